@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs every Debian package Ovelin needs to build, run and test.
+# Skips the apt round-trip entirely when everything is already present.
+set -euo pipefail
+
+PACKAGES=(
+  # build
+  build-essential cmake ninja-build pkg-config clang-format
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-positioning-dev libqt6svg6
+  libgl-dev libxkbcommon-dev
+  libglib2.0-dev libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-xinput-dev libxcb-xtest0-dev
+  libxcb-randr0-dev
+  libecal2.0-dev libcanberra-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # run
+  adwaita-icon-theme sound-theme-freedesktop fonts-dejavu-core qt6-qpa-plugins
+  evolution-data-server
+  # test peers and the virtual session of the start command
+  xvfb openbox xcompmgr tint2 xdotool x11-utils x11-xserver-utils imagemagick
+  ccache dbus dbus-x11 xterm x11-apps mpv mpv-mpris sox python3
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

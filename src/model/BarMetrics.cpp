@@ -1,0 +1,107 @@
+#include "model/BarMetrics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ovelin {
+
+namespace {
+
+// Bottom-bar widget lengths in declaration order of DockWidget.
+constexpr double kBottomWidgetLengths[] = {150, 210, 210, 124, 150, 116, 160};
+
+} // namespace
+
+double DockBarMetrics::effectiveIconSize() const {
+    return config.barSize - 24 < config.iconSize ? config.barSize - 24 : config.iconSize;
+}
+
+double DockBarMetrics::appTileLength() const {
+    return effectiveIconSize() + (isVertical() ? 12 : 8);
+}
+
+double DockBarMetrics::tilePitch() const { return appTileLength() + gap; }
+
+double DockBarMetrics::magnificationRoom() const {
+    return config.barSize - (isVertical() ? 8 : 15);
+}
+
+double DockBarMetrics::largestScale() const {
+    return std::min(magnificationRoom() / effectiveIconSize(), 1.38);
+}
+
+double DockBarMetrics::widgetThickness() const {
+    return isVertical() ? config.barSize - 16 : std::min(config.barSize - 16, 58.0);
+}
+
+double DockBarMetrics::shortcutLength() const { return isVertical() ? 40 : 36; }
+
+double DockBarMetrics::length(int appCount) const {
+    const int n = int(config.widgets.size());
+    const int a = std::max(appCount, 0);
+    const int s = n > 0 ? 2 : 1;
+    const int items = a + n + 3 + s;
+    const double apps = a * appTileLength();
+    const double shortcuts = 3 * shortcutLength();
+    double widgets = 0;
+    for (DockWidget w : config.widgets)
+        widgets += widgetLength(w);
+    return gap * (items - 1) + apps + shortcuts + widgets + s + 2 * endPadding;
+}
+
+double DockBarMetrics::widgetLength(DockWidget widget) const {
+    if (!isVertical())
+        return kBottomWidgetLengths[static_cast<int>(widget)];
+    switch (widget) {
+    case DockWidget::weather:
+        return 72;
+    case DockWidget::timer:
+        return 88;
+    default:
+        return 94;
+    }
+}
+
+double DockBarMetrics::distance(double coordinate, int index) const {
+    const double tile = appTileLength();
+    const double centre = index * (tile + gap) + tile / 2;
+    return std::abs(coordinate - centre) / (tile + gap);
+}
+
+double DockBarMetrics::magnification(std::optional<double> distance, bool reduceMotion) const {
+    if (reduceMotion || !distance)
+        return 1;
+    double t = 1 - *distance / 1.65;
+    if (t < 0)
+        t = 0;
+    const double s = t * t * (3 - 2 * t);
+    return 1 + s * (largestScale() - 1);
+}
+
+LiftOffset DockBarMetrics::iconLift(double scale) const {
+    if (!(scale > 1))
+        return {};
+    const double e = effectiveIconSize();
+    const double h1 = (magnificationRoom() - e * scale) / 2;
+    const double h2 = (scale - 1) * e / 2;
+    double h = std::min(h1, h2);
+    if (h < 0)
+        h = 0;
+    switch (config.position) {
+    case DockPosition::bottom:
+        return {0, -h};
+    case DockPosition::left:
+        return {h, 0};
+    case DockPosition::right:
+        return {-h, 0};
+    }
+    return {};
+}
+
+double DockBarMetrics::emphasis(std::optional<double> distance) {
+    if (!distance)
+        return 0;
+    return std::max(0.0, 1 - 2 * *distance);
+}
+
+} // namespace ovelin

@@ -1,0 +1,130 @@
+#include "model/DockPreferences.h"
+
+#include <algorithm>
+
+namespace ovelin {
+
+namespace {
+
+template <typename E, std::size_t N>
+std::optional<E> fromRaw(const std::array<E, N>& all, const QString& raw) {
+    for (E e : all) {
+        if (rawValue(e) == raw)
+            return e;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString rawValue(DockPosition position) {
+    switch (position) {
+    case DockPosition::bottom:
+        return QStringLiteral("bottom");
+    case DockPosition::left:
+        return QStringLiteral("left");
+    case DockPosition::right:
+        return QStringLiteral("right");
+    }
+    return {};
+}
+
+std::optional<DockPosition> dockPositionFromRaw(const QString& raw) {
+    return fromRaw(allDockPositions, raw);
+}
+
+QString rawValue(DockWidget widget) {
+    switch (widget) {
+    case DockWidget::calendar:
+        return QStringLiteral("calendar");
+    case DockWidget::music:
+        return QStringLiteral("music");
+    case DockWidget::appleMusic:
+        return QStringLiteral("appleMusic");
+    case DockWidget::weather:
+        return QStringLiteral("weather");
+    case DockWidget::reminders:
+        return QStringLiteral("reminders");
+    case DockWidget::timer:
+        return QStringLiteral("timer");
+    case DockWidget::activity:
+        return QStringLiteral("activity");
+    }
+    return {};
+}
+
+std::optional<DockWidget> dockWidgetFromRaw(const QString& raw) {
+    return fromRaw(allDockWidgets, raw);
+}
+
+QString rawValue(DockTheme theme) {
+    switch (theme) {
+    case DockTheme::graphite:
+        return QStringLiteral("graphite");
+    case DockTheme::nocturne:
+        return QStringLiteral("nocturne");
+    case DockTheme::lagoon:
+        return QStringLiteral("lagoon");
+    case DockTheme::porcelain:
+        return QStringLiteral("porcelain");
+    case DockTheme::orbit:
+        return QStringLiteral("orbit");
+    }
+    return {};
+}
+
+std::optional<DockTheme> dockThemeFromRaw(const QString& raw) {
+    return fromRaw(allDockThemes, raw);
+}
+
+QList<DockWidget> DockDisplayPreferences::defaultWidgets() {
+    QList<DockWidget> list;
+    for (DockWidget w : allDockWidgets) {
+        if (w != DockWidget::appleMusic)
+            list.append(w);
+    }
+    return list;
+}
+
+void DockDisplayPreferences::normalize() {
+    QList<DockWidget> unique;
+    for (DockWidget w : std::as_const(widgets)) {
+        if (!unique.contains(w))
+            unique.append(w);
+    }
+    if (unique.size() != widgets.size())
+        widgets = unique;
+
+    // "x <= lo" comparisons leave a NaN untouched, as the stored value would be.
+    if (backgroundOpacity <= 0.2)
+        backgroundOpacity = 0.2;
+    if (backgroundOpacity > 1)
+        backgroundOpacity = 1;
+    if (iconSize <= 28)
+        iconSize = 28;
+    if (iconSize > 80)
+        iconSize = 80;
+    if (barSize <= 64)
+        barSize = 64;
+    if (barSize > 160)
+        barSize = 160;
+}
+
+PomodoroSession DockPreferences::resolvedPomodoroSession() const {
+    if (pomodoroSession)
+        return *pomodoroSession;
+    PomodoroSession session;
+    session.phase = PomodoroSession::Phase::focus;
+    session.duration = pomodoroSettings
+                           ? phaseLength(PomodoroSession::Phase::focus, *pomodoroSettings)
+                           : 1500.0;
+    if (timerIsRunning.value_or(false)) {
+        session.deadline = activeTimerEndsAt;
+    } else if (activeTimerDuration && *activeTimerDuration > 0 &&
+               *activeTimerDuration < session.duration) {
+        session.pausedRemaining = *activeTimerDuration;
+    }
+    return session;
+}
+
+} // namespace ovelin

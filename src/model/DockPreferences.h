@@ -1,0 +1,77 @@
+#pragma once
+
+#include "model/Pomodoro.h"
+#include "model/Time.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace ovelin {
+
+enum class DockPosition { bottom, left, right };
+inline constexpr std::array<DockPosition, 3> allDockPositions{
+    DockPosition::bottom, DockPosition::left, DockPosition::right};
+QString rawValue(DockPosition position);
+std::optional<DockPosition> dockPositionFromRaw(const QString& raw);
+
+// Declaration order matters: it is a new display's widget order and indexes the length table.
+enum class DockWidget { calendar, music, appleMusic, weather, reminders, timer, activity };
+inline constexpr std::array<DockWidget, 7> allDockWidgets{
+    DockWidget::calendar, DockWidget::music,  DockWidget::appleMusic, DockWidget::weather,
+    DockWidget::reminders, DockWidget::timer, DockWidget::activity};
+QString rawValue(DockWidget widget);
+std::optional<DockWidget> dockWidgetFromRaw(const QString& raw);
+
+enum class DockTheme { graphite, nocturne, lagoon, porcelain, orbit };
+inline constexpr std::array<DockTheme, 5> allDockThemes{
+    DockTheme::graphite, DockTheme::nocturne, DockTheme::lagoon, DockTheme::porcelain,
+    DockTheme::orbit};
+QString rawValue(DockTheme theme);
+std::optional<DockTheme> dockThemeFromRaw(const QString& raw);
+
+// One display's bar.
+struct DockDisplayPreferences {
+    DockPosition position = DockPosition::bottom;
+    QList<DockWidget> widgets = defaultWidgets();
+    QStringList appPaths;
+    std::optional<DockTheme> theme;
+    QString tintHex = QStringLiteral("E8ECF4");
+    QString backgroundHex = QStringLiteral("252936");
+    double backgroundOpacity = 0.88;
+    double iconSize = 48;
+    double barSize = 86;
+
+    // Every widget except appleMusic, in declaration order.
+    static QList<DockWidget> defaultWidgets();
+
+    // Drops repeated widgets and clamps opacity, icon size and bar size.
+    void normalize();
+
+    bool operator==(const DockDisplayPreferences&) const = default;
+};
+
+// The whole settings document. No equality, as stored.
+struct DockPreferences {
+    bool setupComplete = false;
+    bool autoHide = true;
+    bool launchAtLogin = true;
+    QString manualWeatherCity;
+    QMap<QString, DockDisplayPreferences> displays;
+    // Older timer fields, read only to migrate them.
+    std::optional<Instant> activeTimerEndsAt;
+    std::optional<double> activeTimerDuration;
+    std::optional<bool> timerIsRunning;
+    std::optional<PomodoroSettings> pomodoroSettings;
+    std::optional<PomodoroSession> pomodoroSession;
+
+    PomodoroSettings effectivePomodoroSettings() const {
+        return pomodoroSettings.value_or(PomodoroSettings{});
+    }
+    PomodoroSession resolvedPomodoroSession() const;
+};
+
+} // namespace ovelin

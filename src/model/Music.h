@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/DockPreferences.h"
+#include "model/Time.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <array>
+#include <optional>
+
+namespace ovelin {
+
+enum class MusicPlayer { spotify, appleMusic };
+inline constexpr std::array<MusicPlayer, 2> allMusicPlayers{MusicPlayer::spotify,
+                                                            MusicPlayer::appleMusic};
+QString displayName(MusicPlayer player);
+DockWidget widget(MusicPlayer player);
+
+enum class MusicCommand { previous, playPause, next };
+
+struct MusicPlayback {
+    struct Progress {
+        double elapsed = 0;  // seconds, 0 <= elapsed <= duration
+        double duration = 0; // seconds, > 0
+        Instant sampledAt{};
+        bool operator==(const Progress&) const = default;
+    };
+
+    QString title;
+    std::optional<QString> artist;
+    std::optional<QUrl> artworkURL;
+    std::optional<QByteArray> artworkData;
+    bool isPlaying = false;
+    std::optional<Progress> progress;
+
+    // A record that carries only a status text.
+    static MusicPlayback status(const QString& text) {
+        MusicPlayback p;
+        p.title = text;
+        return p;
+    }
+    bool operator==(const MusicPlayback&) const = default;
+};
+
+} // namespace ovelin

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace ovelin {
+
+// Where the settings document lives.
+class PreferencesStore {
+public:
+    virtual ~PreferencesStore() = default;
+    // The stored bytes; nothing when there is no document.
+    virtual std::optional<QByteArray> load() = 0;
+    // Replaces the document whole; false when it could not be written.
+    virtual bool save(const QByteArray& data) = 0;
+};
+
+class LoginItems {
+public:
+    virtual ~LoginItems() = default;
+    // Nothing on success, else a short description of the failure.
+    virtual std::optional<QString> registerLaunchAtLogin() = 0;
+};
+
+// Kernel counters for the activity meters.
+class SystemSamplers {
+public:
+    virtual ~SystemSamplers() = default;
+    // Cumulative ticks: user, system, idle, nice. Nothing when unreadable.
+    virtual std::optional<QList<std::uint64_t>> cpuTicks() = 0;
+    // Percent of physical memory in use, 0...100; 0 when unreadable.
+    virtual double memoryUsage() = 0;
+    // Received + sent bytes over non-loopback interfaces; 0 when unreadable.
+    virtual std::uint64_t networkBytes() = 0;
+};
+
+class Sounds {
+public:
+    virtual ~Sounds() = default;
+    // Plays a freedesktop sound-theme event; silently nothing when it cannot.
+    virtual void play(const QString& eventId) = 0;
+};
+
+} // namespace ovelin

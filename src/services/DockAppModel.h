@@ -1,0 +1,187 @@
+#pragma once
+
+#include "model/DockPreferences.h"
+#include "model/Music.h"
+#include "model/Time.h"
+#include "model/Weather.h"
+#include "platform/api/Screens.h"
+#include "platform/api/SystemServices.h"
+#include "platform/api/Workspace.h"
+
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+namespace ovelin {
+
+enum class EventEntity { event, reminder };
+
+// Data sources the later service layers fill in; each may be absent, and then the model keeps
+// its initial texts. All are called and answer on the main thread.
+struct DockAppModelServices {
+    PreferencesStore* store = nullptr; // required
+    const Clock* clock = nullptr;      // required
+    Screens* screens = nullptr;        // required
+    Workspace* workspace = nullptr;    // required
+    LoginItems* loginItems = nullptr;
+    SystemSamplers* samplers = nullptr;
+    Sounds* sounds = nullptr;
+};
+
+// The single observable model. Every observable value has a getter and a change signal
+// emitted on the main thread. Every user action ends in one of its operations.
+// Lives on the main thread; owned by the composition root.
+class DockAppModel : public QObject {
+    Q_OBJECT
+public:
+    // Loads the stored document, sets the countdown, starts the timers and first fetches.
+    explicit DockAppModel(const DockAppModelServices& services, QObject* parent = nullptr);
+    ~DockAppModel() override;
+
+    // Stands for the panel controller's refresh; set by the composition root.
+    void setPanelRefresh(std::function<void()> refresh) { panelRefresh_ = std::move(refresh); }
+    void refreshPanels();
+
+    // Observable values.
+    const DockPreferences& preferences() const { return preferences_; }
+    QString selectedDisplayID() const { return selectedDisplayID_; }
+    std::optional<QString> nextEventTitle() const { return nextEventTitle_; }
+    std::optional<QString> nextReminderTitle() const { return nextReminderTitle_; }
+    const QMap<MusicPlayer, MusicPlayback>& musicPlayback() const { return musicPlayback_; }
+    QString weatherSummary() const { return weatherSummary_; }
+    std::optional<WeatherReading> weatherReading() const { return weatherReading_; }
+    const QSet<QString>& runningApplicationPaths() const { return runningApplicationPaths_; }
+    double cpuLoad() const { return cpuLoad_; }
+    double memoryUsage() const { return memoryUsage_; }
+    double networkRate() const { return networkRate_; }
+    bool hasCalendarAccess() const { return hasCalendarAccess_; }
+    bool hasRemindersAccess() const { return hasRemindersAccess_; }
+    QString calendarSummary() const { return calendarSummary_; }
+    QString remindersSummary() const { return remindersSummary_; }
+    std::optional<QString> launchItemError() const { return launchItemError_; }
+    double timerRemaining() const { return timerRemaining_; }
+
+    // Platform services the views may read (icons, names, reduce motion).
+    Workspace& workspace() const { return *services_.workspace; }
+    Screens& screens() const { return *services_.screens; }
+    const Clock& clock() const { return *services_.clock; }
+
+    // Persistence and display configurations.
+    void save();
+    DockDisplayPreferences activeDisplayPreferences() const;
+    DockDisplayPreferences preferencesFor(const QString& displayID) const;
+    void ensureDisplayConfigurations();
+    void completeSetup();
+    void setSelectedDisplayID(const QString& id);
+    void setPosition(DockPosition position);
+    void setBarSize(double value);
+    void setIconSize(double value);
+    void setBackgroundOpacity(double value);
+    void setAutoHide(bool on);
+    // Runs the display update sequence with an arbitrary change of the selected display.
+    void updateActiveDisplay(const std::function<void(DockDisplayPreferences&)>& change);
+    void registerLaunchAtLogin();
+    void openSystemDockSettings();
+
+    // Pinned applications, widgets, launching.
+    void pinApplication(const QUrl& url);
+    void removePinnedApplication(const QString& path);
+    void movePinnedApplication(const QString& path, int offset);
+    void setWidget(DockWidget widget, bool enabled);
+    void moveWidget(DockWidget widget, int offset);
+    void launchOrActivate(const QString& path);
+    void openSystemLocation(const QString& name);
+
+    // Refresh schedule and activity meters.
+    void startRefreshTimer();
+    void refreshSystemMetrics();
+
+    // Weather, calendar, reminders, music (their services arrive later).
+    void fetchWeather(bool force);
+    void setManualWeatherCity(const QString& city);
+    void openWeatherLocationSettings();
+    void fetchCalendar();
+    void fetchReminders();
+    void requestEventAccess(EventEntity entity, bool openSettingsIfDenied,
+                            std::function<void()> onGranted = {});
+    void requestInitialPermissions(std::function<void()> onEventAccessGranted = {});
+    void fetchMusicPlayback();
+    void updatePlayback(MusicPlayer player, const MusicPlayback& playback);
+    void controlMusic(MusicPlayer player, MusicCommand command);
+
+    // Pomodoro.
+    void startTimer();
+    void pauseTimer();
+    void resetTimer();
+    bool finishTimerIfDue(Instant t);
+    void storeTimerSession(const PomodoroSession& session, Instant t);
+    void updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit);
+    void startTimerTicker();
+    void tick();
+    bool isTickerRunning() const;
+
+Q_SIGNALS:
+    void preferencesChanged();
+    void selectedDisplayIDChanged();
+    void nextEventTitleChanged();
+    void nextReminderTitleChanged();
+    void musicPlaybackChanged();
+    void weatherSummaryChanged();
+    void weatherReadingChanged();
+    void runningApplicationPathsChanged();
+    void cpuLoadChanged();
+    void memoryUsageChanged();
+    void networkRateChanged();
+    void hasCalendarAccessChanged();
+    void hasRemindersAccessChanged();
+    void calendarSummaryChanged();
+    void remindersSummaryChanged();
+    void launchItemErrorChanged();
+    void timerRemainingChanged();
+    // A pomodoro phase ended and the settings ask for a toast.
+    void pomodoroToastRequested(PomodoroSession::Phase finished);
+
+private:
+    void setLaunchItemError(std::optional<QString> error);
+    void setRunningApplicationPaths(const QSet<QString>& paths);
+    void setTimerRemaining(double value);
+
+    DockAppModelServices services_;
+    std::function<void()> panelRefresh_;
+
+    DockPreferences preferences_;
+    QString selectedDisplayID_;
+    std::optional<QString> nextEventTitle_;
+    std::optional<QString> nextReminderTitle_;
+    QMap<MusicPlayer, MusicPlayback> musicPlayback_;
+    QString weatherSummary_ = QStringLiteral("Weather unavailable");
+    std::optional<WeatherReading> weatherReading_;
+    QSet<QString> runningApplicationPaths_;
+    double cpuLoad_ = 0;
+    double memoryUsage_ = 0;
+    double networkRate_ = 0;
+    bool hasCalendarAccess_ = false;
+    bool hasRemindersAccess_ = false;
+    QString calendarSummary_ = QStringLiteral("Calendar permission needed");
+    QString remindersSummary_ = QStringLiteral("Reminders permission needed");
+    std::optional<QString> launchItemError_;
+    double timerRemaining_ = 0;
+
+    QTimer* timer_ = nullptr; // one-second pomodoro ticker, present while a phase runs
+    QTimer* refreshTimer_ = nullptr;
+    QTimer* widgetRefreshTimer_ = nullptr;
+    std::optional<QList<std::uint64_t>> lastCPUTicks_;
+    struct NetworkSample {
+        std::uint64_t bytes = 0;
+        Instant time;
+    };
+    std::optional<NetworkSample> lastNetworkSample_;
+    bool didRequestInitialPermissions_ = false;
+};
+
+} // namespace ovelin
