@@ -1,0 +1,164 @@
+#pragma once
+
+// In-memory doubles of the platform interfaces for tests. Each records what it was asked and
+// answers with values the test sets; all live on the test's main thread.
+
+#include "model/Time.h"
+#include "platform/api/PointerMonitor.h"
+#include "platform/api/Screens.h"
+#include "platform/api/SystemServices.h"
+#include "platform/api/Workspace.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QIcon>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace ovelin {
+
+class FakeClock : public Clock {
+public:
+    explicit FakeClock(Instant start = fromReferenceSeconds(800'000'000)) : now_(start) {}
+    Instant now() const override { return now_; }
+    void set(Instant t) { now_ = t; }
+    void advance(double seconds) { now_ += Seconds(seconds); }
+
+private:
+    Instant now_;
+};
+
+class FakePreferencesStore : public PreferencesStore {
+public:
+    std::optional<QByteArray> data;
+    bool failSaves = false;
+    int saveCount = 0;
+    int loadCount = 0;
+
+    std::optional<QByteArray> load() override {
+        ++loadCount;
+        return data;
+    }
+    bool save(const QByteArray& bytes) override {
+        ++saveCount;
+        if (failSaves)
+            return false;
+        data = bytes;
+        return true;
+    }
+};
+
+class FakeScreens : public Screens {
+public:
+    using Screens::Screens;
+    QList<ScreenInfo> list;
+    std::optional<ScreenInfo> main;
+
+    QList<ScreenInfo> screens() const override { return list; }
+    std::optional<ScreenInfo> mainScreen() const override { return main; }
+
+    // Replaces the screens (main defaults to the first) and emits changed().
+    void setScreens(const QList<ScreenInfo>& screens, std::optional<ScreenInfo> mainScreen = {}) {
+        list = screens;
+        main = mainScreen ? mainScreen
+                          : (screens.isEmpty() ? std::nullopt
+                                               : std::optional<ScreenInfo>(screens.first()));
+        Q_EMIT changed();
+    }
+
+    static ScreenInfo screen(const QString& id, QRectF frame = QRectF(0, 0, 1920, 1080)) {
+        return ScreenInfo{id, id, frame, frame};
+    }
+};
+
+class FakeWorkspace : public Workspace {
+public:
+    using Workspace::Workspace;
+
+    QSet<QString> running;
+    bool activateResult = false;
+    bool launchResult = true;
+    bool openLocationResult = true;
+    bool systemDockSettingsResult = true;
+    bool reduceMotionValue = false;
+    QHash<QString, QString> names;
+    QHash<QString, QIcon> icons;
+
+    QStringList activated;
+    QStringList launched;
+    QList<SystemLocation> openedLocations;
+    int systemDockSettingsCount = 0;
+
+    QSet<QString> runningApplicationPaths() const override { return running; }
+    bool activate(const QString& path) override {
+        activated << path;
+        return activateResult;
+    }
+    bool launch(const QString& path) override {
+        launched << path;
+        return launchResult;
+    }
+    bool openLocation(SystemLocation location) override {
+        openedLocations << location;
+        return openLocationResult;
+    }
+    bool openSystemDockSettings() override {
+        ++systemDockSettingsCount;
+        return systemDockSettingsResult;
+    }
+    QString applicationName(const QString& path) const override;
+    QIcon applicationIcon(const QString& path) const override { return icons.value(path); }
+    bool reduceMotion() const override { return reduceMotionValue; }
+
+    // Replaces the running set and emits runningApplicationsChanged().
+    void setRunning(const QSet<QString>& paths) {
+        running = paths;
+        Q_EMIT runningApplicationsChanged();
+    }
+};
+
+class FakeLoginItems : public LoginItems {
+public:
+    std::optional<QString> error;
+    int count = 0;
+    std::optional<QString> registerLaunchAtLogin() override {
+        ++count;
+        return error;
+    }
+};
+
+class FakeSamplers : public SystemSamplers {
+public:
+    std::optional<QList<std::uint64_t>> ticks;
+    double memory = 0;
+    std::uint64_t bytes = 0;
+    std::optional<QList<std::uint64_t>> cpuTicks() override { return ticks; }
+    double memoryUsage() override { return memory; }
+    std::uint64_t networkBytes() override { return bytes; }
+};
+
+class FakeSounds : public Sounds {
+public:
+    QStringList played;
+    void play(const QString& eventId) override { played << eventId; }
+};
+
+class FakePointerMonitor : public PointerMonitor {
+public:
+    using PointerMonitor::PointerMonitor;
+    int startCount = 0;
+    QPointF pos;
+    void start() override { ++startCount; }
+    QPointF position() const override { return pos; }
+    // Moves the pointer and reports it, as the desktop would.
+    void emitEvent(QPointF p) {
+        pos = p;
+        Q_EMIT pointerEvent(p);
+    }
+};
+
+} // namespace ovelin
