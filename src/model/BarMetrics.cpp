@@ -20,7 +20,9 @@ double DockBarMetrics::appTileLength() const {
     return effectiveIconSize() + (isVertical() ? 12 : 8);
 }
 
-double DockBarMetrics::tilePitch() const { return appTileLength() + gap; }
+double DockBarMetrics::tilePitch() const {
+    return appTileLength() + gap;
+}
 
 double DockBarMetrics::magnificationRoom() const {
     return config.barSize - (isVertical() ? 8 : 15);
@@ -34,7 +36,9 @@ double DockBarMetrics::widgetThickness() const {
     return isVertical() ? config.barSize - 16 : std::min(config.barSize - 16, 58.0);
 }
 
-double DockBarMetrics::shortcutLength() const { return isVertical() ? 40 : 36; }
+double DockBarMetrics::shortcutLength() const {
+    return isVertical() ? 40 : 36;
+}
 
 double DockBarMetrics::length(int appCount) const {
     const int n = int(config.widgets.size());

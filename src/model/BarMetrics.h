@@ -21,13 +21,13 @@ struct DockBarMetrics {
 
     bool isVertical() const { return config.position != DockPosition::bottom; }
     double effectiveIconSize() const;
-    double appTileLength() const;          // along the axis
+    double appTileLength() const; // along the axis
     static constexpr double gap = 6;
-    double tilePitch() const;              // tile length + gap
-    double magnificationRoom() const;      // side of the icon canvas
+    double tilePitch() const;         // tile length + gap
+    double magnificationRoom() const; // side of the icon canvas
     double largestScale() const;
-    double widgetThickness() const;        // widget tile across the axis
-    double shortcutLength() const;         // 36 bottom, 40 vertical
+    double widgetThickness() const; // widget tile across the axis
+    double shortcutLength() const;  // 36 bottom, 40 vertical
     static constexpr double outerPadding = 4;
     static constexpr double plateAxisPadding = 8;
     static constexpr double plateCrossPadding = 4;

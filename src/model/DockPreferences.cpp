@@ -115,9 +115,8 @@ PomodoroSession DockPreferences::resolvedPomodoroSession() const {
         return *pomodoroSession;
     PomodoroSession session;
     session.phase = PomodoroSession::Phase::focus;
-    session.duration = pomodoroSettings
-                           ? phaseLength(PomodoroSession::Phase::focus, *pomodoroSettings)
-                           : 1500.0;
+    session.duration =
+        pomodoroSettings ? phaseLength(PomodoroSession::Phase::focus, *pomodoroSettings) : 1500.0;
     if (timerIsRunning.value_or(false)) {
         session.deadline = activeTimerEndsAt;
     } else if (activeTimerDuration && *activeTimerDuration > 0 &&

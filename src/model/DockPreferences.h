@@ -21,15 +21,15 @@ std::optional<DockPosition> dockPositionFromRaw(const QString& raw);
 // Declaration order matters: it is a new display's widget order and indexes the length table.
 enum class DockWidget { calendar, music, appleMusic, weather, reminders, timer, activity };
 inline constexpr std::array<DockWidget, 7> allDockWidgets{
-    DockWidget::calendar, DockWidget::music,  DockWidget::appleMusic, DockWidget::weather,
+    DockWidget::calendar,  DockWidget::music, DockWidget::appleMusic, DockWidget::weather,
     DockWidget::reminders, DockWidget::timer, DockWidget::activity};
 QString rawValue(DockWidget widget);
 std::optional<DockWidget> dockWidgetFromRaw(const QString& raw);
 
 enum class DockTheme { graphite, nocturne, lagoon, porcelain, orbit };
-inline constexpr std::array<DockTheme, 5> allDockThemes{
-    DockTheme::graphite, DockTheme::nocturne, DockTheme::lagoon, DockTheme::porcelain,
-    DockTheme::orbit};
+inline constexpr std::array<DockTheme, 5> allDockThemes{DockTheme::graphite, DockTheme::nocturne,
+                                                        DockTheme::lagoon, DockTheme::porcelain,
+                                                        DockTheme::orbit};
 QString rawValue(DockTheme theme);
 std::optional<DockTheme> dockThemeFromRaw(const QString& raw);
 

@@ -86,8 +86,8 @@ void PomodoroSession::pause(Instant t) {
     deadline.reset();
 }
 
-std::optional<PomodoroSession::Phase> PomodoroSession::completeIfDue(
-    Instant t, const PomodoroSettings& settings) {
+std::optional<PomodoroSession::Phase>
+PomodoroSession::completeIfDue(Instant t, const PomodoroSettings& settings) {
     if (!deadline || t < *deadline)
         return std::nullopt;
     const Phase ended = phase;

@@ -105,7 +105,9 @@ std::optional<PomodoroSession> decodeSession(const QJsonObject& o) {
     return s;
 }
 
-bool finite(double d) { return std::isfinite(d); }
+bool finite(double d) {
+    return std::isfinite(d);
+}
 
 } // namespace
 
@@ -118,8 +120,8 @@ std::optional<DockDisplayPreferences> decodeDisplay(const QJsonObject& o) {
     const auto opacity = requiredNumber(o, "backgroundOpacity");
     const auto iconSize = requiredNumber(o, "iconSize");
     const auto barSize = requiredNumber(o, "barSize");
-    if (!positionRaw || !widgetsRaw || !appPaths || !tint || !background || !opacity ||
-        !iconSize || !barSize)
+    if (!positionRaw || !widgetsRaw || !appPaths || !tint || !background || !opacity || !iconSize ||
+        !barSize)
         return std::nullopt;
 
     DockDisplayPreferences d;
@@ -270,8 +272,10 @@ std::optional<QByteArray> encode(const DockPreferences& p) {
         o.insert(QStringLiteral("timerIsRunning"), *p.timerIsRunning);
     if (p.pomodoroSettings) {
         QJsonObject s;
-        s.insert(QStringLiteral("focusMinutes"), static_cast<qint64>(p.pomodoroSettings->focusMinutes));
-        s.insert(QStringLiteral("breakMinutes"), static_cast<qint64>(p.pomodoroSettings->breakMinutes));
+        s.insert(QStringLiteral("focusMinutes"),
+                 static_cast<qint64>(p.pomodoroSettings->focusMinutes));
+        s.insert(QStringLiteral("breakMinutes"),
+                 static_cast<qint64>(p.pomodoroSettings->breakMinutes));
         s.insert(QStringLiteral("alert"), rawValue(p.pomodoroSettings->alert));
         o.insert(QStringLiteral("pomodoroSettings"), s);
     }

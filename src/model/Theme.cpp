@@ -6,10 +6,14 @@ namespace ovelin {
 
 namespace {
 
-constexpr Palette kGraphite{"252936", "E8ECF4", 0.88, "E8ECF4", "12151D", "E8ECF4", 23, 0.4, 0, false};
-constexpr Palette kNocturne{"151328", "D7CBFF", 0.96, "AA9BDE", "211D34", "BAA9F4", 19, 0.72, 0, false};
-constexpr Palette kLagoon{"102A31", "A9EFE3", 0.94, "65CFC2", "14262C", "81E3CE", 17, 0.55, 0.22, false};
-constexpr Palette kPorcelain{"F3EDE2", "43382E", 1.0, "8F7965", "302923", "E4CDB3", 14, 0.45, 0.3, false};
+constexpr Palette kGraphite{"252936", "E8ECF4", 0.88, "E8ECF4", "12151D",
+                            "E8ECF4", 23,       0.4,  0,        false};
+constexpr Palette kNocturne{"151328", "D7CBFF", 0.96, "AA9BDE", "211D34",
+                            "BAA9F4", 19,       0.72, 0,        false};
+constexpr Palette kLagoon{"102A31", "A9EFE3", 0.94, "65CFC2", "14262C",
+                          "81E3CE", 17,       0.55, 0.22,     false};
+constexpr Palette kPorcelain{"F3EDE2", "43382E", 1.0,  "8F7965", "302923",
+                             "E4CDB3", 14,       0.45, 0.3,      false};
 constexpr Palette kOrbit{"252936", "E2E9F9", 0.88, "879AC3", "1A2232", "A3B8E8", 23, 0.4, 0, true};
 
 // Letters, marks and numbers of any script survive trimming.

@@ -17,7 +17,9 @@ inline double toReferenceSeconds(Instant t) {
 inline Instant fromReferenceSeconds(double s) {
     return Instant(Seconds(s + kReferenceDateOffset));
 }
-inline Instant fromUnixSeconds(double s) { return Instant(Seconds(s)); }
+inline Instant fromUnixSeconds(double s) {
+    return Instant(Seconds(s));
+}
 
 // Everything that reads the clock takes it from here, so tests can drive time.
 class Clock {
