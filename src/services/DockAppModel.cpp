@@ -1,15 +1,83 @@
 #include "services/DockAppModel.h"
 
+#include "model/DisplayIdentifier.h"
 #include "model/PreferencesJson.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <algorithm>
+#include <utility>
 
 namespace ovelin {
 
+namespace {
+
+constexpr int kRefreshIntervalMs = 5000;
+constexpr int kWidgetRefreshIntervalMs = 30000;
+constexpr int kTickerIntervalMs = 1000;
+
+// "." and ".." resolved, relative paths made absolute: the one spelling a path is compared in.
+QString standardizedPath(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// The file's name without its last extension, as messages name an application.
+QString displayBaseName(const QString& path) {
+    return QFileInfo(QDir::cleanPath(path)).completeBaseName();
+}
+
+QString couldNotOpen(const QString& name) {
+    return QStringLiteral("Could not open %1.").arg(name);
+}
+
+// Share of non-idle time between two cumulative tick samples (user, system, idle, nice), in
+// percent. Nothing when the samples cannot be compared: different lengths, or a counter that
+// went backwards (a reset or wrap), which would otherwise turn into a huge bogus delta.
+std::optional<double> cpuLoadBetween(const QList<std::uint64_t>& previous,
+                                     const QList<std::uint64_t>& current) {
+    constexpr qsizetype kIdle = 2;
+    if (previous.size() != current.size() || current.size() <= kIdle)
+        return std::nullopt;
+    long double total = 0;
+    for (qsizetype i = 0; i < current.size(); ++i) {
+        if (current[i] < previous[i])
+            return std::nullopt;
+        total += static_cast<long double>(current[i] - previous[i]);
+    }
+    if (total <= 0)
+        return 0.0;
+    const long double idle = static_cast<long double>(current[kIdle] - previous[kIdle]);
+    return std::clamp(static_cast<double>((total - idle) / total * 100), 0.0, 100.0);
+}
+
+} // namespace
+
 DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent)
     : QObject(parent), services_(services) {
-    if (auto data = services_.store->load()) {
-        if (auto decoded = PreferencesJson::decode(*data))
+    Q_ASSERT(services_.store && services_.clock && services_.screens && services_.workspace);
+
+    // A missing or undecodable document starts the first run silently; the stored bytes stay
+    // untouched until the next save.
+    if (std::optional<QByteArray> data = services_.store->load()) {
+        if (std::optional<DockPreferences> decoded = PreferencesJson::decode(*data))
             preferences_ = std::move(*decoded);
     }
+    const std::optional<ScreenInfo> main = services_.screens->mainScreen();
+    selectedDisplayID_ = main ? main->id : DisplayIdentifier::mainFallback;
+    timerRemaining_ =
+        std::max(0.0, preferences_.resolvedPomodoroSession().remainingTime(services_.clock->now()));
+
+    // The workspace reports window-list changes as they happen; follow them at once rather than
+    // waiting for the next five-second refresh.
+    connect(services_.workspace, &Workspace::runningApplicationsChanged, this,
+            &DockAppModel::refreshRunningApplications);
+
+    startRefreshTimer();
+    fetchCalendar();
+    fetchReminders();
+    if (preferences_.resolvedPomodoroSession().isRunning())
+        startTimerTicker();
 }
 
 DockAppModel::~DockAppModel() = default;
@@ -19,8 +87,12 @@ void DockAppModel::refreshPanels() {
         panelRefresh_();
 }
 
+// MARK: Persistence and display configurations
+
 void DockAppModel::save() {
-    if (auto data = PreferencesJson::encode(preferences_))
+    // An unencodable document (a non-finite number) or a failed write keeps the in-memory
+    // change; the next successful save writes it.
+    if (std::optional<QByteArray> data = PreferencesJson::encode(preferences_))
         services_.store->save(*data);
 }
 
@@ -29,85 +101,395 @@ DockDisplayPreferences DockAppModel::activeDisplayPreferences() const {
 }
 
 DockDisplayPreferences DockAppModel::preferencesFor(const QString& displayID) const {
-    return preferences_.displays.value(displayID);
+    return preferences_.displays.value(displayID, DockDisplayPreferences());
 }
 
-void DockAppModel::ensureDisplayConfigurations() {}
-void DockAppModel::completeSetup() {}
+void DockAppModel::ensureDisplayConfigurations() {
+    const std::optional<ScreenInfo> main = services_.screens->mainScreen();
+    if (!main)
+        return;
+    const DockDisplayPreferences templateConfig = preferencesFor(main->id);
+    bool added = false;
+    for (const ScreenInfo& screen : services_.screens->screens()) {
+        if (!preferences_.displays.contains(screen.id)) {
+            preferences_.displays.insert(screen.id, templateConfig);
+            added = true;
+        }
+    }
+    if (added) {
+        save();
+        Q_EMIT preferencesChanged();
+    }
+}
+
+void DockAppModel::completeSetup() {
+    const std::optional<ScreenInfo> main = services_.screens->mainScreen();
+    const QString id = main ? main->id : DisplayIdentifier::mainFallback;
+    if (!preferences_.displays.contains(id))
+        preferences_.displays.insert(id, DockDisplayPreferences());
+    preferences_.setupComplete = true;
+    setSelectedDisplayID(id);
+    save();
+    Q_EMIT preferencesChanged();
+    ensureDisplayConfigurations();
+    registerLaunchAtLogin();
+    fetchMusicPlayback();
+}
+
 void DockAppModel::setSelectedDisplayID(const QString& id) {
     if (selectedDisplayID_ == id)
         return;
     selectedDisplayID_ = id;
     Q_EMIT selectedDisplayIDChanged();
 }
+
 void DockAppModel::setPosition(DockPosition position) {
-    updateActiveDisplay([&](DockDisplayPreferences& d) { d.position = position; });
+    updateActiveDisplay([position](DockDisplayPreferences& d) { d.position = position; });
 }
+
 void DockAppModel::setBarSize(double value) {
-    updateActiveDisplay([&](DockDisplayPreferences& d) { d.barSize = value; });
+    updateActiveDisplay([value](DockDisplayPreferences& d) { d.barSize = value; });
 }
+
 void DockAppModel::setIconSize(double value) {
-    updateActiveDisplay([&](DockDisplayPreferences& d) { d.iconSize = value; });
+    updateActiveDisplay([value](DockDisplayPreferences& d) { d.iconSize = value; });
 }
+
 void DockAppModel::setBackgroundOpacity(double value) {
-    updateActiveDisplay([&](DockDisplayPreferences& d) { d.backgroundOpacity = value; });
+    updateActiveDisplay([value](DockDisplayPreferences& d) { d.backgroundOpacity = value; });
 }
+
 void DockAppModel::setAutoHide(bool on) {
     preferences_.autoHide = on;
     save();
     Q_EMIT preferencesChanged();
+    refreshPanels();
 }
+
 void DockAppModel::updateActiveDisplay(const std::function<void(DockDisplayPreferences&)>& change) {
-    DockDisplayPreferences d = activeDisplayPreferences();
-    change(d);
-    d.normalize();
-    preferences_.displays[selectedDisplayID_] = d;
+    DockDisplayPreferences config = activeDisplayPreferences();
+    change(config);
+    config.normalize();
+    preferences_.displays.insert(selectedDisplayID_, config);
     save();
     Q_EMIT preferencesChanged();
     refreshPanels();
 }
-void DockAppModel::registerLaunchAtLogin() {}
+
+void DockAppModel::registerLaunchAtLogin() {
+    if (!services_.loginItems)
+        return;
+    setLaunchItemError(services_.loginItems->registerLaunchAtLogin());
+}
+
 void DockAppModel::openSystemDockSettings() {
+    // Nothing to tell the user when the desktop has no such settings.
     services_.workspace->openSystemDockSettings();
 }
-void DockAppModel::pinApplication(const QUrl&) {}
-void DockAppModel::removePinnedApplication(const QString&) {}
-void DockAppModel::movePinnedApplication(const QString&, int) {}
-void DockAppModel::setWidget(DockWidget, bool) {}
-void DockAppModel::moveWidget(DockWidget, int) {}
-void DockAppModel::launchOrActivate(const QString& path) {
-    if (!services_.workspace->activate(path))
-        services_.workspace->launch(path);
+
+// MARK: Pinned applications, widgets, launching
+
+void DockAppModel::pinApplication(const QUrl& url) {
+    // Only local desktop entries can be pinned; the extension is compared exactly.
+    const QString path = url.isLocalFile() ? standardizedPath(url.toLocalFile()) : QString();
+    const QFileInfo info(path);
+    if (path.isEmpty() || info.suffix() != QLatin1String("desktop") ||
+        info.completeBaseName().isEmpty()) {
+        setLaunchItemError(QStringLiteral("Choose an application."));
+        return;
+    }
+    updateActiveDisplay([&path](DockDisplayPreferences& d) {
+        if (!d.appPaths.contains(path))
+            d.appPaths.append(path);
+    });
+    setLaunchItemError(std::nullopt);
 }
-void DockAppModel::openSystemLocation(const QString&) {}
-void DockAppModel::startRefreshTimer() {}
-void DockAppModel::refreshSystemMetrics() {}
-void DockAppModel::fetchWeather(bool) {}
-void DockAppModel::setManualWeatherCity(const QString&) {}
+
+void DockAppModel::removePinnedApplication(const QString& path) {
+    updateActiveDisplay([&path](DockDisplayPreferences& d) { d.appPaths.removeAll(path); });
+}
+
+void DockAppModel::movePinnedApplication(const QString& path, int offset) {
+    updateActiveDisplay([&path, offset](DockDisplayPreferences& d) {
+        const qsizetype i = d.appPaths.indexOf(path);
+        if (i < 0)
+            return;
+        const qsizetype t = i + offset;
+        if (t >= 0 && t < d.appPaths.size())
+            d.appPaths.swapItemsAt(i, t);
+    });
+}
+
+void DockAppModel::setWidget(DockWidget widget, bool enabled) {
+    updateActiveDisplay([widget, enabled](DockDisplayPreferences& d) {
+        if (!enabled) {
+            d.widgets.removeAll(widget);
+        } else if (!d.widgets.contains(widget)) {
+            d.widgets.append(widget);
+        }
+    });
+}
+
+void DockAppModel::moveWidget(DockWidget widget, int offset) {
+    updateActiveDisplay([widget, offset](DockDisplayPreferences& d) {
+        const qsizetype i = d.widgets.indexOf(widget);
+        if (i < 0)
+            return;
+        const qsizetype t = i + offset;
+        if (t >= 0 && t < d.widgets.size())
+            d.widgets.swapItemsAt(i, t);
+    });
+}
+
+void DockAppModel::launchOrActivate(const QString& path) {
+    const QString entry = standardizedPath(path);
+    if (services_.workspace->activate(entry))
+        return;
+    if (!services_.workspace->launch(entry))
+        setLaunchItemError(couldNotOpen(displayBaseName(entry)));
+}
+
+void DockAppModel::openSystemLocation(const QString& name) {
+    SystemLocation location = SystemLocation::trash;
+    if (name == QLatin1String("Home"))
+        location = SystemLocation::home;
+    else if (name == QLatin1String("Downloads"))
+        location = SystemLocation::downloads;
+    else if (name == QLatin1String("Calendar"))
+        location = SystemLocation::calendar;
+    else if (name == QLatin1String("Reminders"))
+        location = SystemLocation::reminders;
+    if (services_.workspace->openLocation(location))
+        setLaunchItemError(std::nullopt);
+    else
+        setLaunchItemError(couldNotOpen(name));
+}
+
+// MARK: Refresh schedule and activity meters
+
+void DockAppModel::startRefreshTimer() {
+    refreshSystemMetrics();
+    QMetaObject::invokeMethod(this, &DockAppModel::fetchMusicPlayback, Qt::QueuedConnection);
+    if (refreshTimer_)
+        return; // the timers live for the model's whole life; one pair is enough
+
+    // The timers are children of the model, so they stop with it; each firing hands its work to
+    // a queued call on the main thread, which Qt drops once the model is gone.
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setTimerType(Qt::PreciseTimer);
+    refreshTimer_->setInterval(kRefreshIntervalMs);
+    connect(refreshTimer_, &QTimer::timeout, this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                refreshSystemMetrics();
+                fetchMusicPlayback();
+            },
+            Qt::QueuedConnection);
+    });
+    refreshTimer_->start();
+
+    widgetRefreshTimer_ = new QTimer(this);
+    widgetRefreshTimer_->setTimerType(Qt::PreciseTimer);
+    widgetRefreshTimer_->setInterval(kWidgetRefreshIntervalMs);
+    connect(widgetRefreshTimer_, &QTimer::timeout, this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                fetchCalendar();
+                fetchReminders();
+                fetchWeather(false);
+            },
+            Qt::QueuedConnection);
+    });
+    widgetRefreshTimer_->start();
+}
+
+void DockAppModel::refreshRunningApplications() {
+    QSet<QString> paths;
+    for (const QString& path : services_.workspace->runningApplicationPaths()) {
+        if (!path.isEmpty())
+            paths.insert(standardizedPath(path));
+    }
+    setRunningApplicationPaths(paths);
+}
+
+void DockAppModel::refreshSystemMetrics() {
+    refreshRunningApplications();
+    SystemSamplers* samplers = services_.samplers;
+    if (!samplers)
+        return;
+
+    // One sample serves as this refresh's reading and the next refresh's baseline.
+    std::optional<QList<std::uint64_t>> ticks = samplers->cpuTicks();
+    if (ticks && lastCPUTicks_) {
+        if (std::optional<double> load = cpuLoadBetween(*lastCPUTicks_, *ticks))
+            setValue(cpuLoad_, *load, &DockAppModel::cpuLoadChanged);
+    }
+    lastCPUTicks_ = std::move(ticks);
+
+    setValue(memoryUsage_, std::clamp(samplers->memoryUsage(), 0.0, 100.0),
+             &DockAppModel::memoryUsageChanged);
+
+    const Instant now = services_.clock->now();
+    const std::uint64_t bytes = samplers->networkBytes();
+    if (lastNetworkSample_ && now > lastNetworkSample_->time) {
+        const std::uint64_t difference =
+            bytes >= lastNetworkSample_->bytes ? bytes - lastNetworkSample_->bytes : 0;
+        const double seconds = (now - lastNetworkSample_->time).count();
+        setValue(networkRate_, static_cast<double>(difference) / seconds,
+                 &DockAppModel::networkRateChanged);
+    }
+    lastNetworkSample_ = NetworkSample{bytes, now};
+}
+
+// MARK: Weather, calendar, reminders, music
+// Their data sources are not wired yet, so the initial texts stay in place.
+
+void DockAppModel::fetchWeather(bool force) {
+    Q_UNUSED(force);
+}
+
+void DockAppModel::setManualWeatherCity(const QString& city) {
+    preferences_.manualWeatherCity = city;
+    save();
+    Q_EMIT preferencesChanged();
+    if (!city.trimmed().isEmpty())
+        fetchWeather(true);
+}
+
 void DockAppModel::openWeatherLocationSettings() {}
+
 void DockAppModel::fetchCalendar() {}
+
 void DockAppModel::fetchReminders() {}
-void DockAppModel::requestEventAccess(EventEntity, bool, std::function<void()>) {}
-void DockAppModel::requestInitialPermissions(std::function<void()>) {}
+
+void DockAppModel::requestEventAccess(EventEntity entity, bool openSettingsIfDenied,
+                                      std::function<void()> onGranted) {
+    Q_UNUSED(entity);
+    Q_UNUSED(openSettingsIfDenied);
+    Q_UNUSED(onGranted); // access is never granted without an event store
+}
+
+void DockAppModel::requestInitialPermissions(std::function<void()> onEventAccessGranted) {
+    Q_UNUSED(onEventAccessGranted);
+    didRequestInitialPermissions_ = true;
+}
+
 void DockAppModel::fetchMusicPlayback() {}
+
 void DockAppModel::updatePlayback(MusicPlayer player, const MusicPlayback& playback) {
-    musicPlayback_[player] = playback;
+    auto it = musicPlayback_.find(player);
+    if (it != musicPlayback_.end() && *it == playback)
+        return;
+    musicPlayback_.insert(player, playback);
     Q_EMIT musicPlaybackChanged();
 }
-void DockAppModel::controlMusic(MusicPlayer, MusicCommand) {}
-void DockAppModel::startTimer() {}
-void DockAppModel::pauseTimer() {}
-void DockAppModel::resetTimer() {}
-bool DockAppModel::finishTimerIfDue(Instant) {
-    return false;
+
+void DockAppModel::controlMusic(MusicPlayer player, MusicCommand command) {
+    Q_UNUSED(player);
+    Q_UNUSED(command);
 }
-void DockAppModel::storeTimerSession(const PomodoroSession&, Instant) {}
-void DockAppModel::updatePomodoroSettings(const std::function<void(PomodoroSettings&)>&) {}
-void DockAppModel::startTimerTicker() {}
-void DockAppModel::tick() {}
+
+// MARK: Pomodoro
+// The session lives in the stored document, so a running phase keeps its wall-clock deadline
+// across restarts; every transition is saved at once.
+
+void DockAppModel::startTimer() {
+    PomodoroSession session = preferences_.resolvedPomodoroSession();
+    if (session.isRunning())
+        return;
+    const Instant now = services_.clock->now();
+    session.start(now);
+    storeTimerSession(session, now);
+    startTimerTicker();
+}
+
+void DockAppModel::pauseTimer() {
+    const Instant now = services_.clock->now();
+    if (finishTimerIfDue(now))
+        return;
+    PomodoroSession session = preferences_.resolvedPomodoroSession();
+    session.pause(now);
+    stopTicker();
+    storeTimerSession(session, now);
+}
+
+void DockAppModel::resetTimer() {
+    stopTicker();
+    const PomodoroSession session(preferences_.resolvedPomodoroSession().phase,
+                                  preferences_.effectivePomodoroSettings());
+    storeTimerSession(session, services_.clock->now());
+}
+
+bool DockAppModel::finishTimerIfDue(Instant t) {
+    const PomodoroSettings settings = preferences_.effectivePomodoroSettings();
+    PomodoroSession session = preferences_.resolvedPomodoroSession();
+    const std::optional<PomodoroSession::Phase> finished = session.completeIfDue(t, settings);
+    if (!finished)
+        return false;
+    stopTicker();
+    storeTimerSession(session, t);
+    if (playsSound(settings.alert) && services_.sounds)
+        services_.sounds->play(QStringLiteral("complete"));
+    if (showsToast(settings.alert))
+        Q_EMIT pomodoroToastRequested(*finished);
+    return true;
+}
+
+void DockAppModel::storeTimerSession(const PomodoroSession& session, Instant t) {
+    preferences_.pomodoroSession = session;
+    preferences_.activeTimerEndsAt.reset();
+    preferences_.activeTimerDuration.reset();
+    preferences_.timerIsRunning.reset();
+    setTimerRemaining(std::max(0.0, session.remainingTime(t)));
+    save();
+    Q_EMIT preferencesChanged();
+}
+
+void DockAppModel::updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit) {
+    PomodoroSession session = preferences_.resolvedPomodoroSession();
+    PomodoroSettings settings = preferences_.effectivePomodoroSettings();
+    edit(settings);
+    preferences_.pomodoroSettings = settings;
+    if (session.isReady())
+        session = PomodoroSession(session.phase, settings);
+    storeTimerSession(session, services_.clock->now());
+}
+
+void DockAppModel::startTimerTicker() {
+    stopTicker();
+    timer_ = new QTimer(this);
+    timer_->setTimerType(Qt::PreciseTimer);
+    timer_->setInterval(kTickerIntervalMs);
+    connect(timer_, &QTimer::timeout, this,
+            [this] { QMetaObject::invokeMethod(this, &DockAppModel::tick, Qt::QueuedConnection); });
+    timer_->start();
+}
+
+void DockAppModel::tick() {
+    if (!preferences_.resolvedPomodoroSession().isRunning())
+        return;
+    const Instant now = services_.clock->now();
+    if (finishTimerIfDue(now))
+        return;
+    setTimerRemaining(std::max(0.0, preferences_.resolvedPomodoroSession().remainingTime(now)));
+}
+
 bool DockAppModel::isTickerRunning() const {
     return timer_ != nullptr;
 }
+
+void DockAppModel::stopTicker() {
+    if (!timer_)
+        return;
+    timer_->stop();
+    // Deferred: the ticker may be the sender of the call that stops it.
+    timer_->deleteLater();
+    timer_ = nullptr;
+}
+
+// MARK: Observable setters
 
 void DockAppModel::setLaunchItemError(std::optional<QString> error) {
     if (launchItemError_ == error)
@@ -115,17 +497,23 @@ void DockAppModel::setLaunchItemError(std::optional<QString> error) {
     launchItemError_ = std::move(error);
     Q_EMIT launchItemErrorChanged();
 }
+
 void DockAppModel::setRunningApplicationPaths(const QSet<QString>& paths) {
     if (runningApplicationPaths_ == paths)
         return;
     runningApplicationPaths_ = paths;
     Q_EMIT runningApplicationPathsChanged();
 }
+
 void DockAppModel::setTimerRemaining(double value) {
-    if (timerRemaining_ == value)
+    setValue(timerRemaining_, value, &DockAppModel::timerRemainingChanged);
+}
+
+void DockAppModel::setValue(double& field, double value, void (DockAppModel::*changed)()) {
+    if (field == value)
         return;
-    timerRemaining_ = value;
-    Q_EMIT timerRemainingChanged();
+    field = value;
+    Q_EMIT(this->*changed)();
 }
 
 } // namespace ovelin

@@ -150,6 +150,9 @@ private:
     void setLaunchItemError(std::optional<QString> error);
     void setRunningApplicationPaths(const QSet<QString>& paths);
     void setTimerRemaining(double value);
+    void setValue(double& field, double value, void (DockAppModel::*changed)());
+    void refreshRunningApplications();
+    void stopTicker();
 
     DockAppModelServices services_;
     std::function<void()> panelRefresh_;
