@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark under bench/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${OVELIN_BUILD_DIR:-$root/build}
+"$root/scripts/build.sh"
+for b in "$build"/bench/bench_*; do
+  [ -x "$b" ] || continue
+  echo "== $(basename "$b")"
+  case "$(basename "$b")" in
+    *_x11) "$root/tests/x11-session.sh" "$b" ;;
+    *) QT_QPA_PLATFORM=offscreen "$b" ;;
+  esac
+done
