@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <cstdint>
+#include <optional>
+
+// Pure readers of the kernel's text statistics; the platform layer reads the files.
+namespace ovelin::SystemMetricsParsers {
+
+// The aggregate "cpu" line of /proc/stat as cumulative ticks: user, system, idle, nice.
+// iowait counts as idle. Nothing when the line is missing or malformed.
+std::optional<QList<std::uint64_t>> cpuTicks(const QByteArray& procStat);
+
+// Percent of memory in use from /proc/meminfo: (MemTotal - MemAvailable) / MemTotal, 0...100.
+// Nothing when either field is missing or MemTotal is 0.
+std::optional<double> memoryUsage(const QByteArray& procMeminfo);
+
+// Received + sent bytes from /proc/net/dev over every interface except loopback ("lo"),
+// each interface name counted once. 0 when nothing can be read.
+std::uint64_t networkBytes(const QByteArray& procNetDev);
+
+} // namespace ovelin::SystemMetricsParsers

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/api/SystemServices.h"
+
+#include <QString>
+
+namespace ovelin {
+
+// Activity counters read afresh from procfs on every call (main thread, a few small reads).
+class ProcSystemSamplers final : public SystemSamplers {
+public:
+    // procRoot is the procfs mount; tests point it at recorded files.
+    explicit ProcSystemSamplers(QString procRoot = QStringLiteral("/proc"));
+
+    std::optional<QList<std::uint64_t>> cpuTicks() override;
+    double memoryUsage() override;
+    std::uint64_t networkBytes() override;
+
+private:
+    QString procRoot_;
+};
+
+} // namespace ovelin

@@ -1,0 +1,84 @@
+#include "platform/linux/XdgLoginItems.h"
+
+#include <glib.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <memory>
+
+namespace ovelin {
+
+namespace {
+
+struct KeyFileDeleter {
+    void operator()(GKeyFile* f) const { g_key_file_free(f); }
+};
+
+} // namespace
+
+XdgLoginItems::XdgLoginItems(QString autostartDir, QString executable)
+    : autostartDir_(std::move(autostartDir)), executable_(std::move(executable)) {}
+
+QString XdgLoginItems::defaultAutostartDir() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart");
+}
+
+QString XdgLoginItems::currentExecutable() {
+    return QCoreApplication::applicationFilePath();
+}
+
+QString XdgLoginItems::entryPath() const {
+    return QDir(autostartDir_).filePath(QStringLiteral("ovelin.desktop"));
+}
+
+QString XdgLoginItems::quotedExecArgument(const QString& argument) {
+    QString quoted;
+    quoted.reserve(argument.size() + 2);
+    quoted += QLatin1Char('"');
+    for (const QChar c : argument) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
+            c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        else if (c == QLatin1Char('%'))
+            quoted += QLatin1Char('%');
+        quoted += c;
+    }
+    quoted += QLatin1Char('"');
+    return quoted;
+}
+
+std::optional<QString> XdgLoginItems::registerLaunchAtLogin() {
+    if (executable_.isEmpty() || !QDir::isAbsolutePath(executable_))
+        return QStringLiteral("The program's location is unknown.");
+    for (const QChar c : executable_) {
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("The program's location contains control characters.");
+    }
+    if (!QDir().mkpath(autostartDir_))
+        return QStringLiteral("Could not create the folder %1.").arg(autostartDir_);
+
+    // GKeyFile applies the desktop-entry value escaping (backslashes, line breaks).
+    std::unique_ptr<GKeyFile, KeyFileDeleter> keyFile(g_key_file_new());
+    const char* group = G_KEY_FILE_DESKTOP_GROUP;
+    g_key_file_set_string(keyFile.get(), group, G_KEY_FILE_DESKTOP_KEY_TYPE,
+                          G_KEY_FILE_DESKTOP_TYPE_APPLICATION);
+    g_key_file_set_string(keyFile.get(), group, G_KEY_FILE_DESKTOP_KEY_NAME, "Ovelin");
+    g_key_file_set_string(keyFile.get(), group, G_KEY_FILE_DESKTOP_KEY_EXEC,
+                          quotedExecArgument(executable_).toUtf8().constData());
+    g_key_file_set_boolean(keyFile.get(), group, G_KEY_FILE_DESKTOP_KEY_TERMINAL, FALSE);
+    g_key_file_set_boolean(keyFile.get(), group, "X-GNOME-Autostart-enabled", TRUE);
+    gsize length = 0;
+    char* raw = g_key_file_to_data(keyFile.get(), &length, nullptr);
+    const QByteArray data(raw, static_cast<qsizetype>(length));
+    g_free(raw);
+
+    QSaveFile file(entryPath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+} // namespace ovelin

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/api/SystemServices.h"
+
+#include <QString>
+
+namespace ovelin {
+
+// Launch at login through an XDG autostart entry, written whole and atomically.
+class XdgLoginItems final : public LoginItems {
+public:
+    // autostartDir: where the entry goes; executable: the absolute path it starts.
+    XdgLoginItems(QString autostartDir, QString executable);
+
+    // $XDG_CONFIG_HOME/autostart
+    static QString defaultAutostartDir();
+    // The running program's absolute path.
+    static QString currentExecutable();
+
+    std::optional<QString> registerLaunchAtLogin() override;
+
+    QString entryPath() const;
+    // The argument quoted for an Exec line: double quotes, with ", `, $ and \ escaped and
+    // % doubled so no field code is formed.
+    static QString quotedExecArgument(const QString& argument);
+
+private:
+    QString autostartDir_;
+    QString executable_;
+};
+
+} // namespace ovelin
