@@ -1,0 +1,136 @@
+#include "platform/linux/X11Support.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <cstdlib>
+#include <cstring>
+
+namespace ovelin::x11 {
+
+std::optional<Connection> Connection::fromQt() {
+    auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!app || !app->connection())
+        return std::nullopt;
+    Connection c;
+    c.conn = app->connection();
+    const xcb_setup_t* setup = xcb_get_setup(c.conn);
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
+    if (!it.rem)
+        return std::nullopt;
+    c.root = it.data->root;
+    return c;
+}
+
+std::array<xcb_atom_t, AtomCount> internAtoms(xcb_connection_t* conn) {
+    static constexpr std::array<const char*, AtomCount> names = {
+        "_NET_CLIENT_LIST",
+        "_NET_ACTIVE_WINDOW",
+        "_NET_WM_PID",
+        "_NET_WM_WINDOW_TYPE",
+        "_NET_WM_WINDOW_TYPE_NORMAL",
+        "_NET_WM_WINDOW_TYPE_DIALOG",
+        "_NET_WM_STATE",
+        "_NET_WM_STATE_SKIP_TASKBAR",
+        "_NET_WM_STRUT",
+        "_NET_WM_STRUT_PARTIAL",
+        "_NET_WM_WINDOW_TYPE_DOCK",
+        "_GTK_APPLICATION_ID",
+        "_KDE_NET_WM_DESKTOP_FILE",
+        "UTF8_STRING",
+    };
+    std::array<xcb_intern_atom_cookie_t, AtomCount> cookies{};
+    for (int i = 0; i < AtomCount; ++i)
+        cookies[i] = xcb_intern_atom(conn, 0, uint16_t(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, AtomCount> atoms{};
+    for (int i = 0; i < AtomCount; ++i) {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(conn, cookies[i], nullptr);
+        atoms[i] = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+    }
+    return atoms;
+}
+
+void addEventMask(xcb_connection_t* conn, xcb_window_t window, uint32_t mask) {
+    xcb_get_window_attributes_reply_t* attrs =
+        xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, window), nullptr);
+    if (!attrs)
+        return; // the window is gone
+    const uint32_t current = attrs->your_event_mask;
+    std::free(attrs);
+    if ((current & mask) == mask)
+        return;
+    const uint32_t value = current | mask;
+    xcb_change_window_attributes(conn, window, XCB_CW_EVENT_MASK, &value);
+}
+
+PropertyRequest::PropertyRequest(xcb_connection_t* conn, xcb_window_t window, xcb_atom_t property,
+                                 xcb_atom_t type, uint32_t longLength)
+    : m_conn(conn), m_cookie(xcb_get_property(conn, 0, window, property, type, 0, longLength)),
+      m_pending(true) {}
+
+PropertyRequest::PropertyRequest(PropertyRequest&& other) noexcept
+    : m_conn(other.m_conn), m_cookie(other.m_cookie), m_pending(other.m_pending) {
+    other.m_pending = false;
+}
+
+PropertyRequest& PropertyRequest::operator=(PropertyRequest&& other) noexcept {
+    if (this != &other) {
+        if (m_pending)
+            xcb_discard_reply(m_conn, m_cookie.sequence);
+        m_conn = other.m_conn;
+        m_cookie = other.m_cookie;
+        m_pending = other.m_pending;
+        other.m_pending = false;
+    }
+    return *this;
+}
+
+PropertyRequest::~PropertyRequest() {
+    if (m_pending)
+        xcb_discard_reply(m_conn, m_cookie.sequence);
+}
+
+QList<uint32_t> PropertyRequest::values32() {
+    QList<uint32_t> out;
+    if (!m_pending)
+        return out;
+    m_pending = false;
+    xcb_get_property_reply_t* r = xcb_get_property_reply(m_conn, m_cookie, nullptr);
+    if (!r)
+        return out;
+    if (r->format == 32) {
+        const int n = xcb_get_property_value_length(r) / 4;
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
+        out.reserve(n);
+        for (int i = 0; i < n; ++i)
+            out.append(v[i]);
+    }
+    std::free(r);
+    return out;
+}
+
+std::optional<QByteArray> PropertyRequest::bytes() {
+    if (!m_pending)
+        return std::nullopt;
+    m_pending = false;
+    xcb_get_property_reply_t* r = xcb_get_property_reply(m_conn, m_cookie, nullptr);
+    if (!r)
+        return std::nullopt;
+    std::optional<QByteArray> out;
+    if (r->format == 8 && r->type != XCB_ATOM_NONE)
+        out = QByteArray(static_cast<const char*>(xcb_get_property_value(r)),
+                         xcb_get_property_value_length(r));
+    std::free(r);
+    return out;
+}
+
+QList<xcb_window_t> ownWindows() {
+    QList<xcb_window_t> out;
+    for (QWindow* w : QGuiApplication::allWindows()) {
+        if (w->handle())
+            out.append(xcb_window_t(w->winId()));
+    }
+    return out;
+}
+
+} // namespace ovelin::x11
