@@ -1,0 +1,75 @@
+#pragma once
+
+#include "model/DockPreferences.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPushButton>
+#include <QSlider>
+
+class QLabel;
+
+namespace ovelin {
+
+// A horizontal slider over a real-valued range without steps: 1000 positions across the range,
+// so that dragging reports (almost) every value in between.
+class ContinuousSlider : public QSlider {
+    Q_OBJECT
+public:
+    ContinuousSlider(double minimum, double maximum, QWidget* parent = nullptr);
+
+    double realValue() const;
+    // Shows a value without reporting it; ignored while the user drags the handle.
+    void showValue(double value);
+
+Q_SIGNALS:
+    void realValueChanged(double value);
+
+private:
+    static constexpr int steps = 1000;
+    double minimum_;
+    double maximum_;
+};
+
+// A colour swatch button that opens a colour dialog offering opacity; reports the chosen colour.
+class ColorWell : public QPushButton {
+    Q_OBJECT
+public:
+    explicit ColorWell(const QString& accessibleName, QWidget* parent = nullptr);
+
+    QColor color() const { return color_; }
+    void showColor(const QColor& color);
+    // Opens the colour dialog (window-modal, not blocking).
+    void choose();
+
+Q_SIGNALS:
+    void colorChosen(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor color_ = Qt::white;
+};
+
+// One theme's button: its preview and name on a rounded plate, highlighted when selected.
+class ThemeButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit ThemeButton(DockTheme theme, QWidget* parent = nullptr);
+
+    DockTheme theme() const { return theme_; }
+    void setSelected(bool selected);
+    bool isSelected() const { return selected_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    DockTheme theme_;
+    bool selected_ = false;
+    QLabel* name_;
+};
+
+} // namespace ovelin

@@ -1,0 +1,163 @@
+#include "settings/DockPane.h"
+
+#include "bar/Symbols.h"
+#include "services/DockAppModel.h"
+#include "settings/ApplicationChooser.h"
+#include "settings/SettingsLabels.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace ovelin {
+
+DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setObjectName(QStringLiteral("dockPane"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* behavior = new QGroupBox(QStringLiteral("Behavior"));
+    auto* behaviorForm = new QFormLayout(behavior);
+    position_ = new QComboBox;
+    position_->setObjectName(QStringLiteral("position"));
+    for (DockPosition position : allDockPositions)
+        position_->addItem(positionLabel(position), rawValue(position));
+    connect(position_, &QComboBox::activated, this,
+            [this](int i) { model_.setPosition(allDockPositions[std::size_t(i)]); });
+    behaviorForm->addRow(QStringLiteral("Position"), position_);
+    autoHide_ = new QCheckBox(QStringLiteral("Auto-hide at screen edge"));
+    autoHide_->setObjectName(QStringLiteral("autoHide"));
+    connect(autoHide_, &QCheckBox::clicked, this, [this](bool on) {
+        model_.setAutoHide(on);
+        model_.refreshPanels(); // bars take up the new behaviour at once
+    });
+    behaviorForm->addRow(autoHide_);
+    layout->addWidget(behavior);
+
+    auto* systemDock = new QGroupBox(QStringLiteral("System Dock"));
+    auto* systemLayout = new QVBoxLayout(systemDock);
+    auto* note = new QLabel(QStringLiteral(
+        "Choose Hide System Dock from the tray menu to keep the desktop's own dock hidden, even "
+        "after quitting. Choose Restore System Dock to restore your previous settings. These "
+        "commands change the desktop's dock settings; opening or quitting this app does not."));
+    note->setWordWrap(true);
+    note->setForegroundRole(QPalette::PlaceholderText);
+    systemLayout->addWidget(note);
+    launchError_ = new QLabel;
+    launchError_->setObjectName(QStringLiteral("launchItemError"));
+    launchError_->setWordWrap(true);
+    QPalette red = launchError_->palette();
+    red.setColor(QPalette::WindowText, QColor(0xD7, 0x26, 0x26));
+    launchError_->setPalette(red);
+    systemLayout->addWidget(launchError_);
+    auto* openSettings = new QPushButton(QStringLiteral("Open Desktop & Dock Settings"));
+    openSettings->setObjectName(QStringLiteral("openSystemDockSettings"));
+    connect(openSettings, &QPushButton::clicked, this, [this] { model_.openSystemDockSettings(); });
+    systemLayout->addWidget(openSettings, 0, Qt::AlignLeft);
+    layout->addWidget(systemDock);
+
+    auto* pinned = new QGroupBox(QStringLiteral("Pinned apps"));
+    auto* pinnedLayout = new QVBoxLayout(pinned);
+    pinnedRows_ = new QWidget;
+    pinnedLayout_ = new QVBoxLayout(pinnedRows_);
+    pinnedLayout_->setContentsMargins(0, 0, 0, 0);
+    pinnedLayout->addWidget(pinnedRows_);
+    auto* add = new QPushButton(QStringLiteral("Add application…"));
+    add->setObjectName(QStringLiteral("addApplication"));
+    connect(add, &QPushButton::clicked, this, &DockPane::addApplication);
+    pinnedLayout->addWidget(add, 0, Qt::AlignLeft);
+    layout->addWidget(pinned);
+    layout->addStretch(1);
+
+    connect(&model_, &DockAppModel::preferencesChanged, this, &DockPane::sync);
+    connect(&model_, &DockAppModel::selectedDisplayIDChanged, this, &DockPane::sync);
+    connect(&model_, &DockAppModel::launchItemErrorChanged, this, &DockPane::sync);
+    sync();
+}
+
+void DockPane::addApplication() {
+    auto* chooser = new ApplicationChooser(this);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    chooser->setWindowModality(Qt::WindowModal);
+    connect(chooser, &QFileDialog::fileSelected, this, [this](const QString& path) {
+        if (!path.isEmpty())
+            model_.pinApplication(QUrl::fromLocalFile(path));
+    });
+    chooser->open();
+}
+
+void DockPane::sync() {
+    const DockDisplayPreferences config = model_.activeDisplayPreferences();
+    {
+        const QSignalBlocker blocker(position_);
+        position_->setCurrentIndex(position_->findData(rawValue(config.position)));
+    }
+    {
+        const QSignalBlocker blocker(autoHide_);
+        autoHide_->setChecked(model_.preferences().autoHide);
+    }
+    const std::optional<QString> error = model_.launchItemError();
+    launchError_->setVisible(error.has_value());
+    launchError_->setText(error ? QStringLiteral("Could not enable launch at login: ") + *error
+                                : QString());
+    if (!pinnedBuilt_ || config.appPaths != shownPaths_)
+        rebuildPinned(config.appPaths);
+}
+
+void DockPane::rebuildPinned(const QStringList& paths) {
+    pinnedBuilt_ = true;
+    shownPaths_ = paths;
+    // Rows may be rebuilt from inside one of their own buttons' clicks: delete them later.
+    while (QLayoutItem* item = pinnedLayout_->takeAt(0)) {
+        if (QWidget* row = item->widget()) {
+            row->hide();
+            row->deleteLater();
+        }
+        delete item;
+    }
+    const QColor text = palette().color(QPalette::WindowText);
+    for (const QString& path : paths) {
+        auto* row = new QWidget;
+        row->setObjectName(QStringLiteral("pinnedRow"));
+        row->setProperty("path", path);
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 2, 0, 2);
+        auto* icon = new QLabel;
+        icon->setPixmap(model_.workspace().applicationIcon(path).pixmap(22, 22));
+        icon->setFixedSize(22, 22);
+        h->addWidget(icon);
+        auto* name = new QLabel(model_.workspace().applicationName(path));
+        name->setObjectName(QStringLiteral("pinnedName"));
+        h->addWidget(name);
+        h->addStretch(1);
+        auto* up = new QToolButton;
+        up->setObjectName(QStringLiteral("pinnedUp"));
+        up->setIcon(symbolIcon(QStringLiteral("arrow.up"), text));
+        up->setAccessibleName(QStringLiteral("Move up"));
+        connect(up, &QToolButton::clicked, this,
+                [this, path] { model_.movePinnedApplication(path, -1); });
+        auto* down = new QToolButton;
+        down->setObjectName(QStringLiteral("pinnedDown"));
+        down->setIcon(symbolIcon(QStringLiteral("arrow.down"), text));
+        down->setAccessibleName(QStringLiteral("Move down"));
+        connect(down, &QToolButton::clicked, this,
+                [this, path] { model_.movePinnedApplication(path, 1); });
+        auto* remove = new QPushButton(QStringLiteral("Remove"));
+        remove->setObjectName(QStringLiteral("pinnedRemove"));
+        connect(remove, &QPushButton::clicked, this,
+                [this, path] { model_.removePinnedApplication(path); });
+        h->addWidget(up);
+        h->addWidget(down);
+        h->addWidget(remove);
+        pinnedLayout_->addWidget(row);
+    }
+    pinnedRows_->setVisible(!paths.isEmpty());
+}
+
+} // namespace ovelin

@@ -1,0 +1,171 @@
+#include "settings/SettingsView.h"
+
+#include "bar/Symbols.h"
+#include "services/DockAppModel.h"
+#include "settings/AppearancePane.h"
+#include "settings/DockPane.h"
+#include "settings/SetupWizard.h"
+#include "settings/WidgetsPane.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace ovelin {
+
+void CityDraft::setText(const QString& text) {
+    if (text_ == text)
+        return;
+    text_ = text;
+    Q_EMIT changed(text_);
+}
+
+namespace {
+
+QScrollArea* scrolling(QWidget* pane) {
+    auto* area = new QScrollArea;
+    area->setWidget(pane);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
+} // namespace
+
+SettingsView::SettingsView(DockAppModel& model, std::function<void()> onAccessGranted,
+                           std::function<void()> closeWindow, QWidget* parent)
+    : QWidget(parent), model_(model), onAccessGranted_(std::move(onAccessGranted)),
+      cityDraft_(new CityDraft(this)) {
+    setMinimumSize(680, 540);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    // Header: title and subtitle on the left, the display picker on the right once set up.
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(24, 24, 24, 24);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(4);
+    title_ = new QLabel;
+    title_->setObjectName(QStringLiteral("settingsTitle"));
+    QFont titleFont = title_->font();
+    titleFont.setPixelSize(25);
+    titleFont.setBold(true);
+    title_->setFont(titleFont);
+    subtitle_ = new QLabel;
+    subtitle_->setObjectName(QStringLiteral("settingsSubtitle"));
+    subtitle_->setForegroundRole(QPalette::PlaceholderText);
+    titles->addWidget(title_);
+    titles->addWidget(subtitle_);
+    header->addLayout(titles);
+    header->addStretch(1);
+
+    displayBox_ = new QWidget;
+    auto* displayRow = new QHBoxLayout(displayBox_);
+    displayRow->setContentsMargins(0, 0, 0, 0);
+    displayPicker_ = new QComboBox;
+    displayPicker_->setObjectName(QStringLiteral("displayPicker"));
+    displayPicker_->setFixedWidth(170);
+    auto* displayLabel = new QLabel(QStringLiteral("Display"));
+    displayLabel->setBuddy(displayPicker_);
+    displayRow->addWidget(displayLabel);
+    displayRow->addWidget(displayPicker_);
+    header->addWidget(displayBox_);
+    root->addLayout(header);
+
+    faces_ = new QStackedWidget;
+    wizard_ = new SetupWizard(model_, *cityDraft_);
+    faces_->addWidget(wizard_);
+
+    auto* tabsPage = new QWidget;
+    auto* tabsLayout = new QVBoxLayout(tabsPage);
+    tabsLayout->setContentsMargins(18, 0, 18, 18);
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("settingsTabs"));
+    tabs_->setDocumentMode(true);
+    const QColor symbolColor = palette().color(QPalette::WindowText);
+    tabs_->addTab(scrolling(new DockPane(model_)),
+                  symbolIcon(QStringLiteral("dock.rectangle"), symbolColor),
+                  QStringLiteral("Dock"));
+    tabs_->addTab(scrolling(new WidgetsPane(model_, onAccessGranted_)),
+                  symbolIcon(QStringLiteral("square.grid.2x2"), symbolColor),
+                  QStringLiteral("Widgets"));
+    tabs_->addTab(scrolling(new AppearancePane(model_, *cityDraft_)),
+                  symbolIcon(QStringLiteral("paintpalette"), symbolColor),
+                  QStringLiteral("Appearance"));
+    tabsLayout->addWidget(tabs_);
+    faces_->addWidget(tabsPage);
+    root->addWidget(faces_, 1);
+
+    connect(displayPicker_, &QComboBox::activated, this, [this](int index) {
+        model_.setSelectedDisplayID(displayPicker_->itemData(index).toString());
+    });
+    connect(wizard_, &SetupWizard::started, this, [this, closeWindow = std::move(closeWindow)] {
+        // A failed launch-at-login registration keeps the window open on the Dock pane,
+        // where its error line is shown.
+        if (model_.launchItemError()) {
+            setSelectedTab(0);
+        } else if (closeWindow) {
+            closeWindow();
+        }
+    });
+    connect(&model_, &DockAppModel::preferencesChanged, this, &SettingsView::syncFace);
+    connect(&model_, &DockAppModel::selectedDisplayIDChanged, this, &SettingsView::syncDisplays);
+    connect(&model_.screens(), &Screens::changed, this, &SettingsView::syncDisplays);
+
+    syncFace();
+    syncDisplays();
+}
+
+SettingsView::~SettingsView() = default;
+
+int SettingsView::selectedTab() const {
+    return tabs_->currentIndex();
+}
+
+void SettingsView::setSelectedTab(int tab) {
+    tabs_->setCurrentIndex(tab);
+}
+
+void SettingsView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return; // restored from minimised: not a new appearance
+    model_.ensureDisplayConfigurations();
+    cityDraft_->setText(model_.preferences().manualWeatherCity);
+    if (!model_.preferences().setupComplete)
+        model_.requestInitialPermissions(onAccessGranted_);
+}
+
+void SettingsView::syncFace() {
+    const bool complete = model_.preferences().setupComplete;
+    title_->setText(complete ? QStringLiteral("Dock Settings")
+                             : QStringLiteral("Set up your Dock"));
+    subtitle_->setText(complete ? QStringLiteral("A personal Dock, configured for your desktop.")
+                                : QStringLiteral("Choose the essentials before the Dock starts."));
+    displayBox_->setVisible(complete);
+    faces_->setCurrentIndex(complete ? 1 : 0);
+}
+
+void SettingsView::syncDisplays() {
+    const QSignalBlocker blocker(displayPicker_);
+    displayPicker_->clear();
+    const QString selected = model_.selectedDisplayID();
+    int current = -1;
+    for (const ScreenInfo& screen : model_.screens().screens()) {
+        if (screen.id == selected)
+            current = displayPicker_->count();
+        displayPicker_->addItem(screen.displayName, screen.id);
+    }
+    displayPicker_->setCurrentIndex(current);
+}
+
+} // namespace ovelin
