@@ -170,6 +170,10 @@ void DockAppModel::updateActiveDisplay(const std::function<void(DockDisplayPrefe
     DockDisplayPreferences config = activeDisplayPreferences();
     change(config);
     config.normalize();
+    // A non-finite size or opacity could never be encoded, and would make every later save of
+    // the whole document fail; such a change is dropped instead.
+    if (!PreferencesJson::encodeDisplay(config))
+        return;
     preferences_.displays.insert(selectedDisplayID_, config);
     save();
     Q_EMIT preferencesChanged();

@@ -1,0 +1,707 @@
+#include "services/DockAppModel.h"
+#include "fakes/Fakes.h"
+#include "model/PreferencesJson.h"
+
+#include <QSignalSpy>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <memory>
+
+using namespace ovelin;
+using Phase = PomodoroSession::Phase;
+using Alert = PomodoroSettings::Alert;
+
+namespace {
+
+class DockAppModelTest : public testing::Test {
+protected:
+    FakePreferencesStore store;
+    FakeClock clock;
+    FakeScreens screens;
+    FakeWorkspace workspace;
+    FakeLoginItems loginItems;
+    FakeSamplers samplers;
+    FakeSounds sounds;
+    int refreshes = 0;
+    std::unique_ptr<DockAppModel> model;
+
+    DockAppModelTest() {
+        screens.list = {FakeScreens::screen("DP-1"),
+                        FakeScreens::screen("HDMI-1", QRectF(1920, 0, 1280, 1024))};
+        screens.main = screens.list.first();
+    }
+
+    void seed(const DockPreferences& preferences) {
+        store.data = PreferencesJson::encode(preferences);
+        ASSERT_TRUE(store.data);
+    }
+
+    DockAppModel& make() {
+        DockAppModelServices services;
+        services.store = &store;
+        services.clock = &clock;
+        services.screens = &screens;
+        services.workspace = &workspace;
+        services.loginItems = &loginItems;
+        services.samplers = &samplers;
+        services.sounds = &sounds;
+        model = std::make_unique<DockAppModel>(services);
+        model->setPanelRefresh([this] { ++refreshes; });
+        store.saveCount = 0;
+        return *model;
+    }
+
+    // The document as it was last written.
+    DockPreferences stored() const {
+        EXPECT_TRUE(store.data);
+        std::optional<DockPreferences> decoded = PreferencesJson::decode(store.data.value_or(""));
+        EXPECT_TRUE(decoded);
+        return decoded.value_or(DockPreferences());
+    }
+
+    DockDisplayPreferences storedSelected() const {
+        return stored().displays.value(model->selectedDisplayID());
+    }
+
+    // Seeds the selected display ("DP-1") with a configuration and builds the model.
+    DockAppModel& makeWithDisplay(const DockDisplayPreferences& display) {
+        DockPreferences p;
+        p.displays.insert(QStringLiteral("DP-1"), display);
+        seed(p);
+        return make();
+    }
+};
+
+// MARK: creation and persistence
+
+TEST_F(DockAppModelTest, StartsFromDefaultsWhenNothingOrNothingValidIsStored) {
+    const std::optional<QByteArray> cases[] = {
+        std::nullopt,
+        QByteArray("{\"autoHide\":false}"), // required keys missing
+        QByteArray("not json"),
+    };
+    for (const auto& data : cases) {
+        store.data = data;
+        DockAppModel& m = make();
+        EXPECT_FALSE(m.preferences().setupComplete);
+        EXPECT_TRUE(m.preferences().autoHide);
+        EXPECT_TRUE(m.preferences().displays.isEmpty());
+        EXPECT_EQ(m.selectedDisplayID(), "DP-1");
+        EXPECT_EQ(m.weatherSummary(), "Weather unavailable");
+        EXPECT_EQ(m.calendarSummary(), "Calendar permission needed");
+        EXPECT_EQ(m.remindersSummary(), "Reminders permission needed");
+        EXPECT_DOUBLE_EQ(m.timerRemaining(), 1500);
+        EXPECT_FALSE(m.isTickerRunning());
+        // Nothing is written back until the first change.
+        EXPECT_EQ(store.data, data);
+        EXPECT_EQ(store.saveCount, 0);
+    }
+}
+
+TEST_F(DockAppModelTest, MainFallbackWithoutAMainScreen) {
+    screens.main.reset();
+    DockAppModel& m = make();
+    EXPECT_EQ(m.selectedDisplayID(), "main");
+
+    m.ensureDisplayConfigurations(); // no main screen: nothing to copy from
+    EXPECT_TRUE(m.preferences().displays.isEmpty());
+    EXPECT_EQ(store.saveCount, 0);
+
+    m.completeSetup();
+    EXPECT_TRUE(stored().displays.contains("main"));
+    EXPECT_TRUE(stored().setupComplete);
+}
+
+TEST_F(DockAppModelTest, FailedSaveKeepsTheChangeInMemory) {
+    DockAppModel& m = make();
+    store.failSaves = true;
+    m.setIconSize(60);
+    EXPECT_EQ(store.saveCount, 1);
+    EXPECT_FALSE(store.data);
+    EXPECT_DOUBLE_EQ(m.activeDisplayPreferences().iconSize, 60);
+    store.failSaves = false;
+    m.setBarSize(100);
+    EXPECT_DOUBLE_EQ(storedSelected().iconSize, 60);
+    EXPECT_DOUBLE_EQ(storedSelected().barSize, 100);
+}
+
+// MARK: display configurations
+
+TEST_F(DockAppModelTest, SettersClampNormaliseSaveAndRefresh) {
+    DockDisplayPreferences seeded;
+    seeded.widgets = {DockWidget::timer, DockWidget::timer, DockWidget::weather};
+    struct Case {
+        const char* name;
+        std::function<void(DockAppModel&)> call;
+        std::function<bool(const DockDisplayPreferences&)> check;
+    };
+    const Case cases[] = {
+        {"icon size", [](DockAppModel& m) { m.setIconSize(100); },
+         [](const DockDisplayPreferences& d) { return d.iconSize == 80; }},
+        {"bar size", [](DockAppModel& m) { m.setBarSize(20); },
+         [](const DockDisplayPreferences& d) { return d.barSize == 64; }},
+        {"opacity", [](DockAppModel& m) { m.setBackgroundOpacity(0); },
+         [](const DockDisplayPreferences& d) { return d.backgroundOpacity == 0.2; }},
+        {"position", [](DockAppModel& m) { m.setPosition(DockPosition::left); },
+         [](const DockDisplayPreferences& d) { return d.position == DockPosition::left; }},
+        {"unrounded", [](DockAppModel& m) { m.setIconSize(41.37); },
+         [](const DockDisplayPreferences& d) { return d.iconSize == 41.37; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        refreshes = 0;
+        DockAppModel& m = makeWithDisplay(seeded);
+        QSignalSpy changed(&m, &DockAppModel::preferencesChanged);
+        c.call(m);
+        EXPECT_TRUE(c.check(m.activeDisplayPreferences()));
+        EXPECT_TRUE(c.check(storedSelected()));
+        const QList<DockWidget> unique{DockWidget::timer, DockWidget::weather};
+        EXPECT_EQ(storedSelected().widgets, unique);
+        EXPECT_EQ(store.saveCount, 1);
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(refreshes, 1);
+    }
+}
+
+TEST_F(DockAppModelTest, NonFiniteValuesAreDroppedSoTheDocumentStaysSaveable) {
+    DockAppModel& m = make();
+    m.setIconSize(50);
+    m.setBarSize(std::numeric_limits<double>::quiet_NaN());
+    m.setIconSize(std::numeric_limits<double>::quiet_NaN());
+    m.setBackgroundOpacity(std::numeric_limits<double>::infinity()); // clamped, not dropped
+    EXPECT_DOUBLE_EQ(m.activeDisplayPreferences().iconSize, 50);
+    EXPECT_DOUBLE_EQ(m.activeDisplayPreferences().barSize, 86);
+    EXPECT_DOUBLE_EQ(m.activeDisplayPreferences().backgroundOpacity, 1);
+    m.setPosition(DockPosition::right);
+    EXPECT_EQ(storedSelected().position, DockPosition::right);
+}
+
+TEST_F(DockAppModelTest, UnconfiguredSelectionReadsDefaultsUntilTheFirstChange) {
+    DockAppModel& m = make();
+    QSignalSpy selected(&m, &DockAppModel::selectedDisplayIDChanged);
+    m.setSelectedDisplayID("HDMI-1");
+    m.setSelectedDisplayID("HDMI-1");
+    EXPECT_EQ(selected.count(), 1);
+    EXPECT_EQ(m.activeDisplayPreferences(), DockDisplayPreferences());
+    EXPECT_FALSE(m.preferences().displays.contains("HDMI-1"));
+
+    m.setIconSize(50);
+    EXPECT_DOUBLE_EQ(stored().displays.value("HDMI-1").iconSize, 50);
+    EXPECT_FALSE(stored().displays.contains("DP-1"));
+    EXPECT_DOUBLE_EQ(m.preferencesFor("HDMI-1").iconSize, 50);
+    EXPECT_EQ(m.preferencesFor("DP-1"), DockDisplayPreferences());
+}
+
+TEST_F(DockAppModelTest, NewDisplaysCopyTheMainDisplayAndSaveOnce) {
+    DockDisplayPreferences main;
+    main.position = DockPosition::right;
+    main.appPaths = {"/usr/share/applications/firefox-esr.desktop"};
+    main.theme = DockTheme::lagoon;
+    main.iconSize = 40;
+    DockAppModel& m = makeWithDisplay(main);
+    QSignalSpy changed(&m, &DockAppModel::preferencesChanged);
+
+    m.ensureDisplayConfigurations();
+    EXPECT_EQ(store.saveCount, 1);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(stored().displays.value("HDMI-1"), main);
+    EXPECT_EQ(m.selectedDisplayID(), "DP-1");
+
+    m.ensureDisplayConfigurations();
+    EXPECT_EQ(store.saveCount, 1);
+
+    // A display that went away keeps its configuration.
+    screens.setScreens({FakeScreens::screen("DP-1")});
+    m.ensureDisplayConfigurations();
+    EXPECT_TRUE(m.preferences().displays.contains("HDMI-1"));
+    EXPECT_EQ(store.saveCount, 1);
+}
+
+TEST_F(DockAppModelTest, UnconfiguredMainDisplayGivesDefaultsToEveryDisplay) {
+    DockAppModel& m = make();
+    m.ensureDisplayConfigurations();
+    EXPECT_EQ(stored().displays.keys(), QStringList({"DP-1", "HDMI-1"}));
+    EXPECT_EQ(stored().displays.value("HDMI-1"), DockDisplayPreferences());
+}
+
+TEST_F(DockAppModelTest, CompleteSetupKeepsTheWizardsChoicesAndRegistersLogin) {
+    DockDisplayPreferences wizard;
+    wizard.position = DockPosition::left;
+    wizard.widgets = {DockWidget::timer};
+    DockAppModel& m = makeWithDisplay(wizard);
+    m.setSelectedDisplayID("HDMI-1");
+
+    m.completeSetup();
+    EXPECT_TRUE(stored().setupComplete);
+    EXPECT_EQ(m.selectedDisplayID(), "DP-1");
+    EXPECT_EQ(stored().displays.value("DP-1"), wizard);
+    EXPECT_EQ(stored().displays.value("HDMI-1"), wizard);
+    EXPECT_EQ(loginItems.count, 1);
+    EXPECT_FALSE(m.launchItemError());
+    EXPECT_EQ(refreshes, 0); // the caller refreshes
+}
+
+TEST_F(DockAppModelTest, LoginRegistrationErrorShowsUntilALaterSuccess) {
+    DockAppModel& m = make();
+    QSignalSpy errors(&m, &DockAppModel::launchItemErrorChanged);
+    loginItems.error = "Permission denied";
+    m.completeSetup();
+    EXPECT_TRUE(m.preferences().setupComplete); // setup completes anyway
+    EXPECT_EQ(m.launchItemError(), "Permission denied");
+    loginItems.error.reset();
+    m.registerLaunchAtLogin();
+    EXPECT_FALSE(m.launchItemError());
+    EXPECT_EQ(errors.count(), 2);
+}
+
+TEST_F(DockAppModelTest, AutoHideSavesAndRefreshes) {
+    DockAppModel& m = make();
+    m.setAutoHide(false);
+    EXPECT_FALSE(stored().autoHide);
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(DockAppModelTest, SystemDockSettingsGoThroughTheWorkspace) {
+    DockAppModel& m = make();
+    workspace.systemDockSettingsResult = false;
+    m.openSystemDockSettings();
+    EXPECT_EQ(workspace.systemDockSettingsCount, 1);
+    EXPECT_FALSE(m.launchItemError());
+}
+
+// MARK: pinned applications and widgets
+
+TEST_F(DockAppModelTest, PinAcceptsOnlyLocalDesktopEntries) {
+    const QUrl refused[] = {
+        QUrl::fromLocalFile("/usr/share/applications/firefox.DESKTOP"),
+        QUrl::fromLocalFile("/Applications/Safari.app"),
+        QUrl::fromLocalFile("/usr/share/applications/firefox.desktop.bak"),
+        QUrl::fromLocalFile("/usr/share/applications/.desktop"),
+        QUrl("https://example.org/evil.desktop"),
+        QUrl(),
+    };
+    DockAppModel& m = make();
+    for (const QUrl& url : refused) {
+        SCOPED_TRACE(url.toString().toStdString());
+        m.pinApplication(url);
+        EXPECT_EQ(m.launchItemError(), "Choose an application.");
+        EXPECT_EQ(store.saveCount, 0);
+        EXPECT_EQ(refreshes, 0);
+    }
+    m.pinApplication(QUrl::fromLocalFile("/usr/share/applications/firefox.desktop"));
+    EXPECT_FALSE(m.launchItemError());
+    EXPECT_EQ(storedSelected().appPaths, QStringList{"/usr/share/applications/firefox.desktop"});
+}
+
+TEST_F(DockAppModelTest, PinStandardisesPathsAndNeverDuplicates) {
+    DockDisplayPreferences d;
+    d.appPaths = {"/a/one.desktop"};
+    DockAppModel& m = makeWithDisplay(d);
+    m.pinApplication(QUrl::fromLocalFile("/usr/share/applications/../applications/./x.desktop"));
+    m.pinApplication(QUrl::fromLocalFile("/usr/share/applications/x.desktop"));
+    m.pinApplication(QUrl::fromLocalFile("/a/one.desktop"));
+    EXPECT_EQ(storedSelected().appPaths,
+              QStringList({"/a/one.desktop", "/usr/share/applications/x.desktop"}));
+    EXPECT_EQ(store.saveCount, 3); // written even when unchanged
+    EXPECT_EQ(refreshes, 3);
+}
+
+TEST_F(DockAppModelTest, PinGoesToTheSelectedDisplay) {
+    DockAppModel& m = make();
+    m.setSelectedDisplayID("HDMI-1");
+    m.pinApplication(QUrl::fromLocalFile("/x.desktop"));
+    EXPECT_EQ(stored().displays.value("HDMI-1").appPaths, QStringList{"/x.desktop"});
+    EXPECT_FALSE(stored().displays.contains("DP-1"));
+}
+
+TEST_F(DockAppModelTest, RemoveDropsEveryCopyAndStillWritesWhenAbsent) {
+    DockDisplayPreferences d;
+    d.appPaths = {"/a.desktop", "/b.desktop", "/a.desktop"};
+    DockAppModel& m = makeWithDisplay(d);
+    m.removePinnedApplication("/a.desktop");
+    EXPECT_EQ(storedSelected().appPaths, QStringList{"/b.desktop"});
+    m.removePinnedApplication("/missing.desktop");
+    EXPECT_EQ(storedSelected().appPaths, QStringList{"/b.desktop"});
+    EXPECT_EQ(store.saveCount, 2);
+    EXPECT_EQ(refreshes, 2);
+}
+
+TEST_F(DockAppModelTest, MovePinnedSwapsWithinBounds) {
+    struct Case {
+        const char* path;
+        int offset;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"/a", 1, {"/b", "/a", "/c", "/d"}},  {"/b", -1, {"/b", "/a", "/c", "/d"}},
+        {"/a", -1, {"/a", "/b", "/c", "/d"}}, {"/d", 1, {"/a", "/b", "/c", "/d"}},
+        {"/a", 2, {"/c", "/b", "/a", "/d"}},  {"/a", 4, {"/a", "/b", "/c", "/d"}},
+        {"/x", 1, {"/a", "/b", "/c", "/d"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.path << " by " << c.offset);
+        DockDisplayPreferences d;
+        d.appPaths = {"/a", "/b", "/c", "/d"};
+        DockAppModel& m = makeWithDisplay(d);
+        m.movePinnedApplication(c.path, c.offset);
+        EXPECT_EQ(storedSelected().appPaths, c.expected);
+        EXPECT_EQ(store.saveCount, 1);
+    }
+}
+
+TEST_F(DockAppModelTest, WidgetListEdits) {
+    using W = DockWidget;
+    struct Case {
+        const char* name;
+        QList<W> start;
+        std::function<void(DockAppModel&)> edit;
+        QList<W> expected;
+    };
+    const Case cases[] = {
+        {"enable appends",
+         {W::timer},
+         [](DockAppModel& m) { m.setWidget(W::music, true); },
+         {W::timer, W::music}},
+        {"enable present",
+         {W::timer, W::music},
+         [](DockAppModel& m) { m.setWidget(W::timer, true); },
+         {W::timer, W::music}},
+        {"disable every copy",
+         {W::timer, W::music, W::timer},
+         [](DockAppModel& m) { m.setWidget(W::timer, false); },
+         {W::music}},
+        {"move by two swaps",
+         {W::calendar, W::music, W::weather},
+         [](DockAppModel& m) { m.moveWidget(W::calendar, 2); },
+         {W::weather, W::music, W::calendar}},
+        {"move past the end",
+         {W::calendar, W::music},
+         [](DockAppModel& m) { m.moveWidget(W::music, 1); },
+         {W::calendar, W::music}},
+        {"move absent",
+         {W::calendar, W::music},
+         [](DockAppModel& m) { m.moveWidget(W::timer, -1); },
+         {W::calendar, W::music}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DockDisplayPreferences d;
+        d.widgets = c.start;
+        // Stored as written (a hand-edited document may repeat widgets).
+        DockAppModel& m = makeWithDisplay(d);
+        c.edit(m);
+        EXPECT_EQ(storedSelected().widgets, c.expected);
+        EXPECT_EQ(store.saveCount, 1);
+    }
+}
+
+// MARK: launching and locations
+
+TEST_F(DockAppModelTest, LaunchActivatesARunningApplicationFirst) {
+    DockAppModel& m = make();
+    workspace.activateResult = true;
+    m.launchOrActivate("/usr/share/applications/../applications/org.gnome.Nautilus.desktop");
+    EXPECT_EQ(workspace.activated,
+              QStringList{"/usr/share/applications/org.gnome.Nautilus.desktop"});
+    EXPECT_TRUE(workspace.launched.isEmpty());
+
+    workspace.activateResult = false;
+    workspace.launchResult = false;
+    m.launchOrActivate("/usr/share/applications/org.gnome.Nautilus.desktop");
+    EXPECT_EQ(m.launchItemError(), "Could not open org.gnome.Nautilus.");
+
+    // Success leaves an earlier message alone.
+    workspace.launchResult = true;
+    m.launchOrActivate("/usr/share/applications/firefox.desktop");
+    EXPECT_EQ(workspace.launched.size(), 2);
+    EXPECT_EQ(m.launchItemError(), "Could not open org.gnome.Nautilus.");
+}
+
+TEST_F(DockAppModelTest, SystemLocationsByName) {
+    const std::pair<QString, SystemLocation> cases[] = {
+        {"Home", SystemLocation::home},         {"Downloads", SystemLocation::downloads},
+        {"Calendar", SystemLocation::calendar}, {"Reminders", SystemLocation::reminders},
+        {"Trash", SystemLocation::trash},       {"home", SystemLocation::trash},
+    };
+    DockAppModel& m = make();
+    for (const auto& [name, location] : cases) {
+        workspace.openedLocations.clear();
+        m.openSystemLocation(name);
+        EXPECT_EQ(workspace.openedLocations, QList<SystemLocation>{location}) << name.toStdString();
+    }
+
+    workspace.openLocationResult = false;
+    m.openSystemLocation("Downloads");
+    EXPECT_EQ(m.launchItemError(), "Could not open Downloads.");
+    workspace.openLocationResult = true;
+    m.openSystemLocation("Home");
+    EXPECT_FALSE(m.launchItemError());
+    EXPECT_EQ(store.saveCount, 0);
+}
+
+// MARK: activity meters
+
+TEST_F(DockAppModelTest, CpuLoadFromTickDeltas) {
+    using Ticks = QList<std::uint64_t>;
+    struct Case {
+        const char* name;
+        std::optional<Ticks> second;
+        double expected;
+    };
+    const Ticks first{1000, 500, 4000, 10};
+    constexpr double kUnchanged = -1;
+    const Case cases[] = {
+        {"40 percent", Ticks{1030, 510, 4060, 10}, 40},
+        {"no change", first, 0},
+        {"different length", Ticks{1030, 510, 4060}, kUnchanged},
+        {"counter went back", Ticks{900, 510, 4060, 10}, kUnchanged},
+        {"sample failed", std::nullopt, kUnchanged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        samplers.ticks = Ticks{0, 0, 0, 0};
+        DockAppModel& m = make(); // first sample taken on creation
+        samplers.ticks = Ticks{7, 0, 93, 0};
+        m.refreshSystemMetrics();
+        ASSERT_DOUBLE_EQ(m.cpuLoad(), 7);
+        samplers.ticks = first;
+        m.refreshSystemMetrics();
+        const double before = m.cpuLoad();
+        samplers.ticks = c.second;
+        m.refreshSystemMetrics();
+        EXPECT_DOUBLE_EQ(m.cpuLoad(), c.expected == kUnchanged ? before : c.expected);
+        EXPECT_GE(m.cpuLoad(), 0);
+        EXPECT_LE(m.cpuLoad(), 100);
+    }
+}
+
+TEST_F(DockAppModelTest, CpuRecoversAfterABrokenSample) {
+    samplers.ticks = QList<std::uint64_t>{100, 0, 100, 0};
+    DockAppModel& m = make();
+    samplers.ticks.reset();
+    m.refreshSystemMetrics();
+    samplers.ticks = QList<std::uint64_t>{200, 0, 200, 0}; // only re-establishes the baseline
+    m.refreshSystemMetrics();
+    EXPECT_DOUBLE_EQ(m.cpuLoad(), 0);
+    samplers.ticks = QList<std::uint64_t>{275, 0, 225, 0};
+    m.refreshSystemMetrics();
+    EXPECT_DOUBLE_EQ(m.cpuLoad(), 75);
+}
+
+TEST_F(DockAppModelTest, NetworkRateFromByteTotals) {
+    struct Case {
+        const char* name;
+        std::uint64_t second;
+        double seconds;
+        double expected;
+    };
+    constexpr double kUnchanged = -1;
+    const Case cases[] = {
+        {"10 KB/s", 61200, 5, 10240},
+        {"total dropped", 500, 5, 0},
+        {"clock went back", 61200, -3, kUnchanged},
+        {"same instant", 61200, 0, kUnchanged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        samplers.bytes = 0;
+        DockAppModel& m = make();
+        clock.advance(1);
+        samplers.bytes = 99;
+        m.refreshSystemMetrics();
+        ASSERT_DOUBLE_EQ(m.networkRate(), 99);
+        samplers.bytes = 10000;
+        clock.advance(10);
+        m.refreshSystemMetrics();
+        clock.advance(c.seconds);
+        samplers.bytes = c.second;
+        const double before = m.networkRate();
+        m.refreshSystemMetrics();
+        EXPECT_DOUBLE_EQ(m.networkRate(), c.expected == kUnchanged ? before : c.expected);
+    }
+}
+
+TEST_F(DockAppModelTest, MemoryIsReadEveryRefreshAndKeptInRange) {
+    samplers.memory = 42;
+    DockAppModel& m = make();
+    EXPECT_DOUBLE_EQ(m.memoryUsage(), 42);
+    samplers.memory = 250;
+    m.refreshSystemMetrics();
+    EXPECT_DOUBLE_EQ(m.memoryUsage(), 100);
+    samplers.memory = 0;
+    m.refreshSystemMetrics();
+    EXPECT_DOUBLE_EQ(m.memoryUsage(), 0);
+}
+
+TEST_F(DockAppModelTest, RunningApplicationsAreStandardisedAndFollowTheWorkspace) {
+    workspace.running = {"/usr/share/applications/./a.desktop"};
+    DockAppModel& m = make();
+    EXPECT_EQ(m.runningApplicationPaths(), QSet<QString>{"/usr/share/applications/a.desktop"});
+
+    QSignalSpy changed(&m, &DockAppModel::runningApplicationPathsChanged);
+    workspace.setRunning({"/b.desktop"});
+    EXPECT_EQ(m.runningApplicationPaths(), QSet<QString>{"/b.desktop"});
+    m.refreshSystemMetrics(); // unchanged set: no signal, nothing to repaint
+    EXPECT_EQ(changed.count(), 1);
+}
+
+// MARK: pomodoro
+
+TEST_F(DockAppModelTest, StartPauseResumeStoresEveryStep) {
+    DockPreferences p;
+    PomodoroSession paused;
+    paused.pausedRemaining = 42.5;
+    p.pomodoroSession = paused;
+    seed(p);
+    DockAppModel& m = make();
+    EXPECT_DOUBLE_EQ(m.timerRemaining(), 42.5);
+
+    m.startTimer();
+    EXPECT_TRUE(m.isTickerRunning());
+    EXPECT_EQ(stored().pomodoroSession->deadline, clock.now() + Seconds(42.5));
+    m.startTimer(); // running: nothing
+    EXPECT_EQ(store.saveCount, 1);
+
+    clock.advance(10);
+    m.tick();
+    EXPECT_DOUBLE_EQ(m.timerRemaining(), 32.5);
+    EXPECT_EQ(store.saveCount, 1); // ticks do not save
+
+    m.pauseTimer();
+    EXPECT_FALSE(m.isTickerRunning());
+    EXPECT_TRUE(stored().pomodoroSession->isPaused());
+    EXPECT_DOUBLE_EQ(*stored().pomodoroSession->pausedRemaining, 32.5);
+    EXPECT_DOUBLE_EQ(m.timerRemaining(), 32.5);
+}
+
+TEST_F(DockAppModelTest, PhaseEndAlerts) {
+    struct Case {
+        Alert alert;
+        bool sound;
+        bool toast;
+    };
+    const Case cases[] = {{Alert::none, false, false},
+                          {Alert::sound, true, false},
+                          {Alert::toast, false, true},
+                          {Alert::both, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(rawValue(c.alert).toStdString());
+        sounds.played.clear();
+        DockPreferences p;
+        p.pomodoroSettings = PomodoroSettings{25, 5, c.alert};
+        seed(p);
+        DockAppModel& m = make();
+        QSignalSpy toast(&m, &DockAppModel::pomodoroToastRequested);
+        m.startTimer();
+        clock.advance(1499.5);
+        m.tick();
+        EXPECT_TRUE(m.isTickerRunning());
+        clock.advance(0.5); // exactly at the deadline
+        m.tick();
+        EXPECT_FALSE(m.isTickerRunning());
+        EXPECT_EQ(sounds.played, c.sound ? QStringList{"complete"} : QStringList{});
+        ASSERT_EQ(toast.count(), c.toast ? 1 : 0);
+        if (c.toast) {
+            EXPECT_EQ(toast.first().first().value<Phase>(), Phase::focus);
+        }
+        const PomodoroSession next = *stored().pomodoroSession;
+        EXPECT_TRUE(next.isReady());
+        EXPECT_EQ(next.phase, Phase::rest);
+        EXPECT_DOUBLE_EQ(m.timerRemaining(), 300);
+    }
+}
+
+TEST_F(DockAppModelTest, PausingAtTheDeadlineCompletesThePhase) {
+    DockAppModel& m = make();
+    m.startTimer();
+    clock.advance(2000);
+    m.pauseTimer();
+    EXPECT_EQ(sounds.played, QStringList{"complete"});
+    EXPECT_TRUE(stored().pomodoroSession->isReady());
+    EXPECT_EQ(stored().pomodoroSession->phase, Phase::rest);
+    EXPECT_DOUBLE_EQ(m.timerRemaining(), 300);
+}
+
+TEST_F(DockAppModelTest, PhaseThatEndedWhileClosedCompletesOnTheFirstTick) {
+    DockPreferences p; // an older document: running flag and end instant only
+    p.timerIsRunning = true;
+    p.activeTimerEndsAt = clock.now() - Seconds(60);
+    p.activeTimerDuration = 1500;
+    seed(p);
+    DockAppModel& m = make();
+    EXPECT_DOUBLE_EQ(m.timerRemaining(), 0);
+    EXPECT_TRUE(m.isTickerRunning());
+    EXPECT_TRUE(sounds.played.isEmpty());
+
+    m.tick();
+    EXPECT_EQ(sounds.played, QStringList{"complete"});
+    const DockPreferences after = stored();
+    EXPECT_EQ(after.pomodoroSession->phase, Phase::rest);
+    EXPECT_FALSE(after.timerIsRunning);
+    EXPECT_FALSE(after.activeTimerEndsAt);
+    EXPECT_FALSE(after.activeTimerDuration);
+}
+
+TEST_F(DockAppModelTest, ResetKeepsThePhaseWithItsFullLength) {
+    DockPreferences p;
+    p.pomodoroSettings = PomodoroSettings{25, 10, Alert::sound};
+    PomodoroSession rest(Phase::rest, *p.pomodoroSettings);
+    rest.start(clock.now() - Seconds(100));
+    p.pomodoroSession = rest;
+    seed(p);
+    DockAppModel& m = make();
+    ASSERT_TRUE(m.isTickerRunning());
+    m.resetTimer();
+    EXPECT_FALSE(m.isTickerRunning());
+    EXPECT_TRUE(stored().pomodoroSession->isReady());
+    EXPECT_EQ(stored().pomodoroSession->phase, Phase::rest);
+    EXPECT_DOUBLE_EQ(m.timerRemaining(), 600);
+    EXPECT_TRUE(sounds.played.isEmpty());
+}
+
+TEST_F(DockAppModelTest, SettingsEditsRescaleOnlyAReadySession) {
+    auto setBreak = [](std::int64_t minutes) {
+        return [minutes](PomodoroSettings& s) { s.breakMinutes = minutes; };
+    };
+    auto setFocus = [](std::int64_t minutes) {
+        return [minutes](PomodoroSettings& s) { s.focusMinutes = minutes; };
+    };
+    DockAppModel& m = make();
+    m.updatePomodoroSettings(setBreak(15)); // ready focus: the focus length stays
+    EXPECT_DOUBLE_EQ(m.timerRemaining(), 1500);
+    EXPECT_EQ(stored().pomodoroSettings->breakMinutes, 15);
+
+    m.updatePomodoroSettings(setFocus(50)); // ready focus: rescaled
+    EXPECT_DOUBLE_EQ(m.timerRemaining(), 3000);
+    EXPECT_DOUBLE_EQ(stored().pomodoroSession->duration, 3000);
+
+    m.startTimer();
+    clock.advance(60);
+    m.updatePomodoroSettings(setFocus(10)); // running: untouched
+    EXPECT_DOUBLE_EQ(stored().pomodoroSession->duration, 3000);
+    EXPECT_DOUBLE_EQ(m.timerRemaining(), 2940);
+    EXPECT_TRUE(m.isTickerRunning());
+    EXPECT_EQ(stored().pomodoroSettings->focusMinutes, 10);
+}
+
+TEST_F(DockAppModelTest, PausingAReadySessionOnlyStoresItAgain) {
+    DockAppModel& m = make();
+    m.pauseTimer();
+    EXPECT_TRUE(stored().pomodoroSession->isReady());
+    EXPECT_DOUBLE_EQ(m.timerRemaining(), 1500);
+    EXPECT_TRUE(sounds.played.isEmpty());
+}
+
+// MARK: weather city
+
+TEST_F(DockAppModelTest, ManualCityIsStoredAsTyped) {
+    DockAppModel& m = make();
+    m.setManualWeatherCity("  Oslo \n");
+    EXPECT_EQ(stored().manualWeatherCity, "  Oslo \n");
+    m.setManualWeatherCity("");
+    EXPECT_EQ(stored().manualWeatherCity, "");
+    EXPECT_EQ(m.weatherSummary(), "Weather unavailable");
+}
+
+} // namespace
