@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace ovelin {
 
@@ -76,11 +75,10 @@ struct LinuxScreens::Private : QAbstractNativeEventFilter {
                                  1u << 16)
                 .values32();
         const QList<xcb_window_t> own = x11::ownWindows();
-        const uint32_t pid = uint32_t(::getpid());
         QHash<xcb_window_t, StrutGeometry::Strut> next;
         struct Pending {
             xcb_window_t window;
-            x11::PropertyRequest pid, partial, plain;
+            x11::PropertyRequest partial, plain;
         };
         std::vector<Pending> pending;
         for (uint32_t w : clients) {
@@ -92,17 +90,13 @@ struct LinuxScreens::Private : QAbstractNativeEventFilter {
             }
             x11::addEventMask(x->conn, w, XCB_EVENT_MASK_PROPERTY_CHANGE);
             pending.push_back({w,
-                               {x->conn, w, atoms[x11::NetWmPid], XCB_ATOM_CARDINAL, 1},
                                {x->conn, w, atoms[x11::NetWmStrutPartial], XCB_ATOM_CARDINAL, 12},
                                {x->conn, w, atoms[x11::NetWmStrut], XCB_ATOM_CARDINAL, 4}});
         }
         for (Pending& p : pending) {
-            const QList<uint32_t> windowPid = p.pid.values32();
             StrutGeometry::Strut s = p.partial.values32();
             if (s.size() < 12)
                 s = p.plain.values32();
-            if (!windowPid.isEmpty() && windowPid.first() == pid)
-                continue; // one of ours that Qt has not reported yet
             next.insert(p.window, s);
         }
         const bool changed = next != struts;

@@ -1,39 +1,278 @@
 #include "platform/linux/LinuxWorkspace.h"
 
+#include "platform/linux/AppCatalog.h"
+#include "platform/linux/EntryTrust.h"
+#include "platform/linux/X11WindowTracker.h"
+
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
+#include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
 
 namespace ovelin {
 
-struct LinuxWorkspace::Private {};
+namespace {
+
+// Task applications tried in order for the Reminders shortcut (the first installed wins).
+// Evolution is opened on its task view through its "tasks" desktop action.
+const char* const taskApplications[] = {
+    "org.gnome.Todo.desktop",
+    "io.github.alainm23.planify.desktop",
+    "org.kde.korganizer.desktop",
+    "org.gnome.Evolution.desktop",
+};
+
+// The desktop's dock settings panel, in order of preference.
+const char* const dockSettingsPanels[] = {
+    "gnome-ubuntu-panel.desktop",       // Ubuntu Dock
+    "gnome-multitasking-panel.desktop", // GNOME
+};
+
+struct GObjectDeleter {
+    void operator()(gpointer p) const {
+        if (p)
+            g_object_unref(p);
+    }
+};
+template <typename T> using GPtr = std::unique_ptr<T, GObjectDeleter>;
+
+// A launch context carrying the display of Qt's connection to children.
+GPtr<GAppLaunchContext> launchContext() {
+    GPtr<GAppLaunchContext> ctx(g_app_launch_context_new());
+    const QByteArray display = qgetenv("DISPLAY");
+    if (!display.isEmpty())
+        g_app_launch_context_setenv(ctx.get(), "DISPLAY", display.constData());
+    return ctx;
+}
+
+// Spawns directly (no shell); the child is reaped by GLib.
+bool launchInfo(GAppInfo* info) {
+    GPtr<GAppLaunchContext> ctx = launchContext();
+    if (G_IS_DESKTOP_APP_INFO(info)) {
+        return g_desktop_app_info_launch_uris_as_manager(G_DESKTOP_APP_INFO(info), nullptr,
+                                                         ctx.get(), G_SPAWN_SEARCH_PATH, nullptr,
+                                                         nullptr, nullptr, nullptr, nullptr);
+    }
+    return g_app_info_launch(info, nullptr, ctx.get(), nullptr);
+}
+
+bool openUri(const QString& uri) {
+    GPtr<GAppLaunchContext> ctx = launchContext();
+    return g_app_info_launch_default_for_uri(uri.toUtf8().constData(), ctx.get(), nullptr);
+}
+
+bool openFolder(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isDir())
+        return false;
+    return openUri(QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded()));
+}
+
+QString downloadsFolder() {
+    if (const char* dir = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD))
+        return QString::fromUtf8(dir);
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
+bool openTasks() {
+    for (const char* id : taskApplications) {
+        GPtr<GDesktopAppInfo> info(g_desktop_app_info_new(id));
+        if (!info)
+            continue;
+        const gchar* const* actions = g_desktop_app_info_list_actions(info.get());
+        if (actions && g_strv_contains(actions, "tasks")) {
+            // Actions report no result: trust it when the program can be found.
+            char* program =
+                g_find_program_in_path(g_app_info_get_executable(G_APP_INFO(info.get())));
+            const bool found = program != nullptr;
+            g_free(program);
+            if (!found)
+                continue;
+            GPtr<GAppLaunchContext> ctx = launchContext();
+            g_desktop_app_info_launch_action(info.get(), "tasks", ctx.get());
+            return true;
+        }
+        return launchInfo(G_APP_INFO(info.get()));
+    }
+    return false;
+}
+
+QIcon iconFor(GIcon* icon) {
+    if (!icon)
+        return {};
+    if (G_IS_THEMED_ICON(icon)) {
+        for (const char* const* n = g_themed_icon_get_names(G_THEMED_ICON(icon)); n && *n; ++n) {
+            const QString name = QString::fromUtf8(*n);
+            QIcon themed = QIcon::fromTheme(name);
+            if (!themed.isNull())
+                return themed;
+            // Unthemed icons, as the icon theme lookup rules allow.
+            for (const char* ext : {".png", ".svg", ".xpm"}) {
+                const QString file =
+                    QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                           QStringLiteral("pixmaps/") + name + QLatin1String(ext));
+                if (!file.isEmpty())
+                    return QIcon(file);
+            }
+        }
+    } else if (G_IS_FILE_ICON(icon)) {
+        if (char* path = g_file_get_path(g_file_icon_get_file(G_FILE_ICON(icon)))) {
+            const QString file = QString::fromUtf8(path);
+            g_free(path);
+            if (QFileInfo(file).isFile())
+                return QIcon(file);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+struct LinuxWorkspace::Private {
+    AppCatalog catalog;
+    std::unique_ptr<X11WindowTracker> tracker;
+    GPtr<GSettings> interfaceSettings;
+
+    QString normalize(const QString& path) const { return QDir::cleanPath(path); }
+
+    // Lets a pinned entry outside the application dirs match its windows too.
+    void remember(const QString& path) {
+        if (path.isEmpty() || catalog.contains(path) || catalog.extraPaths().contains(path) ||
+            !path.endsWith(QLatin1String(".desktop")))
+            return;
+        QStringList extra = catalog.extraPaths();
+        extra.append(path);
+        catalog.setExtraPaths(extra);
+        if (tracker)
+            tracker->setMatcher(catalog.matcher());
+    }
+};
 
 LinuxWorkspace::LinuxWorkspace(QObject* parent)
-    : Workspace(parent), d(std::make_unique<Private>()) {}
+    : Workspace(parent), d(std::make_unique<Private>()) {
+    if (auto x = x11::Connection::fromQt()) {
+        d->tracker = std::make_unique<X11WindowTracker>(*x);
+        d->tracker->setMatcher(d->catalog.matcher());
+        connect(d->tracker.get(), &X11WindowTracker::pathsChanged, this,
+                &Workspace::runningApplicationsChanged);
+    }
+    connect(&d->catalog, &AppCatalog::changed, this, [this] {
+        if (d->tracker)
+            d->tracker->setMatcher(d->catalog.matcher());
+    });
+
+    // g_settings_new aborts on a missing schema: look it up first.
+    if (GSettingsSchemaSource* source = g_settings_schema_source_get_default()) {
+        if (GSettingsSchema* schema =
+                g_settings_schema_source_lookup(source, "org.gnome.desktop.interface", TRUE)) {
+            if (g_settings_schema_has_key(schema, "enable-animations"))
+                d->interfaceSettings.reset(g_settings_new_full(schema, nullptr, nullptr));
+            g_settings_schema_unref(schema);
+        }
+    }
+}
 
 LinuxWorkspace::~LinuxWorkspace() = default;
 
 QSet<QString> LinuxWorkspace::runningApplicationPaths() const {
-    return {};
+    return d->tracker ? d->tracker->paths() : QSet<QString>();
 }
-bool LinuxWorkspace::activate(const QString&) {
+
+bool LinuxWorkspace::activate(const QString& path) {
+    if (!d->tracker)
+        return false;
+    const QString entry = d->normalize(path);
+    d->remember(entry);
+    const std::optional<xcb_window_t> window = d->tracker->mostRecentWindow(entry);
+    if (!window)
+        return false;
+    d->tracker->activate(*window);
+    return true;
+}
+
+bool LinuxWorkspace::launch(const QString& path) {
+    const QString entry = d->normalize(path);
+    if (!EntryTrust::isTrusted(entry, EntryTrust::applicationDirs()))
+        return false;
+    GPtr<GDesktopAppInfo> info(g_desktop_app_info_new_from_filename(entry.toUtf8().constData()));
+    if (!info)
+        return false;
+    d->remember(entry);
+    return launchInfo(G_APP_INFO(info.get()));
+}
+
+bool LinuxWorkspace::openLocation(SystemLocation location) {
+    switch (location) {
+    case SystemLocation::home:
+        return openFolder(QDir::homePath());
+    case SystemLocation::downloads:
+        return openFolder(downloadsFolder());
+    case SystemLocation::trash:
+        // trash:/// needs gvfs; without it, the trash's own folder.
+        return openUri(QStringLiteral("trash:///")) ||
+               openFolder(QString::fromUtf8(g_get_user_data_dir()) +
+                          QStringLiteral("/Trash/files"));
+    case SystemLocation::calendar: {
+        GPtr<GAppInfo> app(g_app_info_get_default_for_type("text/calendar", FALSE));
+        return app && launchInfo(app.get());
+    }
+    case SystemLocation::reminders:
+        return openTasks();
+    }
     return false;
 }
-bool LinuxWorkspace::launch(const QString&) {
-    return false;
-}
-bool LinuxWorkspace::openLocation(SystemLocation) {
-    return false;
-}
+
 bool LinuxWorkspace::openSystemDockSettings() {
+    for (const char* id : dockSettingsPanels) {
+        GPtr<GDesktopAppInfo> info(g_desktop_app_info_new(id));
+        if (info)
+            return launchInfo(G_APP_INFO(info.get()));
+    }
     return false;
 }
+
 QString LinuxWorkspace::applicationName(const QString& path) const {
-    return QFileInfo(path).completeBaseName();
+    const QString entry = d->normalize(path);
+    d->remember(entry);
+    GPtr<GDesktopAppInfo> info(g_desktop_app_info_new_from_filename(entry.toUtf8().constData()));
+    if (info) {
+        if (const char* name = g_app_info_get_name(G_APP_INFO(info.get())))
+            return QString::fromUtf8(name);
+    }
+    QString base = QFileInfo(entry).fileName();
+    if (base.endsWith(QLatin1String(".desktop")))
+        base.chop(8);
+    return base;
 }
-QIcon LinuxWorkspace::applicationIcon(const QString&) const {
+
+QIcon LinuxWorkspace::applicationIcon(const QString& path) const {
+    GPtr<GDesktopAppInfo> info(
+        g_desktop_app_info_new_from_filename(d->normalize(path).toUtf8().constData()));
+    if (info) {
+        QIcon icon = iconFor(g_app_info_get_icon(G_APP_INFO(info.get())));
+        if (!icon.isNull())
+            return icon;
+    }
     return QIcon::fromTheme(QStringLiteral("application-x-executable"));
 }
+
 bool LinuxWorkspace::reduceMotion() const {
-    return false;
+    if (d->interfaceSettings &&
+        !g_settings_get_boolean(d->interfaceSettings.get(), "enable-animations"))
+        return true;
+    // KDE: [KDE] AnimationDurationFactor=0 turns animations off.
+    const QByteArray file = QByteArray(g_get_user_config_dir()) + "/kdeglobals";
+    GKeyFile* kde = g_key_file_new();
+    bool off = false;
+    if (g_key_file_load_from_file(kde, file.constData(), G_KEY_FILE_NONE, nullptr)) {
+        GError* error = nullptr;
+        const double factor = g_key_file_get_double(kde, "KDE", "AnimationDurationFactor", &error);
+        off = !error && factor == 0.0;
+        g_clear_error(&error);
+    }
+    g_key_file_free(kde);
+    return off;
 }
 
 } // namespace ovelin

@@ -31,6 +31,7 @@ enum Atom : int {
     NetWmStrut,
     NetWmStrutPartial,
     NetWmWindowTypeDock,
+    NetWmWindowTypeDesktop,
     GtkApplicationId,
     KdeNetWmDesktopFile,
     Utf8String,

@@ -1,0 +1,109 @@
+#include "platform/linux/AppCatalog.h"
+
+#include <QFileInfo>
+#include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
+
+namespace ovelin {
+
+namespace {
+
+AppEntry describe(GDesktopAppInfo* info) {
+    AppEntry e;
+    if (const char* file = g_desktop_app_info_get_filename(info))
+        e.path = QString::fromUtf8(file);
+    if (const char* id = g_app_info_get_id(G_APP_INFO(info)))
+        e.id = QString::fromUtf8(id);
+    if (const char* wmClass = g_desktop_app_info_get_startup_wm_class(info))
+        e.startupWMClass = QString::fromUtf8(wmClass);
+    if (const char* line = g_app_info_get_commandline(G_APP_INFO(info))) {
+        int argc = 0;
+        char** argv = nullptr;
+        if (g_shell_parse_argv(line, &argc, &argv, nullptr)) {
+            for (int i = 0; i < argc; ++i)
+                e.exec.append(QString::fromUtf8(argv[i]));
+            g_strfreev(argv);
+        }
+    }
+    e.terminal = g_desktop_app_info_get_boolean(info, "Terminal");
+    e.noDisplay = g_desktop_app_info_get_nodisplay(info);
+    const AppMatcher::ExecGuess guess = AppMatcher::guessExec(e.exec);
+    if (!guess.wrapped && !guess.program.isEmpty()) {
+        if (char* found = g_find_program_in_path(guess.program.toUtf8().constData())) {
+            e.executablePath = QFileInfo(QString::fromUtf8(found)).canonicalFilePath();
+            g_free(found);
+        }
+    }
+    return e;
+}
+
+} // namespace
+
+AppCatalog::AppCatalog(QObject* parent) : QObject(parent) {
+    reload();
+    // The monitor reports changes only after the list has been read once (above).
+    GAppInfoMonitor* monitor = g_app_info_monitor_get();
+    m_monitor = monitor;
+    m_handler = g_signal_connect_swapped(monitor, "changed", G_CALLBACK(+[](AppCatalog* self) {
+                                             self->reload();
+                                             Q_EMIT self->changed();
+                                         }),
+                                         this);
+}
+
+AppCatalog::~AppCatalog() {
+    if (m_monitor) {
+        g_signal_handler_disconnect(m_monitor, m_handler);
+        g_object_unref(m_monitor);
+    }
+}
+
+void AppCatalog::reload() {
+    QList<AppEntry>& entries = m_entries;
+    entries.clear();
+    GList* all = g_app_info_get_all();
+    for (GList* l = all; l; l = l->next) {
+        if (!G_IS_DESKTOP_APP_INFO(l->data))
+            continue;
+        auto* info = G_DESKTOP_APP_INFO(l->data);
+        if (g_desktop_app_info_get_is_hidden(info))
+            continue;
+        entries.append(describe(info));
+    }
+    g_list_free_full(all, g_object_unref);
+    m_paths.clear();
+    for (const AppEntry& e : std::as_const(entries))
+        m_paths.insert(e.path);
+    rebuild();
+}
+
+void AppCatalog::setExtraPaths(const QStringList& paths) {
+    if (paths == m_extraPaths)
+        return;
+    m_extraPaths = paths;
+    rebuild();
+}
+
+void AppCatalog::rebuild() {
+    QList<AppEntry> all = m_entries;
+    for (const QString& path : std::as_const(m_extraPaths)) {
+        if (m_paths.contains(path))
+            continue;
+        if (std::optional<AppEntry> e = readEntry(path)) {
+            e->id.clear(); // an id belongs to installed entries; match the file name instead
+            all.append(*e);
+        }
+    }
+    m_matcher = AppMatcher(std::move(all));
+}
+
+std::optional<AppEntry> AppCatalog::readEntry(const QString& path) {
+    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(path.toUtf8().constData());
+    if (!info)
+        return std::nullopt;
+    AppEntry e = describe(info);
+    g_object_unref(info);
+    return e;
+}
+
+} // namespace ovelin

@@ -1,0 +1,202 @@
+#include "platform/linux/X11WindowTracker.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cstring>
+
+namespace ovelin {
+
+struct X11WindowTracker::Fetch {
+    x11::PropertyRequest wmClass, pid, type, state, gtkId, kdeFile;
+};
+
+X11WindowTracker::X11WindowTracker(const x11::Connection& x, QObject* parent)
+    : QObject(parent), m_x(x), m_atoms(x11::internAtoms(x.conn)) {
+    x11::addEventMask(m_x.conn, m_x.root, XCB_EVENT_MASK_PROPERTY_CHANGE);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    readClientList();
+    readActiveWindow();
+    xcb_flush(m_x.conn);
+}
+
+X11WindowTracker::~X11WindowTracker() {
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+void X11WindowTracker::setMatcher(AppMatcher matcher) {
+    m_matcher = std::move(matcher);
+    for (Window& w : m_windows)
+        w.path = matchWindow(w);
+    publish();
+}
+
+std::optional<xcb_window_t> X11WindowTracker::mostRecentWindow(const QString& path) const {
+    std::optional<xcb_window_t> best;
+    quint64 bestStamp = 0;
+    for (auto it = m_windows.constBegin(); it != m_windows.constEnd(); ++it) {
+        if (it->normal && it->path == path && (!best || it->stamp > bestStamp)) {
+            best = it.key();
+            bestStamp = it->stamp;
+        }
+    }
+    return best;
+}
+
+void X11WindowTracker::activate(xcb_window_t window) {
+    xcb_client_message_event_t ev;
+    std::memset(&ev, 0, sizeof ev);
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = window;
+    ev.type = m_atoms[x11::NetActiveWindow];
+    ev.data.data32[0] = 2; // source indication: a pager, which window managers obey
+    ev.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(m_x.conn, 0, m_x.root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&ev));
+    xcb_flush(m_x.conn);
+}
+
+void X11WindowTracker::rescan() {
+    m_windows.clear();
+    readClientList();
+    readActiveWindow();
+}
+
+bool X11WindowTracker::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+    if (type != "xcb_generic_event_t")
+        return false;
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    auto* pn = reinterpret_cast<xcb_property_notify_event_t*>(event);
+    if (pn->window == m_x.root) {
+        if (pn->atom == m_atoms[x11::NetClientList])
+            readClientList();
+        else if (pn->atom == m_atoms[x11::NetActiveWindow])
+            readActiveWindow();
+    } else if (m_windows.contains(pn->window)) {
+        if (pn->atom == XCB_ATOM_WM_CLASS || pn->atom == m_atoms[x11::NetWmState] ||
+            pn->atom == m_atoms[x11::NetWmWindowType] ||
+            pn->atom == m_atoms[x11::GtkApplicationId] ||
+            pn->atom == m_atoms[x11::KdeNetWmDesktopFile])
+            refetch(pn->window);
+    }
+    return false;
+}
+
+X11WindowTracker::Fetch X11WindowTracker::request(xcb_window_t w) {
+    xcb_connection_t* c = m_x.conn;
+    return Fetch{
+        {c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 256},
+        {c, w, m_atoms[x11::NetWmPid], XCB_ATOM_CARDINAL, 1},
+        {c, w, m_atoms[x11::NetWmWindowType], XCB_ATOM_ATOM, 32},
+        {c, w, m_atoms[x11::NetWmState], XCB_ATOM_ATOM, 32},
+        {c, w, m_atoms[x11::GtkApplicationId], m_atoms[x11::Utf8String], 256},
+        {c, w, m_atoms[x11::KdeNetWmDesktopFile], m_atoms[x11::Utf8String], 256},
+    };
+}
+
+void X11WindowTracker::collect(xcb_window_t, Fetch& f, Window& w) {
+    const QByteArray wmClass = f.wmClass.bytes().value_or(QByteArray());
+    // WM_CLASS is "instance\0class\0".
+    const QList<QByteArray> parts = wmClass.split('\0');
+    w.identity.instance = parts.size() > 0 ? QString::fromLocal8Bit(parts[0]) : QString();
+    w.identity.windowClass = parts.size() > 1 ? QString::fromLocal8Bit(parts[1]) : QString();
+    const QList<uint32_t> pid = f.pid.values32();
+    w.pid = pid.isEmpty() ? 0 : pid.first();
+    const QList<uint32_t> types = f.type.values32();
+    const QList<uint32_t> states = f.state.values32();
+    const QByteArray gtk = f.gtkId.bytes().value_or(QByteArray());
+    const QByteArray kde = f.kdeFile.bytes().value_or(QByteArray());
+    w.identity.desktopHint = QString::fromUtf8(!gtk.isEmpty() ? gtk : kde);
+
+    const bool ordinaryType = types.isEmpty() ||
+                              types.contains(m_atoms[x11::NetWmWindowTypeNormal]) ||
+                              types.contains(m_atoms[x11::NetWmWindowTypeDialog]);
+    const bool shellType = types.contains(m_atoms[x11::NetWmWindowTypeDock]) ||
+                           types.contains(m_atoms[x11::NetWmWindowTypeDesktop]);
+    w.normal = ordinaryType && !shellType && !states.contains(m_atoms[x11::NetWmStateSkipTaskbar]);
+    w.path = matchWindow(w);
+}
+
+QString X11WindowTracker::matchWindow(const Window& w) const {
+    if (!w.normal)
+        return {};
+    const uint32_t pid = w.pid;
+    return m_matcher.match(w.identity, [pid]() -> QString {
+        if (pid == 0)
+            return {};
+        return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath();
+    });
+}
+
+void X11WindowTracker::readClientList() {
+    const QList<uint32_t> clients =
+        x11::PropertyRequest(m_x.conn, m_x.root, m_atoms[x11::NetClientList], XCB_ATOM_WINDOW,
+                             1u << 16)
+            .values32();
+    const QList<xcb_window_t> own = x11::ownWindows();
+    QSet<xcb_window_t> listed;
+    listed.reserve(clients.size());
+    std::vector<std::pair<xcb_window_t, Fetch>> fresh;
+    for (uint32_t w : clients) {
+        if (own.contains(w))
+            continue;
+        listed.insert(w);
+        if (m_windows.contains(w))
+            continue;
+        // Hear about later changes of class, type and state.
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(m_x.conn, w, XCB_CW_EVENT_MASK, &mask);
+        fresh.emplace_back(w, request(w));
+    }
+    for (auto it = m_windows.begin(); it != m_windows.end();) {
+        if (!listed.contains(it.key()))
+            it = m_windows.erase(it);
+        else
+            ++it;
+    }
+    // Client list order is mapping order: later windows count as more recent.
+    for (auto& [window, fetch] : fresh) {
+        Window w;
+        collect(window, fetch, w);
+        w.stamp = ++m_clock;
+        m_windows.insert(window, std::move(w));
+    }
+    publish();
+}
+
+void X11WindowTracker::readActiveWindow() {
+    const QList<uint32_t> active =
+        x11::PropertyRequest(m_x.conn, m_x.root, m_atoms[x11::NetActiveWindow], XCB_ATOM_WINDOW, 1)
+            .values32();
+    if (active.isEmpty())
+        return;
+    if (auto it = m_windows.find(active.first()); it != m_windows.end())
+        it->stamp = ++m_clock;
+}
+
+void X11WindowTracker::refetch(xcb_window_t window) {
+    Fetch f = request(window);
+    auto it = m_windows.find(window);
+    if (it == m_windows.end())
+        return;
+    collect(window, f, *it);
+    publish();
+}
+
+void X11WindowTracker::publish() {
+    QSet<QString> next;
+    for (const Window& w : std::as_const(m_windows)) {
+        if (!w.path.isEmpty())
+            next.insert(w.path);
+    }
+    if (next == m_paths)
+        return;
+    m_paths = std::move(next);
+    Q_EMIT pathsChanged();
+}
+
+} // namespace ovelin

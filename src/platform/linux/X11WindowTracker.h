@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/linux/AppMatcher.h"
+#include "platform/linux/X11Support.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <optional>
+
+namespace ovelin {
+
+// Follows the normal client windows of other applications through _NET_CLIENT_LIST and root
+// PropertyNotify events on Qt's xcb connection, applying each change incrementally, and maps
+// them to desktop entries. Keeps the most-recently-used order from _NET_ACTIVE_WINDOW.
+// Main thread only.
+class X11WindowTracker : public QObject, private QAbstractNativeEventFilter {
+    Q_OBJECT
+public:
+    explicit X11WindowTracker(const x11::Connection& x, QObject* parent = nullptr);
+    ~X11WindowTracker() override;
+
+    // Replaces the index and re-matches every known window.
+    void setMatcher(AppMatcher matcher);
+    // Entry paths of the applications owning tracked normal windows.
+    QSet<QString> paths() const { return m_paths; }
+    // The most recently active (else most recently mapped) normal window of an entry.
+    std::optional<xcb_window_t> mostRecentWindow(const QString& path) const;
+    // Asks the window manager to activate a window (_NET_ACTIVE_WINDOW, from a pager).
+    void activate(xcb_window_t window);
+    // Forgets every window and reads the client list again.
+    void rescan();
+    int windowCount() const { return int(m_windows.size()); }
+
+Q_SIGNALS:
+    void pathsChanged();
+
+private:
+    struct Window {
+        WindowIdentity identity;
+        uint32_t pid = 0;
+        bool normal = false;
+        QString path;
+        quint64 stamp = 0; // higher = used more recently
+    };
+    // Property requests of one window, sent together and collected later.
+    struct Fetch;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+    void readClientList();
+    void readActiveWindow();
+    Fetch request(xcb_window_t window);
+    void collect(xcb_window_t window, Fetch& fetch, Window& into);
+    void refetch(xcb_window_t window);
+    QString matchWindow(const Window& w) const;
+    void publish();
+
+    x11::Connection m_x;
+    std::array<xcb_atom_t, x11::AtomCount> m_atoms{};
+    AppMatcher m_matcher;
+    QHash<xcb_window_t, Window> m_windows;
+    QSet<QString> m_paths;
+    quint64 m_clock = 0;
+};
+
+} // namespace ovelin
