@@ -1,24 +1,117 @@
 #pragma once
 
+#include "bar/Animation.h"
+#include "bar/BarLayout.h"
+#include "model/DockPreferences.h"
+
+#include <QAbstractButton>
+#include <QList>
+#include <QPixmap>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
+#include <memory>
+#include <optional>
 
 namespace ovelin {
 
 class DockAppModel;
+class ShortcutButton;
+class WidgetTileView;
 
-// The whole content of one bar panel, for one display. Reads the model, calls its operations.
-class DockBarView : public QWidget {
+// The click target of one application tile: exactly the unmagnified tile, so a magnified
+// icon's overflow takes no clicks. It paints nothing; the bar draws the icons so they are never
+// clipped by a tile's bounds. Holds the tile's artwork (loaded once) and its animated values.
+class DockApplicationTile : public QAbstractButton {
     Q_OBJECT
 public:
-    DockBarView(DockAppModel& model, const QString& screenID, QWidget* parent = nullptr);
-    ~DockBarView() override;
+    DockApplicationTile(DockAppModel& model, const QString& path, QWidget* parent);
+    QString path() const { return path_; }
+    // The 256-pixel artwork, loaded from the workspace on first use; null when that failed
+    // (the next use tries again).
+    const QPixmap& artwork();
+    // The artwork scaled once to the largest size it is drawn at.
+    const QPixmap& artworkAt(int devicePixels);
 
-    QString screenID() const { return screenID_; }
+    Spring scale;
+    Spring emphasis;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
 
 private:
     DockAppModel& model_;
+    QString path_;
+    QPixmap artwork_;
+    QPixmap scaled_;
+};
+
+// The whole content of one bar panel, for one display. Reads the model, calls its operations.
+// Main thread only.
+class DockBarView : public QWidget, private Animated {
+    Q_OBJECT
+public:
+    DockBarView(DockAppModel& model, const QString& screenID, QWidget* parent = nullptr);
+    // With the frame clock that steps the animations (tests pass one they drive).
+    DockBarView(DockAppModel& model, const QString& screenID, std::unique_ptr<FrameClock> clock,
+                QWidget* parent = nullptr);
+    ~DockBarView() override;
+
+    QString screenID() const { return screenID_; }
+    // The display's configuration, or the defaults when the model has none for it.
+    DockDisplayPreferences config() const;
+    // Content frames of every item; widget coordinates = content shifted by contentShift().
+    const BarLayout& barLayout() const { return layout_; }
+    QPointF contentShift() const;
+    QStringList applicationPaths() const { return paths_; }
+    // Pointer coordinate along the strip, absent when the pointer is not over it.
+    std::optional<double> appCursor() const { return appCursor_; }
+    // Current (animated) values of tile i.
+    double tileScale(int i) const;
+    double tileEmphasis(int i) const;
+    DockApplicationTile* applicationTile(int i) const;
+    QList<WidgetTileView*> widgetTiles() const { return widgetTiles_; }
+    QList<ShortcutButton*> shortcuts() const { return shortcuts_; }
+    bool isAnimating() const { return animator_.isRunning(); }
+    // Moves the pointer to pos (widget coordinates) or away from the bar, as mouse events do.
+    void setPointer(std::optional<QPointF> pos);
+    // The first dropped URL goes to the model; false when there is nothing to pin.
+    bool dropURLs(const QList<QUrl>& urls, const QString& text = {});
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool advance(double dt) override;
+    void rebuild();       // from the model: tiles, widgets, look, layout
+    void placeChildren(); // child geometry from the layout and the scroll offset
+    void retarget();      // tile targets from appCursor
+    double axisLength() const;
+    QRectF stripUpdateRect() const;
+    void paintApplication(QPainter& p, DockApplicationTile* tile, const QRectF& frame);
+
+    DockAppModel& model_;
     QString screenID_;
+    Animator animator_;
+    DockDisplayPreferences config_;
+    BarLayout layout_;
+    QStringList paths_;
+    QList<DockApplicationTile*> tiles_;
+    QList<WidgetTileView*> widgetTiles_;
+    QList<ShortcutButton*> shortcuts_;
+    std::optional<double> appCursor_;
+    double scroll_ = 0;
+    bool reduceMotion_ = false;
 };
 
 } // namespace ovelin

@@ -1,0 +1,112 @@
+#include "bar/Buttons.h"
+
+#include "bar/Symbols.h"
+#include "bar/TilePainting.h"
+#include "services/DockAppModel.h"
+
+#include <QEnterEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace ovelin {
+
+HoverButton::HoverButton(DockAppModel& model, Animator& animator, QWidget* parent)
+    : QAbstractButton(parent), model_(model), fade_(animator, [this] { update(); }) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void HoverButton::paintHover(QPainter& painter) const {
+    paintHoverPlate(painter, plateRect(), radius_, hoverTint_, fade_.value());
+}
+
+bool HoverButton::hitButton(const QPoint& pos) const {
+    QPainterPath shape;
+    shape.addRoundedRect(plateRect(), radius_, radius_);
+    return shape.contains(QPointF(pos) + QPointF(0.5, 0.5));
+}
+
+void HoverButton::enterEvent(QEnterEvent* event) {
+    fade_.setHovered(true, model_.workspace().reduceMotion());
+    QAbstractButton::enterEvent(event);
+}
+
+void HoverButton::leaveEvent(QEvent* event) {
+    fade_.setHovered(false, model_.workspace().reduceMotion());
+    QAbstractButton::leaveEvent(event);
+}
+
+SymbolButton::SymbolButton(DockAppModel& model, Animator& animator, QWidget* parent)
+    : HoverButton(model, animator, parent) {
+    setCornerRadius(4);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (action_)
+            action_();
+    });
+}
+
+void SymbolButton::set(const QString& title, const QString& symbol, const QColor& accent,
+                       std::function<void()> action) {
+    action_ = std::move(action);
+    setHoverTint(accent);
+    if (toolTip() != title) {
+        setToolTip(title);
+        setAccessibleName(title);
+    }
+    if (symbol != symbol_) {
+        symbol_ = symbol;
+        pixmap_ = QPixmap();
+        update();
+    }
+}
+
+void SymbolButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const qreal dpr = devicePixelRatioF();
+    if (pixmap_.isNull() || pixmap_.devicePixelRatio() != dpr)
+        pixmap_ = symbolPixmap(symbol_, Qt::white, 10, dpr);
+    const QRectF r = rect();
+    p.drawPixmap(QPointF(r.center().x() - 5, r.center().y() - 5), pixmap_);
+    paintHover(p);
+}
+
+ShortcutButton::ShortcutButton(DockAppModel& model, Animator& animator, const QString& title,
+                               const QString& symbol, QWidget* parent)
+    : HoverButton(model, animator, parent), title_(title), symbol_(symbol) {
+    setCornerRadius(10);
+    setToolTip(title);
+    setAccessibleName(title);
+    connect(this, &QAbstractButton::clicked, this, [this] { model_.openSystemLocation(title_); });
+}
+
+void ShortcutButton::setLook(const QColor& tint, bool floating) {
+    if (tint == tint_ && floating == floating_)
+        return;
+    tint_ = tint;
+    floating_ = floating;
+    pixmap_ = QPixmap();
+    setHoverTint(tint);
+    update();
+}
+
+QRectF ShortcutButton::plateRect() const {
+    const QRectF r = rect();
+    return QRectF(r.center().x() - 16.5, r.center().y() - 16.5, 33, 33);
+}
+
+void ShortcutButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF plate = plateRect();
+    QPainterPath shape;
+    shape.addRoundedRect(plate, 10, 10);
+    p.fillPath(shape, floating_ ? QColor::fromRgbF(0.1f, 0.13f, 0.19f) : withOpacity(tint_, 0.1));
+    const qreal dpr = devicePixelRatioF();
+    if (pixmap_.isNull() || pixmapDpr_ != dpr) {
+        pixmap_ = symbolPixmap(symbol_, tint_, 18, dpr);
+        pixmapDpr_ = dpr;
+    }
+    p.drawPixmap(QPointF(plate.center().x() - 9, plate.center().y() - 9), pixmap_);
+    paintHover(p);
+}
+
+} // namespace ovelin

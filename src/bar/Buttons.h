@@ -1,0 +1,82 @@
+#pragma once
+
+#include "bar/Animation.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPixmap>
+#include <functional>
+
+namespace ovelin {
+
+class DockAppModel;
+
+// A plain button with the shared hover plate (tinted fill and border, eased in and out).
+// Its hit area is the rounded rectangle of the plate. Child of a bar; main thread only.
+class HoverButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    HoverButton(DockAppModel& model, Animator& animator, QWidget* parent);
+    double hoverValue() const { return fade_.value(); }
+    void setHoverTint(const QColor& tint) { hoverTint_ = tint; }
+    void setCornerRadius(double radius) { radius_ = radius; }
+
+protected:
+    // The rectangle the plate and hit area cover (the whole button unless overridden).
+    virtual QRectF plateRect() const { return QRectF(rect()); }
+    void paintHover(QPainter& painter) const;
+    bool hitButton(const QPoint& pos) const override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+    DockAppModel& model_;
+
+private:
+    HoverFade fade_;
+    QColor hoverTint_ = Qt::white;
+    double radius_ = 4;
+};
+
+// Small white symbol button of a widget tile (13 or 17 by 17); the title is its accessible
+// name and tooltip.
+class SymbolButton : public HoverButton {
+    Q_OBJECT
+public:
+    SymbolButton(DockAppModel& model, Animator& animator, QWidget* parent);
+    // Changes what the button shows and does; repaints only on a change.
+    void set(const QString& title, const QString& symbol, const QColor& accent,
+             std::function<void()> action);
+    QString symbol() const { return symbol_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString symbol_;
+    QPixmap pixmap_;
+    std::function<void()> action_;
+};
+
+// Home, Downloads or Trash: a 33-point symbol button on a tinted (or, floating, dark) square.
+class ShortcutButton : public HoverButton {
+    Q_OBJECT
+public:
+    ShortcutButton(DockAppModel& model, Animator& animator, const QString& title,
+                   const QString& symbol, QWidget* parent);
+    void setLook(const QColor& tint, bool floating);
+    QString title() const { return title_; }
+
+protected:
+    QRectF plateRect() const override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString title_;
+    QString symbol_;
+    QColor tint_ = Qt::white;
+    bool floating_ = false;
+    QPixmap pixmap_;
+    qreal pixmapDpr_ = 0;
+};
+
+} // namespace ovelin

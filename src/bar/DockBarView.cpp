@@ -1,0 +1,426 @@
+#include "bar/DockBarView.h"
+
+#include "bar/Buttons.h"
+#include "bar/Symbols.h"
+#include "bar/ThemeRail.h"
+#include "bar/TilePainting.h"
+#include "bar/WidgetTileView.h"
+#include "services/DockAppModel.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEnterEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace ovelin {
+
+DockApplicationTile::DockApplicationTile(DockAppModel& model, const QString& path, QWidget* parent)
+    : QAbstractButton(parent), model_(model), path_(path) {
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    const QString name = model_.workspace().applicationName(path_);
+    setToolTip(name);
+    setAccessibleName(name);
+    scale.snap(1);
+    emphasis.snap(0);
+    connect(this, &QAbstractButton::clicked, this, [this] { model_.launchOrActivate(path_); });
+}
+
+const QPixmap& DockApplicationTile::artwork() {
+    if (artwork_.isNull()) {
+        const QIcon icon = model_.workspace().applicationIcon(path_);
+        if (!icon.isNull()) {
+            QPixmap source = icon.pixmap(QSize(256, 256), 1.0);
+            if (!source.isNull() && source.size() != QSize(256, 256))
+                source = source.scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            artwork_ = source;
+        }
+    }
+    return artwork_;
+}
+
+const QPixmap& DockApplicationTile::artworkAt(int devicePixels) {
+    const QPixmap& full = artwork();
+    if (full.isNull() || devicePixels >= full.width())
+        return full;
+    if (scaled_.width() != devicePixels)
+        scaled_ =
+            full.scaled(devicePixels, devicePixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return scaled_;
+}
+
+namespace {
+const char* const kShortcutTitles[] = {"Home", "Downloads", "Trash"};
+const char* const kShortcutSymbols[] = {"house", "arrow.down.to.line", "trash"};
+} // namespace
+
+DockBarView::DockBarView(DockAppModel& model, const QString& screenID, QWidget* parent)
+    : DockBarView(model, screenID, std::make_unique<TimerFrameClock>(), parent) {}
+
+DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
+                         std::unique_ptr<FrameClock> clock, QWidget* parent)
+    : QWidget(parent), model_(model), screenID_(screenID), animator_(std::move(clock)) {
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+    animator_.afterFrame = [this] { update(stripUpdateRect().toAlignedRect()); };
+    for (int i = 0; i < 3; ++i) {
+        auto* button =
+            new ShortcutButton(model_, animator_, QString::fromLatin1(kShortcutTitles[i]),
+                               QString::fromLatin1(kShortcutSymbols[i]), this);
+        button->installEventFilter(this);
+        shortcuts_ << button;
+    }
+    connect(&model_, &DockAppModel::preferencesChanged, this, &DockBarView::rebuild);
+    connect(&model_, &DockAppModel::runningApplicationPathsChanged, this, &DockBarView::rebuild);
+    rebuild();
+}
+
+DockBarView::~DockBarView() {
+    animator_.forget(this);
+    // Children go first: their hover fades unregister from the animator they share.
+    const QObjectList kids = children();
+    qDeleteAll(kids);
+}
+
+DockDisplayPreferences DockBarView::config() const {
+    return model_.preferences().displays.value(screenID_, DockDisplayPreferences());
+}
+
+void DockBarView::rebuild() {
+    const DockDisplayPreferences config = this->config();
+    const QStringList paths = stripPaths(config, model_.runningApplicationPaths());
+    const bool pathsChanged = paths != paths_;
+    const bool configChanged = !(config == config_) || layout_.items.isEmpty();
+    if (!pathsChanged && !configChanged) {
+        update(); // running indicators
+        return;
+    }
+    reduceMotion_ = model_.workspace().reduceMotion();
+
+    if (pathsChanged) {
+        // Tiles keep their identity (and artwork) by path.
+        QList<DockApplicationTile*> tiles;
+        for (const QString& path : paths) {
+            DockApplicationTile* tile = nullptr;
+            for (DockApplicationTile* t : tiles_) {
+                if (t->path() == path) {
+                    tile = t;
+                    break;
+                }
+            }
+            if (!tile) {
+                tile = new DockApplicationTile(model_, path, this);
+                tile->installEventFilter(this);
+                tile->show();
+            }
+            tiles << tile;
+        }
+        for (DockApplicationTile* t : tiles_) {
+            if (!tiles.contains(t))
+                delete t;
+        }
+        tiles_ = tiles;
+        paths_ = paths;
+    }
+
+    if (configChanged) {
+        const bool vertical = config.position != DockPosition::bottom;
+        QList<WidgetTileView*> widgetTiles;
+        QList<WidgetTileView*> old = widgetTiles_;
+        for (DockWidget w : config.widgets) {
+            WidgetTileView* tile = nullptr;
+            for (WidgetTileView* t : old) {
+                if (t->widget() == w) {
+                    tile = t;
+                    old.removeOne(t);
+                    break;
+                }
+            }
+            if (!tile) {
+                tile = new WidgetTileView(model_, animator_, w, this);
+                tile->installEventFilter(this);
+                tile->show();
+            }
+            tile->setLook(vertical, ovelin::palette(config.theme), widgetBorderColor(config));
+            widgetTiles << tile;
+        }
+        qDeleteAll(old);
+        widgetTiles_ = widgetTiles;
+        for (ShortcutButton* s : shortcuts_)
+            s->setLook(tintColor(config), isFloating(config));
+        config_ = config;
+    }
+
+    const DockBarMetrics metrics(config_);
+    const double thickness = metrics.isVertical() ? width() : height();
+    layout_ = layoutBar(metrics, static_cast<int>(paths_.size()),
+                        thickness > 0 ? thickness : config_.barSize);
+    placeChildren();
+    retarget();
+    updateGeometry();
+    update();
+}
+
+double DockBarView::axisLength() const {
+    return layout_.vertical ? height() : width();
+}
+
+QPointF DockBarView::contentShift() const {
+    const double room = axisLength();
+    const double shift =
+        room >= layout_.contentLength ? (room - layout_.contentLength) / 2 : -scroll_;
+    return layout_.vertical ? QPointF(0, shift) : QPointF(shift, 0);
+}
+
+void DockBarView::placeChildren() {
+    const QPointF shift = contentShift();
+    int widgetIndex = 0;
+    for (const BarItem& item : layout_.items) {
+        const QRect frame = item.frame.translated(shift).toAlignedRect();
+        switch (item.kind) {
+        case BarItem::Kind::app:
+            tiles_[item.index]->setGeometry(item.frame.translated(shift).toRect());
+            break;
+        case BarItem::Kind::widget:
+            widgetTiles_[widgetIndex++]->setGeometry(item.frame.translated(shift).toRect());
+            break;
+        case BarItem::Kind::shortcut:
+            shortcuts_[item.index]->setGeometry(frame);
+            break;
+        case BarItem::Kind::separator:
+            break;
+        }
+    }
+}
+
+void DockBarView::resizeEvent(QResizeEvent*) {
+    const double room = axisLength();
+    scroll_ = std::clamp(scroll_, 0.0, std::max(0.0, layout_.contentLength - room));
+    const DockBarMetrics metrics(config_);
+    layout_ = layoutBar(metrics, static_cast<int>(paths_.size()),
+                        metrics.isVertical() ? width() : height());
+    placeChildren();
+}
+
+QSize DockBarView::sizeHint() const {
+    const int length = static_cast<int>(std::ceil(layout_.contentLength));
+    const int thickness = static_cast<int>(std::ceil(config_.barSize));
+    return layout_.vertical ? QSize(thickness, length) : QSize(length, thickness);
+}
+
+double DockBarView::tileScale(int i) const {
+    return tiles_.value(i) ? tiles_[i]->scale.value : 1;
+}
+
+double DockBarView::tileEmphasis(int i) const {
+    return tiles_.value(i) ? tiles_[i]->emphasis.value : 0;
+}
+
+DockApplicationTile* DockBarView::applicationTile(int i) const {
+    return tiles_.value(i);
+}
+
+void DockBarView::setPointer(std::optional<QPointF> pos) {
+    std::optional<double> cursor;
+    if (pos && !layout_.strip.isEmpty()) {
+        const QPointF content = *pos - contentShift();
+        if (layout_.strip.contains(content))
+            cursor = layout_.vertical ? content.y() - layout_.strip.top()
+                                      : content.x() - layout_.strip.left();
+    }
+    if (cursor == appCursor_)
+        return;
+    if (cursor && !appCursor_)
+        reduceMotion_ = model_.workspace().reduceMotion();
+    appCursor_ = cursor;
+    retarget();
+}
+
+void DockBarView::retarget() {
+    const DockBarMetrics metrics(config_);
+    bool moving = false;
+    for (int i = 0; i < tiles_.size(); ++i) {
+        DockApplicationTile* tile = tiles_[i];
+        std::optional<double> d;
+        if (appCursor_)
+            d = metrics.distance(*appCursor_, i);
+        const double scale = metrics.magnification(d, reduceMotion_);
+        const double emphasis = DockBarMetrics::emphasis(d);
+        if (reduceMotion_) {
+            tile->scale.snap(scale);
+            tile->emphasis.snap(emphasis);
+        } else {
+            tile->scale.target = scale;
+            tile->emphasis.target = emphasis;
+            moving = moving || !tile->scale.isSettled() || !tile->emphasis.isSettled();
+        }
+    }
+    if (moving)
+        animator_.wake(this);
+    else
+        update(stripUpdateRect().toAlignedRect());
+}
+
+bool DockBarView::advance(double dt) {
+    bool moving = false;
+    for (DockApplicationTile* tile : tiles_) {
+        moving = tile->scale.step(dt) || moving;
+        moving = tile->emphasis.step(dt) || moving;
+    }
+    return moving;
+}
+
+QRectF DockBarView::stripUpdateRect() const {
+    if (layout_.strip.isEmpty())
+        return {};
+    // Magnified icons reach half the icon canvas beyond each tile's centre.
+    const double room = DockBarMetrics(config_).magnificationRoom();
+    return layout_.strip.translated(contentShift()).adjusted(-room / 2, -room, room / 2, room);
+}
+
+void DockBarView::mouseMoveEvent(QMouseEvent* event) {
+    setPointer(event->position());
+}
+
+void DockBarView::leaveEvent(QEvent*) {
+    setPointer(std::nullopt);
+}
+
+bool DockBarView::eventFilter(QObject* watched, QEvent* event) {
+    auto* child = qobject_cast<QWidget*>(watched);
+    if (!child || child->parentWidget() != this)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        setPointer(child->mapTo(this, static_cast<QMouseEvent*>(event)->position()));
+        break;
+    case QEvent::Enter:
+        setPointer(child->mapTo(this, static_cast<QEnterEvent*>(event)->position()));
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DockBarView::wheelEvent(QWheelEvent* event) {
+    const double overflow = layout_.contentLength - axisLength();
+    if (overflow <= 0) {
+        event->ignore();
+        return;
+    }
+    const QPoint delta =
+        event->pixelDelta().isNull() ? event->angleDelta() / 4 : event->pixelDelta();
+    const int step = layout_.vertical ? delta.y() : (delta.x() != 0 ? delta.x() : delta.y());
+    scroll_ = std::clamp(scroll_ - step, 0.0, overflow);
+    placeChildren();
+    setPointer(event->position());
+    update();
+}
+
+void DockBarView::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls() || event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void DockBarView::dragMoveEvent(QDragMoveEvent* event) {
+    event->acceptProposedAction();
+}
+
+void DockBarView::dropEvent(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (dropURLs(data->urls(), data->hasText() ? data->text() : QString()))
+        event->acceptProposedAction();
+}
+
+bool DockBarView::dropURLs(const QList<QUrl>& urls, const QString& text) {
+    QUrl url;
+    if (!urls.isEmpty()) {
+        url = urls.first();
+    } else {
+        const QString trimmed = text.trimmed();
+        if (trimmed.isEmpty())
+            return false;
+        url = QUrl(trimmed, QUrl::StrictMode);
+    }
+    if (!url.isValid() || url.isEmpty())
+        return false;
+    // Pinning refreshes the panels; leave the drop handler first.
+    QTimer::singleShot(0, this, [this, url] { model_.pinApplication(url); });
+    return true;
+}
+
+void DockBarView::paintApplication(QPainter& p, DockApplicationTile* tile, const QRectF& frame) {
+    const DockBarMetrics m(config_);
+    const double e = m.effectiveIconSize();
+    const bool running = model_.runningApplicationPaths().contains(tile->path());
+    const QColor tint = tintColor(config_);
+
+    // Running indicator: keeps its place even when not lit.
+    if (running) {
+        const QRectF indicator = BarLayout::indicatorFrame(frame, e);
+        p.setPen(Qt::NoPen);
+        if (isFloating(config_)) {
+            p.setBrush(withOpacity(Qt::black, 0.85));
+            p.drawRoundedRect(indicator.adjusted(-1, -1, 1, 1), 2.5, 2.5);
+        }
+        p.setBrush(tint);
+        p.drawRoundedRect(indicator, 1.5, 1.5);
+    }
+
+    const QRectF icon = BarLayout::iconFrame(frame, e);
+    const double r = m.magnificationRoom();
+    const QRectF canvas(icon.center().x() - r / 2, icon.center().y() - r / 2, r, r);
+    const double scale = tile->scale.value;
+    const LiftOffset lift = m.iconLift(scale);
+    const double side = scale * e;
+    const QRectF square(canvas.left() + lift.width + (r - side) / 2,
+                        canvas.top() + lift.height + (r - side) / 2, side, side);
+    const double emphasis = tile->emphasis.value;
+    if (emphasis > 0) {
+        QPainterPath plate;
+        plate.addRoundedRect(square, 10, 10);
+        p.fillPath(plate,
+                   withOpacity(QColor::fromRgbF(0.08f, 0.1f, 0.14f), std::min(emphasis, 1.0)));
+    }
+    const int devicePixels =
+        static_cast<int>(std::ceil(e * m.largestScale() * devicePixelRatioF()));
+    const QPixmap& art = tile->artworkAt(devicePixels);
+    if (!art.isNull())
+        p.drawPixmap(square, art, QRectF(art.rect()));
+}
+
+void DockBarView::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double o = DockBarMetrics::outerPadding;
+    const QRectF padded = QRectF(rect()).adjusted(o, o, -o, -o);
+    paintThemeRail(p, padded, config_);
+
+    const QPointF shift = contentShift();
+    const bool floating = isFloating(config_);
+    const QColor tint = tintColor(config_);
+    const QRectF dirty = QRectF(event->rect());
+    for (const BarItem& item : layout_.items) {
+        const QRectF frame = item.frame.translated(shift);
+        if (item.kind == BarItem::Kind::separator) {
+            if (floating || !frame.intersects(dirty))
+                continue; // invisible, but its place stays in the layout
+            QPainterPath capsule;
+            const double radius = std::min(frame.width(), frame.height()) / 2;
+            capsule.addRoundedRect(frame, radius, radius);
+            p.fillPath(capsule, withOpacity(tint, 0.24));
+        } else if (item.kind == BarItem::Kind::app) {
+            paintApplication(p, tiles_[item.index], frame);
+        }
+    }
+}
+
+} // namespace ovelin

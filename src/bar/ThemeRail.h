@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/DockPreferences.h"
+#include "model/Theme.h"
+
+#include <QColor>
+#include <QRectF>
+
+class QPainter;
+
+namespace ovelin {
+
+// Colours a bar derives from its display's configuration.
+// The tint at opacity 1; white when the text is not a colour.
+QColor tintColor(const DockDisplayPreferences& config);
+// Whether the configuration's theme (graphite when absent) is the floating one.
+bool isFloating(const DockDisplayPreferences& config);
+// Border of widget tiles: the tint at 0.17 for graphite, else the palette's widget edge at 0.2.
+QColor widgetBorderColor(const DockDisplayPreferences& config);
+
+// The bar's background plate filling rect: fill, optional top-down sheen and a 1-point diagonal
+// gradient border. Draws nothing for a floating theme. Also used by the theme preview.
+void paintThemeRail(QPainter& painter, const QRectF& rect, const DockDisplayPreferences& config);
+
+} // namespace ovelin

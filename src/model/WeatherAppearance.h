@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace ovelin {
+
+// What a weather code looks like: a short label and a symbol name.
+struct WeatherAppearance {
+    QString label;
+    QString symbol;
+    bool operator==(const WeatherAppearance&) const = default;
+};
+
+// WMO weather interpretation code to label and symbol; unknown codes give "Weather".
+WeatherAppearance weatherAppearance(std::int64_t code);
+
+} // namespace ovelin
