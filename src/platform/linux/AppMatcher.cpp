@@ -176,10 +176,11 @@ QString AppMatcher::match(const WindowIdentity& w,
         Layer layer;
         const QString* keys[2];
     };
-    // The class first: "UXTerm" windows carry the instance "xterm".
+    // The class first: "UXTerm" windows carry the instance "xterm". The id's part before "-"
+    // is the weakest guess ("firefox" from "firefox-esr") and comes after the program name.
     const Step steps[] = {
-        {Hint, {&hint, nullptr}}, {WmClass, {&cls, &inst}},  {Id, {&cls, &inst}},
-        {Tail, {&cls, &inst}},    {DashHead, {&cls, &inst}}, {Exec, {&cls, &inst}},
+        {Hint, {&hint, nullptr}}, {WmClass, {&cls, &inst}}, {Id, {&cls, &inst}},
+        {Tail, {&cls, &inst}},    {Exec, {&cls, &inst}},    {DashHead, {&cls, &inst}},
     };
     for (const Step& step : steps) {
         for (const QString* key : step.keys) {

@@ -28,8 +28,8 @@ struct WindowIdentity {
 
 // Maps client windows to desktop entries through a layered index, most specific first:
 // the desktop id hint, StartupWMClass, WM_CLASS against the id, against the id's reverse-DNS
-// tail, against the id's part before "-", against the program named by Exec (seen through env,
-// flatpak, snap and script interpreters), and last the window's process executable.
+// tail, against the program named by Exec (seen through env, flatpak, snap and script
+// interpreters), against the id's part before "-", and last the window's process executable.
 // Pure and immutable; build a new one when the entries change.
 class AppMatcher {
 public:
@@ -52,7 +52,7 @@ public:
     int size() const { return m_count; }
 
 private:
-    enum Layer { Hint, WmClass, Id, Tail, DashHead, Exec, Executable, LayerCount };
+    enum Layer { Hint, WmClass, Id, Tail, Exec, DashHead, Executable, LayerCount };
     QHash<QString, QString> m_layers[LayerCount];
     int m_count = 0;
 };
