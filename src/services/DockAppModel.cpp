@@ -337,7 +337,10 @@ void DockAppModel::refreshSystemMetrics() {
 
     const Instant now = services_.clock->now();
     const std::uint64_t bytes = samplers->networkBytes();
-    if (lastNetworkSample_ && now > lastNetworkSample_->time) {
+    // A previous total of 0 means the counters could not be read (or there was no interface):
+    // measuring from it would show every byte since boot as one burst, so it only re-establishes
+    // the baseline.
+    if (lastNetworkSample_ && lastNetworkSample_->bytes > 0 && now > lastNetworkSample_->time) {
         const std::uint64_t difference =
             bytes >= lastNetworkSample_->bytes ? bytes - lastNetworkSample_->bytes : 0;
         const double seconds = (now - lastNetworkSample_->time).count();

@@ -505,10 +505,10 @@ TEST_F(DockAppModelTest, NetworkRateFromByteTotals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        samplers.bytes = 0;
+        samplers.bytes = 1;
         DockAppModel& m = make();
         clock.advance(1);
-        samplers.bytes = 99;
+        samplers.bytes = 100;
         m.refreshSystemMetrics();
         ASSERT_DOUBLE_EQ(m.networkRate(), 99);
         samplers.bytes = 10000;
@@ -520,6 +520,23 @@ TEST_F(DockAppModelTest, NetworkRateFromByteTotals) {
         m.refreshSystemMetrics();
         EXPECT_DOUBLE_EQ(m.networkRate(), c.expected == kUnchanged ? before : c.expected);
     }
+}
+
+TEST_F(DockAppModelTest, UnreadableNetworkTotalIsNoBaseline) {
+    samplers.bytes = 50'000'000'000; // since boot
+    DockAppModel& m = make();
+    samplers.bytes = 0; // one unreadable refresh
+    clock.advance(5);
+    m.refreshSystemMetrics();
+    EXPECT_DOUBLE_EQ(m.networkRate(), 0);
+    samplers.bytes = 50'000'001'000;
+    clock.advance(5);
+    m.refreshSystemMetrics();
+    EXPECT_DOUBLE_EQ(m.networkRate(), 0); // not 10 GB/s
+    samplers.bytes = 50'000'006'000;
+    clock.advance(5);
+    m.refreshSystemMetrics();
+    EXPECT_DOUBLE_EQ(m.networkRate(), 1000);
 }
 
 TEST_F(DockAppModelTest, MemoryIsReadEveryRefreshAndKeptInRange) {
