@@ -1,0 +1,188 @@
+#include "panels/DockPanel.h"
+
+#include "panels/PanelLayout.h"
+
+#include <QEasingCurve>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <QWindow>
+
+namespace ovelin {
+
+namespace {
+
+QRect toWindowRect(const QRectF& r) {
+    return QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height()));
+}
+
+// The standard ease-out and ease-in timing curves (cubic Béziers through (0,0) and (1,1)).
+QEasingCurve timingCurve(bool easeOut) {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    if (easeOut)
+        curve.addCubicBezierSegment(QPointF(0, 0), QPointF(0.58, 1), QPointF(1, 1));
+    else
+        curve.addCubicBezierSegment(QPointF(0.42, 0), QPointF(1, 1), QPointF(1, 1));
+    return curve;
+}
+
+QRectF lerp(const QRectF& a, const QRectF& b, double t) {
+    return QRectF(a.x() + (b.x() - a.x()) * t, a.y() + (b.y() - a.y()) * t,
+                  a.width() + (b.width() - a.width()) * t,
+                  a.height() + (b.height() - a.height()) * t);
+}
+
+} // namespace
+
+DockPanel::DockPanel(QWidget* content, WindowHints& hints, std::function<bool()> reduceMotion,
+                     QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                          Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint),
+      hints_(hints), reduceMotion_(std::move(reduceMotion)), content_(content) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_X11DoNotAcceptFocus);
+    // Keeps the dock type first whenever Qt rewrites the window type itself.
+    setAttribute(Qt::WA_X11NetWmWindowTypeDock);
+    setFocusPolicy(Qt::NoFocus);
+    setWindowTitle(QStringLiteral("Ovelin"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (content_)
+        layout->addWidget(content_);
+
+    // Placeholder size until place() gives the real frame.
+    resize(720, 100);
+    winId();
+    setIgnoresPointer(true);
+    setWindowOpacity(0);
+}
+
+DockPanel::~DockPanel() {
+    stopAnimation();
+}
+
+QRectF DockPanel::hiddenFrame() const {
+    return PanelLayout::hiddenFrame(restingFrame_, position_);
+}
+
+void DockPanel::place(const QRectF& frame, DockPosition position) {
+    if (frame == restingFrame_ && position == position_)
+        return;
+    restingFrame_ = frame;
+    position_ = position;
+    applyVisibility(wantsVisible_, false);
+}
+
+void DockPanel::applyVisibility(bool visible, bool animated) {
+    const std::int64_t token = ++transition_;
+    const bool immediate = !animated || (reduceMotion_ && reduceMotion_());
+
+    if (!visible) {
+        setIgnoresPointer(true);
+        if (immediate) {
+            orderOut();
+            moveNow(hiddenFrame(), 0);
+            return;
+        }
+        animateFrame(hiddenFrame(), 0, hideDurationMs, [this, token] {
+            if (transition_ == token)
+                orderOut();
+        });
+        return;
+    }
+
+    setIgnoresPointer(false);
+    const bool onScreen = isVisible();
+    if (!onScreen) {
+        // Put the window on screen where the transition starts: hidden and clear when it will
+        // slide in, else straight at rest.
+        const bool slide = !immediate;
+        stopAnimation();
+        setGeometry(toWindowRect(slide ? hiddenFrame() : restingFrame_));
+        setWindowOpacity(slide ? 0 : 1);
+        orderIn();
+    }
+    if (immediate) {
+        moveNow(restingFrame_, 1);
+        return;
+    }
+    // A show's completion has nothing to do: only a finished hide orders the window out.
+    animateFrame(restingFrame_, 1, showDurationMs, {});
+}
+
+void DockPanel::animateFrame(const QRectF& to, double alpha, int durationMs,
+                             std::function<void()> completion) {
+    stopAnimation();
+    const QRectF from = geometry();
+    const double fromAlpha = windowOpacity();
+
+    auto* animation = new QVariantAnimation(this);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    animation->setDuration(durationMs);
+    animation->setEasingCurve(timingCurve(wantsVisible_));
+    connect(animation, &QVariantAnimation::valueChanged, this,
+            [this, from, to, fromAlpha, alpha](const QVariant& value) {
+                const double t = value.toDouble();
+                setGeometry(toWindowRect(lerp(from, to, t)));
+                setWindowOpacity(fromAlpha + (alpha - fromAlpha) * t);
+            });
+    connect(animation, &QVariantAnimation::finished, this,
+            [this, animation, completion = std::move(completion)] {
+                if (animation_ == animation)
+                    animation_ = nullptr;
+                animation->deleteLater();
+                // The completion runs as its own main-thread task, after the animation ends.
+                if (completion)
+                    QTimer::singleShot(0, this, completion);
+            });
+    animation_ = animation;
+    animation->start();
+}
+
+void DockPanel::moveNow(const QRectF& to, double alpha) {
+    stopAnimation();
+    setGeometry(toWindowRect(to));
+    setWindowOpacity(alpha);
+}
+
+void DockPanel::stopAnimation() {
+    if (!animation_)
+        return;
+    QVariantAnimation* animation = animation_;
+    animation_ = nullptr;
+    // Stopping emits no finished(), so a superseded transition never runs its completion.
+    animation->disconnect(this);
+    animation->stop();
+    animation->deleteLater();
+}
+
+void DockPanel::orderIn() {
+    if (isVisible())
+        return;
+    if (QWindow* w = windowHandle())
+        hints_.apply(*w, WindowRole::dock);
+    show();
+}
+
+void DockPanel::orderOut() {
+    if (isVisible())
+        hide();
+}
+
+bool DockPanel::ignoresPointer() const {
+    const QWindow* w = windowHandle();
+    return w && w->flags().testFlag(Qt::WindowTransparentForInput);
+}
+
+void DockPanel::setIgnoresPointer(bool ignore) {
+    QWindow* w = windowHandle();
+    if (!w || w->flags().testFlag(Qt::WindowTransparentForInput) == ignore)
+        return;
+    // An empty input shape on X11: clicks reach whatever lies behind the window.
+    w->setFlag(Qt::WindowTransparentForInput, ignore);
+}
+
+} // namespace ovelin

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "model/DockPreferences.h"
+#include "platform/api/WindowHints.h"
+
+#include <QPointer>
+#include <QRectF>
+#include <QVariantAnimation>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+namespace ovelin {
+
+// The window that carries one display's bar: frameless, translucent, never focused, a dock-type
+// window on every desktop. It knows where it rests, which edge it belongs to and whether it
+// should be visible, and slides and fades between its resting and hidden frames.
+// Main thread only; owned by the panel controller.
+class DockPanel : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int showDurationMs = 220;
+    static constexpr int hideDurationMs = 160;
+
+    // Takes ownership of content (the bar view). reduceMotion is read when a transition is
+    // asked to animate.
+    DockPanel(QWidget* content, WindowHints& hints, std::function<bool()> reduceMotion,
+              QWidget* parent = nullptr);
+    ~DockPanel() override;
+
+    // Whether the bar should be shown; owners set it before calling applyVisibility().
+    bool wantsVisible() const { return wantsVisible_; }
+    void setWantsVisible(bool on) { wantsVisible_ = on; }
+    QRectF restingFrame() const { return restingFrame_; }
+    DockPosition position() const { return position_; }
+    // Grows by one on every applyVisibility(); a finished hide orders the window out only when
+    // no later transition has started.
+    std::int64_t transition() const { return transition_; }
+
+    // Records the resting frame and edge and re-applies the wanted visibility at once.
+    // Does nothing when both are unchanged.
+    void place(const QRectF& frame, DockPosition position);
+    // Moves the window to its shown or hidden frame and opacity, ordering it in or out.
+    void applyVisibility(bool visible, bool animated);
+
+    QRectF hiddenFrame() const;
+    // Whether pointer input currently passes through to the windows behind.
+    bool ignoresPointer() const;
+    // The running slide-and-fade, if any (tests drive it to its end instead of waiting).
+    QVariantAnimation* animation() const { return animation_; }
+    QWidget* content() const { return content_; }
+
+private:
+    void animateFrame(const QRectF& to, double alpha, int durationMs,
+                      std::function<void()> completion);
+    void moveNow(const QRectF& to, double alpha);
+    void stopAnimation();
+    void orderIn();
+    void orderOut();
+    void setIgnoresPointer(bool ignore);
+
+    WindowHints& hints_;
+    std::function<bool()> reduceMotion_;
+    QWidget* content_ = nullptr;
+    QPointer<QVariantAnimation> animation_;
+
+    bool wantsVisible_ = false;
+    QRectF restingFrame_;
+    DockPosition position_ = DockPosition::bottom;
+    std::int64_t transition_ = 0;
+};
+
+} // namespace ovelin

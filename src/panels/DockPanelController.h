@@ -1,0 +1,55 @@
+#pragma once
+
+#include "panels/DockPanel.h"
+#include "platform/api/PointerMonitor.h"
+#include "platform/api/Screens.h"
+#include "platform/api/WindowHints.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace ovelin {
+
+class DockAppModel;
+
+// Builds the content of a new panel (the bar view) for a display identifier.
+using PanelContentFactory = std::function<QWidget*(const QString& displayID)>;
+
+// Keeps one bar panel per connected screen, placed at that screen's configured edge, and decides
+// which panels are shown. Main thread only; owned by the runtime for the life of the process.
+class DockPanelController : public QObject {
+    Q_OBJECT
+public:
+    DockPanelController(Screens& screens, PointerMonitor& pointer, WindowHints& hints,
+                        PanelContentFactory makeContent, QObject* parent = nullptr);
+    ~DockPanelController() override;
+
+    // Makes the bars match the settings and the screens: creates, places and removes panels,
+    // runs a visibility pass and starts following the pointer (once).
+    void refresh(DockAppModel& model);
+    // One auto-hide pass over the connected screens that have a panel.
+    void updateVisibility(DockAppModel& model);
+
+    DockPanel* panel(const QString& displayID) const;
+    QList<DockPanel*> panels() const;
+    QStringList displayIDs() const;
+    bool isFollowingPointer() const { return followingPointer_; }
+
+private:
+    void position(DockPanel& panel, const ScreenInfo& screen, const DockAppModel& model);
+    void followPointer(DockAppModel& model);
+    static void setVisibility(DockPanel& panel, bool visible);
+
+    Screens& screens_;
+    PointerMonitor& pointer_;
+    WindowHints& hints_;
+    PanelContentFactory makeContent_;
+    std::map<QString, std::unique_ptr<DockPanel>> panels_;
+    bool followingPointer_ = false;
+};
+
+} // namespace ovelin

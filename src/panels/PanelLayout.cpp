@@ -1,0 +1,89 @@
+#include "panels/PanelLayout.h"
+
+#include "model/BarMetrics.h"
+
+#include <algorithm>
+
+namespace ovelin::PanelLayout {
+
+int applicationCount(const QStringList& pinned, const QSet<QString>& running) {
+    int count = static_cast<int>(pinned.size());
+    for (const QString& path : running) {
+        if (!pinned.contains(path))
+            ++count;
+    }
+    return count;
+}
+
+QRectF restingFrame(const QRectF& a, const DockDisplayPreferences& config, int appCount) {
+    const double thickness = config.barSize;
+    double length = DockBarMetrics(config).length(appCount);
+    const bool bottom = config.position == DockPosition::bottom;
+    const double available = (bottom ? a.width() : a.height()) - 2 * edgeGap;
+    length = std::min(length, available);
+
+    switch (config.position) {
+    case DockPosition::bottom:
+        return {a.center().x() - length / 2, a.y() + a.height() - edgeGap - thickness, length,
+                thickness};
+    case DockPosition::left:
+        return {a.x() + edgeGap, a.center().y() - length / 2, thickness, length};
+    case DockPosition::right:
+        return {a.x() + a.width() - thickness - edgeGap, a.center().y() - length / 2, thickness,
+                length};
+    }
+    return {};
+}
+
+QRectF hiddenFrame(const QRectF& resting, DockPosition position) {
+    switch (position) {
+    case DockPosition::bottom:
+        return resting.translated(0, hiddenOffset);
+    case DockPosition::left:
+        return resting.translated(-hiddenOffset, 0);
+    case DockPosition::right:
+        return resting.translated(hiddenOffset, 0);
+    }
+    return resting;
+}
+
+bool contains(const QRectF& r, QPointF p) {
+    return p.x() >= r.x() && p.x() < r.x() + r.width() && p.y() >= r.y() &&
+           p.y() < r.y() + r.height();
+}
+
+bool pointerAtEdge(const QRectF& f, DockPosition position, QPointF p) {
+    if (!contains(f, p))
+        return false;
+    double distance = 0;
+    switch (position) {
+    case DockPosition::bottom:
+        distance = (f.y() + f.height() - 1) - p.y();
+        break;
+    case DockPosition::left:
+        distance = p.x() - f.x();
+        break;
+    case DockPosition::right:
+        distance = (f.x() + f.width() - 1) - p.x();
+        break;
+    }
+    return distance <= edgeReach;
+}
+
+bool pointerInHoverZone(const QRectF& f, const QRectF& resting, QPointF p) {
+    const QRectF zone = resting.adjusted(-hoverMargin, -hoverMargin, hoverMargin, hoverMargin);
+    return contains(f, p) && contains(zone, p);
+}
+
+bool nextVisibility(bool autoHide, bool wantsVisible, const QRectF& screenFrame,
+                    DockPosition position, const QRectF& resting, QPointF pointer) {
+    if (!autoHide || pointerAtEdge(screenFrame, position, pointer))
+        return true;
+    return wantsVisible && pointerInHoverZone(screenFrame, resting, pointer);
+}
+
+QRectF toastFrame(const QRectF& a) {
+    return {a.x() + a.width() - toastWidth - 16, a.y() + 16, toastWidth, toastHeight};
+}
+
+} // namespace ovelin::PanelLayout

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/api/WindowHints.h"
+
+namespace ovelin {
+
+// EWMH hints written with xcb on Qt's own connection. Does nothing when the application does
+// not run on X11.
+class X11WindowHints final : public WindowHints {
+public:
+    void apply(QWindow& window, WindowRole role) override;
+};
+
+} // namespace ovelin

@@ -1,0 +1,145 @@
+#include "panels/DockPanelController.h"
+#include "fakes/Fakes.h"
+#include "model/PreferencesJson.h"
+#include "panels/PanelLayout.h"
+#include "services/DockAppModel.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace ovelin {
+namespace {
+
+class DockPanelControllerTest : public testing::Test {
+protected:
+    FakePreferencesStore store;
+    FakeClock clock;
+    FakeScreens screens;
+    FakeWorkspace workspace;
+    FakePointerMonitor pointer;
+    NoWindowHints hints;
+    std::unique_ptr<DockAppModel> model;
+    DockPanelController controller{screens, pointer, hints, nullptr};
+
+    const ScreenInfo left = FakeScreens::screen("DP-1", QRectF(0, 0, 1920, 1080));
+    const ScreenInfo right = FakeScreens::screen("DP-2", QRectF(1920, 0, 1280, 1024));
+
+    void SetUp() override { reduceMotion(); }
+    void reduceMotion() { workspace.reduceMotionValue = true; }
+
+    void makeModel(bool setupComplete, bool autoHide) {
+        DockPreferences p;
+        p.setupComplete = setupComplete;
+        p.autoHide = autoHide;
+        store.data = PreferencesJson::encode(p);
+        model = std::make_unique<DockAppModel>(
+            DockAppModelServices{&store, &clock, &screens, &workspace});
+    }
+
+    bool shown(const QString& id) {
+        DockPanel* p = controller.panel(id);
+        return p && p->wantsVisible() && p->isVisible();
+    }
+};
+
+TEST_F(DockPanelControllerTest, BeforeSetupCompletesNothingIsCreated) {
+    screens.setScreens({left, right});
+    makeModel(false, false);
+    controller.refresh(*model);
+    EXPECT_TRUE(controller.panels().isEmpty());
+    EXPECT_EQ(pointer.startCount, 0);
+}
+
+TEST_F(DockPanelControllerTest, OnePanelPerScreenPlacedOnItsVisibleFrame) {
+    ScreenInfo underPanel = right;
+    underPanel.visibleFrame = QRectF(1920, 30, 1280, 994);
+    screens.setScreens({left, underPanel});
+    makeModel(true, false);
+    controller.refresh(*model);
+    controller.refresh(*model);
+
+    ASSERT_EQ(controller.displayIDs(), (QStringList{"DP-1", "DP-2"}));
+    EXPECT_TRUE(shown("DP-1"));
+    EXPECT_TRUE(shown("DP-2"));
+    const DockDisplayPreferences c = model->preferencesFor("DP-2");
+    EXPECT_EQ(controller.panel("DP-2")->restingFrame(),
+              PanelLayout::restingFrame(underPanel.visibleFrame, c, 0));
+    EXPECT_EQ(controller.panel("DP-2")->geometry().bottom() + 1, 1024 - 10);
+    EXPECT_EQ(pointer.startCount, 1);
+}
+
+TEST_F(DockPanelControllerTest, VanishedScreenLosesItsPanelKeepsItsConfiguration) {
+    screens.setScreens({left, right});
+    makeModel(true, false);
+    controller.refresh(*model);
+    screens.setScreens({left});
+    controller.refresh(*model);
+    EXPECT_EQ(controller.displayIDs(), QStringList{"DP-1"});
+    EXPECT_TRUE(model->preferences().displays.contains("DP-2"));
+    screens.setScreens({left, right});
+    controller.refresh(*model);
+    EXPECT_TRUE(shown("DP-2"));
+}
+
+TEST_F(DockPanelControllerTest, RunningUnpinnedApplicationsLengthenTheBar) {
+    screens.setScreens({left});
+    makeModel(true, false);
+    controller.refresh(*model);
+    const double before = controller.panel("DP-1")->restingFrame().width();
+    workspace.setRunning({"/apps/a.desktop", "/apps/b.desktop"});
+    controller.refresh(*model);
+    const DockDisplayPreferences c = model->preferencesFor("DP-1");
+    EXPECT_EQ(controller.panel("DP-1")->restingFrame().width(),
+              PanelLayout::restingFrame(left.visibleFrame, c, 2).width());
+    EXPECT_GT(controller.panel("DP-1")->restingFrame().width(), before);
+}
+
+TEST_F(DockPanelControllerTest, EachPointerEventRunsOnePassAsItsOwnTask) {
+    screens.setScreens({left, right});
+    makeModel(true, true);
+    pointer.pos = QPointF(500, 500);
+    controller.refresh(*model);
+    EXPECT_FALSE(shown("DP-2"));
+
+    pointer.emitEvent(QPointF(2500, 1023));
+    EXPECT_FALSE(shown("DP-2")) << "the pass runs after the event handler returns";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown("DP-2"));
+    EXPECT_FALSE(shown("DP-1"));
+
+    pointer.emitEvent(QPointF(2500, 500));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown("DP-2"));
+}
+
+TEST_F(DockPanelControllerTest, WithAutoHideOffAPassShowsEveryPanel) {
+    screens.setScreens({left, right});
+    makeModel(true, false);
+    controller.refresh(*model);
+    for (DockPanel* p : controller.panels()) {
+        p->setWantsVisible(false);
+        p->applyVisibility(false, true);
+    }
+    pointer.emitEvent(QPointF(10, 10));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown("DP-1"));
+    EXPECT_TRUE(shown("DP-2"));
+}
+
+TEST_F(DockPanelControllerTest, RefreshAfterSetupIsUndoneHidesEveryPanel) {
+    workspace.reduceMotionValue = false;
+    screens.setScreens({left});
+    makeModel(true, false);
+    controller.refresh(*model);
+    store.data = PreferencesJson::encode(DockPreferences{});
+    DockAppModel incomplete(DockAppModelServices{&store, &clock, &screens, &workspace});
+    controller.refresh(incomplete);
+    DockPanel* panel = controller.panel("DP-1");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->wantsVisible());
+    EXPECT_NE(panel->animation(), nullptr) << "hidden with its transition";
+}
+
+} // namespace
+} // namespace ovelin

@@ -1,0 +1,165 @@
+#include "panels/DockPanel.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace ovelin {
+namespace {
+
+// Runs queued main-thread tasks (animation completions) without waiting for time to pass.
+void runPendingTasks() {
+    QCoreApplication::processEvents();
+}
+
+// Drives the running slide-and-fade to its end.
+void finishAnimation(DockPanel& panel) {
+    ASSERT_NE(panel.animation(), nullptr);
+    panel.animation()->setCurrentTime(panel.animation()->duration());
+    runPendingTasks();
+}
+
+class DockPanelTest : public testing::Test {
+protected:
+    NoWindowHints hints;
+    bool reduceMotion = false;
+    DockPanel panel{nullptr, hints, [this] { return reduceMotion; }};
+    const QRectF resting{400, 900, 600, 86};
+
+    void placeShown() {
+        panel.setWantsVisible(true);
+        panel.place(resting, DockPosition::bottom);
+    }
+};
+
+TEST_F(DockPanelTest, PlacingAtTheSameFrameAndEdgeDoesNothing) {
+    placeShown();
+    const auto before = panel.transition();
+    panel.place(resting, DockPosition::bottom);
+    EXPECT_EQ(panel.transition(), before);
+    panel.place(resting, DockPosition::left);
+    EXPECT_EQ(panel.transition(), before + 1);
+}
+
+TEST_F(DockPanelTest, PlacingMovesAtOnceKeepingTheWantedVisibility) {
+    panel.place(resting, DockPosition::bottom);
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(panel.geometry(), QRect(400, 924, 600, 86));
+    EXPECT_EQ(panel.windowOpacity(), 0);
+
+    panel.setWantsVisible(true);
+    panel.place(resting.translated(10, 0), DockPosition::bottom);
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.animation(), nullptr);
+    EXPECT_EQ(panel.geometry(), QRect(410, 900, 600, 86));
+    EXPECT_EQ(panel.windowOpacity(), 1);
+    EXPECT_FALSE(panel.ignoresPointer());
+}
+
+TEST_F(DockPanelTest, ShowingANewPanelSlidesInFromTheHiddenFrame) {
+    panel.place(resting, DockPosition::bottom);
+    panel.setWantsVisible(true);
+    panel.applyVisibility(true, true);
+
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.geometry(), QRect(400, 924, 600, 86));
+    EXPECT_EQ(panel.windowOpacity(), 0);
+    ASSERT_NE(panel.animation(), nullptr);
+    EXPECT_EQ(panel.animation()->duration(), 220);
+    // Ease-out: more than half-way after half the time.
+    panel.animation()->setCurrentTime(110);
+    EXPECT_LT(panel.geometry().y(), 912);
+    EXPECT_GT(panel.windowOpacity(), 0.5);
+
+    finishAnimation(panel);
+    EXPECT_EQ(panel.geometry(), QRect(400, 900, 600, 86));
+    EXPECT_EQ(panel.windowOpacity(), 1);
+    EXPECT_TRUE(panel.isVisible());
+}
+
+TEST_F(DockPanelTest, HidingStaysOnScreenUntilTheSlideEnds) {
+    placeShown();
+    panel.setWantsVisible(false);
+    panel.applyVisibility(false, true);
+
+    EXPECT_TRUE(panel.ignoresPointer());
+    EXPECT_TRUE(panel.isVisible());
+    ASSERT_NE(panel.animation(), nullptr);
+    EXPECT_EQ(panel.animation()->duration(), 160);
+    // Ease-in: less than half-way after half the time.
+    panel.animation()->setCurrentTime(80);
+    EXPECT_LT(panel.geometry().y(), 912);
+
+    finishAnimation(panel);
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(panel.geometry(), QRect(400, 924, 600, 86));
+    EXPECT_EQ(panel.windowOpacity(), 0);
+}
+
+TEST_F(DockPanelTest, ShowingBeforeAFinishedHideRunsItsCompletionKeepsTheWindow) {
+    placeShown();
+    panel.setWantsVisible(false);
+    panel.applyVisibility(false, true);
+    // The hide ends and queues its completion; a show starts before the completion runs.
+    panel.animation()->setCurrentTime(panel.animation()->duration());
+    panel.setWantsVisible(true);
+    panel.applyVisibility(true, true);
+    runPendingTasks();
+    EXPECT_TRUE(panel.isVisible());
+    finishAnimation(panel);
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.geometry(), QRect(400, 900, 600, 86));
+}
+
+TEST_F(DockPanelTest, ShowingDuringAHideStartsFromWhereTheWindowIs) {
+    placeShown();
+    panel.setWantsVisible(false);
+    panel.applyVisibility(false, true);
+    panel.animation()->setCurrentTime(80);
+    const QRect midway = panel.geometry();
+
+    panel.setWantsVisible(true);
+    panel.applyVisibility(true, true);
+    EXPECT_EQ(panel.geometry(), midway);
+    EXPECT_FALSE(panel.ignoresPointer());
+    finishAnimation(panel);
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.geometry(), QRect(400, 900, 600, 86));
+}
+
+TEST_F(DockPanelTest, ReduceMotionAndUnanimatedChangesAreImmediate) {
+    struct Case {
+        bool reduceMotion;
+        bool animated;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}, Case{true, false}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "reduce " << c.reduceMotion << " animated " << c.animated);
+        reduceMotion = c.reduceMotion;
+        panel.place(resting, DockPosition::left);
+        panel.setWantsVisible(true);
+        panel.applyVisibility(true, c.animated);
+        EXPECT_EQ(panel.animation(), nullptr);
+        EXPECT_TRUE(panel.isVisible());
+        EXPECT_EQ(panel.geometry(), QRect(400, 900, 600, 86));
+        EXPECT_EQ(panel.windowOpacity(), 1);
+
+        panel.setWantsVisible(false);
+        panel.applyVisibility(false, c.animated);
+        EXPECT_EQ(panel.animation(), nullptr);
+        EXPECT_FALSE(panel.isVisible());
+        EXPECT_EQ(panel.geometry(), QRect(376, 900, 600, 86));
+        EXPECT_EQ(panel.windowOpacity(), 0);
+    }
+}
+
+TEST_F(DockPanelTest, ShownPanelTakesThePointerHiddenOneLetsItThrough) {
+    EXPECT_TRUE(panel.ignoresPointer());
+    placeShown();
+    EXPECT_FALSE(panel.ignoresPointer());
+    panel.setWantsVisible(false);
+    panel.applyVisibility(false, false);
+    EXPECT_TRUE(panel.ignoresPointer());
+}
+
+} // namespace
+} // namespace ovelin

@@ -1,0 +1,127 @@
+#include "panels/PanelLayout.h"
+#include "model/BarMetrics.h"
+
+#include <gtest/gtest.h>
+
+namespace ovelin {
+namespace {
+
+using namespace PanelLayout;
+
+DockDisplayPreferences config(DockPosition position, double barSize = 86) {
+    DockDisplayPreferences c;
+    c.position = position;
+    c.barSize = barSize;
+    c.widgets.clear();
+    return c;
+}
+
+TEST(PanelLayout, CountsPinnedAndRunningUnpinnedApplications) {
+    const QStringList pinned{"a", "b", "c", "d", "e"};
+    const QSet<QString> running{"a", "b", "x", "y", "z"};
+    EXPECT_EQ(applicationCount(pinned, running), 8);
+    EXPECT_EQ(applicationCount({}, {}), 0);
+}
+
+TEST(PanelLayout, RestingFrameSitsCentredTenPointsFromItsEdge) {
+    // A visible frame that does not start at the origin, as on a second monitor under a top panel.
+    const QRectF a(1920, 30, 1280, 994);
+    struct Case {
+        DockPosition position;
+        double x, y, width, height;
+    };
+    const double t = 86;
+    const double l = DockBarMetrics(config(DockPosition::bottom)).length(3);
+    const double lv = DockBarMetrics(config(DockPosition::left)).length(3);
+    const Case cases[] = {
+        {DockPosition::bottom, 1920 + 640 - l / 2, 30 + 994 - 10 - t, l, t},
+        {DockPosition::left, 1920 + 10, 30 + 497 - lv / 2, t, lv},
+        {DockPosition::right, 1920 + 1280 - t - 10, 30 + 497 - lv / 2, t, lv},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(rawValue(c.position).toStdString());
+        EXPECT_EQ(restingFrame(a, config(c.position), 3), QRectF(c.x, c.y, c.width, c.height));
+    }
+}
+
+TEST(PanelLayout, RightBarOfThickness86OnFrameEndingAt1440StartsAt1344) {
+    const QRectF frame = restingFrame(QRectF(0, 0, 1440, 900), config(DockPosition::right), 4);
+    EXPECT_EQ(frame.x(), 1344);
+}
+
+TEST(PanelLayout, LongBarIsClampedToVisibleExtentMinusTwenty) {
+    const QRectF small(100, 0, 600, 500);
+    const QRectF bottom = restingFrame(small, config(DockPosition::bottom), 60);
+    EXPECT_EQ(bottom, QRectF(110, 500 - 10 - 86, 580, 86));
+    const QRectF left = restingFrame(small, config(DockPosition::left), 60);
+    EXPECT_EQ(left, QRectF(110, 10, 86, 480));
+}
+
+TEST(PanelLayout, HiddenFrameLies24PointsTowardsTheEdge) {
+    const QRectF r(100, 200, 300, 86);
+    EXPECT_EQ(hiddenFrame(r, DockPosition::bottom), QRectF(100, 224, 300, 86));
+    EXPECT_EQ(hiddenFrame(r, DockPosition::left), QRectF(76, 200, 300, 86));
+    EXPECT_EQ(hiddenFrame(r, DockPosition::right), QRectF(124, 200, 300, 86));
+}
+
+TEST(PanelLayout, VisibilityPass) {
+    // Second monitor of a two-monitor row; its bottom pixel row is y 1023.
+    const QRectF f(1920, 0, 1280, 1024);
+    const QRectF bottomBar(2200, 928, 720, 86);
+    const QRectF leftBar(1930, 300, 86, 400);
+    const QRectF rightBar(3104, 300, 86, 400);
+    struct Case {
+        const char* name;
+        bool autoHide;
+        bool wants;
+        DockPosition edge;
+        QRectF bar;
+        QPointF pointer;
+        bool expected;
+    };
+    const auto B = DockPosition::bottom;
+    const auto L = DockPosition::left;
+    const auto R = DockPosition::right;
+    const Case cases[] = {
+        {"auto-hide off shows wherever the pointer is", false, false, B, bottomBar, {0, 0}, true},
+        {"bottom row reveals", true, false, B, bottomBar, {2500, 1023}, true},
+        {"two above the bottom row reveals", true, false, B, bottomBar, {2500, 1021}, true},
+        {"three above the bottom row does not", true, false, B, bottomBar, {2500, 1020}, false},
+        {"edge beside the bar's extent reveals", true, false, B, bottomBar, {1925, 1023}, true},
+        {"left column reveals", true, false, L, leftBar, {1922, 900}, true},
+        {"three from the left does not", true, false, L, leftBar, {1923, 900}, false},
+        {"right column reveals", true, false, R, rightBar, {3197, 10}, true},
+        {"three from the right does not", true, false, R, rightBar, {3196, 10}, false},
+        {"the neighbour's bottom row is not this edge",
+         true,
+         false,
+         B,
+         bottomBar,
+         {1919, 1023},
+         false},
+        {"past the right edge is off this screen", true, false, R, rightBar, {3200, 10}, false},
+        {"hidden bar stays hidden in its hover zone",
+         true,
+         false,
+         B,
+         bottomBar,
+         {2500, 920},
+         false},
+        {"shown bar stays 10 outside its frame", true, true, B, bottomBar, {2500, 918}, true},
+        {"shown bar hides 20 outside its frame", true, true, B, bottomBar, {2500, 908}, false},
+        {"shown bar hides 20 beside its frame", true, true, L, leftBar, {2036, 500}, false},
+        {"shown bar stays over itself", true, true, R, rightBar, {3150, 500}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(nextVisibility(c.autoHide, c.wants, f, c.edge, c.bar, c.pointer), c.expected);
+    }
+}
+
+TEST(PanelLayout, ToastSitsTopRightOfTheVisibleFrame) {
+    EXPECT_EQ(toastFrame(QRectF(0, 0, 1440, 875)), QRectF(1138, 16, 286, 72));
+    EXPECT_EQ(toastFrame(QRectF(1920, 30, 1280, 994)), QRectF(2898, 46, 286, 72));
+}
+
+} // namespace
+} // namespace ovelin
