@@ -33,10 +33,8 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     behaviorForm->addRow(QStringLiteral("Position"), position_);
     autoHide_ = new QCheckBox(QStringLiteral("Auto-hide at screen edge"));
     autoHide_->setObjectName(QStringLiteral("autoHide"));
-    connect(autoHide_, &QCheckBox::clicked, this, [this](bool on) {
-        model_.setAutoHide(on);
-        model_.refreshPanels(); // bars take up the new behaviour at once
-    });
+    // The model saves and refreshes the bars, which take up the new behaviour at once.
+    connect(autoHide_, &QCheckBox::clicked, this, [this](bool on) { model_.setAutoHide(on); });
     behaviorForm->addRow(autoHide_);
     layout->addWidget(behavior);
 
