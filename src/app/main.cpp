@@ -1,6 +1,17 @@
+#include "app/CompositionRoot.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("ovelin"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Ovelin"));
+    QApplication::setDesktopFileName(QStringLiteral("ovelin"));
+    // Ovelin lives in the tray: closing the settings window never ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    ovelin::CompositionRoot root;
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &root, [&root] { root.terminate(); });
+    root.launch();
+    return QApplication::exec();
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+namespace ovelin {
+
+class DockAppModel;
+class DockRuntime;
+class StatusMenu;
+
+// The one place that builds and wires Ovelin's objects: the platform services, the model, the
+// runtime with its panel controller, the settings window, the toast and the tray menu. Each is
+// created once and lives as long as this object. Main thread only.
+class CompositionRoot : public QObject {
+    Q_OBJECT
+public:
+    CompositionRoot();
+    ~CompositionRoot() override;
+
+    // The launch order: tray menu, runtime triggers, then the bars when setup is complete,
+    // else the settings window (its wizard completes setup and refreshes the panels).
+    void launch();
+    // Orders every bar out at once; nothing is saved and the desktop's dock is left as it is.
+    void terminate();
+
+    DockAppModel& model();
+    DockRuntime& runtime();
+    StatusMenu& statusMenu();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> d;
+};
+
+} // namespace ovelin

@@ -1,0 +1,38 @@
+#include "app/DockRuntime.h"
+
+#include "services/DockAppModel.h"
+
+#include <QMetaObject>
+
+namespace ovelin {
+
+DockRuntime::DockRuntime(DockAppModel& model, Screens& screens, PointerMonitor& pointer,
+                         WindowHints& hints, PanelContentFactory makeContent, QObject* parent)
+    : QObject(parent), model_(model), screens_(screens),
+      controller_(screens, pointer, hints, std::move(makeContent)) {}
+
+void DockRuntime::start() {
+    if (started_)
+        return;
+    started_ = true;
+    // The set current now is the first value: it never causes a refresh.
+    lastRunning_ = model_.runningApplicationPaths();
+    connect(&model_, &DockAppModel::runningApplicationPathsChanged, this,
+            &DockRuntime::runningApplicationsChanged);
+    connect(&screens_, &Screens::changed, this, &DockRuntime::refresh, Qt::QueuedConnection);
+}
+
+void DockRuntime::runningApplicationsChanged() {
+    const QSet<QString>& now = model_.runningApplicationPaths();
+    if (now == lastRunning_)
+        return;
+    lastRunning_ = now;
+    QMetaObject::invokeMethod(this, &DockRuntime::refresh, Qt::QueuedConnection);
+}
+
+void DockRuntime::refresh() {
+    controller_.refresh(model_);
+    Q_EMIT refreshed();
+}
+
+} // namespace ovelin

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QObject>
+#include <QSystemTrayIcon>
+#include <functional>
+
+namespace ovelin {
+
+class DockPanelController;
+class SystemDock;
+
+// The tray icon and its menu, and the commands behind the menu. Main thread only; created once
+// by the composition root and kept for the life of the process.
+class StatusMenu : public QObject {
+    Q_OBJECT
+public:
+    struct Actions {
+        std::function<void()> openSettings;
+        std::function<void()> quit;
+    };
+
+    StatusMenu(DockPanelController& controller, SystemDock& systemDock, Actions actions,
+               QObject* parent = nullptr);
+
+    // Puts the icon into the tray (when the desktop has one).
+    void install();
+
+    QMenu& menu() { return menu_; }
+    QSystemTrayIcon& trayIcon() { return tray_; }
+
+    // Shows every bar that does not want to be visible, with its transition.
+    void showDock();
+    // Hides every bar that wants to be visible, with its transition.
+    void hideDock();
+    // Hides or restores the desktop's own dock; a failure is shown in a modal alert.
+    void updateSystemDock(bool hide);
+    // Orders every bar out at once, without animation (termination).
+    void orderOutAll();
+
+    static QString hideFailureText() { return QStringLiteral("Could not hide the system dock"); }
+    static QString restoreFailureText() {
+        return QStringLiteral("Could not restore the system dock");
+    }
+
+private:
+    DockPanelController& controller_;
+    SystemDock& systemDock_;
+    Actions actions_;
+    QMenu menu_;
+    QSystemTrayIcon tray_;
+};
+
+} // namespace ovelin
