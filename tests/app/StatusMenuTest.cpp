@@ -1,0 +1,146 @@
+#include "app/StatusMenu.h"
+#include "ShellFixture.h"
+#include "panels/DockPanelController.h"
+#include "systemdock/SystemDock.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace ovelin {
+namespace {
+
+class ScriptedSystemDock : public SystemDock {
+public:
+    std::optional<QString> suppressError;
+    std::optional<QString> restoreError;
+    int suppressCount = 0;
+    int restoreCount = 0;
+    std::optional<QString> suppress() override {
+        ++suppressCount;
+        return suppressError;
+    }
+    std::optional<QString> restore() override {
+        ++restoreCount;
+        return restoreError;
+    }
+};
+
+class StatusMenuTest : public testing::Test {
+protected:
+    ShellFixture shell{true};
+    DockPanelController controller{shell.screens, shell.pointer, shell.hints, nullptr};
+    ScriptedSystemDock systemDock;
+    int settingsOpened = 0;
+    int quitRequested = 0;
+    StatusMenu menu{controller, systemDock,
+                    StatusMenu::Actions{[this] { ++settingsOpened; }, [this] { ++quitRequested; }}};
+
+    QAction* action(const QString& text) {
+        for (QAction* a : menu.menu().actions()) {
+            if (a->text() == text)
+                return a;
+        }
+        return nullptr;
+    }
+
+    // Triggers the action and returns the texts of the modal alert it ran, if any.
+    std::optional<std::pair<QString, QString>> alertFrom(const QString& actionText) {
+        std::optional<std::pair<QString, QString>> seen;
+        QTimer::singleShot(0, [&seen] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen = std::make_pair(box->text(), box->informativeText());
+                box->accept();
+            }
+        });
+        action(actionText)->trigger();
+        QCoreApplication::processEvents();
+        return seen;
+    }
+};
+
+TEST_F(StatusMenuTest, MenuEntriesInOrderWithTheirShortcuts) {
+    const QList<QAction*> actions = menu.menu().actions();
+    const std::pair<QString, QString> expected[] = {
+        {"Settings…", "Ctrl+,"},
+        {"Show Dock", ""},
+        {"Hide Dock", ""},
+        {"", ""},
+        {"Hide System Dock", ""},
+        {"Restore System Dock", ""},
+        {"", ""},
+        {"Quit", "Ctrl+Q"},
+    };
+    ASSERT_EQ(actions.size(), std::size(expected));
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(actions[i]->isSeparator(), expected[i].first.isEmpty());
+        EXPECT_EQ(actions[i]->text(), expected[i].first);
+        EXPECT_EQ(actions[i]->shortcut(), QKeySequence(expected[i].second));
+    }
+    EXPECT_EQ(menu.trayIcon().toolTip(), "Ovelin");
+    EXPECT_FALSE(menu.trayIcon().icon().isNull());
+    EXPECT_EQ(menu.trayIcon().contextMenu(), &menu.menu());
+
+    action("Settings…")->trigger();
+    action("Quit")->trigger();
+    EXPECT_EQ(settingsOpened, 1);
+    EXPECT_EQ(quitRequested, 1);
+}
+
+TEST_F(StatusMenuTest, FailingSystemDockCommandsShowTheirAlert) {
+    systemDock.suppressError = UnsupportedSystemDock::description();
+    systemDock.restoreError = QStringLiteral("The backup could not be read.");
+
+    const auto hideAlert = alertFrom("Hide System Dock");
+    ASSERT_TRUE(hideAlert);
+    EXPECT_EQ(hideAlert->first, "Could not hide the system dock");
+    EXPECT_EQ(hideAlert->second, "The desktop's dock settings are not supported yet.");
+
+    const auto restoreAlert = alertFrom("Restore System Dock");
+    ASSERT_TRUE(restoreAlert);
+    EXPECT_EQ(restoreAlert->first, "Could not restore the system dock");
+    EXPECT_EQ(restoreAlert->second, "The backup could not be read.");
+    EXPECT_EQ(systemDock.suppressCount, 1);
+    EXPECT_EQ(systemDock.restoreCount, 1);
+}
+
+TEST_F(StatusMenuTest, SucceedingSystemDockCommandShowsNothing) {
+    EXPECT_FALSE(alertFrom("Hide System Dock"));
+    EXPECT_EQ(systemDock.suppressCount, 1);
+}
+
+TEST_F(StatusMenuTest, ShowAndHideDockTouchOnlyPanelsThatChange) {
+    shell.workspace.reduceMotionValue = true;
+    controller.refresh(*shell.model);
+    ASSERT_EQ(controller.panels().size(), 2);
+    DockPanel* first = controller.panels().first();
+    DockPanel* second = controller.panels().last();
+
+    first->setWantsVisible(false);
+    first->applyVisibility(false, false);
+    const auto untouched = second->transition();
+    action("Show Dock")->trigger();
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(second->transition(), untouched);
+
+    action("Hide Dock")->trigger();
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_FALSE(second->isVisible());
+    const auto hidden = second->transition();
+    action("Hide Dock")->trigger();
+    EXPECT_EQ(second->transition(), hidden);
+}
+
+TEST_F(StatusMenuTest, TerminationOrdersEveryBarOutAtOnce) {
+    controller.refresh(*shell.model);
+    menu.orderOutAll();
+    for (DockPanel* p : controller.panels()) {
+        EXPECT_FALSE(p->isVisible());
+        EXPECT_EQ(p->animation(), nullptr);
+    }
+}
+
+} // namespace
+} // namespace ovelin
