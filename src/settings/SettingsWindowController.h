@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <memory>
 
 class QWidget;
@@ -34,7 +33,7 @@ public:
 private:
     DockAppModel& model_;
     std::unique_ptr<QWidget> window_;
-    QPointer<SettingsView> view_;
+    SettingsView* view_ = nullptr; // owned by window_
 };
 
 } // namespace ovelin
