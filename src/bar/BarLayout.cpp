@@ -1,6 +1,7 @@
 #include "bar/BarLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ovelin {
 
@@ -42,8 +43,10 @@ BarLayout layoutBar(const DockBarMetrics& m, int appCount, double thickness) {
         if (!first)
             pos += DockBarMetrics::gap;
         first = false;
-        item.frame = vertical ? QRectF(mid - across / 2, pos, across, along)
-                              : QRectF(pos, mid - across / 2, along, across);
+        // Whole-pixel origins across the bar keep indicators and edges crisp.
+        const double start = std::floor(mid - across / 2);
+        item.frame =
+            vertical ? QRectF(start, pos, across, along) : QRectF(pos, start, along, across);
         pos += along;
         layout.items << item;
     };

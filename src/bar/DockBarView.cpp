@@ -31,8 +31,14 @@ DockApplicationTile::DockApplicationTile(DockAppModel& model, const QString& pat
     connect(this, &QAbstractButton::clicked, this, [this] { model_.launchOrActivate(path_); });
 }
 
+void DockApplicationTile::showEvent(QShowEvent* event) {
+    artworkTried_ = false; // a failed load is tried again when the tile appears again
+    QAbstractButton::showEvent(event);
+}
+
 const QPixmap& DockApplicationTile::artwork() {
-    if (artwork_.isNull()) {
+    if (artwork_.isNull() && !artworkTried_) {
+        artworkTried_ = true;
         const QIcon icon = model_.workspace().applicationIcon(path_);
         if (!icon.isNull()) {
             QPixmap source = icon.pixmap(QSize(256, 256), 1.0);
@@ -97,8 +103,12 @@ void DockBarView::rebuild() {
     const QStringList paths = stripPaths(config, model_.runningApplicationPaths());
     const bool pathsChanged = paths != paths_;
     const bool configChanged = !(config == config_) || layout_.items.isEmpty();
+    const QSet<QString>& running = model_.runningApplicationPaths();
+    const bool runningChanged = running != running_;
+    running_ = running;
     if (!pathsChanged && !configChanged) {
-        update(); // running indicators
+        if (runningChanged)
+            update(stripUpdateRect().toAlignedRect()); // running indicators
         return;
     }
     reduceMotion_ = model_.workspace().reduceMotion();
@@ -157,17 +167,23 @@ void DockBarView::rebuild() {
         config_ = config;
     }
 
-    const DockBarMetrics metrics(config_);
-    const double thickness = metrics.isVertical() ? width() : height();
-    layout_ = layoutBar(metrics, static_cast<int>(paths_.size()),
-                        thickness > 0 ? thickness : config_.barSize);
+    layout_ = layoutBar(DockBarMetrics(config_), static_cast<int>(paths_.size()), thickness());
     placeChildren();
     retarget();
     updateGeometry();
     update();
 }
 
+double DockBarView::thickness() const {
+    // Until the panel sizes the bar, it is as thick as the configuration says.
+    if (!testAttribute(Qt::WA_Resized))
+        return config_.barSize;
+    return config_.position != DockPosition::bottom ? width() : height();
+}
+
 double DockBarView::axisLength() const {
+    if (!testAttribute(Qt::WA_Resized))
+        return layout_.contentLength;
     return layout_.vertical ? height() : width();
 }
 
@@ -202,9 +218,7 @@ void DockBarView::placeChildren() {
 void DockBarView::resizeEvent(QResizeEvent*) {
     const double room = axisLength();
     scroll_ = std::clamp(scroll_, 0.0, std::max(0.0, layout_.contentLength - room));
-    const DockBarMetrics metrics(config_);
-    layout_ = layoutBar(metrics, static_cast<int>(paths_.size()),
-                        metrics.isVertical() ? width() : height());
+    layout_ = layoutBar(DockBarMetrics(config_), static_cast<int>(paths_.size()), thickness());
     placeChildren();
 }
 

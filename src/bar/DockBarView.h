@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QList>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -38,12 +39,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {}
+    void showEvent(QShowEvent* event) override;
 
 private:
     DockAppModel& model_;
     QString path_;
     QPixmap artwork_;
     QPixmap scaled_;
+    bool artworkTried_ = false;
 };
 
 // The whole content of one bar panel, for one display. Reads the model, calls its operations.
@@ -97,6 +100,7 @@ private:
     void placeChildren(); // child geometry from the layout and the scroll offset
     void retarget();      // tile targets from appCursor
     double axisLength() const;
+    double thickness() const;
     QRectF stripUpdateRect() const;
     void paintApplication(QPainter& p, DockApplicationTile* tile, const QRectF& frame);
 
@@ -106,6 +110,7 @@ private:
     DockDisplayPreferences config_;
     BarLayout layout_;
     QStringList paths_;
+    QSet<QString> running_;
     QList<DockApplicationTile*> tiles_;
     QList<WidgetTileView*> widgetTiles_;
     QList<ShortcutButton*> shortcuts_;

@@ -1,0 +1,133 @@
+// Paint cost of a full bottom bar (20 application tiles, all seven widgets, default sizes) with
+// and without magnification, and the cost of one pointer move over the strip.
+#include "bar/DockBarView.h"
+#include "fakes/Fakes.h"
+#include "services/DockAppModel.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <memory>
+
+using namespace ovelin;
+
+namespace {
+
+class IdleClock : public FrameClock {
+public:
+    bool running = false;
+    void start() override { running = true; }
+    void stop() override { running = false; }
+    bool isRunning() const override { return running; }
+};
+
+QIcon sampleIcon(int i) {
+    QPixmap pm(256, 256);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor::fromHsv((i * 37) % 360, 160, 220));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(16, 16, 224, 224), 48, 48);
+    return QIcon(pm);
+}
+
+struct Bench {
+    FakePreferencesStore store;
+    FakeClock clock;
+    FakeScreens screens;
+    FakeWorkspace workspace;
+    std::unique_ptr<DockAppModel> model;
+    IdleClock* frames = nullptr;
+    std::unique_ptr<DockBarView> bar;
+    QImage target;
+
+    Bench() {
+        screens.setScreens({FakeScreens::screen(QStringLiteral("DP-1"))});
+        DockAppModelServices s;
+        s.store = &store;
+        s.clock = &clock;
+        s.screens = &screens;
+        s.workspace = &workspace;
+        model = std::make_unique<DockAppModel>(s);
+        model->setSelectedDisplayID(QStringLiteral("DP-1"));
+        QStringList paths;
+        for (int i = 0; i < 20; ++i) {
+            const QString path = QStringLiteral("/apps/app%1.desktop").arg(i, 2, 10, QChar('0'));
+            workspace.icons.insert(path, sampleIcon(i));
+            paths << path;
+        }
+        model->updateActiveDisplay([&](DockDisplayPreferences& c) {
+            c.appPaths = paths;
+            c.widgets = QList<DockWidget>(allDockWidgets.begin(), allDockWidgets.end());
+        });
+        auto fc = std::make_unique<IdleClock>();
+        frames = fc.get();
+        bar = std::make_unique<DockBarView>(*model, QStringLiteral("DP-1"), std::move(fc));
+        bar->resize(bar->sizeHint());
+        target = QImage(bar->size(), QImage::Format_ARGB32_Premultiplied);
+        paint(); // loads artwork and symbols once
+    }
+    QPointF stripPoint(double along) const {
+        const QRectF strip = bar->barLayout().strip.translated(bar->contentShift());
+        return QPointF(strip.left() + along, strip.center().y());
+    }
+    void paint() {
+        target.fill(Qt::transparent);
+        bar->render(&target, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    // Puts the pointer at along and lets the spring settle.
+    void settle(std::optional<double> along) {
+        bar->setPointer(along ? std::optional<QPointF>(stripPoint(*along)) : std::nullopt);
+        for (int i = 0; i < 600 && frames->running; ++i)
+            frames->onFrame(1.0 / 60);
+    }
+};
+
+void paintBar(benchmark::State& state, Bench& b) {
+    b.settle(std::nullopt);
+    for (auto _ : state) {
+        b.paint();
+        benchmark::DoNotOptimize(b.target.constBits());
+    }
+}
+
+void paintBarMagnified(benchmark::State& state, Bench& b) {
+    b.settle(10 * 62 + 28); // over the eleventh tile
+    for (auto _ : state) {
+        b.paint();
+        benchmark::DoNotOptimize(b.target.constBits());
+    }
+    b.settle(std::nullopt);
+}
+
+// Recomputes every tile's target and schedules the repaint of the strip.
+void pointerMove(benchmark::State& state, Bench& b) {
+    double along = 100;
+    for (auto _ : state) {
+        along = along > 1000 ? 100 : along + 3;
+        b.bar->setPointer(b.stripPoint(along));
+    }
+    b.settle(std::nullopt);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "1");
+    QApplication app(argc, argv);
+    Bench b;
+    benchmark::RegisterBenchmark("BM_PaintBar", paintBar, std::ref(b))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PaintBarMagnified", paintBarMagnified, std::ref(b))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PointerMove", pointerMove, std::ref(b))
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

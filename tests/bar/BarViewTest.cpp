@@ -1,0 +1,367 @@
+#include "BarTestSupport.h"
+
+#include "bar/Buttons.h"
+#include "bar/WidgetTileView.h"
+
+#include <QMimeData>
+#include <QPainter>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace ovelin {
+namespace {
+
+class BarViewTest : public testing::Test {
+protected:
+    BarModel env;
+    ManualFrameClock* clock = nullptr;
+    std::unique_ptr<DockBarView> bar;
+
+    DockBarView& makeBar() {
+        auto c = std::make_unique<ManualFrameClock>();
+        clock = c.get();
+        bar = std::make_unique<DockBarView>(*env.model, QStringLiteral("DP-1"), std::move(c));
+        bar->resize(bar->sizeHint());
+        return *bar;
+    }
+    // A point in widget coordinates at content coordinate `along` inside the strip.
+    QPointF stripPoint(double along) const {
+        const QRectF strip = bar->barLayout().strip.translated(bar->contentShift());
+        return bar->barLayout().vertical ? QPointF(strip.center().x(), strip.top() + along)
+                                         : QPointF(strip.left() + along, strip.center().y());
+    }
+    QList<BarItem::Kind> kinds() const {
+        QList<BarItem::Kind> k;
+        for (const BarItem& item : bar->barLayout().items)
+            k << item.kind;
+        return k;
+    }
+    static QColor pixel(const QImage& image, QPointF p) {
+        return image.pixelColor(static_cast<int>(std::floor(p.x())),
+                                static_cast<int>(std::floor(p.y())));
+    }
+};
+
+using Kind = BarItem::Kind;
+
+TEST_F(BarViewTest, PinnedFirstThenUnpinnedRunningInPathOrder) {
+    env.configure([](DockDisplayPreferences& c) {
+        c.appPaths = {QStringLiteral("/apps/b.desktop"), QStringLiteral("/apps/a.desktop")};
+    });
+    env.workspace.setRunning({QStringLiteral("/apps/a.desktop"), QStringLiteral("/x/Zed.desktop"),
+                              QStringLiteral("/x/Alpha.desktop")});
+    env.model->refreshSystemMetrics(); // the model reads the running set on its refresh
+    makeBar();
+    EXPECT_EQ(bar->applicationPaths(), (QStringList{"/apps/b.desktop", "/apps/a.desktop",
+                                                    "/x/Alpha.desktop", "/x/Zed.desktop"}));
+}
+
+TEST_F(BarViewTest, ItemOrderAndLengthMatchMetricsForEveryPosition) {
+    struct Case {
+        DockPosition position;
+        QList<DockWidget> widgets;
+        int apps;
+    };
+    const Case cases[] = {
+        {DockPosition::bottom, DockDisplayPreferences::defaultWidgets(), 3},
+        {DockPosition::bottom, {}, 0},
+        {DockPosition::left, {DockWidget::timer, DockWidget::weather}, 2},
+        {DockPosition::right, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.position));
+        env.configure([&](DockDisplayPreferences& d) {
+            d.position = c.position;
+            d.widgets = c.widgets;
+            d.appPaths.clear();
+            for (int i = 0; i < c.apps; ++i)
+                d.appPaths << QStringLiteral("/apps/%1.desktop").arg(i);
+        });
+        makeBar();
+        const DockBarMetrics m(bar->config());
+        const BarLayout& layout = bar->barLayout();
+        EXPECT_DOUBLE_EQ(layout.contentLength, m.length(c.apps));
+
+        QList<Kind> expected;
+        for (int i = 0; i < c.apps; ++i)
+            expected << Kind::app;
+        if (!c.widgets.isEmpty()) {
+            expected << Kind::separator;
+            for (int i = 0; i < c.widgets.size(); ++i)
+                expected << Kind::widget;
+        }
+        expected << Kind::separator << Kind::shortcut << Kind::shortcut << Kind::shortcut;
+        EXPECT_EQ(kinds(), expected);
+
+        // Items run from the end padding with 6-point gaps and are centred across the bar.
+        const bool vertical = c.position != DockPosition::bottom;
+        double along = DockBarMetrics::endPadding;
+        for (const BarItem& item : layout.items) {
+            const QRectF f = item.frame;
+            EXPECT_DOUBLE_EQ(vertical ? f.top() : f.left(), along);
+            EXPECT_NEAR(vertical ? f.center().x() : f.center().y(), m.config.barSize / 2, 0.5);
+            along += (vertical ? f.height() : f.width()) + DockBarMetrics::gap;
+        }
+        // The bar is sized to fit: nothing shifts or scrolls.
+        EXPECT_EQ(bar->contentShift(), QPointF(0, 0));
+        const QSize hint = bar->sizeHint();
+        EXPECT_EQ(vertical ? hint.width() : hint.height(), static_cast<int>(m.config.barSize));
+    }
+}
+
+TEST_F(BarViewTest, ItemSizesFollowTheMetrics) {
+    env.configure([](DockDisplayPreferences& c) {
+        c.position = DockPosition::left;
+        c.iconSize = 64;
+        c.barSize = 72;
+        c.widgets = {DockWidget::timer};
+        c.appPaths = {QStringLiteral("/apps/a.desktop")};
+    });
+    makeBar();
+    const auto& items = bar->barLayout().items;
+    // E = 48: tile 48 wide and 60 tall; timer 56 by 88; separator 24 by 1; shortcut 40 tall.
+    EXPECT_EQ(items[0].frame.size(), QSizeF(48, 60));
+    EXPECT_EQ(items[1].frame.size(), QSizeF(24, 1));
+    EXPECT_EQ(items[2].frame.size(), QSizeF(56, 88));
+    EXPECT_EQ(items[4].frame.height(), 40);
+    // Child widgets sit where the layout puts them.
+    EXPECT_EQ(bar->widgetTiles()[0]->geometry(), items[2].frame.toRect());
+    EXPECT_EQ(bar->applicationTile(0)->geometry(), items[0].frame.toRect());
+}
+
+TEST_F(BarViewTest, ShortenedPanelScrollsAndCentresWhenLonger) {
+    makeBar(); // default widgets: longer than 600
+    const double length = bar->barLayout().contentLength;
+    bar->resize(static_cast<int>(length) + 100, 86);
+    EXPECT_EQ(bar->contentShift(), QPointF(50, 0));
+    bar->resize(600, 86);
+    EXPECT_EQ(bar->contentShift(), QPointF(0, 0));
+    QWheelEvent wheel(QPointF(100, 40), QPointF(100, 40), QPoint(), QPoint(0, -4000), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar.get(), &wheel);
+    EXPECT_EQ(bar->contentShift(), QPointF(600 - length, 0)); // scrolled to the far end
+    EXPECT_EQ(bar->shortcuts()[2]->geometry().right(), 600 - 12 - 1);
+}
+
+class MagnificationTest : public BarViewTest {
+protected:
+    void SetUp() override {
+        env.configure([](DockDisplayPreferences& c) {
+            c.appPaths = {"/a/1.desktop", "/a/2.desktop", "/a/3.desktop", "/a/4.desktop",
+                          "/a/5.desktop"};
+        });
+        makeBar();
+    }
+};
+
+TEST_F(MagnificationTest, PointerAtTileCentreSpringsToTheMetricsValues) {
+    const DockBarMetrics m(bar->config());
+    const double s = m.largestScale();
+    bar->setPointer(stripPoint(2 * 62 + 28)); // centre of the third tile
+    ASSERT_TRUE(bar->isAnimating());
+    clock->frame();
+    // Moving, not jumping.
+    EXPECT_GT(bar->tileScale(2), 1.0);
+    EXPECT_LT(bar->tileScale(2), s);
+    clock->run();
+    EXPECT_FALSE(bar->isAnimating());
+    EXPECT_DOUBLE_EQ(bar->tileScale(2), s);
+    EXPECT_DOUBLE_EQ(bar->tileEmphasis(2), 1);
+    for (int i : {1, 3}) {
+        EXPECT_NEAR(bar->tileScale(i), 1 + 0.3433 * (s - 1), 1e-3);
+        EXPECT_DOUBLE_EQ(bar->tileEmphasis(i), 0);
+    }
+    EXPECT_DOUBLE_EQ(bar->tileScale(0), 1);
+    EXPECT_DOUBLE_EQ(bar->tileScale(4), 1);
+
+    bar->setPointer(std::nullopt);
+    clock->run();
+    EXPECT_FALSE(bar->isAnimating());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_DOUBLE_EQ(bar->tileScale(i), 1);
+        EXPECT_DOUBLE_EQ(bar->tileEmphasis(i), 0);
+    }
+}
+
+TEST_F(MagnificationTest, PointerBetweenTilesMagnifiesBothWithoutPlate) {
+    bar->setPointer(stripPoint(59));
+    clock->run();
+    EXPECT_NEAR(bar->tileScale(0), 1.2965, 1e-4);
+    EXPECT_NEAR(bar->tileScale(1), 1.2965, 1e-4);
+    EXPECT_DOUBLE_EQ(bar->tileEmphasis(0), 0);
+    EXPECT_DOUBLE_EQ(bar->tileEmphasis(1), 0);
+}
+
+TEST_F(MagnificationTest, PointerOutsideTheStripIsAbsent) {
+    const QRectF strip = bar->barLayout().strip;
+    bar->setPointer(QPointF(strip.right() + 3, strip.center().y())); // the gap after the strip
+    EXPECT_FALSE(bar->appCursor().has_value());
+    bar->setPointer(QPointF(strip.center().x(), strip.top() - 2)); // above the tiles
+    EXPECT_FALSE(bar->appCursor().has_value());
+    EXPECT_FALSE(bar->isAnimating());
+}
+
+TEST_F(MagnificationTest, ReduceMotionNeverMagnifiesButEmphasisFollows) {
+    env.workspace.reduceMotionValue = true;
+    bar->setPointer(stripPoint(28));
+    EXPECT_FALSE(bar->isAnimating());
+    EXPECT_DOUBLE_EQ(bar->tileScale(0), 1);
+    EXPECT_DOUBLE_EQ(bar->tileEmphasis(0), 1);
+    bar->setPointer(stripPoint(62 + 28 - 10));
+    EXPECT_DOUBLE_EQ(bar->tileEmphasis(0), 0);
+    EXPECT_NEAR(bar->tileEmphasis(1), 1 - 2 * 10.0 / 62, 1e-9);
+}
+
+TEST_F(MagnificationTest, StillPointerCausesNoWork) {
+    bar->setPointer(stripPoint(100));
+    clock->run();
+    ASSERT_FALSE(bar->isAnimating());
+    bar->setPointer(stripPoint(100));
+    EXPECT_FALSE(bar->isAnimating());
+}
+
+TEST_F(BarViewTest, ClicksReachTheModelAndOverflowTakesNone) {
+    env.configure([](DockDisplayPreferences& c) { c.appPaths = {"/a/one.desktop"}; });
+    makeBar();
+    bar->show();
+    DockApplicationTile* tile = bar->applicationTile(0);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->toolTip(), env.workspace.applicationName("/a/one.desktop"));
+    EXPECT_EQ(tile->accessibleName(), tile->toolTip());
+
+    // Magnify, then click on the part of the icon that rises above the tile.
+    bar->setPointer(stripPoint(28));
+    clock->run();
+    const QRect frame = tile->geometry();
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, QPoint(frame.center().x(), frame.top() - 2));
+    EXPECT_TRUE(env.workspace.activated.isEmpty());
+    EXPECT_TRUE(env.workspace.launched.isEmpty());
+
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    EXPECT_EQ(env.workspace.activated, QStringList{"/a/one.desktop"});
+    EXPECT_EQ(env.workspace.launched, QStringList{"/a/one.desktop"});
+
+    ShortcutButton* trash = bar->shortcuts()[2];
+    EXPECT_EQ(trash->accessibleName(), QStringLiteral("Trash"));
+    QTest::mouseClick(trash, Qt::LeftButton, {}, trash->rect().center());
+    EXPECT_EQ(env.workspace.openedLocations, QList<SystemLocation>{SystemLocation::trash});
+}
+
+TEST_F(BarViewTest, DropPinsOnlyTheFirstFileAndReportsOthers) {
+    makeBar();
+    bar->show();
+    QMimeData mime;
+    mime.setUrls(
+        {QUrl::fromLocalFile("/apps/first.desktop"), QUrl::fromLocalFile("/apps/second.desktop")});
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar.get(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->config().appPaths, QStringList{"/apps/first.desktop"});
+    EXPECT_EQ(bar->applicationPaths(), QStringList{"/apps/first.desktop"});
+
+    // Text that is a URL is used; a document is refused by the model.
+    EXPECT_TRUE(bar->dropURLs({}, QStringLiteral("  file:///docs/readme.txt\n")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(env.model->launchItemError(), QStringLiteral("Choose an application."));
+    // Nothing usable: nothing happens.
+    EXPECT_FALSE(bar->dropURLs({}, QStringLiteral("   ")));
+}
+
+// Pixel probes: colours chosen so the fault shows; no text in the probed areas.
+class BarPixelTest : public BarViewTest {
+protected:
+    QImage render() {
+        QImage image(bar->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        bar->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    }
+};
+
+TEST_F(BarPixelTest, RunningIndicatorTakesTheTint) {
+    env.configure([](DockDisplayPreferences& c) {
+        c.tintHex = "FF0000";
+        c.widgets = {};
+        c.appPaths = {"/a/run.desktop", "/a/idle.desktop"};
+    });
+    env.workspace.setRunning({"/a/run.desktop"});
+    env.model->refreshSystemMetrics();
+    makeBar();
+    const QImage image = render();
+    const double e = DockBarMetrics(bar->config()).effectiveIconSize();
+    const QPointF shift = bar->contentShift();
+    const QRectF lit = BarLayout::indicatorFrame(bar->barLayout().items[0].frame, e);
+    const QRectF dark = BarLayout::indicatorFrame(bar->barLayout().items[1].frame, e);
+    EXPECT_EQ(pixel(image, lit.translated(shift).center()), QColor(255, 0, 0));
+    EXPECT_NE(pixel(image, dark.translated(shift).center()).red(), 255);
+}
+
+TEST_F(BarPixelTest, EmphasisPlateAppearsUnderThePointer) {
+    env.configure([](DockDisplayPreferences& c) {
+        c.backgroundHex = "FFFFFF";
+        c.backgroundOpacity = 1;
+        c.widgets = {};
+        c.appPaths = {"/a/one.desktop", "/a/two.desktop"};
+    });
+    env.workspace.reduceMotionValue = true; // the plate appears at once
+    makeBar();
+    const double e = DockBarMetrics(bar->config()).effectiveIconSize();
+    const QPointF probe =
+        BarLayout::iconFrame(bar->barLayout().items[0].frame, e).center() + bar->contentShift();
+    EXPECT_EQ(pixel(render(), probe), QColor(Qt::white));
+    bar->setPointer(stripPoint(28));
+    EXPECT_EQ(pixel(render(), probe).rgb(), qRgb(20, 26, 36)); // 0.08, 0.1, 0.14
+    // The neighbour has no plate.
+    const QPointF other =
+        BarLayout::iconFrame(bar->barLayout().items[1].frame, e).center() + bar->contentShift();
+    EXPECT_EQ(pixel(render(), other), QColor(Qt::white));
+}
+
+TEST_F(BarPixelTest, OrbitHasNoPlateAndInvisibleSeparatorsThatKeepTheirPlace) {
+    env.configure([](DockDisplayPreferences& c) { c.appPaths = {"/a/one.desktop"}; });
+    makeBar();
+    const BarLayout graphite = bar->barLayout();
+    const QPointF plateProbe(6, 43); // inside the plate, outside every item
+    const QImage withPlate = render();
+    EXPECT_GT(pixel(withPlate, plateProbe).alpha(), 0);
+    QPointF separator;
+    for (const BarItem& item : graphite.items) {
+        if (item.kind == Kind::separator) {
+            separator = item.frame.center();
+            break;
+        }
+    }
+    EXPECT_NE(pixel(withPlate, separator), pixel(withPlate, separator + QPointF(3, 0)));
+
+    env.configure([](DockDisplayPreferences& c) { c.theme = DockTheme::orbit; });
+    const QImage orbit = render();
+    EXPECT_EQ(pixel(orbit, plateProbe).alpha(), 0);
+    EXPECT_EQ(pixel(orbit, separator).alpha(), 0);
+    ASSERT_EQ(bar->barLayout().items.size(), graphite.items.size());
+    for (int i = 0; i < graphite.items.size(); ++i)
+        EXPECT_EQ(bar->barLayout().items[i].frame, graphite.items[i].frame);
+}
+
+TEST_F(BarPixelTest, OrbitIndicatorHasADarkRim) {
+    env.configure([](DockDisplayPreferences& c) {
+        c.theme = DockTheme::orbit;
+        c.widgets = {};
+        c.appPaths = {"/a/run.desktop"};
+    });
+    env.workspace.setRunning({"/a/run.desktop"});
+    env.model->refreshSystemMetrics();
+    makeBar();
+    const double e = DockBarMetrics(bar->config()).effectiveIconSize();
+    const QRectF ind = BarLayout::indicatorFrame(bar->barLayout().items[0].frame, e);
+    const QColor rim = pixel(render(), QPointF(ind.center().x(), ind.top() - 0.5));
+    EXPECT_GT(rim.alpha(), 150);
+    EXPECT_LT(rim.red(), 40);
+}
+
+} // namespace
+} // namespace ovelin

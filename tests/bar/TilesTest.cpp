@@ -1,0 +1,172 @@
+#include "BarTestSupport.h"
+
+#include "bar/Buttons.h"
+#include "bar/WidgetTileView.h"
+#include "model/WeatherAppearance.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace ovelin {
+namespace {
+
+using namespace tiletext;
+
+TEST(WeatherAppearanceTest, CodesMapToLabelAndSymbol) {
+    struct Case {
+        std::int64_t code;
+        const char* label;
+        const char* symbol;
+    };
+    const Case cases[] = {
+        {0, "Clear", "sun.max.fill"},           {1, "Partly cloudy", "cloud.sun.fill"},
+        {2, "Partly cloudy", "cloud.sun.fill"}, {3, "Overcast", "cloud.fill"},
+        {45, "Fog", "cloud.fog.fill"},          {48, "Fog", "cloud.fog.fill"},
+        {46, "Weather", "cloud.sun.fill"},      {51, "Drizzle", "cloud.drizzle.fill"},
+        {57, "Drizzle", "cloud.drizzle.fill"},  {58, "Weather", "cloud.sun.fill"},
+        {61, "Rain", "cloud.rain.fill"},        {67, "Rain", "cloud.rain.fill"},
+        {80, "Rain", "cloud.rain.fill"},        {82, "Rain", "cloud.rain.fill"},
+        {83, "Weather", "cloud.sun.fill"},      {71, "Snow", "cloud.snow.fill"},
+        {77, "Snow", "cloud.snow.fill"},        {85, "Snow", "cloud.snow.fill"},
+        {86, "Snow", "cloud.snow.fill"},        {95, "Storm", "cloud.bolt.rain.fill"},
+        {99, "Storm", "cloud.bolt.rain.fill"},  {100, "Weather", "cloud.sun.fill"},
+        {-1, "Weather", "cloud.sun.fill"},      {4, "Weather", "cloud.sun.fill"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const WeatherAppearance a = weatherAppearance(c.code);
+        EXPECT_EQ(a.label, QString::fromUtf8(c.label));
+        EXPECT_EQ(a.symbol, QString::fromUtf8(c.symbol));
+    }
+}
+
+TEST(TileTextTest, TimerTextRoundsUpAndSwitchesToHours) {
+    struct Case {
+        double remaining;
+        const char* text;
+    };
+    const Case cases[] = {{1500, "25:00"},   {59.2, "1:00"},    {7, "0:07"},
+                          {0.1, "0:01"},     {-3, "0:00"},      {3599.5, "1:00:00"},
+                          {3600, "1:00:00"}, {3725, "1:02:05"}, {1499.01, "25:00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.remaining);
+        EXPECT_EQ(timerText(timerSeconds(c.remaining)), QString::fromUtf8(c.text));
+    }
+    EXPECT_EQ(timerRingText("Focus", timerSeconds(59.2)),
+              QStringLiteral("Focus, 1 minutes 0 seconds remaining"));
+    EXPECT_EQ(timerRingText("Focus", 1499),
+              QStringLiteral("Focus, 24 minutes 59 seconds remaining"));
+}
+
+TEST(TileTextTest, TemperatureRoundsHalvesAwayFromZero) {
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(temperatureText(21.5), QStringLiteral("22°"));
+    EXPECT_EQ(temperatureText(-2.5), QStringLiteral("-3°"));
+    EXPECT_EQ(temperatureText(-0.4), QStringLiteral("0°"));
+    QLocale::setDefault(QLocale::system());
+}
+
+TEST(TileTextTest, CompactStatusShortensOnlyItsOwnPermissionTexts) {
+    EXPECT_EQ(compactStatus(DockWidget::calendar, "Calendar permission needed"), "Access needed");
+    EXPECT_EQ(compactStatus(DockWidget::reminders, "Reminders access denied"), "Access denied");
+    EXPECT_EQ(compactStatus(DockWidget::calendar, "Reminders access denied"),
+              "Reminders access denied");
+    EXPECT_EQ(compactStatus(DockWidget::calendar, "No upcoming events"), "No upcoming events");
+}
+
+TEST(TileTextTest, MeterSegmentsLightUpToTheValue) {
+    // 37.9 % on ten segments: three full, the fourth partly, the rest dim.
+    const double expected[] = {1, 1, 1, 0.8215, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_NEAR(segmentOpacity(37.9, i, 10), expected[i], 1e-9) << i;
+    EXPECT_DOUBLE_EQ(segmentOpacity(100, 4, 5), 1);
+    EXPECT_DOUBLE_EQ(segmentOpacity(0, 0, 5), 0.15);
+    EXPECT_DOUBLE_EQ(segmentOpacity(std::nan(""), 0, 5), 0.15);
+}
+
+class WidgetTileTest : public testing::Test {
+protected:
+    BarModel env;
+    Animator animator{std::make_unique<ManualFrameClock>()};
+
+    std::unique_ptr<WidgetTileView> tile(DockWidget w) {
+        auto t = std::make_unique<WidgetTileView>(*env.model, animator, w, nullptr);
+        t->resize(116, 58);
+        t->setLook(false, palette(DockTheme::graphite), Qt::white);
+        return t;
+    }
+    static QStringList titles(const WidgetTileView& t) {
+        QStringList out;
+        for (SymbolButton* b : t.actions())
+            out << b->toolTip() + "|" + b->symbol();
+        return out;
+    }
+};
+
+TEST_F(WidgetTileTest, TimerButtonsFollowTheSession) {
+    auto t = tile(DockWidget::timer);
+    EXPECT_EQ(titles(*t),
+              (QStringList{"Start Focus|play.fill", "Reset Focus|arrow.counterclockwise"}));
+    EXPECT_EQ(t->ringText(), QStringLiteral("Focus, 25 minutes 0 seconds remaining"));
+
+    QTest::mouseClick(t->actions()[0], Qt::LeftButton, {}, t->actions()[0]->rect().center());
+    EXPECT_TRUE(env.model->preferences().resolvedPomodoroSession().isRunning());
+    EXPECT_EQ(titles(*t)[0], QStringLiteral("Pause Focus|pause.fill"));
+
+    QTest::mouseClick(t->actions()[0], Qt::LeftButton, {}, t->actions()[0]->rect().center());
+    EXPECT_EQ(titles(*t)[0], QStringLiteral("Resume Focus|play.fill"));
+    EXPECT_EQ(t->actions()[0]->accessibleName(), QStringLiteral("Resume Focus"));
+
+    QTest::mouseClick(t->actions()[1], Qt::LeftButton, {}, t->actions()[1]->rect().center());
+    EXPECT_EQ(titles(*t)[0], QStringLiteral("Start Focus|play.fill"));
+}
+
+TEST_F(WidgetTileTest, MusicWithoutPlaybackShowsNotPlaying) {
+    auto t = tile(DockWidget::appleMusic);
+    EXPECT_EQ(t->toolTip(), QStringLiteral("Apple Music \u00B7 Not playing"));
+    EXPECT_EQ(t->accessibleName(), QStringLiteral("Apple Music"));
+    EXPECT_EQ(titles(*t), (QStringList{"Previous track|backward.fill", "Play|play.fill",
+                                       "Next track|forward.fill"}));
+}
+
+TEST_F(WidgetTileTest, TooltipsOfWeatherActivityAndAgenda) {
+    env.samplers.memory = 54.7;
+    env.model->refreshSystemMetrics();
+    EXPECT_EQ(tile(DockWidget::activity)->toolTip(),
+              QStringLiteral("Activity: CPU 0%, RAM 54%, 0 KB/s"));
+    // Without a reading the status stays whole in the tooltip.
+    EXPECT_EQ(tile(DockWidget::weather)->toolTip(),
+              QStringLiteral("Weather:  ") + env.model->weatherSummary());
+    EXPECT_EQ(tile(DockWidget::calendar)->toolTip(), env.model->calendarSummary());
+}
+
+TEST_F(WidgetTileTest, WholeTileButtonsCallTheirOperation) {
+    auto t = tile(DockWidget::reminders);
+    QTest::mouseClick(t.get(), Qt::LeftButton, {}, t->rect().center());
+    // Without access the click asks for it; nothing is opened.
+    EXPECT_TRUE(env.workspace.openedLocations.isEmpty());
+    auto w = tile(DockWidget::activity);
+    QTest::mouseClick(w.get(), Qt::LeftButton, {}, w->rect().center());
+    EXPECT_TRUE(env.workspace.openedLocations.isEmpty());
+}
+
+TEST_F(WidgetTileTest, HoverPlateEasesInAndReduceMotionSkipsIt) {
+    auto* clock = new ManualFrameClock;
+    Animator a{std::unique_ptr<FrameClock>(clock)};
+    int changes = 0;
+    HoverFade fade(a, [&] { ++changes; });
+    fade.setHovered(true, false);
+    EXPECT_TRUE(clock->running);
+    clock->frame(0.065);
+    EXPECT_GT(fade.value(), 0.5); // ease-out: more than half way at half time
+    EXPECT_LT(fade.value(), 1);
+    clock->run();
+    EXPECT_EQ(fade.value(), 1);
+    EXPECT_FALSE(clock->running);
+    fade.setHovered(false, true);
+    EXPECT_EQ(fade.value(), 0);
+    EXPECT_FALSE(clock->running);
+}
+
+} // namespace
+} // namespace ovelin
