@@ -57,8 +57,6 @@ void Animator::frame(double dt) {
     }
     if (active_.isEmpty())
         clock_->stop();
-    if (afterFrame)
-        afterFrame();
 }
 
 bool Spring::step(double dt) {

@@ -54,8 +54,6 @@ public:
     // Drops a; owners call this before they go away.
     void forget(Animated* a);
     bool isRunning() const { return clock_->isRunning(); }
-    // Called after each frame's advances, to schedule one repaint.
-    std::function<void()> afterFrame;
 
 private:
     void frame(double dt);

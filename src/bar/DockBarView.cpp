@@ -74,7 +74,6 @@ DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
     setMouseTracking(true);
     setAcceptDrops(true);
     setAttribute(Qt::WA_TranslucentBackground);
-    animator_.afterFrame = [this] { update(stripUpdateRect().toAlignedRect()); };
     for (int i = 0; i < 3; ++i) {
         auto* button =
             new ShortcutButton(model_, animator_, QString::fromLatin1(kShortcutTitles[i]),
@@ -168,6 +167,7 @@ void DockBarView::rebuild() {
     }
 
     layout_ = layoutBar(DockBarMetrics(config_), static_cast<int>(paths_.size()), thickness());
+    scroll_ = std::clamp(scroll_, 0.0, std::max(0.0, layout_.contentLength - axisLength()));
     placeChildren();
     retarget();
     updateGeometry();
@@ -287,6 +287,7 @@ bool DockBarView::advance(double dt) {
         moving = tile->scale.step(dt) || moving;
         moving = tile->emphasis.step(dt) || moving;
     }
+    update(stripUpdateRect().toAlignedRect());
     return moving;
 }
 

@@ -213,12 +213,34 @@ TEST_F(MagnificationTest, ReduceMotionNeverMagnifiesButEmphasisFollows) {
     EXPECT_NEAR(bar->tileEmphasis(1), 1 - 2 * 10.0 / 62, 1e-9);
 }
 
-TEST_F(MagnificationTest, StillPointerCausesNoWork) {
+// Counts paint events of one widget.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST_F(MagnificationTest, StillPointerCausesNoWorkAndNoRepaint) {
+    bar->show();
     bar->setPointer(stripPoint(100));
     clock->run();
     ASSERT_FALSE(bar->isAnimating());
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    bar->installEventFilter(&counter);
+
     bar->setPointer(stripPoint(100));
+    QCoreApplication::processEvents();
     EXPECT_FALSE(bar->isAnimating());
+    EXPECT_EQ(counter.paints, 0);
+
+    bar->setPointer(stripPoint(140)); // a real move repaints
+    clock->run();
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints, 0);
 }
 
 TEST_F(BarViewTest, ClicksReachTheModelAndOverflowTakesNone) {
@@ -320,6 +342,27 @@ TEST_F(BarPixelTest, EmphasisPlateAppearsUnderThePointer) {
     const QPointF other =
         BarLayout::iconFrame(bar->barLayout().items[1].frame, e).center() + bar->contentShift();
     EXPECT_EQ(pixel(render(), other), QColor(Qt::white));
+}
+
+TEST_F(BarPixelTest, MagnifiedIconIsDrawnWholeBeyondItsTile) {
+    QPixmap red(256, 256);
+    red.fill(Qt::red);
+    env.workspace.icons.insert("/a/one.desktop", QIcon(red));
+    env.configure([](DockDisplayPreferences& c) {
+        c.widgets = {};
+        c.appPaths = {"/a/one.desktop", "/a/two.desktop"};
+    });
+    makeBar();
+    const QRectF tile = bar->applicationTile(0)->geometry();
+    // Just above the tile and just right of it: covered only by the magnified icon.
+    const QPointF above(tile.center().x(), tile.top() - 1.5);
+    const QPointF beside(tile.right() + 2.5, tile.top() + 10);
+    EXPECT_NE(pixel(render(), above).rgb(), qRgb(255, 0, 0));
+    bar->setPointer(stripPoint(28));
+    clock->run();
+    const QImage magnified = render();
+    EXPECT_EQ(pixel(magnified, above).rgb(), qRgb(255, 0, 0));
+    EXPECT_EQ(pixel(magnified, beside).rgb(), qRgb(255, 0, 0));
 }
 
 TEST_F(BarPixelTest, OrbitHasNoPlateAndInvisibleSeparatorsThatKeepTheirPlace) {
