@@ -174,8 +174,10 @@ void X11WindowTracker::readActiveWindow() {
             .values32();
     if (active.isEmpty())
         return;
-    if (auto it = m_windows.find(active.first()); it != m_windows.end())
+    if (auto it = m_windows.find(active.first()); it != m_windows.end()) {
         it->stamp = ++m_clock;
+        Q_EMIT activeWindowChanged(active.first());
+    }
 }
 
 void X11WindowTracker::refetch(xcb_window_t window) {

@@ -35,6 +35,8 @@ public:
 
 Q_SIGNALS:
     void pathsChanged();
+    // _NET_ACTIVE_WINDOW changed to a tracked window (after its use order was updated).
+    void activeWindowChanged(quint32 window);
 
 private:
     struct Window {

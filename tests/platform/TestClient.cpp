@@ -1,0 +1,37 @@
+// A small Qt client for the workspace tests: records how it was started, then shows a window
+// (unless --no-window) until it is killed.
+//   platform_test_client [--argv-out FILE] [--no-window] ARGS...
+// FILE receives the process id and every argument after argv[0], each ended by a NUL byte.
+
+#include <QApplication>
+#include <QSaveFile>
+#include <QWidget>
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+    QByteArray out;
+    bool window = true;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--argv-out") == 0 && i + 1 < argc)
+            out = argv[++i];
+        else if (qstrcmp(argv[i], "--no-window") == 0)
+            window = false;
+    }
+    if (!out.isEmpty()) {
+        QByteArray record = QByteArray::number(::getpid()) + '\0';
+        for (int i = 1; i < argc; ++i)
+            record += QByteArray(argv[i]) + '\0';
+        QSaveFile file(QString::fromLocal8Bit(out));
+        if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size() ||
+            !file.commit())
+            return 2;
+    }
+    if (!window)
+        return 0;
+    QApplication app(argc, argv);
+    QWidget w;
+    w.setWindowTitle(QStringLiteral("Ovelin test client"));
+    w.resize(200, 120);
+    w.show();
+    return app.exec();
+}

@@ -1,0 +1,292 @@
+#include "X11TestSupport.h"
+#include "platform/linux/LinuxWorkspace.h"
+#include "platform/linux/X11WindowTracker.h"
+
+#include <gio/gio.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <csignal>
+#include <gtest/gtest.h>
+
+using namespace ovelin;
+using ovelin::testing::XClient;
+
+namespace {
+
+constexpr int timeoutMs = 15000;
+const QString xtermEntry = QStringLiteral("/usr/share/applications/debian-xterm.desktop");
+
+// A private HOME and XDG dirs, written before GLib first reads them (it keeps what it read).
+class Sandbox : public ::testing::Environment {
+public:
+    static QString path(const QString& relative) { return root->filePath(relative); }
+    static QString client() { return QStringLiteral(OVELIN_TEST_CLIENT); }
+
+    void SetUp() override {
+        root = new QTemporaryDir;
+        ASSERT_TRUE(root->isValid());
+        const QDir r(root->path());
+        for (const char* dir : {"home", "data/applications", "config", "outside", "out"})
+            ASSERT_TRUE(r.mkpath(dir));
+        qputenv("HOME", path("home").toUtf8());
+        qputenv("XDG_DATA_HOME", path("data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", path("config").toUtf8());
+        qputenv("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+        qputenv("GSETTINGS_BACKEND", "memory");
+        qputenv("LANGUAGE", "de");
+
+        // Handlers are the test client under other names, so each entry names its own program.
+        ASSERT_TRUE(r.mkpath("bin"));
+        const auto handler = [&](const QString& name) {
+            const QString link = path("bin/" + name);
+            EXPECT_TRUE(QFile::link(client(), link));
+            return link + " --no-window --argv-out " + path("out/" + name);
+        };
+        write("data/applications/ovelin-test-client.desktop",
+              "Name=Test Client\nName[de]=Testprogramm\nIcon=" + path("icon.png") +
+                  "\nExec=" + client() + " --argv-out " + path("out/launched") +
+                  R"( "two words" "\\$HOME" 'single' semi;colon back\\\\slash %U)");
+        write("data/applications/org.ovelin.xeyes.desktop", "Name=Eyes\nExec=xeyes");
+        // Claims the tests' own windows: Ovelin's windows must never count as running.
+        write("data/applications/ovelin-self.desktop",
+              "Name=Self\nExec=true\nStartupWMClass=platform_workspace_x11");
+        write("data/applications/ovelin-files.desktop",
+              "Name=Files\nMimeType=inode/directory;x-scheme-handler/trash;\nExec=" +
+                  handler("opened") + " %u");
+        write("data/applications/ovelin-calendar.desktop",
+              "Name=Cal\nMimeType=text/calendar;\nExec=" + handler("calendar"));
+        write("data/applications/org.gnome.Todo.desktop", "Name=To Do\nExec=" + handler("tasks"));
+        write("data/applications/gnome-multitasking-panel.desktop",
+              "Name=Multitasking\nNoDisplay=true\nExec=" + handler("panel") + " multitasking");
+        write("outside/dropped.desktop", "Name=Dropped\nExec=" + handler("dropped"));
+        writeFile("config/mimeapps.list",
+                  "[Default Applications]\ninode/directory=ovelin-files.desktop\n"
+                  "x-scheme-handler/trash=ovelin-files.desktop\n"
+                  "text/calendar=ovelin-calendar.desktop\n");
+        writeFile("config/user-dirs.dirs", "XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n");
+        QImage icon(256, 256, QImage::Format_ARGB32);
+        icon.fill(Qt::red);
+        ASSERT_TRUE(icon.save(path("icon.png")));
+    }
+    void TearDown() override { delete root; }
+
+    static void write(const QString& relative, const QString& body) {
+        writeFile(relative, "[Desktop Entry]\nType=Application\n" + body + "\n");
+    }
+    static void writeFile(const QString& relative, const QString& text) {
+        QFile f(path(relative));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+    }
+
+private:
+    static inline QTemporaryDir* root = nullptr;
+};
+
+const auto* const sandbox = ::testing::AddGlobalTestEnvironment(new Sandbox);
+
+// What the test client recorded: its pid, then its arguments.
+QStringList record(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList out;
+    for (const QByteArray& part : f.readAll().split('\0'))
+        out.append(QString::fromUtf8(part));
+    if (!out.isEmpty())
+        out.removeLast(); // after the last NUL
+    return out;
+}
+
+struct Started {
+    QProcess process;
+    explicit Started(const QString& program, const QStringList& args = {}) {
+        process.start(program, args);
+    }
+    ~Started() {
+        process.kill();
+        process.waitForFinished();
+    }
+};
+
+} // namespace
+
+class WorkspaceX11 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(x.ok());
+        ASSERT_TRUE(x.waitForWindowManager());
+    }
+    QString entry(const QString& name) { return Sandbox::path("data/applications/" + name); }
+
+    XClient x;
+    LinuxWorkspace workspace;
+};
+
+TEST_F(WorkspaceX11, RealClientsEnterAndLeaveTheRunningSet) {
+    const QString eyes = entry("org.ovelin.xeyes.desktop");
+    QSignalSpy changed(&workspace, &Workspace::runningApplicationsChanged);
+    QWidget own; // Ovelin's own window, claimed by ovelin-self.desktop
+    own.show();
+    {
+        Started xterm(QStringLiteral("xterm"));
+        Started xeyes(QStringLiteral("xeyes"));
+        OVELIN_WAIT_UNTIL(workspace.runningApplicationPaths().contains(xtermEntry), timeoutMs);
+        OVELIN_WAIT_UNTIL(workspace.runningApplicationPaths().contains(eyes), timeoutMs);
+        EXPECT_GE(changed.count(), 1);
+        EXPECT_FALSE(workspace.runningApplicationPaths().contains(entry("ovelin-self.desktop")));
+
+        // Leaving the taskbar takes an application out of the set.
+        OVELIN_WAIT_UNTIL(!x.clientsNamed("xeyes").isEmpty(), timeoutMs);
+        x.addState(x.clientsNamed("xeyes").first(), "_NET_WM_STATE_SKIP_TASKBAR");
+        OVELIN_WAIT_UNTIL(!workspace.runningApplicationPaths().contains(eyes), timeoutMs);
+    }
+    // Both processes are gone.
+    OVELIN_WAIT_UNTIL(!workspace.runningApplicationPaths().contains(xtermEntry), timeoutMs);
+    EXPECT_TRUE(workspace.runningApplicationPaths().isEmpty());
+}
+
+TEST_F(WorkspaceX11, ActivatesTheMostRecentlyUsedWindow) {
+    EXPECT_FALSE(workspace.activate(xtermEntry)); // nothing to activate yet
+    Started first(QStringLiteral("xterm"));
+    OVELIN_WAIT_EQ(x.clientsNamed("xterm").size(), 1, timeoutMs);
+    Started second(QStringLiteral("xterm"));
+    Started other(Sandbox::client());
+    OVELIN_WAIT_EQ(x.clientsNamed("xterm").size(), 2, timeoutMs);
+    const QString otherEntry = entry("ovelin-test-client.desktop");
+    OVELIN_WAIT_UNTIL(workspace.runningApplicationPaths().contains(otherEntry), timeoutMs);
+    const xcb_window_t older = x.clientsNamed("xterm").at(0);
+    const xcb_window_t client = x.clientsNamed("platform_test_client").at(0);
+    // A second tracker on the same connection sees each activation right after the
+    // workspace's own: waiting for it means the workspace has seen it too.
+    X11WindowTracker witness(*x11::Connection::fromQt());
+    QSignalSpy activated(&witness, &X11WindowTracker::activeWindowChanged);
+    auto waitActive = [&](xcb_window_t w) {
+        return QTest::qWaitFor(
+            [&] { return !activated.isEmpty() && activated.last().at(0).value<quint32>() == w; },
+            timeoutMs);
+    };
+
+    // The user goes back to the older terminal, then to the other application.
+    QProcess::execute("xdotool", {"windowactivate", QString::number(older)});
+    ASSERT_TRUE(waitActive(older));
+    ASSERT_TRUE(workspace.activate(otherEntry));
+    ASSERT_TRUE(waitActive(client));
+
+    // The terminal's most recently used window is the older one, not the newest mapped.
+    ASSERT_TRUE(workspace.activate(xtermEntry));
+    ASSERT_TRUE(waitActive(older));
+}
+
+TEST_F(WorkspaceX11, LaunchesWithArgumentsIntactAndFollowsTheWindow) {
+    const QString client = entry("ovelin-test-client.desktop");
+    ASSERT_TRUE(workspace.launch(client));
+    const QString out = Sandbox::path("out/launched");
+    OVELIN_WAIT_UNTIL(QFile::exists(out), timeoutMs);
+    QStringList args = record(out);
+    ASSERT_FALSE(args.isEmpty());
+    const pid_t pid = args.takeFirst().toInt();
+    // No shell: quotes group, nothing expands, ';' and '\' stay literal.
+    EXPECT_EQ(args, QStringList({"--argv-out", out, "two words", "$HOME", "single", "semi;colon",
+                                 "back\\slash"}));
+    // Matched through its Exec program, shown while its window lives.
+    OVELIN_WAIT_UNTIL(workspace.runningApplicationPaths().contains(client), timeoutMs);
+    ::kill(pid, SIGTERM);
+    OVELIN_WAIT_UNTIL(!workspace.runningApplicationPaths().contains(client), timeoutMs);
+}
+
+TEST_F(WorkspaceX11, RefusesEntriesThatAreNotTrusted) {
+    const QString dropped = Sandbox::path("outside/dropped.desktop");
+    const QString out = Sandbox::path("out/dropped");
+    // Outside the application dirs and not executable: nothing runs.
+    EXPECT_FALSE(workspace.launch(dropped));
+    EXPECT_FALSE(QFile::exists(out));
+    // An executable file that is no desktop entry is not run either.
+    const QString script = Sandbox::path("outside/script.desktop");
+    Sandbox::writeFile("outside/script.desktop", "#!/bin/sh\ntouch " + out + "\n");
+    QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
+    EXPECT_FALSE(workspace.launch(script));
+    EXPECT_FALSE(workspace.launch(Sandbox::path("outside/absent.desktop")));
+    EXPECT_FALSE(QFile::exists(out));
+    // Marked executable by the user: trusted.
+    QFile::setPermissions(dropped, QFile::permissions(dropped) | QFile::ExeOwner);
+    EXPECT_TRUE(workspace.launch(dropped));
+    OVELIN_WAIT_UNTIL(QFile::exists(out), timeoutMs);
+}
+
+TEST_F(WorkspaceX11, OpensLocationsThroughTheirHandlers) {
+    const QString home = Sandbox::path("home");
+    const QString downloads = home + "/Downloads";
+    const QString opened = Sandbox::path("out/opened");
+    // GIO hands local files over as paths or file URIs.
+    auto openedUri = [&] {
+        const QString arg = record(opened).value(4);
+        return arg.startsWith("file:") ? QUrl(arg).toLocalFile() : arg;
+    };
+
+    EXPECT_TRUE(workspace.openLocation(SystemLocation::home));
+    OVELIN_WAIT_EQ(openedUri(), home, timeoutMs);
+
+    // A missing Downloads folder is a failure, not a silent success.
+    EXPECT_FALSE(workspace.openLocation(SystemLocation::downloads));
+    ASSERT_TRUE(QDir().mkpath(downloads));
+    EXPECT_TRUE(workspace.openLocation(SystemLocation::downloads));
+    OVELIN_WAIT_EQ(openedUri(), downloads, timeoutMs);
+
+    EXPECT_TRUE(workspace.openLocation(SystemLocation::trash));
+    OVELIN_WAIT_UNTIL(openedUri().contains("rash"), timeoutMs);
+
+    EXPECT_TRUE(workspace.openLocation(SystemLocation::calendar));
+    OVELIN_WAIT_UNTIL(QFile::exists(Sandbox::path("out/calendar")), timeoutMs);
+    EXPECT_TRUE(workspace.openLocation(SystemLocation::reminders));
+    OVELIN_WAIT_UNTIL(QFile::exists(Sandbox::path("out/tasks")), timeoutMs);
+
+    EXPECT_TRUE(workspace.openSystemDockSettings());
+    OVELIN_WAIT_EQ(record(Sandbox::path("out/panel")).value(4), QStringLiteral("multitasking"),
+                   timeoutMs);
+}
+
+TEST_F(WorkspaceX11, NamesAndIconsOfEntries) {
+    const QString client = entry("ovelin-test-client.desktop");
+    EXPECT_EQ(workspace.applicationName(client), "Testprogramm"); // LANGUAGE=de
+    EXPECT_EQ(workspace.applicationName("/nowhere/org.example.Gone.desktop"), "org.example.Gone");
+    const QIcon icon = workspace.applicationIcon(client);
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixmap(256, 256).size(), QSize(256, 256));
+    const QIcon generic = workspace.applicationIcon("/nowhere/org.example.Gone.desktop");
+    EXPECT_EQ(generic.name(), QIcon::fromTheme("application-x-executable").name());
+}
+
+TEST_F(WorkspaceX11, ReadsTheDesktopsReduceMotionSetting) {
+    GSettings* gnome = g_settings_new("org.gnome.desktop.interface");
+    const QString kdeglobals = Sandbox::path("config/kdeglobals");
+    struct {
+        const char* what;
+        bool animations;
+        const char* kde; // kdeglobals content, or nullptr for none
+        bool reduced;
+    } cases[] = {
+        {"defaults", true, nullptr, false},
+        {"GNOME animations off", false, nullptr, true},
+        {"KDE factor 0", true, "[KDE]\nAnimationDurationFactor=0\n", true},
+        {"KDE factor 0.5", true, "[KDE]\nAnimationDurationFactor=0.5\n", false},
+        {"KDE file without the key", true, "[General]\nx=1\n", false},
+        {"KDE file that is not a key file", true, "\x01\x02garbage", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_settings_set_boolean(gnome, "enable-animations", c.animations);
+        QFile::remove(kdeglobals);
+        if (c.kde)
+            Sandbox::writeFile("config/kdeglobals", c.kde);
+        EXPECT_EQ(workspace.reduceMotion(), c.reduced);
+    }
+    g_settings_reset(gnome, "enable-animations");
+    g_object_unref(gnome);
+}
