@@ -67,6 +67,7 @@ struct Bench {
         frames = fc.get();
         bar = std::make_unique<DockBarView>(*model, QStringLiteral("DP-1"), std::move(fc));
         bar->resize(bar->sizeHint());
+        bar->show(); // so update() really schedules a repaint
         target = QImage(bar->size(), QImage::Format_ARGB32_Premultiplied);
         paint(); // loads artwork and symbols once
     }

@@ -158,6 +158,9 @@ WidgetTileView::WidgetTileView(DockAppModel& model, Animator& animator, DockWidg
         for (int i = 0; i < 3; ++i)
             actions_ << new SymbolButton(model_, animator, this);
         setAccessibleName(tiletext::tileName(widget_));
+        progress_ = new QWidget(this);
+        progress_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        progress_->setAccessibleName(QStringLiteral("Track progress"));
         progressTimer_.setInterval(1000);
         connect(&progressTimer_, &QTimer::timeout, this, [this] { update(); });
         break;
@@ -266,6 +269,8 @@ void WidgetTileView::refresh() {
             progressTimer_.start();
         else
             progressTimer_.stop();
+        // Without progress the bar is invisible and hidden from accessibility.
+        progress_->setVisible(pb.progress.has_value());
         const QByteArray key = pb.artworkData.value_or(QByteArray());
         if (key != artworkKey_) {
             artworkKey_ = key;
@@ -322,6 +327,13 @@ void WidgetTileView::placeActions() {
     } else if (playerOf(widget_)) {
         // Transport row: the last item of the controls, above the 3-point progress bar.
         const double w = vertical_ ? 13 : 17;
+        if (vertical_) {
+            const auto ys = centredRun({25, 24, 17, 3}, 3, r.top(), r.height());
+            progress_->setGeometry(QRectF(r.left(), ys[3], r.width(), 3).toAlignedRect());
+        } else {
+            const auto ys = centredRun({36, 3}, 2, r.top(), r.height());
+            progress_->setGeometry(QRectF(r.left(), ys[1], r.width(), 3).toAlignedRect());
+        }
         const double spacing = vertical_ ? 0 : 1;
         const double rowWidth = 3 * w + 2 * spacing;
         QPointF origin;

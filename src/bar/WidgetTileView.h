@@ -85,8 +85,9 @@ private:
     QColor border_;
     HoverFade fade_;
     QList<SymbolButton*> actions_;
-    QWidget* ring_ = nullptr; // accessible stand-in for the timer ring
-    QTimer progressTimer_;    // music progress, only while a track plays
+    QWidget* ring_ = nullptr;     // accessible stand-in for the timer ring
+    QWidget* progress_ = nullptr; // accessible stand-in for the music progress bar
+    QTimer progressTimer_;        // music progress, only while a track plays
     bool pressed_ = false;
 
     struct CachedSymbol {

@@ -121,6 +121,17 @@ TEST_F(WidgetTileTest, TimerButtonsFollowTheSession) {
     EXPECT_EQ(titles(*t)[0], QStringLiteral("Start Focus|play.fill"));
 }
 
+TEST_F(WidgetTileTest, MusicTileFollowsThePlayback) {
+    auto t = tile(DockWidget::music);
+    MusicPlayback pb;
+    pb.title = "Song";
+    pb.artist = "Artist";
+    pb.isPlaying = true;
+    env.model->updatePlayback(MusicPlayer::spotify, pb);
+    EXPECT_EQ(t->toolTip(), QStringLiteral("Spotify \u00B7 Song \u00B7 Artist"));
+    EXPECT_EQ(titles(*t)[1], QStringLiteral("Pause|pause.fill"));
+}
+
 TEST_F(WidgetTileTest, MusicWithoutPlaybackShowsNotPlaying) {
     auto t = tile(DockWidget::appleMusic);
     EXPECT_EQ(t->toolTip(), QStringLiteral("Apple Music \u00B7 Not playing"));
