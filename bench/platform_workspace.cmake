@@ -1,0 +1,6 @@
+# The Linux workspace against a real X server (run inside tests/x11-session.sh: the _x11 suffix).
+ovelin_bench(NAME bench_platform_workspace_x11
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/platform_workspace_bench.cpp
+          ${PROJECT_SOURCE_DIR}/tests/platform/X11TestSupport.cpp
+  LIBS ovelin_platform Qt6::Widgets Qt6::Test PkgConfig::XCB)
+target_include_directories(bench_platform_workspace_x11 PRIVATE ${PROJECT_SOURCE_DIR}/tests/platform)

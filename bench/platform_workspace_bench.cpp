@@ -1,0 +1,146 @@
+// Running-application scan with 100 client windows, and the idle CPU of the pointer monitor.
+
+#include "X11TestSupport.h"
+#include "platform/linux/AppCatalog.h"
+#include "platform/linux/LinuxPointerMonitor.h"
+#include "platform/linux/X11WindowTracker.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+using namespace ovelin;
+using ovelin::testing::XClient;
+
+namespace {
+
+constexpr int windowCount = 100;
+
+// Classes of real applications (matched by different layers) and some that match nothing.
+const char* const classes[][2] = {
+    {"xterm", "XTerm"},      {"nautilus", "Org.gnome.Nautilus"},
+    {"mpv", "mpv"},          {"Navigator", "firefox-esr"},
+    {"code", "Code"},        {"unknown-tool", "Unknown-tool"},
+    {"crx_abc", "Chromium"}, {"spotify", "Spotify"},
+};
+
+struct Session {
+    XClient x;
+    std::optional<x11::Connection> qt = x11::Connection::fromQt();
+    bool ready = false;
+
+    Session() {
+        if (!x.ok() || !qt || !x.waitForWindowManager())
+            return;
+        for (int i = 0; i < windowCount; ++i) {
+            const auto& c = classes[i % std::size(classes)];
+            x.createWindow(QString::fromLatin1(c[0]), QString::fromLatin1(c[1]));
+        }
+        ready = QTest::qWaitFor([&] { return x.clientList().size() >= windowCount; }, 30000);
+    }
+};
+
+Session* session = nullptr;
+
+// The full scan: read _NET_CLIENT_LIST, fetch every window's properties, match each.
+void BM_ScanHundredWindows(benchmark::State& state) {
+    if (!session->ready) {
+        state.SkipWithError("no X session with a window manager");
+        return;
+    }
+    AppCatalog catalog;
+    X11WindowTracker tracker(*session->qt);
+    tracker.setMatcher(catalog.matcher());
+    for (auto _ : state) {
+        tracker.rescan();
+        benchmark::DoNotOptimize(tracker.paths());
+    }
+    state.counters["windows"] = tracker.windowCount();
+    state.counters["entries"] = catalog.matcher().size();
+}
+BENCHMARK(BM_ScanHundredWindows)->Unit(benchmark::kMicrosecond);
+
+// Matching alone, against the installed entries.
+void BM_MatchHundredWindows(benchmark::State& state) {
+    AppCatalog catalog;
+    const AppMatcher& matcher = catalog.matcher();
+    QList<WindowIdentity> windows;
+    for (int i = 0; i < windowCount; ++i) {
+        const auto& c = classes[i % std::size(classes)];
+        windows.append({QString(), QString::fromLatin1(c[0]), QString::fromLatin1(c[1])});
+    }
+    for (auto _ : state) {
+        for (const WindowIdentity& w : windows)
+            benchmark::DoNotOptimize(matcher.match(w));
+    }
+}
+BENCHMARK(BM_MatchHundredWindows)->Unit(benchmark::kMicrosecond);
+
+// Building the index from GIO (start-up and every change of the installed applications).
+void BM_LoadCatalog(benchmark::State& state) {
+    AppCatalog catalog;
+    for (auto _ : state)
+        catalog.reload();
+    state.counters["entries"] = catalog.matcher().size();
+}
+BENCHMARK(BM_LoadCatalog)->Unit(benchmark::kMillisecond);
+
+// Process CPU time in clock ticks (user + system) from /proc/self/stat.
+long long cpuTicks() {
+    QFile f(QStringLiteral("/proc/self/stat"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = f.readAll();
+    // Fields after the command name (which is in parentheses and may hold spaces).
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+}
+
+// Runs the event loop for a few seconds with the pointer still; reports CPU use in percent.
+void idleFor(benchmark::State& state, const std::function<void()>& setUp) {
+    const int seconds = 3;
+    for (auto _ : state) {
+        setUp();
+        const long long before = cpuTicks();
+        QEventLoop loop;
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const long long used = cpuTicks() - before;
+        state.counters["cpu_percent"] =
+            100.0 * double(used) / double(sysconf(_SC_CLK_TCK)) / seconds;
+    }
+}
+
+void BM_PointerMonitorIdle(benchmark::State& state) {
+    LinuxPointerMonitor monitor;
+    int events = 0;
+    QObject::connect(&monitor, &PointerMonitor::pointerEvent, [&] { ++events; });
+    idleFor(state, [&] { monitor.start(); });
+    state.counters["raw_events"] = monitor.usesRawEvents();
+    state.counters["events"] = events;
+}
+BENCHMARK(BM_PointerMonitorIdle)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// For comparison: what the fallback (a 60 Hz poll of the cursor) costs while idle.
+void BM_PointerPollIdle(benchmark::State& state) {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [] { benchmark::DoNotOptimize(QCursor::pos()); });
+    idleFor(state, [&] { poll.start(16); });
+}
+BENCHMARK(BM_PointerPollIdle)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    Session s;
+    session = &s;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
