@@ -70,7 +70,8 @@ void ColorWell::paintEvent(QPaintEvent* event) {
 
 ThemeButton::ThemeButton(DockTheme theme, QWidget* parent)
     : QAbstractButton(parent), theme_(theme) {
-    setCheckable(false);
+    // Checked stands for "selected", which is what assistive tools read; the pane sets it.
+    setCheckable(true);
     setText(displayName(theme));
     setAccessibleName(displayName(theme));
     setCursor(Qt::PointingHandCursor);
@@ -87,6 +88,7 @@ ThemeButton::ThemeButton(DockTheme theme, QWidget* parent)
 
 void ThemeButton::setSelected(bool selected) {
     selected_ = selected;
+    setChecked(selected);
     QFont font = name_->font();
     font.setWeight(selected ? QFont::DemiBold : QFont::Normal);
     name_->setFont(font);

@@ -52,6 +52,7 @@ AppearancePane::AppearancePane(DockAppModel& model, CityDraft& cityDraft, QWidge
                 d.backgroundHex = QString::fromLatin1(pal.background);
                 d.backgroundOpacity = pal.opacity;
             });
+            sync(); // the click toggled the button; the model decides what is selected
         });
         themes_ << button;
         row->addWidget(button, 1);

@@ -24,6 +24,7 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
 
     auto* behavior = new QGroupBox(QStringLiteral("Behavior"));
     auto* behaviorForm = new QFormLayout(behavior);
+    behaviorForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     position_ = new QComboBox;
     position_->setObjectName(QStringLiteral("position"));
     for (DockPosition position : allDockPositions)
@@ -54,7 +55,8 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     red.setColor(QPalette::WindowText, QColor(0xD7, 0x26, 0x26));
     launchError_->setPalette(red);
     systemLayout->addWidget(launchError_);
-    auto* openSettings = new QPushButton(QStringLiteral("Open Desktop & Dock Settings"));
+    // "&&" shows one ampersand (a single one would mark a mnemonic).
+    auto* openSettings = new QPushButton(QStringLiteral("Open Desktop && Dock Settings"));
     openSettings->setObjectName(QStringLiteral("openSystemDockSettings"));
     connect(openSettings, &QPushButton::clicked, this, [this] { model_.openSystemDockSettings(); });
     systemLayout->addWidget(openSettings, 0, Qt::AlignLeft);

@@ -1,0 +1,141 @@
+// Opening the settings window: from the menu action (SettingsWindowController::show()) to the
+// window's first paint. The first open in the process pays for style, fonts and icon lookups;
+// it is measured once, before the repeated opens of fresh windows and of the kept window.
+// Run offscreen (QT_QPA_PLATFORM=offscreen) or inside tests/x11-session.sh for a real X server.
+
+#include "fakes/Fakes.h"
+#include "model/PreferencesJson.h"
+#include "services/DockAppModel.h"
+#include "settings/SettingsWindowController.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace ovelin;
+
+namespace {
+
+// Everything the model needs, with setup complete so the window opens on its tabs.
+struct Fixture {
+    FakePreferencesStore store;
+    FakeClock clock;
+    FakeScreens screens;
+    FakeWorkspace workspace;
+    std::unique_ptr<DockAppModel> model;
+
+    Fixture() {
+        screens.list = {FakeScreens::screen("DP-1"),
+                        FakeScreens::screen("HDMI-1", QRectF(1920, 0, 1280, 1024))};
+        screens.main = screens.list.first();
+        DockPreferences p;
+        p.setupComplete = true;
+        DockDisplayPreferences d;
+        d.appPaths = {"/usr/share/applications/a.desktop", "/usr/share/applications/b.desktop",
+                      "/usr/share/applications/c.desktop"};
+        p.displays.insert("DP-1", d);
+        p.displays.insert("HDMI-1", d);
+        store.data = PreferencesJson::encode(p);
+        DockAppModelServices services;
+        services.store = &store;
+        services.clock = &clock;
+        services.screens = &screens;
+        services.workspace = &workspace;
+        model = std::make_unique<DockAppModel>(services);
+    }
+};
+
+// Watches the whole application: the window only exists once show() runs, and a platform may
+// paint it before show() returns.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(const SettingsWindowController& controller) : controller_(controller) {}
+    bool painted = false;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        // The window itself is covered by its opaque content, so any widget in it counts.
+        if (event->type() == QEvent::Paint && object->isWidgetType() &&
+            static_cast<QWidget*>(object)->window() == controller_.window())
+            painted = true;
+        return false;
+    }
+
+private:
+    const SettingsWindowController& controller_;
+};
+
+// Seconds from show() to the first paint of the controller's window.
+double openOnce(SettingsWindowController& controller) {
+    FirstPaint watcher(controller);
+    qApp->installEventFilter(&watcher);
+    QElapsedTimer timer;
+    timer.start();
+    controller.show();
+    while (!watcher.painted && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    qApp->removeEventFilter(&watcher);
+    return watcher.painted ? seconds : -1;
+}
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+void BM_SettingsFirstOpenInProcess(benchmark::State& state) {
+    for (auto _ : state) {
+        SettingsWindowController controller(*fixture().model);
+        const double s = openOnce(controller);
+        if (s < 0)
+            state.SkipWithError("no paint within 5 s");
+        state.SetIterationTime(s);
+        controller.window()->close();
+    }
+}
+BENCHMARK(BM_SettingsFirstOpenInProcess)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SettingsOpenNewWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        SettingsWindowController controller(*fixture().model);
+        const double s = openOnce(controller);
+        if (s < 0)
+            state.SkipWithError("no paint within 5 s");
+        state.SetIterationTime(s);
+        controller.window()->close();
+    }
+}
+BENCHMARK(BM_SettingsOpenNewWindow)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_SettingsReopenKeptWindow(benchmark::State& state) {
+    SettingsWindowController controller(*fixture().model);
+    openOnce(controller);
+    controller.window()->close();
+    for (auto _ : state) {
+        const double s = openOnce(controller);
+        if (s < 0)
+            state.SkipWithError("no paint within 5 s");
+        state.SetIterationTime(s);
+        controller.window()->close();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_SettingsReopenKeptWindow)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
