@@ -51,6 +51,8 @@ struct CompositionRoot::Parts {
 CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
     d->model.setPanelRefresh([this] { d->runtime.refresh(); });
     connect(&d->model, &DockAppModel::pomodoroToastRequested, &d->toast, &PomodoroToast::show);
+    // Any orderly end of the event loop (Quit, session end) orders the bars out first.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &CompositionRoot::terminate);
 }
 
 CompositionRoot::~CompositionRoot() = default;
@@ -63,6 +65,9 @@ DockRuntime& CompositionRoot::runtime() {
 }
 StatusMenu& CompositionRoot::statusMenu() {
     return d->statusMenu;
+}
+QWidget* CompositionRoot::settingsWindow() const {
+    return d->settings.window();
 }
 
 void CompositionRoot::launch() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QWidget>
 #include <memory>
 
 namespace ovelin {
@@ -22,11 +23,14 @@ public:
     // else the settings window (its wizard completes setup and refreshes the panels).
     void launch();
     // Orders every bar out at once; nothing is saved and the desktop's dock is left as it is.
+    // Runs when the application is about to quit.
     void terminate();
 
     DockAppModel& model();
     DockRuntime& runtime();
     StatusMenu& statusMenu();
+    // The settings window; null until it was first shown.
+    QWidget* settingsWindow() const;
 
 private:
     struct Parts;

@@ -11,7 +11,6 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     ovelin::CompositionRoot root;
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &root, [&root] { root.terminate(); });
     root.launch();
     return QApplication::exec();
 }

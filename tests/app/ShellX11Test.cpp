@@ -1,0 +1,120 @@
+#include "app/CompositionRoot.h"
+#include "app/DockRuntime.h"
+#include "app/StatusMenu.h"
+#include "model/PreferencesJson.h"
+#include "panels/X11Probe.h"
+#include "services/DockAppModel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+#define WAIT_UNTIL(cond)                                                                           \
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(cond); }, 5000)) << "waited for: " #cond
+
+namespace ovelin {
+namespace {
+
+using testing::X11Probe;
+
+// The whole program in this process: real platform services, a settings document in a private
+// config directory, and a tray host (tint2) for the tray icon.
+class ShellX11 : public ::testing::Test {
+protected:
+    QTemporaryDir home;
+    X11Probe x;
+
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(x.ok());
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    }
+
+    void seed(bool setupComplete) {
+        DockPreferences p;
+        p.setupComplete = setupComplete;
+        p.autoHide = false;
+        p.launchAtLogin = false;
+        QDir().mkpath(home.filePath("config/ovelin"));
+        QFile f(home.filePath("config/ovelin/ovelin.preferences.v1.json"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(*PreferencesJson::encode(p));
+    }
+
+    static QAction* action(CompositionRoot& root, const QString& text) {
+        for (QAction* a : root.statusMenu().menu().actions()) {
+            if (a->text() == text)
+                return a;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ShellX11, FirstLaunchOpensTheSettingsWindowAndNoBar) {
+    seed(false);
+    CompositionRoot root;
+    root.launch();
+    ASSERT_NE(root.settingsWindow(), nullptr);
+    WAIT_UNTIL(x.isViewable(xcb_window_t(root.settingsWindow()->winId())));
+    EXPECT_TRUE(root.runtime().controller().panels().isEmpty());
+
+    // Closing the settings window leaves the program running.
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+    root.settingsWindow()->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(quitting.count(), 0);
+}
+
+TEST_F(ShellX11, TrayMenuHidesShowsAndQuitsTheBars) {
+    seed(true);
+    QProcess tint2;
+    tint2.start(QStringLiteral("tint2"),
+                {QStringLiteral("-c"), QStringLiteral("/etc/xdg/tint2/tint2rc")});
+    ASSERT_TRUE(tint2.waitForStarted());
+    WAIT_UNTIL(QSystemTrayIcon::isSystemTrayAvailable());
+
+    {
+        CompositionRoot root;
+        root.launch();
+        QSystemTrayIcon& tray = root.statusMenu().trayIcon();
+        WAIT_UNTIL(tray.isVisible() && !tray.geometry().isEmpty());
+        EXPECT_EQ(root.settingsWindow(), nullptr);
+
+        const QList<DockPanel*> panels = root.runtime().controller().panels();
+        ASSERT_EQ(panels.size(), 1);
+        const auto bar = xcb_window_t(panels.first()->winId());
+        WAIT_UNTIL(x.isViewable(bar));
+        EXPECT_EQ(x.atomNames(bar, "_NET_WM_WINDOW_TYPE").value(0), "_NET_WM_WINDOW_TYPE_DOCK");
+        EXPECT_EQ(x.cardinal(bar, "_NET_WM_DESKTOP"), 0xFFFFFFFFu);
+        EXPECT_NE(x.activeWindow(), bar);
+
+        action(root, "Hide Dock")->trigger();
+        WAIT_UNTIL(!x.isViewable(bar));
+        action(root, "Show Dock")->trigger();
+        WAIT_UNTIL(x.isViewable(bar));
+
+        // Quit ends the event loop, also with the settings window open; the bars are ordered
+        // out before it returns.
+        action(root, "Settings…")->trigger();
+        ASSERT_NE(root.settingsWindow(), nullptr);
+        QTimer::singleShot(0, action(root, "Quit"), &QAction::trigger);
+        QApplication::exec();
+        EXPECT_FALSE(panels.first()->isVisible());
+        WAIT_UNTIL(!x.isViewable(bar));
+    }
+
+    tint2.terminate();
+    tint2.waitForFinished();
+}
+
+} // namespace
+} // namespace ovelin
