@@ -184,6 +184,20 @@ TEST_F(MagnificationTest, PointerAtTileCentreSpringsToTheMetricsValues) {
     }
 }
 
+TEST_F(MagnificationTest, SideBarsTrackTheVerticalCoordinate) {
+    for (DockPosition position : {DockPosition::left, DockPosition::right}) {
+        env.configure([&](DockDisplayPreferences& c) { c.position = position; });
+        makeBar();
+        const DockBarMetrics m(bar->config());
+        // Pitch 66 on a side bar with the defaults: the second tile's centre is at 66 + 30.
+        bar->setPointer(stripPoint(66 + 30));
+        clock->run();
+        EXPECT_DOUBLE_EQ(bar->tileScale(1), m.largestScale());
+        EXPECT_DOUBLE_EQ(bar->tileEmphasis(1), 1);
+        EXPECT_DOUBLE_EQ(bar->tileEmphasis(0), 0);
+    }
+}
+
 TEST_F(MagnificationTest, PointerBetweenTilesMagnifiesBothWithoutPlate) {
     bar->setPointer(stripPoint(59));
     clock->run();
