@@ -132,20 +132,21 @@ void DockPane::rebuildPinned(const QStringList& paths) {
         icon->setPixmap(model_.workspace().applicationIcon(path).pixmap(22, 22));
         icon->setFixedSize(22, 22);
         h->addWidget(icon);
-        auto* name = new QLabel(model_.workspace().applicationName(path));
+        const QString appName = model_.workspace().applicationName(path);
+        auto* name = new QLabel(appName);
         name->setObjectName(QStringLiteral("pinnedName"));
         h->addWidget(name);
         h->addStretch(1);
         auto* up = new QToolButton;
         up->setObjectName(QStringLiteral("pinnedUp"));
         up->setIcon(symbolIcon(QStringLiteral("arrow.up"), text));
-        up->setAccessibleName(QStringLiteral("Move up"));
+        up->setAccessibleName(QStringLiteral("Move ") + appName + QStringLiteral(" up"));
         connect(up, &QToolButton::clicked, this,
                 [this, path] { model_.movePinnedApplication(path, -1); });
         auto* down = new QToolButton;
         down->setObjectName(QStringLiteral("pinnedDown"));
         down->setIcon(symbolIcon(QStringLiteral("arrow.down"), text));
-        down->setAccessibleName(QStringLiteral("Move down"));
+        down->setAccessibleName(QStringLiteral("Move ") + appName + QStringLiteral(" down"));
         connect(down, &QToolButton::clicked, this,
                 [this, path] { model_.movePinnedApplication(path, 1); });
         auto* remove = new QPushButton(QStringLiteral("Remove"));

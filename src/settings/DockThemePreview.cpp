@@ -1,9 +1,9 @@
 #include "settings/DockThemePreview.h"
 
 #include "bar/Symbols.h"
+#include "bar/ThemeRail.h"
 #include "model/Theme.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -18,38 +18,6 @@ QColor hexColor(const char* hex, double opacity, const QColor& fallback) {
 QColor withAlpha(QColor color, double alpha) {
     color.setAlphaF(float(alpha));
     return color;
-}
-
-// The bar's plate at miniature size: fill, optional sheen, diagonal gradient border; nothing
-// for a floating theme.
-void drawPlate(QPainter& p, const QRectF& rect, const DockDisplayPreferences& config) {
-    const Palette& pal = palette(config.theme);
-    if (pal.floating)
-        return;
-    QPainterPath shape;
-    shape.addRoundedRect(rect, pal.corner, pal.corner);
-    const QColor fill =
-        toQColor(parseHexColor(config.backgroundHex, config.backgroundOpacity),
-                 QColor::fromRgbF(0.1f, 0.12f, 0.16f, float(config.backgroundOpacity)));
-    p.fillPath(shape, fill);
-    if (pal.sheen > 0) {
-        QLinearGradient sheen(rect.topLeft(), rect.bottomLeft());
-        sheen.setColorAt(0, withAlpha(Qt::white, pal.sheen));
-        sheen.setColorAt(1, withAlpha(Qt::white, 0));
-        p.fillPath(shape, sheen);
-    }
-    const bool tinted = config.theme.value_or(DockTheme::graphite) == DockTheme::graphite;
-    const QColor edge = tinted ? toQColor(parseHexColor(config.tintHex, 1), Qt::white)
-                               : hexColor(pal.edge, 1, Qt::white);
-    QLinearGradient border(rect.topLeft(), rect.bottomRight());
-    border.setColorAt(0, withAlpha(edge, pal.edgeStrength));
-    border.setColorAt(0.5, withAlpha(edge, 0.07));
-    border.setColorAt(1, withAlpha(edge, 0.18));
-    const QRectF inner = rect.adjusted(0.5, 0.5, -0.5, -0.5);
-    const double radius = std::max(0.0, pal.corner - 0.5);
-    p.setPen(QPen(QBrush(border), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(inner, radius, radius);
 }
 
 void drawChip(QPainter& p, const QRectF& frame, double corner, const QColor& chip,
@@ -97,7 +65,7 @@ void DockThemePreview::paintEvent(QPaintEvent*) {
     const double stripWidth = 5 + 17 + 4 + 23 + 4 + 14 + 5;
     const QRectF strip(box.center().x() - stripWidth / 2, box.center().y() - 27 / 2.0, stripWidth,
                        27);
-    drawPlate(p, strip, sampleConfiguration(theme_));
+    paintThemeRail(p, strip, sampleConfiguration(theme_));
 
     const qreal dpr = devicePixelRatioF();
     const double cy = strip.center().y();
