@@ -3,6 +3,7 @@
 #include "model/PreferencesJson.h"
 #include "panels/DockPanelController.h"
 #include "panels/PanelLayout.h"
+#include "panels/PomodoroToast.h"
 #include "platform/linux/LinuxPointerMonitor.h"
 #include "platform/linux/LinuxScreens.h"
 #include "platform/linux/X11WindowHints.h"
@@ -169,6 +170,20 @@ TEST_F(PanelsX11, AutoHideFollowsThePointerAtTheEdge) {
     WAIT_UNTIL(!controller.panel("OVL-A")->wantsVisible());
     WAIT_UNTIL(!x.isViewable(a));
     EXPECT_EQ(x.geometry(a), rest.translated(0, 24));
+}
+
+TEST_F(PanelsX11, ToastAppearsTopRightOfTheMonitorUnderThePointer) {
+    PomodoroToast toast{screens, pointer, hints};
+    x.movePointer(2500, 600);
+    WAIT_UNTIL(pointer.position() == QPointF(2500, 600));
+    toast.show(PomodoroSession::Phase::focus);
+    ASSERT_NE(toast.panel(), nullptr);
+    const auto w = xcb_window_t(toast.panel()->winId());
+    WAIT_UNTIL(x.isViewable(w));
+    WAIT_UNTIL(x.geometry(w) == QRect(1920 + 1280 - 302, 16, 286, 72));
+    EXPECT_EQ(x.atomNames(w, "_NET_WM_WINDOW_TYPE").value(0), "_NET_WM_WINDOW_TYPE_NOTIFICATION");
+    EXPECT_EQ(x.cardinal(w, "_NET_WM_DESKTOP"), 0xFFFFFFFFu);
+    EXPECT_NE(x.activeWindow(), w);
 }
 
 } // namespace
