@@ -259,8 +259,11 @@ TEST_F(WorkspaceX11, NamesAndIconsOfEntries) {
     const QIcon icon = workspace.applicationIcon(client);
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.pixmap(256, 256).size(), QSize(256, 256));
+    // Icon= naming an unthemed pixmap (mini.xterm).
+    EXPECT_FALSE(workspace.applicationIcon(xtermEntry).isNull());
     const QIcon generic = workspace.applicationIcon("/nowhere/org.example.Gone.desktop");
-    EXPECT_EQ(generic.name(), QIcon::fromTheme("application-x-executable").name());
+    EXPECT_FALSE(generic.isNull());
+    EXPECT_EQ(generic.name(), "application-x-executable");
 }
 
 TEST_F(WorkspaceX11, ReadsTheDesktopsReduceMotionSetting) {

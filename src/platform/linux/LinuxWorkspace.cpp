@@ -163,14 +163,30 @@ LinuxWorkspace::LinuxWorkspace(QObject* parent)
     });
 
     // g_settings_new aborts on a missing schema: look it up first.
+    bool hasIconTheme = false;
     if (GSettingsSchemaSource* source = g_settings_schema_source_get_default()) {
         if (GSettingsSchema* schema =
                 g_settings_schema_source_lookup(source, "org.gnome.desktop.interface", TRUE)) {
             if (g_settings_schema_has_key(schema, "enable-animations"))
                 d->interfaceSettings.reset(g_settings_new_full(schema, nullptr, nullptr));
+            hasIconTheme = g_settings_schema_has_key(schema, "icon-theme");
             g_settings_schema_unref(schema);
         }
     }
+
+    // Without a desktop integration plugin Qt looks icons up in no theme or in bare hicolor,
+    // which lacks the generic icons: use the desktop's icon theme, as other applications do.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
+        QString theme;
+        if (d->interfaceSettings && hasIconTheme) {
+            gchar* name = g_settings_get_string(d->interfaceSettings.get(), "icon-theme");
+            theme = QString::fromUtf8(name);
+            g_free(name);
+        }
+        QIcon::setThemeName(theme.isEmpty() ? QStringLiteral("hicolor") : theme);
+    }
+    if (QIcon::fallbackThemeName().isEmpty())
+        QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
 }
 
 LinuxWorkspace::~LinuxWorkspace() = default;
