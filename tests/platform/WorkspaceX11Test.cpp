@@ -65,6 +65,12 @@ public:
         write("data/applications/gnome-multitasking-panel.desktop",
               "Name=Multitasking\nNoDisplay=true\nExec=" + handler("panel") + " multitasking");
         write("outside/dropped.desktop", "Name=Dropped\nExec=" + handler("dropped"));
+        // A trusted entry outside the application dirs (pinned from a folder), with a window.
+        ASSERT_TRUE(QFile::link(client(), path("bin/pinned-app")));
+        write("outside/pinned.desktop",
+              "Name=Pinned\nExec=" + path("bin/pinned-app") + " --argv-out " + path("out/pinned"));
+        QFile::setPermissions(path("outside/pinned.desktop"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         writeFile("config/mimeapps.list",
                   "[Default Applications]\ninode/directory=ovelin-files.desktop\n"
                   "x-scheme-handler/trash=ovelin-files.desktop\n"
@@ -199,6 +205,14 @@ TEST_F(WorkspaceX11, LaunchesWithArgumentsIntactAndFollowsTheWindow) {
     OVELIN_WAIT_UNTIL(workspace.runningApplicationPaths().contains(client), timeoutMs);
     ::kill(pid, SIGTERM);
     OVELIN_WAIT_UNTIL(!workspace.runningApplicationPaths().contains(client), timeoutMs);
+}
+
+TEST_F(WorkspaceX11, FollowsTheWindowsOfAnEntryOutsideTheApplicationDirs) {
+    const QString pinned = Sandbox::path("outside/pinned.desktop");
+    ASSERT_TRUE(workspace.launch(pinned));
+    OVELIN_WAIT_UNTIL(workspace.runningApplicationPaths().contains(pinned), timeoutMs);
+    ::kill(record(Sandbox::path("out/pinned")).value(0).toInt(), SIGTERM);
+    OVELIN_WAIT_UNTIL(!workspace.runningApplicationPaths().contains(pinned), timeoutMs);
 }
 
 TEST_F(WorkspaceX11, RefusesEntriesThatAreNotTrusted) {

@@ -80,15 +80,20 @@ struct LinuxScreens::Private : QAbstractNativeEventFilter {
             xcb_window_t window;
             x11::PropertyRequest partial, plain;
         };
-        std::vector<Pending> pending;
+        QList<xcb_window_t> added;
         for (uint32_t w : clients) {
             if (own.contains(w))
                 continue;
-            if (auto it = struts.constFind(w); it != struts.constEnd()) {
+            if (auto it = struts.constFind(w); it != struts.constEnd())
                 next.insert(w, *it);
-                continue;
-            }
-            x11::addEventMask(x->conn, w, XCB_EVENT_MASK_PROPERTY_CHANGE);
+            else
+                added.append(w);
+        }
+        // Hear about struts set or changed later; selected before reading so none is missed.
+        x11::addEventMask(x->conn, added, XCB_EVENT_MASK_PROPERTY_CHANGE);
+        std::vector<Pending> pending;
+        pending.reserve(added.size());
+        for (xcb_window_t w : added) {
             pending.push_back({w,
                                {x->conn, w, atoms[x11::NetWmStrutPartial], XCB_ATOM_CARDINAL, 12},
                                {x->conn, w, atoms[x11::NetWmStrut], XCB_ATOM_CARDINAL, 4}});

@@ -4,6 +4,7 @@
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace ovelin::x11 {
 
@@ -42,21 +43,35 @@ std::array<xcb_atom_t, AtomCount> internAtoms(xcb_connection_t* conn) {
 }
 
 void addEventMask(xcb_connection_t* conn, xcb_window_t window, uint32_t mask) {
-    xcb_get_window_attributes_reply_t* attrs =
-        xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, window), nullptr);
-    if (!attrs)
-        return; // the window is gone
-    const uint32_t current = attrs->your_event_mask;
-    std::free(attrs);
-    if ((current & mask) == mask)
-        return;
-    const uint32_t value = current | mask;
-    xcb_change_window_attributes(conn, window, XCB_CW_EVENT_MASK, &value);
+    addEventMask(conn, QList<xcb_window_t>{window}, mask);
+}
+
+void addEventMask(xcb_connection_t* conn, const QList<xcb_window_t>& windows, uint32_t mask) {
+    // All requests first, then the replies: one round trip for any number of windows.
+    std::vector<xcb_get_window_attributes_cookie_t> cookies;
+    cookies.reserve(windows.size());
+    for (xcb_window_t w : windows)
+        cookies.push_back(xcb_get_window_attributes_unchecked(conn, w));
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        xcb_generic_error_t* error = nullptr;
+        xcb_get_window_attributes_reply_t* attrs =
+            xcb_get_window_attributes_reply(conn, cookies[i], &error);
+        std::free(error);
+        if (!attrs)
+            continue; // the window is gone
+        const uint32_t current = attrs->your_event_mask;
+        std::free(attrs);
+        if ((current & mask) == mask)
+            continue;
+        const uint32_t value = current | mask;
+        xcb_change_window_attributes(conn, windows[i], XCB_CW_EVENT_MASK, &value);
+    }
 }
 
 PropertyRequest::PropertyRequest(xcb_connection_t* conn, xcb_window_t window, xcb_atom_t property,
                                  xcb_atom_t type, uint32_t longLength)
-    : m_conn(conn), m_cookie(xcb_get_property(conn, 0, window, property, type, 0, longLength)),
+    : m_conn(conn),
+      m_cookie(xcb_get_property_unchecked(conn, 0, window, property, type, 0, longLength)),
       m_pending(true) {}
 
 PropertyRequest::PropertyRequest(PropertyRequest&& other) noexcept
@@ -86,7 +101,10 @@ QList<uint32_t> PropertyRequest::values32() {
     if (!m_pending)
         return out;
     m_pending = false;
-    xcb_get_property_reply_t* r = xcb_get_property_reply(m_conn, m_cookie, nullptr);
+    // Errors (a window that is already gone) come back here instead of to Qt's event queue.
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_property_reply_t* r = xcb_get_property_reply(m_conn, m_cookie, &error);
+    std::free(error);
     if (!r)
         return out;
     if (r->format == 32) {
@@ -104,7 +122,9 @@ std::optional<QByteArray> PropertyRequest::bytes() {
     if (!m_pending)
         return std::nullopt;
     m_pending = false;
-    xcb_get_property_reply_t* r = xcb_get_property_reply(m_conn, m_cookie, nullptr);
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_property_reply_t* r = xcb_get_property_reply(m_conn, m_cookie, &error);
+    std::free(error);
     if (!r)
         return std::nullopt;
     std::optional<QByteArray> out;

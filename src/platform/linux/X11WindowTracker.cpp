@@ -140,18 +140,21 @@ void X11WindowTracker::readClientList() {
     const QList<xcb_window_t> own = x11::ownWindows();
     QSet<xcb_window_t> listed;
     listed.reserve(clients.size());
-    std::vector<std::pair<xcb_window_t, Fetch>> fresh;
+    QList<xcb_window_t> added;
     for (uint32_t w : clients) {
         if (own.contains(w))
             continue;
         listed.insert(w);
-        if (m_windows.contains(w))
-            continue;
-        // Hear about later changes of class, type and state.
-        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_change_window_attributes(m_x.conn, w, XCB_CW_EVENT_MASK, &mask);
-        fresh.emplace_back(w, request(w));
+        if (!m_windows.contains(w))
+            added.append(w);
     }
+    // Hear about later changes of class, type and state: selected before reading, so no
+    // change falls between the two. Added to the mask: Qt watches some foreign windows too.
+    x11::addEventMask(m_x.conn, added, XCB_EVENT_MASK_PROPERTY_CHANGE);
+    std::vector<std::pair<xcb_window_t, Fetch>> fresh;
+    fresh.reserve(added.size());
+    for (xcb_window_t w : added)
+        fresh.emplace_back(w, request(w));
     for (auto it = m_windows.begin(); it != m_windows.end();) {
         if (!listed.contains(it.key()))
             it = m_windows.erase(it);
