@@ -87,8 +87,10 @@ ThemeButton::ThemeButton(DockTheme theme, QWidget* parent)
 }
 
 void ThemeButton::setSelected(bool selected) {
+    setChecked(selected); // a click may have toggled it
+    if (selected_ == selected)
+        return;
     selected_ = selected;
-    setChecked(selected);
     QFont font = name_->font();
     font.setWeight(selected ? QFont::DemiBold : QFont::Normal);
     name_->setFont(font);

@@ -38,10 +38,14 @@ bool ApplicationChooser::isApplicationEntry(const QString& path) {
 
 void ApplicationChooser::accept() {
     const QStringList chosen = selectedFiles();
-    if (chosen.size() == 1 && !QFileInfo(chosen.first()).isDir() &&
-        !isApplicationEntry(chosen.first()))
+    // A folder goes to the dialog, which opens it instead of accepting.
+    if (chosen.size() == 1 && QFileInfo(chosen.first()).isDir()) {
+        QFileDialog::accept();
         return;
-    // Folders go to the dialog, which opens them instead of accepting.
+    }
+    // Exactly one desktop entry; anything else (including several names) is refused.
+    if (chosen.size() != 1 || !isApplicationEntry(chosen.first()))
+        return;
     QFileDialog::accept();
 }
 

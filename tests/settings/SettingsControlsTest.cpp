@@ -136,19 +136,29 @@ TEST_F(SettingsControlsTest, ChooserPinsOnlyADesktopEntry) {
     flush();
     EXPECT_TRUE(storedDisplay("DP-1").appPaths.isEmpty());
 
-    chooser = openChooser();
-    ASSERT_TRUE(chooser);
-    // What the user types into the dialog's name field, then Open.
-    auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_TRUE(name);
+    // What the user types into the dialog's name field, then Open. True when it was accepted.
+    auto typeAndOpen = [&](const char* file) {
+        ApplicationChooser* dialog = openChooser();
+        auto* name =
+            dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name) {
+            ADD_FAILURE() << "no chooser";
+            return false;
+        }
+        name->setText(d.filePath(file));
+        dialog->accept();
+        const bool accepted = !dialog->isVisible();
+        if (!accepted)
+            dialog->reject();
+        flush();
+        return accepted;
+    };
     for (const char* refused : {"readme.txt", "Shout.DESKTOP", "missing.desktop"}) {
-        name->setText(d.filePath(refused));
-        chooser->accept();
-        EXPECT_TRUE(chooser->isVisible()) << refused;
+        EXPECT_FALSE(typeAndOpen(refused)) << refused; // the dialog stays open
+        EXPECT_TRUE(storedDisplay("DP-1").appPaths.isEmpty()) << refused;
+        EXPECT_EQ(model->launchItemError(), std::nullopt);
     }
-    name->setText(d.filePath("notes.desktop"));
-    chooser->accept();
-    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_TRUE(typeAndOpen("notes.desktop"));
     flush();
     EXPECT_EQ(storedDisplay("DP-1").appPaths, QStringList({d.filePath("notes.desktop")}));
     EXPECT_EQ(model->launchItemError(), std::nullopt);
