@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <memory>
 
 using namespace ovelin;
@@ -80,14 +81,11 @@ double openOnce(SettingsWindowController& controller) {
     return watcher.painted ? seconds : -1;
 }
 
-Fixture& fixture() {
-    static Fixture f;
-    return f;
-}
-
-void BM_SettingsFirstOpenInProcess(benchmark::State& state) {
+// A new controller (and window) every iteration: the first one in the process pays for style,
+// fonts and icon lookups, the later ones show the cost of building the window alone.
+void openNewWindows(benchmark::State& state, DockAppModel& model) {
     for (auto _ : state) {
-        SettingsWindowController controller(*fixture().model);
+        SettingsWindowController controller(model);
         const double s = openOnce(controller);
         if (s < 0)
             state.SkipWithError("no paint within 5 s");
@@ -95,25 +93,10 @@ void BM_SettingsFirstOpenInProcess(benchmark::State& state) {
         controller.window()->close();
     }
 }
-BENCHMARK(BM_SettingsFirstOpenInProcess)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
 
-void BM_SettingsOpenNewWindow(benchmark::State& state) {
-    for (auto _ : state) {
-        SettingsWindowController controller(*fixture().model);
-        const double s = openOnce(controller);
-        if (s < 0)
-            state.SkipWithError("no paint within 5 s");
-        state.SetIterationTime(s);
-        controller.window()->close();
-    }
-}
-BENCHMARK(BM_SettingsOpenNewWindow)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_SettingsReopenKeptWindow(benchmark::State& state) {
-    SettingsWindowController controller(*fixture().model);
+// The kept window shown again after it was closed.
+void reopenKeptWindow(benchmark::State& state, DockAppModel& model) {
+    SettingsWindowController controller(model);
     openOnce(controller);
     controller.window()->close();
     for (auto _ : state) {
@@ -125,15 +108,26 @@ void BM_SettingsReopenKeptWindow(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_SettingsReopenKeptWindow)
-    ->Iterations(20)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    Fixture fixture;
+    DockAppModel& model = *fixture.model;
+    // Registered in this order so that the first open in the process is measured first.
+    benchmark::RegisterBenchmark("BM_SettingsFirstOpenInProcess", openNewWindows, std::ref(model))
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_SettingsOpenNewWindow", openNewWindows, std::ref(model))
+        ->Iterations(20)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_SettingsReopenKeptWindow", reopenKeptWindow, std::ref(model))
+        ->Iterations(20)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
