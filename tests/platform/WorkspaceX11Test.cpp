@@ -158,6 +158,17 @@ TEST_F(WorkspaceX11, RealClientsEnterAndLeaveTheRunningSet) {
     EXPECT_TRUE(workspace.runningApplicationPaths().isEmpty());
 }
 
+TEST_F(WorkspaceX11, MatchesWindowsOfApplicationsInstalledWhileRunning) {
+    Started xlogo(QStringLiteral("xlogo"));
+    OVELIN_WAIT_EQ(x.clientsNamed("xlogo").size(), 1, timeoutMs);
+    QSignalSpy changed(&workspace, &Workspace::runningApplicationsChanged);
+    // Installed now: GIO's monitor reports the new entry and the window is matched again.
+    Sandbox::write("data/applications/org.x.xlogo.desktop", "Name=Logo\nExec=xlogo");
+    OVELIN_WAIT_UNTIL(workspace.runningApplicationPaths().contains(entry("org.x.xlogo.desktop")),
+                      timeoutMs);
+    EXPECT_GE(changed.count(), 1);
+}
+
 TEST_F(WorkspaceX11, ActivatesTheMostRecentlyUsedWindow) {
     EXPECT_FALSE(workspace.activate(xtermEntry)); // nothing to activate yet
     Started first(QStringLiteral("xterm"));
