@@ -388,6 +388,36 @@ TEST_F(SettingsControlsTest, DraggingASliderStoresEveryValueWithinItsRange) {
     EXPECT_GT(storedSizes.size(), 6u);
 }
 
+TEST_F(SettingsControlsTest, EachSliderDrivesItsOwnValueAcrossItsRange) {
+    seedComplete(DockDisplayPreferences());
+    show();
+    view->setSelectedTab(2);
+    struct Case {
+        const char* slider;
+        double DockDisplayPreferences::*field;
+        double minimum;
+        double maximum;
+    };
+    const Case cases[] = {
+        {"barSize", &DockDisplayPreferences::barSize, 64, 160},
+        {"iconSize", &DockDisplayPreferences::iconSize, 28, 80},
+        {"backgroundOpacity", &DockDisplayPreferences::backgroundOpacity, 0.2, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slider);
+        auto* slider = find<ContinuousSlider>(c.slider);
+        const DockDisplayPreferences before = storedDisplay("DP-1");
+        QTest::keyClick(slider, Qt::Key_End);
+        EXPECT_DOUBLE_EQ(storedDisplay("DP-1").*c.field, c.maximum);
+        QTest::keyClick(slider, Qt::Key_Home);
+        EXPECT_DOUBLE_EQ(storedDisplay("DP-1").*c.field, c.minimum);
+        // Nothing else of the display changed.
+        DockDisplayPreferences others = storedDisplay("DP-1");
+        others.*c.field = before.*c.field;
+        EXPECT_EQ(others, before);
+    }
+}
+
 TEST_F(SettingsControlsTest, ColourWellsStoreOpaqueUpperCaseHexAndKeepTheTheme) {
     DockDisplayPreferences dp1;
     dp1.theme = DockTheme::lagoon;
