@@ -63,10 +63,21 @@ TEST_F(PointerX11, StartIsIdempotent) {
     monitor.start();
     x.warp(300, 300);
     QSignalSpy spy(&monitor, &PointerMonitor::pointerEvent);
-    x.fakeRelativeMotion(1, 0);
+    // A second start must not install a second listener: one report per press.
+    x.fakeClick(1);
     ASSERT_TRUE(spy.wait(timeoutMs));
-    // One filter, one report per movement.
-    x.fakeRelativeMotion(1, 0);
+    x.fakeClick(1);
     ASSERT_TRUE(spy.wait(timeoutMs));
     EXPECT_EQ(spy.count(), 2);
+}
+
+TEST_F(PointerX11, ABurstOfMotionEndsWithTheFinalPosition) {
+    x.warp(100, 500);
+    QSignalSpy spy(&monitor, &PointerMonitor::pointerEvent);
+    for (int i = 0; i < 50; ++i)
+        x.fakeRelativeMotion(3, 0);
+    const QPointF final(250, 500);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !spy.isEmpty() && spy.last().at(0).toPointF() == final; }, timeoutMs));
+    EXPECT_LE(spy.count(), 50);
 }

@@ -56,6 +56,7 @@ struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
     LinuxPointerMonitor* q = nullptr;
     bool started = false;
     uint8_t xiOpcode = 0;
+    bool motionPending = false;
     QTimer* poll = nullptr;
     QPointF lastPolled;
 
@@ -71,7 +72,18 @@ struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
         if (ge->extension != xiOpcode)
             return false;
         if (ge->event_type == XCB_INPUT_RAW_MOTION) {
-            Q_EMIT q->pointerEvent(QCursor::pos());
+            // A fast mouse reports up to 1000 times a second; motion read in one batch is
+            // reported once, with the position after it (each report asks the server).
+            if (!motionPending) {
+                motionPending = true;
+                QMetaObject::invokeMethod(
+                    q,
+                    [this] {
+                        motionPending = false;
+                        Q_EMIT q->pointerEvent(QCursor::pos());
+                    },
+                    Qt::QueuedConnection);
+            }
         } else if (ge->event_type == XCB_INPUT_RAW_BUTTON_PRESS) {
             auto* press = reinterpret_cast<xcb_input_raw_button_press_event_t*>(event);
             if (press->detail == leftButton)

@@ -7,8 +7,9 @@
 namespace ovelin {
 
 // Global pointer movements and left presses from XInput2 raw events on the root window, read
-// through Qt's own xcb connection (no thread, no polling). Falls back to a ~60 Hz poll of the
-// cursor only when XInput2 is missing. Main thread only.
+// through Qt's own xcb connection (no thread, no polling). Movements read in one batch give one
+// report with the latest position; every left press gives its own. Falls back to a ~60 Hz poll
+// of the cursor only when XInput2 is missing. Main thread only.
 class LinuxPointerMonitor : public PointerMonitor {
     Q_OBJECT
 public:
