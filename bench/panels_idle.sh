@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Idle cost of the whole program with two displays: starts a private X session (one 3200x1080
+# screen split into two monitors, openbox, xcompmgr, a private D-Bus), a settings document with
+# setup complete in a temporary config directory, runs ovelin, lets start-up settle, then reports
+# CPU time used over a quiet window (nothing moves, nothing changes) and resident memory.
+# Usage: bench/panels_idle.sh [path/to/ovelin] [seconds] [auto-hide: true|false]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bin=${1:-$root/build/src/app/ovelin}
+window=${2:-30}
+autohide=${3:-false}
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+exec 3>"$tmp/displayfd"
+Xvfb -displayfd 3 -noreset -screen 0 3200x1080x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do [ -s "$tmp/displayfd" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$tmp/displayfd")"
+export XDG_RUNTIME_DIR="$tmp/runtime"; mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" QT_QPA_PLATFORM=xcb
+xrandr --setmonitor BENCH-A 1920/508x1080/286+0+0 screen >/dev/null
+xrandr --setmonitor BENCH-B 1280/339x1024/271+1920+0 none >/dev/null
+openbox --sm-disable >/dev/null 2>&1 & pids+=($!)
+xcompmgr >/dev/null 2>&1 & pids+=($!)
+mkdir -p "$XDG_CONFIG_HOME/ovelin"
+cat >"$XDG_CONFIG_HOME/ovelin/ovelin.preferences.v1.json" <<JSON
+{"setupComplete":true,"autoHide":$autohide,"launchAtLogin":false,"manualWeatherCity":"","displays":{}}
+JSON
+
+cat >"$tmp/run.sh" <<'RUN'
+"$1" & app=$!
+sleep 5
+ticks=$(getconf CLK_TCK)
+read_cpu() { awk '{ print $14 + $15 }' "/proc/$app/stat"; }
+before=$(read_cpu)
+sleep "$2"
+after=$(read_cpu)
+rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$app/status")
+echo "Ovelin's top-level windows:"
+xwininfo -root -tree | grep -i 'ovelin' | sed 's/^ */  /'
+awk -v b="$before" -v a="$after" -v t="$ticks" -v w="$2" \
+  'BEGIN { printf "idle CPU: %.3f s over %d s (%.2f %%)\n", (a - b) / t, w, 100 * (a - b) / t / w }'
+echo "resident memory: $((rss / 1024)) MiB ($rss KiB)"
+kill "$app"; wait "$app" 2>/dev/null || true
+RUN
+dbus-run-session -- bash "$tmp/run.sh" "$bin" "$window" 2>/dev/null
