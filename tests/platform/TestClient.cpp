@@ -1,7 +1,8 @@
 // A small Qt client for the workspace tests: records how it was started, then shows a window
 // (unless --no-window) until it is killed.
 //   platform_test_client [--argv-out FILE] [--no-window] ARGS...
-// FILE receives the process id and every argument after argv[0], each ended by a NUL byte.
+// FILE receives the process id and every argument after argv[0], each ended by a NUL byte;
+// FILE.startup receives DESKTOP_STARTUP_ID when it is set.
 
 #include <QApplication>
 #include <QSaveFile>
@@ -23,6 +24,14 @@ int main(int argc, char** argv) {
             record += QByteArray(argv[i]) + '\0';
         QSaveFile file(QString::fromLocal8Bit(out));
         if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size() ||
+            !file.commit())
+            return 2;
+    }
+    // The startup-notification id handed over by the launcher, if any.
+    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
+    if (!out.isEmpty() && !startupId.isEmpty()) {
+        QSaveFile file(QString::fromLocal8Bit(out + ".startup"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(startupId) != startupId.size() ||
             !file.commit())
             return 2;
     }

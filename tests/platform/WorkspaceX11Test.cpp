@@ -65,6 +65,8 @@ public:
         write("data/applications/gnome-multitasking-panel.desktop",
               "Name=Multitasking\nNoDisplay=true\nExec=" + handler("panel") + " multitasking");
         write("outside/dropped.desktop", "Name=Dropped\nExec=" + handler("dropped"));
+        write("data/applications/ovelin-startup.desktop",
+              "Name=Startup Test\nStartupNotify=true\nExec=" + handler("startup"));
         // A trusted entry outside the application dirs (pinned from a folder), with a window.
         ASSERT_TRUE(QFile::link(client(), path("bin/pinned-app")));
         write("outside/pinned.desktop",
@@ -224,6 +226,24 @@ TEST_F(WorkspaceX11, FollowsTheWindowsOfAnEntryOutsideTheApplicationDirs) {
     OVELIN_WAIT_UNTIL(workspace.runningApplicationPaths().contains(pinned), timeoutMs);
     ::kill(record(Sandbox::path("out/pinned")).value(0).toInt(), SIGTERM);
     OVELIN_WAIT_UNTIL(!workspace.runningApplicationPaths().contains(pinned), timeoutMs);
+}
+
+TEST_F(WorkspaceX11, AnnouncesLaunchesForStartupNotification) {
+    x.watchStartupMessages();
+    const QString path = entry("ovelin-startup.desktop");
+    ASSERT_TRUE(workspace.launch(path));
+    const QString idFile = Sandbox::path("out/startup.startup");
+    OVELIN_WAIT_UNTIL(QFile::exists(idFile), timeoutMs);
+    QFile f(idFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray id = f.readAll();
+    EXPECT_TRUE(id.contains("_TIME")) << id.constData();
+    // The desktop heard of the launch under the id the child was given.
+    OVELIN_WAIT_UNTIL(!x.startupMessages().isEmpty(), timeoutMs);
+    const QByteArray announced = x.startupMessages().first();
+    EXPECT_TRUE(announced.startsWith("new: ID=" + id + " ")) << announced.constData();
+    EXPECT_TRUE(announced.contains("NAME=\"Startup Test\"")) << announced.constData();
+    EXPECT_TRUE(announced.contains("APPLICATION_ID=" + path.toUtf8())) << announced.constData();
 }
 
 TEST_F(WorkspaceX11, RefusesEntriesThatAreNotTrusted) {

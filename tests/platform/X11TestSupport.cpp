@@ -178,6 +178,36 @@ void XClient::fakeClick(uint8_t button) {
     flush();
 }
 
+void XClient::watchStartupMessages() {
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &mask);
+    xcb_get_input_focus_reply_t* sync =
+        xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr);
+    std::free(sync);
+}
+
+QList<QByteArray> XClient::startupMessages() {
+    const xcb_atom_t begin = atom("_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = atom("_NET_STARTUP_INFO");
+    while (xcb_generic_event_t* e = xcb_poll_for_event(m_conn)) {
+        if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+            auto* cm = reinterpret_cast<xcb_client_message_event_t*>(e);
+            if (cm->type == begin || cm->type == more) {
+                QByteArray& text = m_partial[cm->window];
+                if (cm->type == begin)
+                    text.clear();
+                const QByteArray piece(reinterpret_cast<const char*>(cm->data.data8), 20);
+                const qsizetype end = piece.indexOf('\0');
+                text += piece.left(end < 0 ? 20 : end);
+                if (end >= 0)
+                    m_messages.append(m_partial.take(cm->window));
+            }
+        }
+        std::free(e);
+    }
+    return m_messages;
+}
+
 void XClient::warp(int x, int y) {
     xcb_warp_pointer(m_conn, XCB_NONE, m_root, 0, 0, 0, 0, int16_t(x), int16_t(y));
     flush();

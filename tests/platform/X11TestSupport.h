@@ -3,6 +3,8 @@
 // A second X connection for the tests: it plays other clients (windows, docks with struts) and
 // reads what the window manager publishes, independently of Qt's connection under test.
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -58,12 +60,18 @@ public:
     // Moves the pointer without input events.
     void warp(int x, int y);
 
+    // Startup-notification messages sent to the root window since watchStartupMessages().
+    void watchStartupMessages();
+    QList<QByteArray> startupMessages();
+
     void flush() { xcb_flush(m_conn); }
 
 private:
     void setWmClass(xcb_window_t window, const QString& instance, const QString& windowClass);
 
     xcb_connection_t* m_conn = nullptr;
+    QHash<xcb_window_t, QByteArray> m_partial;
+    QList<QByteArray> m_messages;
     xcb_window_t m_root = XCB_NONE;
 };
 

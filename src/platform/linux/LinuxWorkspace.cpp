@@ -2,6 +2,7 @@
 
 #include "platform/linux/AppCatalog.h"
 #include "platform/linux/EntryTrust.h"
+#include "platform/linux/StartupNotification.h"
 #include "platform/linux/X11WindowTracker.h"
 
 #include <QDir>
@@ -38,18 +39,11 @@ struct GObjectDeleter {
 };
 template <typename T> using GPtr = std::unique_ptr<T, GObjectDeleter>;
 
-// A launch context carrying the display of Qt's connection to children.
-GPtr<GAppLaunchContext> launchContext() {
-    GPtr<GAppLaunchContext> ctx(g_app_launch_context_new());
-    const QByteArray display = qgetenv("DISPLAY");
-    if (!display.isEmpty())
-        g_app_launch_context_setenv(ctx.get(), "DISPLAY", display.constData());
-    return ctx;
-}
+using X = std::optional<x11::Connection>;
 
 // Spawns directly (no shell); the child is reaped by GLib.
-bool launchInfo(GAppInfo* info) {
-    GPtr<GAppLaunchContext> ctx = launchContext();
+bool launchInfo(const X& x, GAppInfo* info) {
+    GPtr<GAppLaunchContext> ctx(StartupNotification::newContext(x));
     if (G_IS_DESKTOP_APP_INFO(info)) {
         return g_desktop_app_info_launch_uris_as_manager(G_DESKTOP_APP_INFO(info), nullptr,
                                                          ctx.get(), G_SPAWN_SEARCH_PATH, nullptr,
@@ -58,15 +52,15 @@ bool launchInfo(GAppInfo* info) {
     return g_app_info_launch(info, nullptr, ctx.get(), nullptr);
 }
 
-bool openUri(const QString& uri) {
-    GPtr<GAppLaunchContext> ctx = launchContext();
+bool openUri(const X& x, const QString& uri) {
+    GPtr<GAppLaunchContext> ctx(StartupNotification::newContext(x));
     return g_app_info_launch_default_for_uri(uri.toUtf8().constData(), ctx.get(), nullptr);
 }
 
-bool openFolder(const QString& path) {
+bool openFolder(const X& x, const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).isDir())
         return false;
-    return openUri(QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded()));
+    return openUri(x, QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded()));
 }
 
 QString downloadsFolder() {
@@ -75,7 +69,7 @@ QString downloadsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
 }
 
-bool openTasks() {
+bool openTasks(const X& x) {
     for (const char* id : taskApplications) {
         GPtr<GDesktopAppInfo> info(g_desktop_app_info_new(id));
         if (!info)
@@ -89,11 +83,11 @@ bool openTasks() {
             g_free(program);
             if (!found)
                 continue;
-            GPtr<GAppLaunchContext> ctx = launchContext();
+            GPtr<GAppLaunchContext> ctx(StartupNotification::newContext(x));
             g_desktop_app_info_launch_action(info.get(), "tasks", ctx.get());
             return true;
         }
-        return launchInfo(G_APP_INFO(info.get()));
+        return launchInfo(x, G_APP_INFO(info.get()));
     }
     return false;
 }
@@ -130,6 +124,7 @@ QIcon iconFor(GIcon* icon) {
 } // namespace
 
 struct LinuxWorkspace::Private {
+    X x = x11::Connection::fromQt();
     AppCatalog catalog;
     std::unique_ptr<X11WindowTracker> tracker;
     GPtr<GSettings> interfaceSettings;
@@ -151,8 +146,8 @@ struct LinuxWorkspace::Private {
 
 LinuxWorkspace::LinuxWorkspace(QObject* parent)
     : Workspace(parent), d(std::make_unique<Private>()) {
-    if (auto x = x11::Connection::fromQt()) {
-        d->tracker = std::make_unique<X11WindowTracker>(*x);
+    if (d->x) {
+        d->tracker = std::make_unique<X11WindowTracker>(*d->x);
         d->tracker->setMatcher(d->catalog.matcher());
         connect(d->tracker.get(), &X11WindowTracker::pathsChanged, this,
                 &Workspace::runningApplicationsChanged);
@@ -215,26 +210,26 @@ bool LinuxWorkspace::launch(const QString& path) {
     if (!info)
         return false;
     d->remember(entry);
-    return launchInfo(G_APP_INFO(info.get()));
+    return launchInfo(d->x, G_APP_INFO(info.get()));
 }
 
 bool LinuxWorkspace::openLocation(SystemLocation location) {
     switch (location) {
     case SystemLocation::home:
-        return openFolder(QDir::homePath());
+        return openFolder(d->x, QDir::homePath());
     case SystemLocation::downloads:
-        return openFolder(downloadsFolder());
+        return openFolder(d->x, downloadsFolder());
     case SystemLocation::trash:
         // trash:/// needs gvfs; without it, the trash's own folder.
-        return openUri(QStringLiteral("trash:///")) ||
-               openFolder(QString::fromUtf8(g_get_user_data_dir()) +
-                          QStringLiteral("/Trash/files"));
+        return openUri(d->x, QStringLiteral("trash:///")) ||
+               openFolder(d->x, QString::fromUtf8(g_get_user_data_dir()) +
+                                    QStringLiteral("/Trash/files"));
     case SystemLocation::calendar: {
         GPtr<GAppInfo> app(g_app_info_get_default_for_type("text/calendar", FALSE));
-        return app && launchInfo(app.get());
+        return app && launchInfo(d->x, app.get());
     }
     case SystemLocation::reminders:
-        return openTasks();
+        return openTasks(d->x);
     }
     return false;
 }
@@ -243,7 +238,7 @@ bool LinuxWorkspace::openSystemDockSettings() {
     for (const char* id : dockSettingsPanels) {
         GPtr<GDesktopAppInfo> info(g_desktop_app_info_new(id));
         if (info)
-            return launchInfo(G_APP_INFO(info.get()));
+            return launchInfo(d->x, G_APP_INFO(info.get()));
     }
     return false;
 }

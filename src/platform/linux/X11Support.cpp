@@ -23,13 +23,16 @@ std::optional<Connection> Connection::fromQt() {
 }
 
 std::array<xcb_atom_t, AtomCount> internAtoms(xcb_connection_t* conn) {
-    static constexpr std::array<const char*, AtomCount> names = {
-        "_NET_CLIENT_LIST",      "_NET_ACTIVE_WINDOW",         "_NET_WM_PID",
-        "_NET_WM_WINDOW_TYPE",   "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_WINDOW_TYPE_DIALOG",
-        "_NET_WM_STATE",         "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STRUT",
-        "_NET_WM_STRUT_PARTIAL", "_NET_WM_WINDOW_TYPE_DOCK",   "_NET_WM_WINDOW_TYPE_DESKTOP",
-        "_GTK_APPLICATION_ID",   "_KDE_NET_WM_DESKTOP_FILE",   "UTF8_STRING",
+    // In the order of the Atom enumeration.
+    static constexpr const char* names[] = {
+        "_NET_CLIENT_LIST",        "_NET_ACTIVE_WINDOW",         "_NET_WM_PID",
+        "_NET_WM_WINDOW_TYPE",     "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_WINDOW_TYPE_DIALOG",
+        "_NET_WM_STATE",           "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STRUT",
+        "_NET_WM_STRUT_PARTIAL",   "_NET_WM_WINDOW_TYPE_DOCK",   "_NET_WM_WINDOW_TYPE_DESKTOP",
+        "_GTK_APPLICATION_ID",     "_KDE_NET_WM_DESKTOP_FILE",   "UTF8_STRING",
+        "_NET_STARTUP_INFO_BEGIN", "_NET_STARTUP_INFO",
     };
+    static_assert(std::size(names) == AtomCount, "one name per atom");
     std::array<xcb_intern_atom_cookie_t, AtomCount> cookies{};
     for (int i = 0; i < AtomCount; ++i)
         cookies[i] = xcb_intern_atom(conn, 0, uint16_t(std::strlen(names[i])), names[i]);

@@ -35,6 +35,8 @@ enum Atom : int {
     GtkApplicationId,
     KdeNetWmDesktopFile,
     Utf8String,
+    NetStartupInfoBegin,
+    NetStartupInfo,
     AtomCount
 };
 
