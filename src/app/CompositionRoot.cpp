@@ -51,6 +51,8 @@ struct CompositionRoot::Parts {
 CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
     d->model.setPanelRefresh([this] { d->runtime.refresh(); });
     connect(&d->model, &DockAppModel::pomodoroToastRequested, &d->toast, &PomodoroToast::show);
+    // Ovelin lives in the tray: closing the settings window never ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
     // Any orderly end of the event loop (Quit, session end) orders the bars out first.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &CompositionRoot::terminate);
 }

@@ -7,8 +7,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("ovelin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ovelin"));
     QApplication::setDesktopFileName(QStringLiteral("ovelin"));
-    // Ovelin lives in the tray: closing the settings window never ends it.
-    QApplication::setQuitOnLastWindowClosed(false);
 
     ovelin::CompositionRoot root;
     root.launch();

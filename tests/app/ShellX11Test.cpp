@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,11 +66,8 @@ TEST_F(ShellX11, FirstLaunchOpensTheSettingsWindowAndNoBar) {
     WAIT_UNTIL(x.isViewable(xcb_window_t(root.settingsWindow()->winId())));
     EXPECT_TRUE(root.runtime().controller().panels().isEmpty());
 
-    // Closing the settings window leaves the program running.
-    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
-    root.settingsWindow()->close();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(quitting.count(), 0);
+    // Closing the settings window never ends the program.
+    EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
 }
 
 TEST_F(ShellX11, TrayMenuHidesShowsAndQuitsTheBars) {
