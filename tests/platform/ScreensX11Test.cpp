@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace ovelin;
@@ -69,6 +70,14 @@ TEST(ScreensX11, FollowsMonitorsAndStrutsWithOneChangePerChange) {
     EXPECT_EQ(screens.screenAt(QPointF(1000, 10))->id, "OVL-RIGHT");
     const qsizetype afterMonitors = changed.count();
     EXPECT_GE(afterMonitors, 1);
+
+    // Ovelin's own bar reserves nothing for itself: a strut on one of our windows is ignored.
+    QWidget own;
+    own.setGeometry(0, 880, 960, 200);
+    own.winId();
+    x.setStrut(xcb_window_t(own.winId()), bottomStrut(200, 0, 959));
+    own.show();
+    OVELIN_WAIT_UNTIL(x.clientList().contains(xcb_window_t(own.winId())), timeoutMs);
 
     // A panel on the left monitor's bottom edge shrinks that monitor only.
     changed.clear();

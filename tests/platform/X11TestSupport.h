@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QTest>
 #include <xcb/xcb.h>
