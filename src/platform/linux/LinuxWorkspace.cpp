@@ -77,8 +77,8 @@ bool openTasks(const X& x) {
         const gchar* const* actions = g_desktop_app_info_list_actions(info.get());
         if (actions && g_strv_contains(actions, "tasks")) {
             // Actions report no result: trust it when the program can be found.
-            char* program =
-                g_find_program_in_path(g_app_info_get_executable(G_APP_INFO(info.get())));
+            const char* executable = g_app_info_get_executable(G_APP_INFO(info.get()));
+            char* program = executable ? g_find_program_in_path(executable) : nullptr;
             const bool found = program != nullptr;
             g_free(program);
             if (!found)
@@ -178,6 +178,11 @@ LinuxWorkspace::LinuxWorkspace(QObject* parent)
             theme = QString::fromUtf8(name);
             g_free(name);
         }
+        // No setting: the freedesktop default theme when it is installed.
+        if (theme.isEmpty() && !QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                       QStringLiteral("icons/Adwaita/index.theme"))
+                                    .isEmpty())
+            theme = QStringLiteral("Adwaita");
         QIcon::setThemeName(theme.isEmpty() ? QStringLiteral("hicolor") : theme);
     }
     if (QIcon::fallbackThemeName().isEmpty())

@@ -10,7 +10,8 @@ namespace ovelin {
 // _NET_CLIENT_LIST on Qt's own xcb connection. Main thread only. Without an X11 connection
 // (offscreen, Wayland) no window is ever running, but launching and opening still work.
 // When Qt has no icon theme beyond hicolor (no platform theme plugin), the constructor sets the
-// desktop's icon theme (GNOME's icon-theme setting, else hicolor) so entry icons resolve.
+// desktop's icon theme (GNOME's icon-theme setting, else Adwaita when installed, else hicolor) so
+// entry icons resolve.
 class LinuxWorkspace : public Workspace {
     Q_OBJECT
 public:
