@@ -129,6 +129,15 @@ TEST_F(PanelsX11, OneDockWindowPerMonitorWhereThePlacementSays) {
         EXPECT_NE(x.activeWindow(), w);
     }
 
+    // Clicking a bar does not give it the focus.
+    QSignalSpy events(&pointer, &PointerMonitor::pointerEvent);
+    x.movePointer(x.geometry(a).center().x(), x.geometry(a).center().y());
+    x.click();
+    WAIT_UNTIL(events.count() >= 2);
+    QCoreApplication::processEvents();
+    EXPECT_NE(x.activeWindow(), a);
+    EXPECT_EQ(QGuiApplication::focusWindow(), nullptr);
+
     // Removing a monitor closes its panel.
     ASSERT_TRUE(X11Probe::xrandr({"--delmonitor", "OVL-B"}));
     WAIT_UNTIL(!ids().contains("OVL-B"));
@@ -158,6 +167,9 @@ TEST_F(PanelsX11, AutoHideFollowsThePointerAtTheEdge) {
     x.movePointer(300, 1079);
     WAIT_UNTIL(controller.panel("OVL-A")->wantsVisible());
     WAIT_UNTIL(x.isViewable(a) && x.geometry(a) == expectedFrame("OVL-A"));
+    // Shown, it is a dock on every desktop.
+    EXPECT_EQ(x.atomNames(a, "_NET_WM_WINDOW_TYPE").value(0), "_NET_WM_WINDOW_TYPE_DOCK");
+    EXPECT_EQ(x.cardinal(a, "_NET_WM_DESKTOP"), 0xFFFFFFFFu);
 
     // Ten points above it the bar stays; twenty points above it hides and leaves the screen.
     const QRect rest = expectedFrame("OVL-A");
@@ -170,6 +182,14 @@ TEST_F(PanelsX11, AutoHideFollowsThePointerAtTheEdge) {
     WAIT_UNTIL(!controller.panel("OVL-A")->wantsVisible());
     WAIT_UNTIL(!x.isViewable(a));
     EXPECT_EQ(x.geometry(a), rest.translated(0, 24));
+
+    // Withdrawn windows lose their desktop and state; a second reveal still gives a dock on
+    // every desktop.
+    x.movePointer(1500, 1079);
+    WAIT_UNTIL(x.isViewable(a));
+    EXPECT_EQ(x.atomNames(a, "_NET_WM_WINDOW_TYPE").value(0), "_NET_WM_WINDOW_TYPE_DOCK");
+    EXPECT_EQ(x.cardinal(a, "_NET_WM_DESKTOP"), 0xFFFFFFFFu);
+    EXPECT_TRUE(x.atomNames(a, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
 }
 
 TEST_F(PanelsX11, ToastAppearsTopRightOfTheMonitorUnderThePointer) {

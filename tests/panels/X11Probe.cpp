@@ -93,6 +93,12 @@ void X11Probe::movePointer(int x, int y) {
     xcb_flush(conn_);
 }
 
+void X11Probe::click() {
+    xcb_test_fake_input(conn_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(conn_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(conn_);
+}
+
 bool X11Probe::xrandr(const QStringList& arguments) {
     return QProcess::execute(QStringLiteral("xrandr"), arguments) == 0;
 }

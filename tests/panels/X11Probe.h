@@ -34,6 +34,8 @@ public:
     // Puts the pointer at (x, y) through a one-pixel XTest move from beside it, so that raw
     // motion events are reported as for a real mouse.
     void movePointer(int x, int y);
+    // A left button press and release where the pointer is.
+    void click();
 
     static bool xrandr(const QStringList& arguments);
 
