@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -135,7 +137,26 @@ BENCHMARK(BM_PointerPollIdle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+// A desktop with a few hundred installed applications, in a private XDG data dir that GIO
+// reads on first use.
+void installEntries(const QString& dataHome, int count) {
+    QDir().mkpath(dataHome + "/applications");
+    for (int i = 0; i < count; ++i) {
+        QFile f(QStringLiteral("%1/applications/org.example.App%2.desktop").arg(dataHome).arg(i));
+        if (!f.open(QIODevice::WriteOnly))
+            return;
+        QByteArray body = "[Desktop Entry]\nType=Application\nName=App " + QByteArray::number(i) +
+                          "\nExec=env A=1 example-app-" + QByteArray::number(i) + " %U\n";
+        if (i % 3 == 0)
+            body += "StartupWMClass=Example-" + QByteArray::number(i) + "\n";
+        f.write(body);
+    }
+}
+
 int main(int argc, char** argv) {
+    QTemporaryDir data;
+    installEntries(data.path(), 300);
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
     QApplication app(argc, argv);
     Session s;
     session = &s;
