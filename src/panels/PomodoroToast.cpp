@@ -27,12 +27,14 @@ ToastText textFor(PomodoroSession::Phase finished) {
 }
 
 // Paints the whole card; it has no children, so nothing in it can take the pointer or focus.
+// The window manager never manages it: a managed window sits in a frame that would take the
+// clicks its empty input shape lets through.
 class ToastCard : public QWidget {
 public:
     explicit ToastCard(ToastText text)
         : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                                Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput |
-                               Qt::NoDropShadowWindowHint),
+                               Qt::X11BypassWindowManagerHint | Qt::NoDropShadowWindowHint),
           text_(std::move(text)) {
         setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_ShowWithoutActivating);

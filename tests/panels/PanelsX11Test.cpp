@@ -193,6 +193,8 @@ TEST_F(PanelsX11, AutoHideFollowsThePointerAtTheEdge) {
 }
 
 TEST_F(PanelsX11, ToastAppearsTopRightOfTheMonitorUnderThePointer) {
+    const QRect frame(1920 + 1280 - 302, 16, 286, 72);
+    const xcb_window_t below = x.createClickCatcher(frame);
     PomodoroToast toast{screens, pointer, hints};
     x.movePointer(2500, 600);
     WAIT_UNTIL(pointer.position() == QPointF(2500, 600));
@@ -200,10 +202,16 @@ TEST_F(PanelsX11, ToastAppearsTopRightOfTheMonitorUnderThePointer) {
     ASSERT_NE(toast.panel(), nullptr);
     const auto w = xcb_window_t(toast.panel()->winId());
     WAIT_UNTIL(x.isViewable(w));
-    WAIT_UNTIL(x.geometry(w) == QRect(1920 + 1280 - 302, 16, 286, 72));
+    WAIT_UNTIL(x.geometry(w) == frame);
     EXPECT_EQ(x.atomNames(w, "_NET_WM_WINDOW_TYPE").value(0), "_NET_WM_WINDOW_TYPE_NOTIFICATION");
     EXPECT_EQ(x.cardinal(w, "_NET_WM_DESKTOP"), 0xFFFFFFFFu);
     EXPECT_NE(x.activeWindow(), w);
+
+    // A click on the toast reaches the window below it.
+    x.lower(below);
+    x.movePointer(frame.center().x(), frame.center().y());
+    x.click();
+    WAIT_UNTIL(x.receivedPress(below));
 }
 
 } // namespace

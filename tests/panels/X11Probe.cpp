@@ -99,6 +99,33 @@ void X11Probe::click() {
     xcb_flush(conn_);
 }
 
+xcb_window_t X11Probe::createClickCatcher(const QRect& rect) {
+    const xcb_window_t w = xcb_generate_id(conn_);
+    const std::uint32_t values[] = {1, XCB_EVENT_MASK_BUTTON_PRESS};
+    xcb_create_window(conn_, XCB_COPY_FROM_PARENT, w, root_, std::int16_t(rect.x()),
+                      std::int16_t(rect.y()), std::uint16_t(rect.width()),
+                      std::uint16_t(rect.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+    xcb_map_window(conn_, w);
+    xcb_flush(conn_);
+    return w;
+}
+
+void X11Probe::lower(xcb_window_t window) {
+    const std::uint32_t below = XCB_STACK_MODE_BELOW;
+    xcb_configure_window(conn_, window, XCB_CONFIG_WINDOW_STACK_MODE, &below);
+    xcb_flush(conn_);
+}
+
+bool X11Probe::receivedPress(xcb_window_t window) {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
+        if ((e->response_type & 0x7f) == XCB_BUTTON_PRESS)
+            pressed_ << reinterpret_cast<xcb_button_press_event_t*>(e)->event;
+        std::free(e);
+    }
+    return pressed_.contains(window);
+}
+
 bool X11Probe::xrandr(const QStringList& arguments) {
     return QProcess::execute(QStringLiteral("xrandr"), arguments) == 0;
 }

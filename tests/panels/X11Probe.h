@@ -37,6 +37,14 @@ public:
     // A left button press and release where the pointer is.
     void click();
 
+    // A plain window at an exact place, outside the window manager's care, that records left
+    // presses; mapped at once.
+    xcb_window_t createClickCatcher(const QRect& rect);
+    // Puts the window at the bottom of the stack.
+    void lower(xcb_window_t window);
+    // Whether a left press has reached the window (reads pending events).
+    bool receivedPress(xcb_window_t window);
+
     static bool xrandr(const QStringList& arguments);
 
 private:
@@ -44,6 +52,7 @@ private:
 
     xcb_connection_t* conn_ = nullptr;
     xcb_window_t root_ = 0;
+    QList<xcb_window_t> pressed_;
 };
 
 } // namespace ovelin::testing
