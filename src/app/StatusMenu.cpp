@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPalette>
 
 namespace ovelin {
 
@@ -37,8 +36,9 @@ StatusMenu::StatusMenu(DockPanelController& controller, SystemDock& systemDock, 
             actions_.quit();
     });
 
-    const QColor ink = QApplication::palette().color(QPalette::WindowText);
-    tray_.setIcon(symbolIcon(QStringLiteral("dock.rectangle"), ink));
+    // Trays cannot tell an icon their background; most desktop panels are dark, so the symbol
+    // takes the bar's own light default tint rather than the (dark) window text colour.
+    tray_.setIcon(symbolIcon(QStringLiteral("dock.rectangle"), QColor(0xE8, 0xEC, 0xF4)));
     tray_.setToolTip(QStringLiteral("Ovelin"));
     tray_.setContextMenu(&menu_);
 }
