@@ -2,6 +2,7 @@
 #include "app/DockRuntime.h"
 #include "app/StatusMenu.h"
 #include "model/PreferencesJson.h"
+#include "panels/DockPanelController.h"
 #include "panels/X11Probe.h"
 #include "services/DockAppModel.h"
 
@@ -68,6 +69,26 @@ TEST_F(ShellX11, FirstLaunchOpensTheSettingsWindowAndNoBar) {
 
     // Closing the settings window never ends the program.
     EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
+}
+
+TEST_F(ShellX11, BarsFollowMonitorsComingAndGoing) {
+    seed(true);
+    CompositionRoot root;
+    root.launch();
+    const DockPanelController& controller = root.runtime().controller();
+    ASSERT_EQ(controller.panels().size(), 1);
+
+    ASSERT_TRUE(X11Probe::xrandr({"--setmonitor", "OVL-L", "960/254x1080/286+0+0", "screen"}));
+    ASSERT_TRUE(X11Probe::xrandr({"--setmonitor", "OVL-R", "960/254x1080/286+960+0", "none"}));
+    WAIT_UNTIL(controller.displayIDs() == (QStringList{"OVL-L", "OVL-R"}));
+    const auto right = xcb_window_t(controller.panel("OVL-R")->winId());
+    WAIT_UNTIL(x.isViewable(right) && x.geometry(right).x() >= 960);
+
+    ASSERT_TRUE(X11Probe::xrandr({"--delmonitor", "OVL-R"}));
+    WAIT_UNTIL(controller.displayIDs() == QStringList{"OVL-L"});
+    WAIT_UNTIL(!x.isViewable(right));
+    ASSERT_TRUE(X11Probe::xrandr({"--delmonitor", "OVL-L"}));
+    WAIT_UNTIL(controller.panels().size() == 1 && controller.displayIDs() != QStringList{"OVL-L"});
 }
 
 TEST_F(ShellX11, TrayMenuHidesShowsAndQuitsTheBars) {
