@@ -103,6 +103,7 @@ TEST(ScreensX11, FollowsMonitorsAndStrutsWithOneChangePerChange) {
     changed.clear();
     ASSERT_TRUE(xrandr({"--delmonitor", "OVL-RIGHT"}));
     ASSERT_TRUE(changed.wait(timeoutMs));
+    EXPECT_EQ(changed.count(), 1);
     OVELIN_WAIT_EQ(ids(screens.screens()), QStringList({"OVL-LEFT"}), timeoutMs);
     ASSERT_TRUE(xrandr({"--delmonitor", "OVL-LEFT"}));
     OVELIN_WAIT_EQ(screens.screens().size(), 1, timeoutMs);
