@@ -169,6 +169,8 @@ TEST(AppMatcher, GuessesTheProgramBehindWrappers) {
         {"/snap/bin/code", "", {"code"}},
         {"python3 -m foo.main", "", {"foo"}},
         {"java -jar /opt/app/App.jar", "", {"app"}},
+        {"steam steam://rungameid/620", "", {"steam_app_620"}},
+        {"steam %U", "steam", {"steam"}},
         {"bash -c 'x'", "", {}},
         {"", "", {}},
     };

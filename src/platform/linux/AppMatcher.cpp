@@ -112,6 +112,17 @@ AppMatcher::ExecGuess AppMatcher::guessExec(const QStringList& exec) {
         guess.keys.removeDuplicates();
         return guess;
     }
+    // Steam games: "steam steam://rungameid/N" runs a game whose windows are "steam_app_N".
+    if (key == QLatin1String("steam")) {
+        for (qsizetype j = i + 1; j < exec.size(); ++j) {
+            static const QLatin1String prefix("steam://rungameid/");
+            if (exec[j].startsWith(prefix)) {
+                guess.wrapped = true;
+                guess.keys.append(QLatin1String("steam_app_") + exec[j].mid(prefix.size()));
+                return guess;
+            }
+        }
+    }
     // A shell command line says nothing reliable about its windows.
     if (isShell(program))
         return guess;
