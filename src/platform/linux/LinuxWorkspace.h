@@ -20,8 +20,16 @@ public:
 
     QSet<QString> runningApplicationPaths() const override;
     bool activate(const QString& path) override;
+    // Through GIO with startup notification. An entry outside the XDG application dirs must be
+    // executable by the user (marked trusted), or nothing runs and the result is false.
     bool launch(const QString& path) override;
+    // Through the desktop's default handlers, never a shell; true only when a handler started:
+    // home and Downloads (the XDG download dir; false when it does not exist) as folders,
+    // trash:/// (else the trash's files folder when gvfs cannot open it), the default
+    // application for text/calendar, and for reminders the first installed of GNOME To Do,
+    // Planify, KOrganizer and Evolution (opened on its tasks view).
     bool openLocation(SystemLocation location) override;
+    // GNOME Settings on the Ubuntu Dock panel, else on the Multitasking panel.
     bool openSystemDockSettings() override;
     QString applicationName(const QString& path) const override;
     QIcon applicationIcon(const QString& path) const override;
