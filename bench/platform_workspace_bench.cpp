@@ -66,6 +66,29 @@ void BM_ScanHundredWindows(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanHundredWindows)->Unit(benchmark::kMicrosecond);
 
+// The common case: one window opens and closes among a hundred (incremental updates through
+// root PropertyNotify). Wall time includes the window manager; CPU time is ours.
+void BM_WindowOpensAmongHundred(benchmark::State& state) {
+    if (!session->ready) {
+        state.SkipWithError("no X session with a window manager");
+        return;
+    }
+    AppCatalog catalog;
+    X11WindowTracker tracker(*session->qt);
+    tracker.setMatcher(catalog.matcher());
+    const int before = tracker.windowCount();
+    for (auto _ : state) {
+        const xcb_window_t w =
+            session->x.createWindow(QStringLiteral("xterm"), QStringLiteral("XTerm"));
+        if (!QTest::qWaitFor([&] { return tracker.windowCount() == before + 1; }, 10000))
+            state.SkipWithError("window never listed");
+        session->x.destroy(w);
+        if (!QTest::qWaitFor([&] { return tracker.windowCount() == before; }, 10000))
+            state.SkipWithError("window never removed");
+    }
+}
+BENCHMARK(BM_WindowOpensAmongHundred)->Unit(benchmark::kMillisecond);
+
 // Matching alone, against the installed entries.
 void BM_MatchHundredWindows(benchmark::State& state) {
     AppCatalog catalog;
