@@ -37,6 +37,7 @@ protected:
         ASSERT_TRUE(x.ok());
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
         qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+        ASSERT_TRUE(x.waitForWindowManager());
     }
 
     void seed(bool setupComplete) {

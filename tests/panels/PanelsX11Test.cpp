@@ -47,6 +47,8 @@ protected:
         ASSERT_TRUE(
             X11Probe::xrandr({"--setmonitor", "OVL-B", "1280/339x1024/271+1920+0", "none"}));
         WAIT_UNTIL(ids() == (QStringList{"OVL-A", "OVL-B"})) << ids().join(' ').toStdString();
+        // Once the window manager maps a window made now, it is past the monitor change.
+        ASSERT_TRUE(x.waitForWindowManager());
     }
 
     void TearDown() override {

@@ -1,6 +1,7 @@
 #include "X11Probe.h"
 
 #include <QProcess>
+#include <QTest>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xtest.h>
@@ -109,6 +110,24 @@ xcb_window_t X11Probe::createClickCatcher(const QRect& rect) {
     xcb_map_window(conn_, w);
     xcb_flush(conn_);
     return w;
+}
+
+bool X11Probe::waitForWindowManager() {
+    const xcb_window_t w = xcb_generate_id(conn_);
+    xcb_create_window(conn_, XCB_COPY_FROM_PARENT, w, root_, 0, 0, 16, 16, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const bool managed = QTest::qWaitFor(
+        [&] {
+            if (isViewable(w))
+                return true;
+            xcb_map_window(conn_, w);
+            xcb_flush(conn_);
+            return false;
+        },
+        10000);
+    xcb_destroy_window(conn_, w);
+    xcb_flush(conn_);
+    return managed;
 }
 
 void X11Probe::lower(xcb_window_t window) {

@@ -40,6 +40,9 @@ public:
     // A plain window at an exact place, outside the window manager's care, that records left
     // presses; mapped at once.
     xcb_window_t createClickCatcher(const QRect& rect);
+    // Waits until the window manager manages a window made now. Openbox drops map requests
+    // that arrive during its start-up, so the request is repeated until one is served.
+    bool waitForWindowManager();
     // Puts the window at the bottom of the stack.
     void lower(xcb_window_t window);
     // Whether a left press has reached the window (reads pending events).
