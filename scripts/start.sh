@@ -38,6 +38,8 @@ for _ in $(seq 1 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
   sleep 0.05
 done
+# Openbox announces itself before it serves map requests; let it finish starting.
+sleep 1
 
 # The demo document: one bottom bar on the virtual screen with installed applications pinned.
 screen_id=$(xrandr --listmonitors | awk 'NR == 2 { print $NF }')
