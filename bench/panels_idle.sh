@@ -29,6 +29,11 @@ xrandr --setmonitor BENCH-A 1920/508x1080/286+0+0 screen >/dev/null
 xrandr --setmonitor BENCH-B 1280/339x1024/271+1920+0 none >/dev/null
 openbox --sm-disable >/dev/null 2>&1 & pids+=($!)
 xcompmgr >/dev/null 2>&1 & pids+=($!)
+for _ in $(seq 1 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+  sleep 0.05
+done
+sleep 1
 mkdir -p "$XDG_CONFIG_HOME/ovelin"
 cat >"$XDG_CONFIG_HOME/ovelin/ovelin.preferences.v1.json" <<JSON
 {"setupComplete":true,"autoHide":$autohide,"launchAtLogin":false,"manualWeatherCity":"","displays":{}}
@@ -43,8 +48,7 @@ before=$(read_cpu)
 sleep "$2"
 after=$(read_cpu)
 rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$app/status")
-echo "Ovelin's top-level windows:"
-xwininfo -root -tree | grep -i 'ovelin' | sed 's/^ */  /'
+echo "bars on screen: $(xdotool search --onlyvisible --name '^Ovelin$' 2>/dev/null | wc -l)"
 awk -v b="$before" -v a="$after" -v t="$ticks" -v w="$2" \
   'BEGIN { printf "idle CPU: %.3f s over %d s (%.2f %%)\n", (a - b) / t, w, 100 * (a - b) / t / w }'
 echo "resident memory: $((rss / 1024)) MiB ($rss KiB)"
