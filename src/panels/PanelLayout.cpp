@@ -20,7 +20,8 @@ QRectF restingFrame(const QRectF& a, const DockDisplayPreferences& config, int a
     double length = DockBarMetrics(config).length(appCount);
     const bool bottom = config.position == DockPosition::bottom;
     const double available = (bottom ? a.width() : a.height()) - 2 * edgeGap;
-    length = std::min(length, available);
+    // A visible frame eaten up by other panels leaves no room rather than a negative length.
+    length = std::max(0.0, std::min(length, available));
 
     switch (config.position) {
     case DockPosition::bottom:

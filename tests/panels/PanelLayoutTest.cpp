@@ -55,6 +55,8 @@ TEST(PanelLayout, LongBarIsClampedToVisibleExtentMinusTwenty) {
     EXPECT_EQ(bottom, QRectF(110, 500 - 10 - 86, 580, 86));
     const QRectF left = restingFrame(small, config(DockPosition::left), 60);
     EXPECT_EQ(left, QRectF(110, 10, 86, 480));
+    const QRectF none = restingFrame(QRectF(0, 0, 1920, 12), config(DockPosition::right), 3);
+    EXPECT_EQ(none.height(), 0);
 }
 
 TEST(PanelLayout, HiddenFrameLies24PointsTowardsTheEdge) {
