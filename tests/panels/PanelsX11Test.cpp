@@ -185,6 +185,14 @@ TEST_F(PanelsX11, AutoHideFollowsThePointerAtTheEdge) {
     WAIT_UNTIL(!x.isViewable(a));
     EXPECT_EQ(x.geometry(a), rest.translated(0, 24));
 
+    // A hidden bar never takes a click meant for the window behind it.
+    const xcb_window_t behind = x.createClickCatcher(rest);
+    x.lower(behind);
+    x.movePointer(rest.center().x(), rest.center().y());
+    x.click();
+    WAIT_UNTIL(x.receivedPress(behind));
+    EXPECT_FALSE(controller.panel("OVL-A")->wantsVisible());
+
     // Withdrawn windows lose their desktop and state; a second reveal still gives a dock on
     // every desktop.
     x.movePointer(1500, 1079);
