@@ -70,6 +70,12 @@ TEST_F(ShellX11, FirstLaunchOpensTheSettingsWindowAndNoBar) {
 
     // Closing the settings window never ends the program.
     EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
+
+    // Finishing the wizard puts the bars up without a restart.
+    root.model().completeSetup();
+    root.model().refreshPanels();
+    ASSERT_EQ(root.runtime().controller().panels().size(), 1);
+    WAIT_UNTIL(x.isViewable(xcb_window_t(root.runtime().controller().panels().first()->winId())));
 }
 
 TEST_F(ShellX11, BarsFollowMonitorsComingAndGoing) {
