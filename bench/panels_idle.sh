@@ -9,31 +9,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${1:-$root/build/src/app/ovelin}
 window=${2:-30}
 autohide=${3:-false}
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-exec 3>"$tmp/displayfd"
-Xvfb -displayfd 3 -noreset -screen 0 3200x1080x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do [ -s "$tmp/displayfd" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$tmp/displayfd")"
-export XDG_RUNTIME_DIR="$tmp/runtime"; mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+. "$root/scripts/virtual-session.sh"
+virtual_session_start 3200 1080
+tmp=$virtual_session_dir
 export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" QT_QPA_PLATFORM=xcb
 xrandr --setmonitor BENCH-A 1920/508x1080/286+0+0 screen >/dev/null
 xrandr --setmonitor BENCH-B 1280/339x1024/271+1920+0 none >/dev/null
-openbox --sm-disable >/dev/null 2>&1 & pids+=($!)
-xcompmgr >/dev/null 2>&1 & pids+=($!)
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-  sleep 0.05
-done
-sleep 1
 mkdir -p "$XDG_CONFIG_HOME/ovelin"
 cat >"$XDG_CONFIG_HOME/ovelin/ovelin.preferences.v1.json" <<JSON
 {"setupComplete":true,"autoHide":$autohide,"launchAtLogin":false,"manualWeatherCity":"","displays":{}}

@@ -14,32 +14,12 @@ if [ -n "${DISPLAY:-}" ]; then
   exec "$bin"
 fi
 
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-exec 3>"$tmp/displayfd"
-Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do [ -s "$tmp/displayfd" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$tmp/displayfd")"
-export XDG_RUNTIME_DIR="$tmp/runtime"; mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+. "$root/scripts/virtual-session.sh"
+virtual_session_start 1920 1080
+tmp=$virtual_session_dir
 export XDG_CONFIG_HOME="$tmp/config"
 export XDG_DATA_HOME="$tmp/data"
 export QT_QPA_PLATFORM=xcb
-openbox --sm-disable >/dev/null 2>&1 & pids+=($!)
-xcompmgr >/dev/null 2>&1 & pids+=($!)
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-  sleep 0.05
-done
-# Openbox announces itself before it serves map requests; let it finish starting.
-sleep 1
 
 # The demo document: one bottom bar on the virtual screen with installed applications pinned.
 screen_id=$(xrandr --listmonitors | awk 'NR == 2 { print $NF }')
@@ -57,9 +37,9 @@ display = {
     "widgets": ["calendar", "music", "weather", "reminders", "timer", "activity"],
     "appPaths": apps,
     "theme": "nocturne",
-    "tintHex": "E8ECF4",
-    "backgroundHex": "252936",
-    "backgroundOpacity": 0.88,
+    "tintHex": "D7CBFF",
+    "backgroundHex": "151328",
+    "backgroundOpacity": 0.96,
     "iconSize": 48,
     "barSize": 86,
 }
