@@ -5,7 +5,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ovelin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Ovelin"));
+    // No display name: Qt would append it to every window title ("Dock Settings — Ovelin").
     QApplication::setDesktopFileName(QStringLiteral("ovelin"));
 
     ovelin::CompositionRoot root;
