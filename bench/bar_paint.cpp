@@ -1,8 +1,7 @@
 // Paint cost of a full bottom bar (20 application tiles, all seven widgets, default sizes) with
 // and without magnification, and the cost of one pointer move over the strip.
 #include "bar/DockBarView.h"
-#include "fakes/Fakes.h"
-#include "services/DockAppModel.h"
+#include "fakes/FakePlatform.h"
 
 #include <QApplication>
 #include <QImage>
@@ -34,24 +33,14 @@ QIcon sampleIcon(int i) {
     return QIcon(pm);
 }
 
-struct Bench {
-    FakePreferencesStore store;
-    FakeClock clock;
-    FakeScreens screens;
-    FakeWorkspace workspace;
-    std::unique_ptr<DockAppModel> model;
+struct Bench : FakePlatform {
     IdleClock* frames = nullptr;
     std::unique_ptr<DockBarView> bar;
     QImage target;
 
     Bench() {
         screens.setScreens({FakeScreens::screen(QStringLiteral("DP-1"))});
-        DockAppModelServices s;
-        s.store = &store;
-        s.clock = &clock;
-        s.screens = &screens;
-        s.workspace = &workspace;
-        model = std::make_unique<DockAppModel>(s);
+        buildModel();
         model->setSelectedDisplayID(QStringLiteral("DP-1"));
         QStringList paths;
         for (int i = 0; i < 20; ++i) {

@@ -1,10 +1,8 @@
 // One auto-hide pass over four screens, as every pointer event anywhere runs it: with the pointer
 // away from every edge (the common case, nothing changes) and on an edge whose bar is already
 // shown (still no transition).
-#include "fakes/Fakes.h"
-#include "model/PreferencesJson.h"
+#include "fakes/FakePlatform.h"
 #include "panels/DockPanelController.h"
-#include "services/DockAppModel.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -14,14 +12,8 @@ using namespace ovelin;
 
 namespace {
 
-struct Bench {
-    FakePreferencesStore store;
-    FakeClock clock;
-    FakeScreens screens;
-    FakeWorkspace workspace;
-    FakePointerMonitor pointer;
+struct Bench : FakePlatform {
     NoWindowHints hints;
-    std::unique_ptr<DockAppModel> model;
     std::unique_ptr<DockPanelController> controller;
 
     Bench() {
@@ -33,10 +25,9 @@ struct Bench {
         DockPreferences p;
         p.setupComplete = true;
         p.autoHide = true;
-        store.data = PreferencesJson::encode(p);
+        seed(p);
         workspace.reduceMotionValue = true;
-        model = std::make_unique<DockAppModel>(
-            DockAppModelServices{&store, &clock, &screens, &workspace});
+        buildModel();
         controller = std::make_unique<DockPanelController>(screens, pointer, hints, nullptr);
         pointer.pos = QPointF(100, 100);
         controller->refresh(*model);

@@ -3,9 +3,7 @@
 // it is measured once, before the repeated opens of fresh windows and of the kept window.
 // Run offscreen (QT_QPA_PLATFORM=offscreen) or inside tests/x11-session.sh for a real X server.
 
-#include "fakes/Fakes.h"
-#include "model/PreferencesJson.h"
-#include "services/DockAppModel.h"
+#include "fakes/FakePlatform.h"
 #include "settings/SettingsWindowController.h"
 
 #include <QApplication>
@@ -21,13 +19,7 @@ using namespace ovelin;
 namespace {
 
 // Everything the model needs, with setup complete so the window opens on its tabs.
-struct Fixture {
-    FakePreferencesStore store;
-    FakeClock clock;
-    FakeScreens screens;
-    FakeWorkspace workspace;
-    std::unique_ptr<DockAppModel> model;
-
+struct Fixture : FakePlatform {
     Fixture() {
         screens.list = {FakeScreens::screen("DP-1"),
                         FakeScreens::screen("HDMI-1", QRectF(1920, 0, 1280, 1024))};
@@ -39,13 +31,8 @@ struct Fixture {
                       "/usr/share/applications/c.desktop"};
         p.displays.insert("DP-1", d);
         p.displays.insert("HDMI-1", d);
-        store.data = PreferencesJson::encode(p);
-        DockAppModelServices services;
-        services.store = &store;
-        services.clock = &clock;
-        services.screens = &screens;
-        services.workspace = &workspace;
-        model = std::make_unique<DockAppModel>(services);
+        seed(p);
+        buildModel();
     }
 };
 

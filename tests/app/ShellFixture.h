@@ -1,23 +1,13 @@
 #pragma once
 
-#include "fakes/Fakes.h"
-#include "model/PreferencesJson.h"
+#include "fakes/FakePlatform.h"
 #include "platform/api/WindowHints.h"
-#include "services/DockAppModel.h"
-
-#include <memory>
 
 namespace ovelin {
 
 // A model over fakes with two screens, built with the settings a test asks for.
-struct ShellFixture {
-    FakePreferencesStore store;
-    FakeClock clock;
-    FakeScreens screens;
-    FakeWorkspace workspace;
-    FakePointerMonitor pointer;
+struct ShellFixture : FakePlatform {
     NoWindowHints hints;
-    std::unique_ptr<DockAppModel> model;
 
     explicit ShellFixture(bool setupComplete, bool autoHide = false) {
         screens.setScreens({FakeScreens::screen("DP-1", QRectF(0, 0, 1920, 1080)),
@@ -25,9 +15,8 @@ struct ShellFixture {
         DockPreferences p;
         p.setupComplete = setupComplete;
         p.autoHide = autoHide;
-        store.data = PreferencesJson::encode(p);
-        model = std::make_unique<DockAppModel>(
-            DockAppModelServices{&store, &clock, &screens, &workspace});
+        seed(p);
+        buildModel();
     }
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "bar/DockBarView.h"
-#include "fakes/Fakes.h"
-#include "services/DockAppModel.h"
+#include "fakes/FakePlatform.h"
 
 #include <functional>
 #include <memory>
@@ -32,23 +31,10 @@ public:
 };
 
 // A model over fakes with one display "DP-1" selected.
-struct BarModel {
-    FakePreferencesStore store;
-    FakeClock clock;
-    FakeScreens screens;
-    FakeWorkspace workspace;
-    FakeSamplers samplers;
-    std::unique_ptr<DockAppModel> model;
-
+struct BarModel : FakePlatform {
     BarModel() {
         screens.setScreens({FakeScreens::screen(QStringLiteral("DP-1"))});
-        DockAppModelServices s;
-        s.store = &store;
-        s.clock = &clock;
-        s.screens = &screens;
-        s.workspace = &workspace;
-        s.samplers = &samplers;
-        model = std::make_unique<DockAppModel>(s);
+        buildModel();
         model->setSelectedDisplayID(QStringLiteral("DP-1"));
     }
     void configure(const std::function<void(DockDisplayPreferences&)>& change) {

@@ -1,25 +1,16 @@
 #include "panels/DockPanelController.h"
-#include "fakes/Fakes.h"
-#include "model/PreferencesJson.h"
+#include "fakes/FakePlatform.h"
 #include "panels/PanelLayout.h"
-#include "services/DockAppModel.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace ovelin {
 namespace {
 
-class DockPanelControllerTest : public testing::Test {
+class DockPanelControllerTest : public testing::Test, protected FakePlatform {
 protected:
-    FakePreferencesStore store;
-    FakeClock clock;
-    FakeScreens screens;
-    FakeWorkspace workspace;
-    FakePointerMonitor pointer;
     NoWindowHints hints;
-    std::unique_ptr<DockAppModel> model;
     DockPanelController controller{screens, pointer, hints, nullptr};
 
     const ScreenInfo left = FakeScreens::screen("DP-1", QRectF(0, 0, 1920, 1080));
@@ -32,9 +23,8 @@ protected:
         DockPreferences p;
         p.setupComplete = setupComplete;
         p.autoHide = autoHide;
-        store.data = PreferencesJson::encode(p);
-        model = std::make_unique<DockAppModel>(
-            DockAppModelServices{&store, &clock, &screens, &workspace});
+        seed(p);
+        buildModel();
     }
 
     bool shown(const QString& id) {
@@ -132,8 +122,8 @@ TEST_F(DockPanelControllerTest, RefreshAfterSetupIsUndoneHidesEveryPanel) {
     screens.setScreens({left});
     makeModel(true, false);
     controller.refresh(*model);
-    store.data = PreferencesJson::encode(DockPreferences{});
-    DockAppModel incomplete(DockAppModelServices{&store, &clock, &screens, &workspace});
+    seed(DockPreferences{});
+    DockAppModel incomplete(services());
     controller.refresh(incomplete);
     DockPanel* panel = controller.panel("DP-1");
     ASSERT_NE(panel, nullptr);

@@ -1,5 +1,5 @@
 #include "services/DockAppModel.h"
-#include "fakes/Fakes.h"
+#include "fakes/FakePlatform.h"
 #include "model/PreferencesJson.h"
 
 #include <QSignalSpy>
@@ -14,17 +14,9 @@ using Alert = PomodoroSettings::Alert;
 
 namespace {
 
-class DockAppModelTest : public testing::Test {
+class DockAppModelTest : public testing::Test, protected FakePlatform {
 protected:
-    FakePreferencesStore store;
-    FakeClock clock;
-    FakeScreens screens;
-    FakeWorkspace workspace;
-    FakeLoginItems loginItems;
-    FakeSamplers samplers;
-    FakeSounds sounds;
     int refreshes = 0;
-    std::unique_ptr<DockAppModel> model;
 
     DockAppModelTest() {
         screens.list = {FakeScreens::screen("DP-1"),
@@ -33,20 +25,12 @@ protected:
     }
 
     void seed(const DockPreferences& preferences) {
-        store.data = PreferencesJson::encode(preferences);
+        FakePlatform::seed(preferences);
         ASSERT_TRUE(store.data);
     }
 
     DockAppModel& make() {
-        DockAppModelServices services;
-        services.store = &store;
-        services.clock = &clock;
-        services.screens = &screens;
-        services.workspace = &workspace;
-        services.loginItems = &loginItems;
-        services.samplers = &samplers;
-        services.sounds = &sounds;
-        model = std::make_unique<DockAppModel>(services);
+        buildModel();
         model->setPanelRefresh([this] { ++refreshes; });
         store.saveCount = 0;
         return *model;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "fakes/Fakes.h"
-#include "model/PreferencesJson.h"
-#include "services/DockAppModel.h"
+#include "fakes/FakePlatform.h"
 #include "settings/SettingsView.h"
 
 #include <QApplication>
@@ -17,16 +15,10 @@ namespace ovelin {
 
 // A model over fakes with two screens (DP-1 is the main one) and a settings view shown
 // offscreen. Counts panel refreshes, access-granted callbacks and window closes.
-class SettingsFixture : public testing::Test {
+class SettingsFixture : public testing::Test, protected FakePlatform {
 protected:
-    FakePreferencesStore store;
-    FakeClock clock;
-    FakeScreens screens;
-    FakeWorkspace workspace;
-    FakeLoginItems loginItems;
     int refreshes = 0;
     int closes = 0;
-    std::unique_ptr<DockAppModel> model;
     std::unique_ptr<SettingsView> view;
 
     SettingsFixture() {
@@ -35,10 +27,6 @@ protected:
                         ScreenInfo{"HDMI-1", "LG 27GL850 (HDMI-1)", QRectF(1920, 0, 1280, 1024),
                                    QRectF(1920, 0, 1280, 1024)}};
         screens.main = screens.list.first();
-    }
-
-    void seed(const DockPreferences& preferences) {
-        store.data = PreferencesJson::encode(preferences);
     }
 
     // Set-up complete with the given configurations for DP-1 and HDMI-1.
@@ -53,13 +41,7 @@ protected:
 
     SettingsView& show() {
         view.reset(); // a view never outlives its model
-        DockAppModelServices services;
-        services.store = &store;
-        services.clock = &clock;
-        services.screens = &screens;
-        services.workspace = &workspace;
-        services.loginItems = &loginItems;
-        model = std::make_unique<DockAppModel>(services);
+        buildModel();
         model->setPanelRefresh([this] { ++refreshes; });
         view = std::make_unique<SettingsView>(
             *model, [] {}, [this] { ++closes; });
