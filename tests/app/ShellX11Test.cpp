@@ -17,8 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#define WAIT_UNTIL(cond)                                                                           \
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(cond); }, 5000)) << "waited for: " #cond
+#define WAIT_UNTIL(cond) OVELIN_WAIT_UNTIL(cond, 5000)
 
 namespace ovelin {
 namespace {

@@ -15,8 +15,7 @@
 #include <memory>
 
 // Waits for X events until a condition holds; the event loop runs meanwhile.
-#define WAIT_UNTIL(cond)                                                                           \
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(cond); }, 5000)) << "waited for: " #cond
+#define WAIT_UNTIL(cond) OVELIN_WAIT_UNTIL(cond, 5000)
 
 namespace ovelin {
 namespace {

@@ -52,8 +52,8 @@ TEST_F(PointerX11, ReportsLeftPressesOnly) {
     QSignalSpy spy(&monitor, &PointerMonitor::pointerEvent);
     // Raw events arrive in order: by the time the left press is reported, a report for the
     // right press would already be in the spy.
-    x.fakeClick(3);
-    x.fakeClick(1);
+    x.click(3);
+    x.click(1);
     ASSERT_TRUE(spy.wait(timeoutMs));
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toPointF(), QPointF(600, 600));
@@ -64,9 +64,9 @@ TEST_F(PointerX11, StartIsIdempotent) {
     x.warp(300, 300);
     QSignalSpy spy(&monitor, &PointerMonitor::pointerEvent);
     // A second start must not install a second listener: one report per press.
-    x.fakeClick(1);
+    x.click(1);
     ASSERT_TRUE(spy.wait(timeoutMs));
-    x.fakeClick(1);
+    x.click(1);
     ASSERT_TRUE(spy.wait(timeoutMs));
     EXPECT_EQ(spy.count(), 2);
 }

@@ -2,7 +2,6 @@
 #include "platform/linux/LinuxScreens.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QWidget>
@@ -14,10 +13,6 @@ using ovelin::testing::XClient;
 namespace {
 
 constexpr int timeoutMs = 10000;
-
-bool xrandr(const QStringList& args) {
-    return QProcess::execute(QStringLiteral("xrandr"), args) == 0;
-}
 
 QStringList ids(const QList<ScreenInfo>& screens) {
     QStringList out;
@@ -56,8 +51,8 @@ TEST(ScreensX11, FollowsMonitorsAndStrutsWithOneChangePerChange) {
     EXPECT_FALSE(single.displayName.isEmpty());
 
     QSignalSpy changed(&screens, &Screens::changed);
-    ASSERT_TRUE(xrandr({"--setmonitor", "OVL-LEFT", "960/254x1080/286+0+0", "screen"}));
-    ASSERT_TRUE(xrandr({"--setmonitor", "OVL-RIGHT", "960/254x1080/286+960+0", "none"}));
+    ASSERT_TRUE(XClient::xrandr({"--setmonitor", "OVL-LEFT", "960/254x1080/286+0+0", "screen"}));
+    ASSERT_TRUE(XClient::xrandr({"--setmonitor", "OVL-RIGHT", "960/254x1080/286+960+0", "none"}));
     OVELIN_WAIT_EQ(screens.screens().size(), 2, timeoutMs);
     QStringList names = ids(screens.screens());
     names.sort();
@@ -101,10 +96,10 @@ TEST(ScreensX11, FollowsMonitorsAndStrutsWithOneChangePerChange) {
 
     // Removing a monitor is reported.
     changed.clear();
-    ASSERT_TRUE(xrandr({"--delmonitor", "OVL-RIGHT"}));
+    ASSERT_TRUE(XClient::xrandr({"--delmonitor", "OVL-RIGHT"}));
     ASSERT_TRUE(changed.wait(timeoutMs));
     EXPECT_EQ(changed.count(), 1);
     OVELIN_WAIT_EQ(ids(screens.screens()), QStringList({"OVL-LEFT"}), timeoutMs);
-    ASSERT_TRUE(xrandr({"--delmonitor", "OVL-LEFT"}));
+    ASSERT_TRUE(XClient::xrandr({"--delmonitor", "OVL-LEFT"}));
     OVELIN_WAIT_EQ(screens.screens().size(), 1, timeoutMs);
 }

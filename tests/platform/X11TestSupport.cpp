@@ -2,80 +2,14 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <xcb/xtest.h>
 
 namespace ovelin::testing {
-
-XClient::XClient() {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return;
-    }
-    m_conn = c;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    m_root = screen->root;
-}
-
-XClient::~XClient() {
-    if (m_conn)
-        xcb_disconnect(m_conn);
-}
-
-xcb_atom_t XClient::atom(const char* name) {
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
-        m_conn, xcb_intern_atom(m_conn, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(r);
-    return a;
-}
-
-bool XClient::waitForWindowManager() {
-    const xcb_window_t probe = createWindow(QStringLiteral("wm-probe"), QStringLiteral("Wm-probe"));
-    bool managed = false;
-    for (int attempt = 0; attempt < 20 && !managed; ++attempt) {
-        managed = QTest::qWaitFor([&] { return clientList().contains(probe); }, 500);
-        if (!managed) {
-            xcb_unmap_window(m_conn, probe);
-            xcb_map_window(m_conn, probe);
-            flush();
-        }
-    }
-    destroy(probe);
-    return managed;
-}
-
-QList<xcb_window_t> XClient::clientList() {
-    QList<xcb_window_t> out;
-    xcb_get_property_reply_t* r = xcb_get_property_reply(
-        m_conn,
-        xcb_get_property(m_conn, 0, m_root, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096),
-        nullptr);
-    if (r) {
-        const auto* v = static_cast<const xcb_window_t*>(xcb_get_property_value(r));
-        for (int i = 0; i < xcb_get_property_value_length(r) / 4; ++i)
-            out.append(v[i]);
-        std::free(r);
-    }
-    return out;
-}
-
-xcb_window_t XClient::activeWindow() {
-    xcb_window_t w = XCB_NONE;
-    xcb_get_property_reply_t* r = xcb_get_property_reply(
-        m_conn,
-        xcb_get_property(m_conn, 0, m_root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
-        nullptr);
-    if (r && xcb_get_property_value_length(r) == 4)
-        w = *static_cast<const xcb_window_t*>(xcb_get_property_value(r));
-    std::free(r);
-    return w;
-}
 
 QString XClient::instanceOf(xcb_window_t window) {
     QString out;
     xcb_get_property_reply_t* r = xcb_get_property_reply(
-        m_conn, xcb_get_property(m_conn, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64),
+        connection(),
+        xcb_get_property(connection(), 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64),
         nullptr);
     if (r) {
         const QByteArray data(static_cast<const char*>(xcb_get_property_value(r)),
@@ -97,55 +31,55 @@ QList<xcb_window_t> XClient::clientsNamed(const QString& instance) {
 
 void XClient::setWmClass(xcb_window_t w, const QString& instance, const QString& windowClass) {
     const QByteArray value = instance.toLocal8Bit() + '\0' + windowClass.toLocal8Bit() + '\0';
-    xcb_change_property(m_conn, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
-                        uint32_t(value.size()), value.constData());
+    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING,
+                        8, uint32_t(value.size()), value.constData());
 }
 
 xcb_window_t XClient::createWindow(const QString& instance, const QString& windowClass) {
-    const xcb_window_t w = xcb_generate_id(m_conn);
-    xcb_create_window(m_conn, XCB_COPY_FROM_PARENT, w, m_root, 0, 0, 120, 80, 0,
+    const xcb_window_t w = xcb_generate_id(connection());
+    xcb_create_window(connection(), XCB_COPY_FROM_PARENT, w, root(), 0, 0, 120, 80, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
     setWmClass(w, instance, windowClass);
-    xcb_map_window(m_conn, w);
+    xcb_map_window(connection(), w);
     flush();
     return w;
 }
 
 xcb_window_t XClient::createOverlay(const QRect& rect) {
-    const xcb_window_t w = xcb_generate_id(m_conn);
+    const xcb_window_t w = xcb_generate_id(connection());
     const uint32_t values[] = {1};
-    xcb_create_window(m_conn, XCB_COPY_FROM_PARENT, w, m_root, int16_t(rect.x()), int16_t(rect.y()),
-                      uint16_t(rect.width()), uint16_t(rect.height()), 0,
+    xcb_create_window(connection(), XCB_COPY_FROM_PARENT, w, root(), int16_t(rect.x()),
+                      int16_t(rect.y()), uint16_t(rect.width()), uint16_t(rect.height()), 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT,
                       values);
-    xcb_map_window(m_conn, w);
+    xcb_map_window(connection(), w);
     flush();
     return w;
 }
 
 xcb_window_t XClient::createDock(const QRect& rect, const QList<uint32_t>& strut) {
-    const xcb_window_t w = xcb_generate_id(m_conn);
-    xcb_create_window(m_conn, XCB_COPY_FROM_PARENT, w, m_root, int16_t(rect.x()), int16_t(rect.y()),
-                      uint16_t(rect.width()), uint16_t(rect.height()), 0,
+    const xcb_window_t w = xcb_generate_id(connection());
+    xcb_create_window(connection(), XCB_COPY_FROM_PARENT, w, root(), int16_t(rect.x()),
+                      int16_t(rect.y()), uint16_t(rect.width()), uint16_t(rect.height()), 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
     const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
-    xcb_change_property(m_conn, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_WINDOW_TYPE"),
+    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_WINDOW_TYPE"),
                         XCB_ATOM_ATOM, 32, 1, &dock);
     setWmClass(w, QStringLiteral("test-dock"), QStringLiteral("Test-dock"));
     setStrut(w, strut);
-    xcb_map_window(m_conn, w);
+    xcb_map_window(connection(), w);
     flush();
     return w;
 }
 
 void XClient::setStrut(xcb_window_t w, const QList<uint32_t>& strut) {
-    xcb_change_property(m_conn, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_STRUT_PARTIAL"),
+    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_STRUT_PARTIAL"),
                         XCB_ATOM_CARDINAL, 32, uint32_t(strut.size()), strut.constData());
     flush();
 }
 
 void XClient::destroy(xcb_window_t w) {
-    xcb_destroy_window(m_conn, w);
+    xcb_destroy_window(connection(), w);
     flush();
 }
 
@@ -159,37 +93,24 @@ void XClient::addState(xcb_window_t w, const char* state) {
     ev.data.data32[0] = 1; // add
     ev.data.data32[1] = atom(state);
     ev.data.data32[3] = 2;
-    xcb_send_event(m_conn, 0, m_root,
+    xcb_send_event(connection(), 0, root(),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&ev));
     flush();
 }
 
-void XClient::fakeRelativeMotion(int dx, int dy) {
-    // detail 1: relative to the current position.
-    xcb_test_fake_input(m_conn, XCB_MOTION_NOTIFY, 1, XCB_CURRENT_TIME, XCB_NONE, int16_t(dx),
-                        int16_t(dy), 0);
-    flush();
-}
-
-void XClient::fakeClick(uint8_t button) {
-    xcb_test_fake_input(m_conn, XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(m_conn, XCB_BUTTON_RELEASE, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    flush();
-}
-
 void XClient::watchStartupMessages() {
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &mask);
+    xcb_change_window_attributes(connection(), root(), XCB_CW_EVENT_MASK, &mask);
     xcb_get_input_focus_reply_t* sync =
-        xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr);
+        xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr);
     std::free(sync);
 }
 
 QList<QByteArray> XClient::startupMessages() {
     const xcb_atom_t begin = atom("_NET_STARTUP_INFO_BEGIN");
     const xcb_atom_t more = atom("_NET_STARTUP_INFO");
-    while (xcb_generic_event_t* e = xcb_poll_for_event(m_conn)) {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(connection())) {
         if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
             auto* cm = reinterpret_cast<xcb_client_message_event_t*>(e);
             if (cm->type == begin || cm->type == more) {
@@ -206,11 +127,6 @@ QList<QByteArray> XClient::startupMessages() {
         std::free(e);
     }
     return m_messages;
-}
-
-void XClient::warp(int x, int y) {
-    xcb_warp_pointer(m_conn, XCB_NONE, m_root, 0, 0, 0, 0, int16_t(x), int16_t(y));
-    flush();
 }
 
 } // namespace ovelin::testing
