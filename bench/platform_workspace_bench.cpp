@@ -48,42 +48,48 @@ struct Session {
 
 Session* session = nullptr;
 
+// A window tracker over the session's windows, matching against the installed entries.
+struct Tracking {
+    AppCatalog catalog;
+    X11WindowTracker tracker{*session->qt};
+    Tracking() { tracker.setMatcher(catalog.matcher()); }
+};
+
+// Whether the session has its windows; skips the benchmark otherwise.
+bool sessionReady(benchmark::State& state) {
+    if (!session->ready)
+        state.SkipWithError("no X session with a window manager");
+    return session->ready;
+}
+
 // The full scan: read _NET_CLIENT_LIST, fetch every window's properties, match each.
 void BM_ScanHundredWindows(benchmark::State& state) {
-    if (!session->ready) {
-        state.SkipWithError("no X session with a window manager");
+    if (!sessionReady(state))
         return;
-    }
-    AppCatalog catalog;
-    X11WindowTracker tracker(*session->qt);
-    tracker.setMatcher(catalog.matcher());
+    Tracking t;
     for (auto _ : state) {
-        tracker.rescan();
-        benchmark::DoNotOptimize(tracker.paths());
+        t.tracker.rescan();
+        benchmark::DoNotOptimize(t.tracker.paths());
     }
-    state.counters["windows"] = tracker.windowCount();
-    state.counters["entries"] = catalog.matcher().size();
+    state.counters["windows"] = t.tracker.windowCount();
+    state.counters["entries"] = t.catalog.matcher().size();
 }
 BENCHMARK(BM_ScanHundredWindows)->Unit(benchmark::kMicrosecond);
 
 // The common case: one window opens and closes among a hundred (incremental updates through
 // root PropertyNotify). Wall time includes the window manager; CPU time is ours.
 void BM_WindowOpensAmongHundred(benchmark::State& state) {
-    if (!session->ready) {
-        state.SkipWithError("no X session with a window manager");
+    if (!sessionReady(state))
         return;
-    }
-    AppCatalog catalog;
-    X11WindowTracker tracker(*session->qt);
-    tracker.setMatcher(catalog.matcher());
-    const int before = tracker.windowCount();
+    Tracking t;
+    const int before = t.tracker.windowCount();
     for (auto _ : state) {
         const xcb_window_t w =
             session->x.createWindow(QStringLiteral("xterm"), QStringLiteral("XTerm"));
-        if (!QTest::qWaitFor([&] { return tracker.windowCount() == before + 1; }, 10000))
+        if (!QTest::qWaitFor([&] { return t.tracker.windowCount() == before + 1; }, 10000))
             state.SkipWithError("window never listed");
         session->x.destroy(w);
-        if (!QTest::qWaitFor([&] { return tracker.windowCount() == before; }, 10000))
+        if (!QTest::qWaitFor([&] { return t.tracker.windowCount() == before; }, 10000))
             state.SkipWithError("window never removed");
     }
 }
