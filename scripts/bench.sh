@@ -5,7 +5,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${OVELIN_BUILD_DIR:-$root/build}
 "$root/scripts/build.sh"
 for b in "$build"/bench/bench_*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   case "$(basename "$b")" in
     *_x11) "$root/tests/x11-session.sh" "$b" ;;
