@@ -93,7 +93,7 @@ void DockPanelController::position(DockPanel& panel, const ScreenInfo& screen,
     panel.place(PanelLayout::restingFrame(screen.visibleFrame, config, appCount), config.position);
 }
 
-void DockPanelController::updateVisibility(DockAppModel& model) {
+void DockPanelController::updateVisibility(DockAppModel& model, std::optional<QPointF> pointer) {
     const DockPreferences& preferences = model.preferences();
     if (!preferences.setupComplete)
         return;
@@ -102,14 +102,14 @@ void DockPanelController::updateVisibility(DockAppModel& model) {
             setVisibility(*panel, true);
         return;
     }
-    const QPointF pointer = pointer_.position();
+    const QPointF at = pointer ? *pointer : pointer_.position();
     for (const ScreenInfo& screen : screens_.screens()) {
         DockPanel* p = panel(screen.id);
         if (!p)
             continue;
         const DockPosition edge = preferences.displays.value(screen.id).position;
         setVisibility(*p, PanelLayout::nextVisibility(true, p->wantsVisible(), screen.frame, edge,
-                                                      p->restingFrame(), pointer));
+                                                      p->restingFrame(), at));
     }
 }
 
@@ -121,9 +121,9 @@ void DockPanelController::followPointer(DockAppModel& model) {
     // Every pointer event schedules its own pass on the main thread, never inside the monitor.
     connect(
         &pointer_, &PointerMonitor::pointerEvent, this,
-        [this, weakModel](QPointF) {
+        [this, weakModel](QPointF at) {
             if (weakModel)
-                updateVisibility(*weakModel);
+                updateVisibility(*weakModel, at);
         },
         Qt::QueuedConnection);
     pointer_.start();

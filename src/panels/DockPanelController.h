@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace ovelin {
 
@@ -31,8 +32,9 @@ public:
     // Makes the bars match the settings and the screens: creates, places and removes panels,
     // runs a visibility pass and starts following the pointer (once).
     void refresh(DockAppModel& model);
-    // One auto-hide pass over the connected screens that have a panel.
-    void updateVisibility(DockAppModel& model);
+    // One auto-hide pass over the connected screens that have a panel. A pointer event passes
+    // the position it reported, so the pass does not ask the display server again.
+    void updateVisibility(DockAppModel& model, std::optional<QPointF> pointer = std::nullopt);
 
     DockPanel* panel(const QString& displayID) const;
     QList<DockPanel*> panels() const;

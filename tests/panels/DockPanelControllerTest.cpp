@@ -103,6 +103,27 @@ TEST_F(DockPanelControllerTest, EachPointerEventRunsOnePassAsItsOwnTask) {
     EXPECT_FALSE(shown("DP-2"));
 }
 
+TEST_F(DockPanelControllerTest, PointerEventPassUsesTheReportedPositionWithoutAskingAgain) {
+    // On X11 every position read is a round trip to the server.
+    struct CountingPointer : FakePointerMonitor {
+        mutable int reads = 0;
+        QPointF position() const override {
+            ++reads;
+            return pos;
+        }
+    } counting;
+    DockPanelController own{screens, counting, hints, nullptr};
+    screens.setScreens({left, right});
+    makeModel(true, true);
+    own.refresh(*model);
+    counting.reads = 0;
+
+    counting.emitEvent(QPointF(2500, 1023));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(own.panel("DP-2")->wantsVisible());
+    EXPECT_EQ(counting.reads, 0);
+}
+
 TEST_F(DockPanelControllerTest, WithAutoHideOffAPassShowsEveryPanel) {
     screens.setScreens({left, right});
     makeModel(true, false);
