@@ -371,17 +371,16 @@ bool DockBarView::dropURLs(const QList<QUrl>& urls, const QString& text) {
     return true;
 }
 
-void DockBarView::paintApplication(QPainter& p, DockApplicationTile* tile, const QRectF& frame) {
-    const DockBarMetrics m(config_);
+void DockBarView::paintApplication(QPainter& p, DockApplicationTile* tile, const QRectF& frame,
+                                   const DockBarMetrics& m, const QColor& tint, bool floating) {
     const double e = m.effectiveIconSize();
     const bool running = model_.runningApplicationPaths().contains(tile->path());
-    const QColor tint = tintColor(config_);
 
     // Running indicator: keeps its place even when not lit.
     if (running) {
         const QRectF indicator = BarLayout::indicatorFrame(frame, e);
         p.setPen(Qt::NoPen);
-        if (isFloating(config_)) {
+        if (floating) {
             p.setBrush(withOpacity(Qt::black, 0.85));
             p.drawRoundedRect(indicator.adjusted(-1, -1, 1, 1), 2.5, 2.5);
         }
@@ -423,6 +422,8 @@ void DockBarView::paintEvent(QPaintEvent* event) {
     const bool floating = isFloating(config_);
     const QColor tint = tintColor(config_);
     const QRectF dirty = QRectF(event->rect());
+    const DockBarMetrics metrics(config_);
+    const double reach = metrics.magnificationRoom() / 2;
     for (const BarItem& item : layout_.items) {
         const QRectF frame = item.frame.translated(shift);
         if (item.kind == BarItem::Kind::separator) {
@@ -433,7 +434,11 @@ void DockBarView::paintEvent(QPaintEvent* event) {
             capsule.addRoundedRect(frame, radius, radius);
             p.fillPath(capsule, withOpacity(tint, 0.24));
         } else if (item.kind == BarItem::Kind::app) {
-            paintApplication(p, tiles_[item.index], frame);
+            // A child's repaint (a hover fade, the timer's second) repaints the bar below it:
+            // skip tiles whose icon canvas cannot reach the dirty area.
+            if (!frame.adjusted(-reach, -reach, reach, reach).intersects(dirty))
+                continue;
+            paintApplication(p, tiles_[item.index], frame, metrics, tint, floating);
         }
     }
 }

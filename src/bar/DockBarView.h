@@ -102,7 +102,9 @@ private:
     double axisLength() const;
     double thickness() const;
     QRectF stripUpdateRect() const;
-    void paintApplication(QPainter& p, DockApplicationTile* tile, const QRectF& frame);
+    // Metrics, tint and floating are worked out once per paint, not once per tile.
+    void paintApplication(QPainter& p, DockApplicationTile* tile, const QRectF& frame,
+                          const DockBarMetrics& m, const QColor& tint, bool floating);
 
     DockAppModel& model_;
     QString screenID_;
