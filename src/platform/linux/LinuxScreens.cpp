@@ -40,12 +40,9 @@ struct LinuxScreens::Private : QAbstractNativeEventFilter {
     QTimer settle;
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t")
+        const auto* pn = x11::asPropertyNotify(type, message);
+        if (!pn)
             return false;
-        auto* event = static_cast<xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        auto* pn = reinterpret_cast<xcb_property_notify_event_t*>(event);
         if (pn->window == x->root && pn->atom == atoms[x11::NetClientList]) {
             readClientList();
         } else if ((pn->atom == atoms[x11::NetWmStrutPartial] ||

@@ -147,4 +147,13 @@ QList<xcb_window_t> ownWindows() {
     return out;
 }
 
+const xcb_property_notify_event_t* asPropertyNotify(const QByteArray& type, void* message) {
+    if (type != "xcb_generic_event_t")
+        return nullptr;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return nullptr;
+    return reinterpret_cast<const xcb_property_notify_event_t*>(event);
+}
+
 } // namespace ovelin::x11

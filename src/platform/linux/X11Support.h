@@ -77,4 +77,7 @@ namespace ovelin::x11 {
 // Ovelin's own top-level windows (created through Qt in this process).
 QList<xcb_window_t> ownWindows();
 
+// The PropertyNotify event inside a native event of Qt's connection, or null.
+const xcb_property_notify_event_t* asPropertyNotify(const QByteArray& type, void* message);
+
 } // namespace ovelin::x11

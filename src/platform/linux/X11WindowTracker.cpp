@@ -65,12 +65,9 @@ void X11WindowTracker::rescan() {
 }
 
 bool X11WindowTracker::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
-    if (type != "xcb_generic_event_t")
+    const auto* pn = x11::asPropertyNotify(type, message);
+    if (!pn)
         return false;
-    auto* event = static_cast<xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-        return false;
-    auto* pn = reinterpret_cast<xcb_property_notify_event_t*>(event);
     if (pn->window == m_x.root) {
         if (pn->atom == m_atoms[x11::NetClientList])
             readClientList();
