@@ -44,6 +44,9 @@ DockPanel::DockPanel(QWidget* content, WindowHints& hints, std::function<bool()>
     setAttribute(Qt::WA_X11DoNotAcceptFocus);
     // Keeps the dock type first whenever Qt rewrites the window type itself.
     setAttribute(Qt::WA_X11NetWmWindowTypeDock);
+    // The bar is never the active window, and Qt shows tooltips only in active windows
+    // unless told otherwise.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setFocusPolicy(Qt::NoFocus);
     setWindowTitle(QStringLiteral("Ovelin"));
 
@@ -81,6 +84,7 @@ void DockPanel::applyVisibility(bool visible, bool animated) {
 
     if (!visible) {
         setIgnoresPointer(true);
+        applyReservation(false);
         if (immediate) {
             orderOut();
             moveNow(hiddenFrame(), 0);
@@ -94,6 +98,7 @@ void DockPanel::applyVisibility(bool visible, bool animated) {
     }
 
     setIgnoresPointer(false);
+    applyReservation(true);
     const bool onScreen = isVisible();
     if (!onScreen) {
         // Put the window on screen where the transition starts: hidden and clear when it will
@@ -172,17 +177,29 @@ void DockPanel::orderOut() {
         hide();
 }
 
-bool DockPanel::ignoresPointer() const {
-    const QWindow* w = windowHandle();
-    return w && w->flags().testFlag(Qt::WindowTransparentForInput);
+void DockPanel::setIgnoresPointer(bool ignore) {
+    if (ignoresPointer_ == ignore)
+        return;
+    ignoresPointer_ = ignore;
+    // Not Qt::WindowTransparentForInput: lifting it pins the input area to the window's size
+    // at that moment, so a bar that grows later would take no clicks on its new part.
+    if (QWindow* w = windowHandle())
+        hints_.setPointerPassthrough(*w, ignore);
 }
 
-void DockPanel::setIgnoresPointer(bool ignore) {
-    QWindow* w = windowHandle();
-    if (!w || w->flags().testFlag(Qt::WindowTransparentForInput) == ignore)
+void DockPanel::setReservation(std::optional<EdgeReservation> reservation) {
+    reservation_ = std::move(reservation);
+    applyReservation(wantsVisible_);
+}
+
+void DockPanel::applyReservation(bool shown) {
+    const std::optional<EdgeReservation> wanted =
+        shown ? reservation_ : std::optional<EdgeReservation>();
+    if (wanted == reserved_)
         return;
-    // An empty input shape on X11: clicks reach whatever lies behind the window.
-    w->setFlag(Qt::WindowTransparentForInput, ignore);
+    reserved_ = wanted;
+    if (QWindow* w = windowHandle())
+        hints_.reserveEdge(*w, reserved_);
 }
 
 } // namespace ovelin

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace ovelin {
 
@@ -45,7 +46,13 @@ public:
 
     QRectF hiddenFrame() const;
     // Whether pointer input currently passes through to the windows behind.
-    bool ignoresPointer() const;
+    bool ignoresPointer() const { return ignoresPointer_; }
+    // The strip of the desktop this bar keeps free of maximised windows while it is shown;
+    // nothing when it reserves none (auto-hide, or an edge between two monitors).
+    void setReservation(std::optional<EdgeReservation> reservation);
+    std::optional<EdgeReservation> reservation() const { return reservation_; }
+    // What the window manager was last told: the reservation while shown, else nothing.
+    std::optional<EdgeReservation> reservedNow() const { return reserved_; }
     // The running slide-and-fade, if any (tests drive it to its end instead of waiting).
     QVariantAnimation* animation() const { return animation_; }
     QWidget* content() const { return content_; }
@@ -58,6 +65,7 @@ private:
     void orderIn();
     void orderOut();
     void setIgnoresPointer(bool ignore);
+    void applyReservation(bool shown);
 
     WindowHints& hints_;
     std::function<bool()> reduceMotion_;
@@ -68,6 +76,9 @@ private:
     QRectF restingFrame_;
     DockPosition position_ = DockPosition::bottom;
     std::int64_t transition_ = 0;
+    bool ignoresPointer_ = false;
+    std::optional<EdgeReservation> reservation_;
+    std::optional<EdgeReservation> reserved_;
 };
 
 } // namespace ovelin

@@ -12,7 +12,11 @@ DockPanelController::DockPanelController(Screens& screens, PointerMonitor& point
                                          WindowHints& hints, PanelContentFactory makeContent,
                                          QObject* parent)
     : QObject(parent), screens_(screens), pointer_(pointer), hints_(hints),
-      makeContent_(std::move(makeContent)) {}
+      makeContent_(std::move(makeContent)) {
+    greetingTimer_.setSingleShot(true);
+    greetingTimer_.setInterval(greetingMs);
+    connect(&greetingTimer_, &QTimer::timeout, this, &DockPanelController::endGreetings);
+}
 
 DockPanelController::~DockPanelController() = default;
 
@@ -44,6 +48,9 @@ void DockPanelController::setVisibility(DockPanel& panel, bool visible) {
 
 void DockPanelController::refresh(DockAppModel& model) {
     if (!model.preferences().setupComplete) {
+        // With auto-hide on by default, bars that appeared hidden would leave a new user
+        // looking at an empty screen once setup ends.
+        greetNewPanels_ = true;
         for (const auto& [id, panel] : panels_)
             setVisibility(*panel, false);
         return;
@@ -52,8 +59,11 @@ void DockPanelController::refresh(DockAppModel& model) {
 
     const QList<ScreenInfo> screens = screens_.screens();
     QSet<QString> connected;
-    for (const ScreenInfo& s : screens)
+    QRectF desktop;
+    for (const ScreenInfo& s : screens) {
         connected.insert(s.id);
+        desktop = desktop.united(s.frame);
+    }
 
     for (auto it = panels_.begin(); it != panels_.end();) {
         if (connected.contains(it->first)) {
@@ -64,6 +74,7 @@ void DockPanelController::refresh(DockAppModel& model) {
         stale.setWantsVisible(false);
         stale.applyVisibility(false, false);
         stale.close();
+        greeting_.erase(it->first);
         it = panels_.erase(it);
     }
 
@@ -77,8 +88,16 @@ void DockPanelController::refresh(DockAppModel& model) {
             auto created = std::make_unique<DockPanel>(
                 makeContent_ ? makeContent_(screen.id) : nullptr, hints_, reduceMotion);
             it = panels_.emplace(screen.id, std::move(created)).first;
+            if (greetNewPanels_)
+                greeting_.emplace(screen.id, false);
         }
-        position(*it->second, screen, model);
+        position(*it->second, screen, desktop, model);
+    }
+    if (greetNewPanels_) {
+        greetNewPanels_ = false;
+        greetingModel_ = &model;
+        if (!greeting_.empty())
+            greetingTimer_.start();
     }
 
     updateVisibility(model);
@@ -86,11 +105,34 @@ void DockPanelController::refresh(DockAppModel& model) {
 }
 
 void DockPanelController::position(DockPanel& panel, const ScreenInfo& screen,
-                                   const DockAppModel& model) {
+                                   const QRectF& desktop, const DockAppModel& model) {
     const DockDisplayPreferences config = model.preferencesFor(screen.id);
     const int appCount =
         PanelLayout::applicationCount(config.appPaths, model.runningApplicationPaths());
-    panel.place(PanelLayout::restingFrame(screen.visibleFrame, config, appCount), config.position);
+    const QRectF frame = PanelLayout::restingFrame(screen.visibleFrame, config, appCount);
+    panel.place(frame, config.position);
+
+    // A bar that stays put keeps maximised windows clear of it; one that hides reserves nothing.
+    std::optional<EdgeReservation> reservation;
+    if (!model.preferences().autoHide) {
+        if (const auto area =
+                PanelLayout::reservedArea(frame, config.position, screen.frame, desktop)) {
+            const auto edge = config.position == DockPosition::left ? EdgeReservation::Edge::left
+                              : config.position == DockPosition::right
+                                  ? EdgeReservation::Edge::right
+                                  : EdgeReservation::Edge::bottom;
+            reservation = EdgeReservation{edge, *area};
+        }
+    }
+    panel.setReservation(reservation);
+}
+
+void DockPanelController::endGreetings() {
+    if (greeting_.empty())
+        return;
+    greeting_.clear();
+    if (greetingModel_)
+        updateVisibility(*greetingModel_);
 }
 
 void DockPanelController::updateVisibility(DockAppModel& model, std::optional<QPointF> pointer) {
@@ -108,8 +150,20 @@ void DockPanelController::updateVisibility(DockAppModel& model, std::optional<QP
         if (!p)
             continue;
         const DockPosition edge = preferences.displays.value(screen.id).position;
-        setVisibility(*p, PanelLayout::nextVisibility(true, p->wantsVisible(), screen.frame, edge,
-                                                      p->restingFrame(), at));
+        bool visible = PanelLayout::nextVisibility(true, p->wantsVisible(), screen.frame, edge,
+                                                   p->restingFrame(), at);
+        // A bar introducing itself stays until the pointer has been over it and left.
+        if (auto g = greeting_.find(screen.id); g != greeting_.end()) {
+            const bool over =
+                PanelLayout::pointerInHoverZone(screen.frame, edge, p->restingFrame(), at);
+            if (over)
+                g->second = true;
+            if (g->second && !over)
+                greeting_.erase(g);
+            else
+                visible = true;
+        }
+        setVisibility(*p, visible);
     }
 }
 

@@ -7,7 +7,9 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,9 +42,16 @@ public:
     QList<DockPanel*> panels() const;
     QStringList displayIDs() const;
     bool isFollowingPointer() const { return followingPointer_; }
+    // Whether a bar is still introducing itself after setup (shown whatever auto-hide says).
+    bool isGreeting(const QString& displayID) const { return greeting_.contains(displayID); }
+
+    // How long a bar made right after setup stays shown unless the pointer visits and leaves it.
+    static constexpr int greetingMs = 5000;
 
 private:
-    void position(DockPanel& panel, const ScreenInfo& screen, const DockAppModel& model);
+    void position(DockPanel& panel, const ScreenInfo& screen, const QRectF& desktop,
+                  const DockAppModel& model);
+    void endGreetings();
     void followPointer(DockAppModel& model);
     static void setVisibility(DockPanel& panel, bool visible);
 
@@ -52,6 +61,12 @@ private:
     PanelContentFactory makeContent_;
     std::map<QString, std::unique_ptr<DockPanel>> panels_;
     bool followingPointer_ = false;
+    // Set while setup is incomplete: the bars the next refresh makes introduce themselves.
+    bool greetNewPanels_ = false;
+    // Bars introducing themselves, and whether the pointer has been over each yet.
+    std::map<QString, bool> greeting_;
+    QTimer greetingTimer_;
+    QPointer<DockAppModel> greetingModel_;
 };
 
 } // namespace ovelin

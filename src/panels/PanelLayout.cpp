@@ -71,16 +71,52 @@ bool pointerAtEdge(const QRectF& f, DockPosition position, QPointF p) {
     return distance <= edgeReach;
 }
 
-bool pointerInHoverZone(const QRectF& f, const QRectF& resting, QPointF p) {
-    const QRectF zone = resting.adjusted(-hoverMargin, -hoverMargin, hoverMargin, hoverMargin);
+bool pointerInHoverZone(const QRectF& f, DockPosition position, const QRectF& resting, QPointF p) {
+    QRectF zone = resting.adjusted(-hoverMargin, -hoverMargin, hoverMargin, hoverMargin);
+    switch (position) {
+    case DockPosition::bottom:
+        zone.setBottom(std::max(zone.bottom(), f.y() + f.height()));
+        break;
+    case DockPosition::left:
+        zone.setLeft(std::min(zone.left(), f.x()));
+        break;
+    case DockPosition::right:
+        zone.setRight(std::max(zone.right(), f.x() + f.width()));
+        break;
+    }
     return contains(f, p) && contains(zone, p);
+}
+
+std::optional<QRect> reservedArea(const QRectF& r, DockPosition position, const QRectF& f,
+                                  const QRectF& desktop) {
+    if (r.isEmpty())
+        return std::nullopt;
+    const QRect bar(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height()));
+    const QRect screen(qRound(f.x()), qRound(f.y()), qRound(f.width()), qRound(f.height()));
+    const QRect all(qRound(desktop.x()), qRound(desktop.y()), qRound(desktop.width()),
+                    qRound(desktop.height()));
+    switch (position) {
+    case DockPosition::bottom:
+        if (screen.y() + screen.height() != all.y() + all.height())
+            return std::nullopt;
+        return QRect(bar.x(), bar.y(), bar.width(), screen.y() + screen.height() - bar.y());
+    case DockPosition::left:
+        if (screen.x() != all.x())
+            return std::nullopt;
+        return QRect(screen.x(), bar.y(), bar.x() + bar.width() - screen.x(), bar.height());
+    case DockPosition::right:
+        if (screen.x() + screen.width() != all.x() + all.width())
+            return std::nullopt;
+        return QRect(bar.x(), bar.y(), screen.x() + screen.width() - bar.x(), bar.height());
+    }
+    return std::nullopt;
 }
 
 bool nextVisibility(bool autoHide, bool wantsVisible, const QRectF& screenFrame,
                     DockPosition position, const QRectF& resting, QPointF pointer) {
     if (!autoHide || pointerAtEdge(screenFrame, position, pointer))
         return true;
-    return wantsVisible && pointerInHoverZone(screenFrame, resting, pointer);
+    return wantsVisible && pointerInHoverZone(screenFrame, position, resting, pointer);
 }
 
 QRectF toastFrame(const QRectF& a) {

@@ -3,10 +3,12 @@
 #include "model/DockPreferences.h"
 
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Placement and auto-hide decisions as pure functions of rectangles and settings, in Qt's global
 // coordinates (origin top left, y down). The panel controller feeds them the platform's screens.
@@ -39,13 +41,23 @@ bool contains(const QRectF& rect, QPointF point);
 // along that side. Pointer positions are whole pixels, so the last pixel has distance 0.
 bool pointerAtEdge(const QRectF& screenFrame, DockPosition position, QPointF pointer);
 
-// Whether the pointer is on that screen and within hoverMargin of the bar's resting frame.
-bool pointerInHoverZone(const QRectF& screenFrame, const QRectF& resting, QPointF pointer);
+// Whether the pointer is on that screen and within hoverMargin of the bar's resting frame, or in
+// the band between the bar and its screen edge (a bar above a bottom panel sits well away from
+// the edge that revealed it, and the pointer crosses that band on its way up).
+bool pointerInHoverZone(const QRectF& screenFrame, DockPosition position, const QRectF& resting,
+                        QPointF pointer);
 
 // The visibility one pass gives a bar. With auto-hide on, the edge reveals a bar and leaving the
 // hover zone hides it; a hidden bar stays hidden anywhere but at the edge.
 bool nextVisibility(bool autoHide, bool wantsVisible, const QRectF& screenFrame,
                     DockPosition position, const QRectF& resting, QPointF pointer);
+
+// The strip a shown bar reserves: from its screen edge to the bar's far side, over the bar's
+// extent. Only where that screen edge is an outer edge of the whole desktop (desktop = the union
+// of all screens); window managers measure struts from there, and a strip on an edge between
+// two monitors would cut into the neighbour.
+std::optional<QRect> reservedArea(const QRectF& resting, DockPosition position,
+                                  const QRectF& screenFrame, const QRectF& desktop);
 
 // Where the pomodoro toast sits: top right of the visible frame, 16 points in from both sides.
 inline constexpr double toastWidth = 286;

@@ -3,6 +3,7 @@
 #include "panels/PanelLayout.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace ovelin {
@@ -150,6 +151,67 @@ TEST_F(DockPanelControllerTest, RefreshAfterSetupIsUndoneHidesEveryPanel) {
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->wantsVisible());
     EXPECT_NE(panel->animation(), nullptr) << "hidden with its transition";
+}
+
+TEST_F(DockPanelControllerTest, BarsMadeWhenSetupCompletesShowUntilVisitedAndLeft) {
+    screens.setScreens({left, right});
+    makeModel(false, true);
+    pointer.pos = QPointF(900, 500);
+    controller.refresh(*model);
+    model->completeSetup();
+    controller.refresh(*model);
+    EXPECT_TRUE(shown("DP-1"));
+    EXPECT_TRUE(shown("DP-2"));
+
+    // Passing by elsewhere changes nothing; over the bar and away again ends the greeting.
+    pointer.emitEvent(QPointF(900, 400));
+    const QRectF bar = controller.panel("DP-1")->restingFrame();
+    pointer.emitEvent(bar.center());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown("DP-1"));
+    pointer.emitEvent(QPointF(bar.center().x(), bar.top() - 40));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown("DP-1"));
+    EXPECT_TRUE(shown("DP-2"));
+
+    // The other bar follows auto-hide once its time is up.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !shown("DP-2"); }, DockPanelController::greetingMs + 5000));
+    EXPECT_FALSE(controller.isGreeting("DP-2"));
+}
+
+TEST_F(DockPanelControllerTest, BarsOfALaunchAfterSetupStayHidden) {
+    screens.setScreens({left});
+    makeModel(true, true);
+    pointer.pos = QPointF(900, 500);
+    controller.refresh(*model);
+    EXPECT_FALSE(shown("DP-1"));
+    EXPECT_FALSE(controller.isGreeting("DP-1"));
+}
+
+TEST_F(DockPanelControllerTest, ABarThatStaysReservesItsEdgeAndOneThatHidesDoesNot) {
+    screens.setScreens({left, right});
+    makeModel(true, false);
+    controller.refresh(*model);
+    DockPanel* a = controller.panel("DP-1");
+    const QRectF bar = a->restingFrame();
+    ASSERT_TRUE(a->reservedNow());
+    EXPECT_EQ(a->reservedNow()->area,
+              QRect(qRound(bar.x()), qRound(bar.y()), qRound(bar.width()), 96));
+    // DP-2's bottom is 56 points above the desktop's: a strip there would cover DP-1's too.
+    EXPECT_FALSE(controller.panel("DP-2")->reservedNow());
+
+    a->setWantsVisible(false);
+    a->applyVisibility(false, false);
+    EXPECT_FALSE(a->reservedNow());
+    a->setWantsVisible(true);
+    a->applyVisibility(true, false);
+    EXPECT_TRUE(a->reservedNow());
+
+    model->setAutoHide(true);
+    controller.refresh(*model);
+    EXPECT_FALSE(a->reservation());
+    EXPECT_FALSE(a->reservedNow());
 }
 
 } // namespace

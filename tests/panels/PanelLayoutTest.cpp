@@ -113,10 +113,78 @@ TEST(PanelLayout, VisibilityPass) {
         {"shown bar hides 20 outside its frame", true, true, B, bottomBar, {2500, 908}, false},
         {"shown bar hides 20 beside its frame", true, true, L, leftBar, {2036, 500}, false},
         {"shown bar stays over itself", true, true, R, rightBar, {3150, 500}, true},
+        // A bar above a 30-point bottom panel: the band down to the screen edge is its own.
+        {"shown raised bar stays over the panel below it",
+         true,
+         true,
+         B,
+         bottomBar.translated(0, -30),
+         {2500, 1010},
+         true},
+        {"shown raised bar hides beside that band",
+         true,
+         true,
+         B,
+         bottomBar.translated(0, -30),
+         {2150, 1010},
+         false},
+        {"shown left bar keeps the band to its edge",
+         true,
+         true,
+         L,
+         leftBar.translated(40, 0),
+         {1921, 500},
+         true},
+        {"shown right bar keeps the band to its edge",
+         true,
+         true,
+         R,
+         rightBar.translated(-40, 0),
+         {3199, 500},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(nextVisibility(c.autoHide, c.wants, f, c.edge, c.bar, c.pointer), c.expected);
+    }
+}
+
+TEST(PanelLayout, ReservedStripRunsFromTheOuterEdgeToTheBarsFarSide) {
+    // Two monitors in a row, the right one shorter: the desktop is 3200 by 1080.
+    const QRectF desktop(0, 0, 3200, 1080);
+    const QRectF a(0, 0, 1920, 1080);
+    const QRectF b(1920, 0, 1280, 1024);
+    struct Case {
+        const char* name;
+        QRectF bar;
+        DockPosition edge;
+        QRectF screen;
+        std::optional<QRect> expected;
+    };
+    const Case cases[] = {
+        {"bottom above a 30-point panel",
+         {520, 954, 880, 86},
+         DockPosition::bottom,
+         a,
+         QRect(520, 954, 880, 126)},
+        {"left at the desktop's left",
+         {10, 300, 86, 480},
+         DockPosition::left,
+         a,
+         QRect(0, 300, 96, 480)},
+        {"right at the desktop's right",
+         {3104, 300, 86, 400},
+         DockPosition::right,
+         b,
+         QRect(3104, 300, 96, 400)},
+        {"right between two monitors", {1824, 300, 86, 400}, DockPosition::right, a, std::nullopt},
+        {"left between two monitors", {1930, 300, 86, 400}, DockPosition::left, b, std::nullopt},
+        {"bottom above empty desktop", {2200, 928, 720, 86}, DockPosition::bottom, b, std::nullopt},
+        {"a bar of no length", {960, 984, 0, 86}, DockPosition::bottom, a, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(reservedArea(c.bar, c.edge, c.screen, desktop), c.expected);
     }
 }
 

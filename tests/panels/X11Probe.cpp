@@ -1,6 +1,7 @@
 #include "X11Probe.h"
 
 #include <cstdlib>
+#include <xcb/shape.h>
 
 namespace ovelin::testing {
 
@@ -41,6 +42,31 @@ std::optional<std::uint32_t> X11Probe::cardinal(xcb_window_t w, const char* prop
     return *static_cast<const std::uint32_t*>(xcb_get_property_value(p.p));
 }
 
+QList<std::uint32_t> X11Probe::cardinals(xcb_window_t w, const char* property) {
+    QList<std::uint32_t> values;
+    XReply<xcb_get_property_reply_t> p{xcb_get_property_reply(
+        connection(),
+        xcb_get_property(connection(), 0, w, atom(property), XCB_ATOM_CARDINAL, 0, 64), nullptr)};
+    if (!p || p->format != 32)
+        return values;
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(p.p));
+    for (int i = 0; i < xcb_get_property_value_length(p.p) / 4; ++i)
+        values << v[i];
+    return values;
+}
+
+QList<QRect> X11Probe::inputShape(xcb_window_t w) {
+    QList<QRect> rects;
+    XReply<xcb_shape_get_rectangles_reply_t> r{xcb_shape_get_rectangles_reply(
+        connection(), xcb_shape_get_rectangles(connection(), w, XCB_SHAPE_SK_INPUT), nullptr)};
+    if (!r)
+        return rects;
+    const xcb_rectangle_t* v = xcb_shape_get_rectangles_rectangles(r.p);
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(r.p); ++i)
+        rects << QRect(v[i].x, v[i].y, v[i].width, v[i].height);
+    return rects;
+}
+
 void X11Probe::movePointer(int x, int y) {
     warp(x - 1, y);
     fakeRelativeMotion(1, 0);
@@ -56,6 +82,22 @@ xcb_window_t X11Probe::createClickCatcher(const QRect& rect) {
     xcb_map_window(connection(), w);
     flush();
     return w;
+}
+
+void X11Probe::maximize(xcb_window_t window) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom("_NET_WM_STATE");
+    event.data.data32[0] = 1; // add
+    event.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+    event.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+    event.data.data32[3] = 2; // from a pager or the user
+    xcb_send_event(connection(), 0, root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    flush();
 }
 
 void X11Probe::lower(xcb_window_t window) {

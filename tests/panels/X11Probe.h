@@ -23,6 +23,11 @@ public:
     QStringList atomNames(xcb_window_t window, const char* property);
     // The first CARDINAL of a property, if present.
     std::optional<std::uint32_t> cardinal(xcb_window_t window, const char* property);
+    // Every CARDINAL of a property; empty when it is absent.
+    QList<std::uint32_t> cardinals(xcb_window_t window, const char* property);
+    // The rectangles of the window's input shape, relative to the window, as the server has
+    // them (the window's own rectangle when no input shape is set; none when input passes).
+    QList<QRect> inputShape(xcb_window_t window);
 
     // Puts the pointer at (x, y) through a one-pixel XTest move from beside it, so that raw
     // motion events are reported as for a real mouse.
@@ -31,6 +36,8 @@ public:
     // A plain window at an exact place, outside the window manager's care, that records left
     // presses; mapped at once.
     xcb_window_t createClickCatcher(const QRect& rect);
+    // Asks the window manager to maximise a client window, as a title-bar button would.
+    void maximize(xcb_window_t window);
     // Puts the window at the bottom of the stack.
     void lower(xcb_window_t window);
     // Whether a left press has reached the window (reads pending events).

@@ -1,11 +1,14 @@
 #include "platform/linux/X11WindowHints.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 namespace ovelin {
@@ -27,13 +30,91 @@ void setAtoms(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, const st
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, property, XCB_ATOM_ATOM, 32, count, atoms);
 }
 
+xcb_connection_t* qtConnection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Qt keeps a screen's native top left and scales only distances from it.
+QRect toNative(const QRect& r, const QWindow& window) {
+    const QScreen* screen = window.screen();
+    const qreal dpr = window.devicePixelRatio();
+    if (!screen || dpr == 1)
+        return r;
+    const QPoint origin = screen->geometry().topLeft();
+    return QRect(origin + (r.topLeft() - origin) * dpr, r.size() * dpr);
+}
+
 } // namespace
 
-void X11WindowHints::apply(QWindow& window, WindowRole role) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
+void X11WindowHints::setPointerPassthrough(QWindow& window, bool passthrough) {
+    xcb_connection_t* c = qtConnection();
+    if (!c)
         return;
-    xcb_connection_t* c = x11->connection();
+    const auto w = static_cast<xcb_window_t>(window.winId());
+    if (passthrough) {
+        // An empty input shape: every click reaches the window behind.
+        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, w,
+                             0, 0, 0, nullptr);
+    } else {
+        // No input shape at all: the server then uses the window's own rectangle, which
+        // follows every later resize. (A rectangle of today's size would not.)
+        xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, w, 0, 0, XCB_PIXMAP_NONE);
+    }
+    xcb_flush(c);
+}
+
+void X11WindowHints::reserveEdge(QWindow& window,
+                                 const std::optional<EdgeReservation>& reservation) {
+    xcb_connection_t* c = qtConnection();
+    if (!c)
+        return;
+    const auto w = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t partialAtom = internAtom(c, "_NET_WM_STRUT_PARTIAL");
+    // Only the partial form: the older _NET_WM_STRUT would take the whole edge of the desktop.
+    if (!reservation) {
+        xcb_delete_property(c, w, partialAtom);
+        xcb_flush(c);
+        return;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_get_geometry_reply_t* root =
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, screen->root), nullptr);
+    if (!root)
+        return;
+    const int rootWidth = root->width;
+    const int rootHeight = root->height;
+    std::free(root);
+
+    // left, right, top, bottom, then the inclusive start and end of each along its edge.
+    std::array<std::uint32_t, 12> strut{};
+    const QRect a = toNative(reservation->area, window);
+    switch (reservation->edge) {
+    case EdgeReservation::Edge::left:
+        strut[0] = std::uint32_t(std::max(0, a.x() + a.width()));
+        strut[4] = std::uint32_t(std::max(0, a.y()));
+        strut[5] = std::uint32_t(std::max(0, a.y() + a.height() - 1));
+        break;
+    case EdgeReservation::Edge::right:
+        strut[1] = std::uint32_t(std::max(0, rootWidth - a.x()));
+        strut[6] = std::uint32_t(std::max(0, a.y()));
+        strut[7] = std::uint32_t(std::max(0, a.y() + a.height() - 1));
+        break;
+    case EdgeReservation::Edge::bottom:
+        strut[3] = std::uint32_t(std::max(0, rootHeight - a.y()));
+        strut[10] = std::uint32_t(std::max(0, a.x()));
+        strut[11] = std::uint32_t(std::max(0, a.x() + a.width() - 1));
+        break;
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, partialAtom, XCB_ATOM_CARDINAL, 32, 12,
+                        strut.data());
+    xcb_flush(c);
+}
+
+void X11WindowHints::apply(QWindow& window, WindowRole role) {
+    xcb_connection_t* c = qtConnection();
+    if (!c)
+        return;
     const auto w = static_cast<xcb_window_t>(window.winId());
 
     const std::uint32_t type =

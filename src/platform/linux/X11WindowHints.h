@@ -4,11 +4,13 @@
 
 namespace ovelin {
 
-// EWMH hints written with xcb on Qt's own connection. Does nothing when the application does
-// not run on X11.
+// EWMH hints, input shapes and struts written with xcb on Qt's own connection. Does nothing
+// when the application does not run on X11.
 class X11WindowHints final : public WindowHints {
 public:
     void apply(QWindow& window, WindowRole role) override;
+    void setPointerPassthrough(QWindow& window, bool passthrough) override;
+    void reserveEdge(QWindow& window, const std::optional<EdgeReservation>& reservation) override;
 };
 
 } // namespace ovelin
