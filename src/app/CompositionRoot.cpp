@@ -1,11 +1,13 @@
 #include "app/CompositionRoot.h"
 
+#include "app/AppIcon.h"
 #include "app/DockRuntime.h"
 #include "app/StatusMenu.h"
 #include "bar/DockBarView.h"
 #include "panels/PomodoroToast.h"
 #include "platform/linux/CanberraSounds.h"
 #include "platform/linux/FilePreferencesStore.h"
+#include "platform/linux/FreedesktopNotifications.h"
 #include "platform/linux/LinuxPointerMonitor.h"
 #include "platform/linux/LinuxScreens.h"
 #include "platform/linux/LinuxWorkspace.h"
@@ -19,8 +21,14 @@
 #include "systemdock/SystemDock.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QToolTip>
 
 namespace ovelin {
+
+namespace {
+constexpr int openFailureTipMs = 4000;
+} // namespace
 
 // Declaration order is construction order: services before the model, the model before
 // everything that reads it. Destruction runs the other way.
@@ -32,9 +40,12 @@ struct CompositionRoot::Parts {
     LinuxPointerMonitor pointer;
     ProcSystemSamplers samplers;
     CanberraSounds sounds;
-    XdgLoginItems loginItems{XdgLoginItems::defaultAutostartDir(),
-                             XdgLoginItems::currentExecutable()};
+    XdgLoginItems loginItems{
+        XdgLoginItems::defaultAutostartDir(),
+        XdgLoginItems::preferredExecutable(XdgLoginItems::currentExecutable(),
+                                           XdgLoginItems::installedExecutable())};
     X11WindowHints hints;
+    FreedesktopNotifications notifications;
     UnsupportedSystemDock systemDock;
 
     DockAppModel model{DockAppModelServices{&store, &clock, &screens, &workspace, &loginItems,
@@ -51,6 +62,15 @@ struct CompositionRoot::Parts {
 CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
     d->model.setPanelRefresh([this] { d->runtime.refresh(); });
     connect(&d->model, &DockAppModel::pomodoroToastRequested, &d->toast, &PomodoroToast::show);
+    // A failed open is told where the user clicked: a desktop notification, else a short tip
+    // at the pointer.
+    connect(&d->model, &DockAppModel::openFailed, &d->notifications,
+            [this](const QString& message) { d->notifications.notify(message, QString()); });
+    connect(&d->notifications, &Notifications::unavailable, this, [](const QString& summary) {
+        QToolTip::showText(QCursor::pos(), summary, nullptr, {}, openFailureTipMs);
+    });
+    // The settings window and dialogs show Ovelin's icon in task lists.
+    QApplication::setWindowIcon(appIcon());
     // Ovelin lives in the tray: closing the settings window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     // Any orderly end of the event loop (Quit, session end) orders the bars out first.
@@ -75,9 +95,10 @@ QWidget* CompositionRoot::settingsWindow() const {
 void CompositionRoot::launch() {
     d->statusMenu.install();
     d->runtime.start();
-    if (d->model.preferences().setupComplete)
-        d->runtime.refresh();
-    else
+    // Before setup this refresh creates no bar; it tells the controller that the bars made
+    // when setup completes are new to the user.
+    d->runtime.refresh();
+    if (!d->model.preferences().setupComplete)
         d->settings.show();
 }
 

@@ -1,6 +1,6 @@
 #include "app/StatusMenu.h"
 
-#include "bar/Symbols.h"
+#include "app/AppIcon.h"
 #include "panels/DockPanelController.h"
 #include "systemdock/SystemDock.h"
 
@@ -13,8 +13,8 @@ StatusMenu::StatusMenu(DockPanelController& controller, SystemDock& systemDock, 
                        QObject* parent)
     : QObject(parent), controller_(controller), systemDock_(systemDock),
       actions_(std::move(actions)) {
+    // No shortcut labels: a tray menu's shortcuts work only while it is open.
     QAction* settings = menu_.addAction(QStringLiteral("Settings…"));
-    settings->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
     connect(settings, &QAction::triggered, this, [this] {
         if (actions_.openSettings)
             actions_.openSettings();
@@ -30,17 +30,19 @@ StatusMenu::StatusMenu(DockPanelController& controller, SystemDock& systemDock, 
             [this] { updateSystemDock(false); });
     menu_.addSeparator();
     QAction* quit = menu_.addAction(QStringLiteral("Quit"));
-    quit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     connect(quit, &QAction::triggered, this, [this] {
         if (actions_.quit)
             actions_.quit();
     });
 
-    // Trays cannot tell an icon their background; most desktop panels are dark, so the symbol
-    // takes the bar's own light default tint rather than the (dark) window text colour.
-    tray_.setIcon(symbolIcon(QStringLiteral("dock.rectangle"), QColor(0xE8, 0xEC, 0xF4)));
+    tray_.setIcon(appIcon());
     tray_.setToolTip(QStringLiteral("Ovelin"));
     tray_.setContextMenu(&menu_);
+    // A left click opens the settings, as tray icons commonly do; the right button has the menu.
+    connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+        if (r == QSystemTrayIcon::Trigger && actions_.openSettings)
+            actions_.openSettings();
+    });
 }
 
 void StatusMenu::install() {

@@ -183,7 +183,30 @@ void DockAppModel::updateActiveDisplay(const std::function<void(DockDisplayPrefe
 void DockAppModel::registerLaunchAtLogin() {
     if (!services_.loginItems)
         return;
-    setLaunchItemError(services_.loginItems->registerLaunchAtLogin());
+    setLaunchItemError(services_.loginItems->registerLaunchAtLogin(), true);
+    Q_EMIT launchAtLoginChanged();
+}
+
+bool DockAppModel::launchesAtLogin() const {
+    return services_.loginItems && services_.loginItems->isRegistered();
+}
+
+void DockAppModel::setLaunchAtLogin(bool on) {
+    if (!services_.loginItems)
+        return;
+    preferences_.launchAtLogin = on;
+    save();
+    if (on)
+        registerLaunchAtLogin();
+    else {
+        setLaunchItemError(services_.loginItems->unregisterLaunchAtLogin(), true);
+        Q_EMIT launchAtLoginChanged();
+    }
+}
+
+void DockAppModel::reportOpenFailure(const QString& message) {
+    setLaunchItemError(message);
+    Q_EMIT openFailed(message);
 }
 
 void DockAppModel::openSystemDockSettings() {
@@ -250,7 +273,7 @@ void DockAppModel::launchOrActivate(const QString& path) {
     if (services_.workspace->activate(entry))
         return;
     if (!services_.workspace->launch(entry))
-        setLaunchItemError(couldNotOpen(displayBaseName(entry)));
+        reportOpenFailure(couldNotOpen(displayBaseName(entry)));
 }
 
 void DockAppModel::openSystemLocation(const QString& name) {
@@ -266,7 +289,7 @@ void DockAppModel::openSystemLocation(const QString& name) {
     if (services_.workspace->openLocation(location))
         setLaunchItemError(std::nullopt);
     else
-        setLaunchItemError(couldNotOpen(name));
+        reportOpenFailure(couldNotOpen(name));
 }
 
 // MARK: Refresh schedule and activity meters
@@ -498,10 +521,12 @@ void DockAppModel::stopTicker() {
 
 // MARK: Observable setters
 
-void DockAppModel::setLaunchItemError(std::optional<QString> error) {
-    if (launchItemError_ == error)
+void DockAppModel::setLaunchItemError(std::optional<QString> error, bool loginItem) {
+    loginItem = loginItem && error.has_value();
+    if (launchItemError_ == error && launchItemErrorIsLoginItem_ == loginItem)
         return;
     launchItemError_ = std::move(error);
+    launchItemErrorIsLoginItem_ = loginItem;
     Q_EMIT launchItemErrorChanged();
 }
 

@@ -64,6 +64,11 @@ public:
     QString calendarSummary() const { return calendarSummary_; }
     QString remindersSummary() const { return remindersSummary_; }
     std::optional<QString> launchItemError() const { return launchItemError_; }
+    // Whether launchItemError comes from registering (or unregistering) launch at login, the
+    // only failure shown under that heading; opening failures are shown where they happen.
+    bool launchItemErrorIsLoginItem() const { return launchItemErrorIsLoginItem_; }
+    // Whether the autostart entry exists now.
+    bool launchesAtLogin() const;
     double timerRemaining() const { return timerRemaining_; }
 
     // Platform services the views may read (icons, names, reduce motion).
@@ -86,6 +91,8 @@ public:
     // Runs the display update sequence with an arbitrary change of the selected display.
     void updateActiveDisplay(const std::function<void(DockDisplayPreferences&)>& change);
     void registerLaunchAtLogin();
+    // Adds or removes the autostart entry; a failure lands in launchItemError.
+    void setLaunchAtLogin(bool on);
     void openSystemDockSettings();
 
     // Pinned applications, widgets, launching.
@@ -142,12 +149,16 @@ Q_SIGNALS:
     void calendarSummaryChanged();
     void remindersSummaryChanged();
     void launchItemErrorChanged();
+    void launchAtLoginChanged();
+    // Opening an application or a location from the bar failed; message says what.
+    void openFailed(const QString& message);
     void timerRemainingChanged();
     // A pomodoro phase ended and the settings ask for a toast.
     void pomodoroToastRequested(PomodoroSession::Phase finished);
 
 private:
-    void setLaunchItemError(std::optional<QString> error);
+    void setLaunchItemError(std::optional<QString> error, bool loginItem = false);
+    void reportOpenFailure(const QString& message);
     void setRunningApplicationPaths(const QSet<QString>& paths);
     void setTimerRemaining(double value);
     void setValue(double& field, double value, void (DockAppModel::*changed)());
@@ -173,6 +184,7 @@ private:
     QString calendarSummary_ = QStringLiteral("Calendar permission needed");
     QString remindersSummary_ = QStringLiteral("Reminders permission needed");
     std::optional<QString> launchItemError_;
+    bool launchItemErrorIsLoginItem_ = false;
     double timerRemaining_ = 0;
 
     QTimer* timer_ = nullptr; // one-second pomodoro ticker, present while a phase runs

@@ -60,17 +60,11 @@ protected:
     }
 };
 
-TEST_F(StatusMenuTest, MenuEntriesInOrderWithTheirShortcuts) {
+TEST_F(StatusMenuTest, MenuEntriesInOrderWithoutShortcutLabels) {
     const QList<QAction*> actions = menu.menu().actions();
     const std::pair<QString, QString> expected[] = {
-        {"Settings…", "Ctrl+,"},
-        {"Show Dock", ""},
-        {"Hide Dock", ""},
-        {"", ""},
-        {"Hide System Dock", ""},
-        {"Restore System Dock", ""},
-        {"", ""},
-        {"Quit", "Ctrl+Q"},
+        {"Settings…", ""},        {"Show Dock", ""},           {"Hide Dock", ""}, {"", ""},
+        {"Hide System Dock", ""}, {"Restore System Dock", ""}, {"", ""},          {"Quit", ""},
     };
     ASSERT_EQ(actions.size(), std::size(expected));
     for (qsizetype i = 0; i < actions.size(); ++i) {
@@ -86,6 +80,10 @@ TEST_F(StatusMenuTest, MenuEntriesInOrderWithTheirShortcuts) {
     action("Settings…")->trigger();
     action("Quit")->trigger();
     EXPECT_EQ(settingsOpened, 1);
+    // A left click on the icon opens the settings too; a right click only opens the menu.
+    Q_EMIT menu.trayIcon().activated(QSystemTrayIcon::Trigger);
+    Q_EMIT menu.trayIcon().activated(QSystemTrayIcon::Context);
+    EXPECT_EQ(settingsOpened, 2);
     EXPECT_EQ(quitRequested, 1);
 }
 

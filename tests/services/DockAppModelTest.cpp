@@ -415,9 +415,15 @@ TEST_F(DockAppModelTest, SystemLocationsByName) {
         EXPECT_EQ(workspace.openedLocations, QList<SystemLocation>{location}) << name.toStdString();
     }
 
+    // A failure is also told to whoever shows it where the user clicked; it is not a
+    // launch-at-login failure.
+    QSignalSpy told(&m, &DockAppModel::openFailed);
     workspace.openLocationResult = false;
     m.openSystemLocation("Downloads");
     EXPECT_EQ(m.launchItemError(), "Could not open Downloads.");
+    EXPECT_FALSE(m.launchItemErrorIsLoginItem());
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.first().first().toString(), "Could not open Downloads.");
     workspace.openLocationResult = true;
     m.openSystemLocation("Home");
     EXPECT_FALSE(m.launchItemError());

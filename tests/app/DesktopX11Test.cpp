@@ -1,0 +1,335 @@
+#include "app/CompositionRoot.h"
+#include "app/DockRuntime.h"
+#include "app/StatusMenu.h"
+#include "bar/Buttons.h"
+#include "bar/DockBarView.h"
+#include "model/PreferencesJson.h"
+#include "panels/DockPanelController.h"
+#include "panels/X11Probe.h"
+#include "platform/linux/LinuxPointerMonitor.h"
+#include "services/DockAppModel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <iostream>
+
+#define WAIT_UNTIL(cond) OVELIN_WAIT_UNTIL(cond, 8000)
+
+namespace ovelin {
+namespace {
+
+using testing::X11Probe;
+
+// A desktop notification server on the test's private session bus.
+class NotificationServer : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    QStringList summaries;
+
+public Q_SLOTS:
+    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString&,
+                const QStringList&, const QVariantMap&, int) {
+        summaries << summary;
+        return uint(summaries.size());
+    }
+};
+
+// The desktop a new user most likely has: one 1920x1080 screen, a 30-pixel bottom panel with a
+// tray (tint2), openbox and a compositor. The whole program runs in this process; what is
+// checked is what the X server has.
+class DesktopX11 : public ::testing::Test {
+protected:
+    QTemporaryDir home;
+    X11Probe x;
+    QProcess panel;
+
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(x.ok());
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+        ASSERT_TRUE(x.waitForWindowManager());
+        panel.start(QStringLiteral("tint2"),
+                    {QStringLiteral("-c"), QStringLiteral("/etc/xdg/tint2/tint2rc")});
+        ASSERT_TRUE(panel.waitForStarted());
+        // Ready once its strut is on the root's client list and its tray is claimed.
+        WAIT_UNTIL(panelStrut() == 30u);
+        WAIT_UNTIL(QSystemTrayIcon::isSystemTrayAvailable());
+    }
+
+    void TearDown() override {
+        panel.terminate();
+        panel.waitForFinished();
+    }
+
+    std::uint32_t panelStrut() {
+        for (const xcb_window_t w : x.clientList()) {
+            const QList<std::uint32_t> s = x.cardinals(w, "_NET_WM_STRUT_PARTIAL");
+            if (s.size() == 12 && s[3] > 0)
+                return s[3];
+        }
+        return 0;
+    }
+
+    void seed(bool setupComplete, bool autoHide) {
+        DockPreferences p;
+        p.setupComplete = setupComplete;
+        p.autoHide = autoHide;
+        p.launchAtLogin = false;
+        QDir().mkpath(home.filePath("config/ovelin"));
+        QFile f(home.filePath("config/ovelin/ovelin.preferences.v1.json"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(*PreferencesJson::encode(p));
+    }
+
+    QString writeApplication(const QString& name) {
+        const QString path = home.filePath(name + QStringLiteral(".desktop"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nExec=true\n");
+        return path;
+    }
+
+    static DockPanel* onlyBar(CompositionRoot& root) {
+        const QList<DockPanel*> panels = root.runtime().controller().panels();
+        return panels.size() == 1 ? panels.first() : nullptr;
+    }
+
+    // The input shape equals the window's rectangle: every pixel of the bar takes the pointer.
+    bool takesPointerEverywhere(xcb_window_t w) {
+        const QRect g = x.geometry(w);
+        return x.inputShape(w) == QList<QRect>{QRect(QPoint(0, 0), g.size())};
+    }
+
+    // Puts the pointer on a child widget of the bar and waits for its tooltip.
+    bool tooltipShows(QWidget* target, const QString& text) {
+        const QPoint at = target->mapToGlobal(target->rect().center());
+        x.movePointer(at.x() - 3, at.y());
+        x.fakeRelativeMotion(3, 0);
+        return QTest::qWaitFor([&] { return QToolTip::isVisible() && QToolTip::text() == text; },
+                               8000);
+    }
+
+    template <typename T> static T* find(DockPanel& bar, const std::function<bool(T*)>& match) {
+        for (T* w : bar.content()->findChildren<T*>()) {
+            if (match(w))
+                return w;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(DesktopX11, AWideBarTakesThePointerOverItsWholeWindowWhateverHappensToIt) {
+    seed(true, false);
+    CompositionRoot root;
+    root.launch();
+    DockPanel* bar = onlyBar(root);
+    ASSERT_NE(bar, nullptr);
+    const auto w = xcb_window_t(bar->winId());
+    WAIT_UNTIL(x.isViewable(w) && x.geometry(w) == bar->restingFrame().toRect());
+    ASSERT_GT(x.geometry(w).width(), 720);
+    // Above the panel, not on it.
+    EXPECT_EQ(x.geometry(w).bottom() + 1, 1080 - 30 - 10);
+    WAIT_UNTIL(takesPointerEverywhere(w));
+
+    // The far end answers the pointer, and the dock window shows names though it is never
+    // the active window.
+    auto* trash = find<ShortcutButton>(
+        *bar, [](ShortcutButton* b) { return b->title() == QStringLiteral("Trash"); });
+    ASSERT_NE(trash, nullptr);
+    EXPECT_TRUE(tooltipShows(trash, QStringLiteral("Trash")));
+    EXPECT_NE(x.activeWindow(), w);
+
+    // Growing while shown: the new part takes the pointer too.
+    const int before = x.geometry(w).width();
+    root.model().pinApplication(QUrl::fromLocalFile(writeApplication("Probe Editor")));
+    WAIT_UNTIL(x.geometry(w).width() > before);
+    WAIT_UNTIL(takesPointerEverywhere(w));
+    auto* tile = find<DockApplicationTile>(*bar, [](DockApplicationTile*) { return true; });
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tooltipShows(tile, QStringLiteral("Probe Editor")));
+
+    // Moving to the left edge.
+    root.model().setPosition(DockPosition::left);
+    WAIT_UNTIL(x.geometry(w).height() > x.geometry(w).width());
+    WAIT_UNTIL(takesPointerEverywhere(w));
+
+    // Hidden from the tray menu: no pixel takes the pointer.
+    root.statusMenu().hideDock();
+    WAIT_UNTIL(x.inputShape(w).isEmpty());
+    root.statusMenu().showDock();
+    WAIT_UNTIL(takesPointerEverywhere(w));
+}
+
+TEST_F(DesktopX11, AutoHideKeepsTheBarWhileThePointerClimbsFromTheEdgeToIt) {
+    seed(true, true);
+    CompositionRoot root;
+    LinuxPointerMonitor events; // hears the same pointer events as the program
+    events.start();
+    QSignalSpy moves(&events, &PointerMonitor::pointerEvent);
+    x.movePointer(900, 500);
+    root.launch();
+    DockPanel* bar = onlyBar(root);
+    ASSERT_NE(bar, nullptr);
+    const auto w = xcb_window_t(bar->winId());
+    const QRect rest = bar->restingFrame().toRect();
+    EXPECT_FALSE(bar->wantsVisible());
+    EXPECT_TRUE(x.inputShape(w).isEmpty());
+
+    // From the bottom row to fully shown.
+    QElapsedTimer revealed;
+    x.movePointer(rest.center().x(), 1079);
+    revealed.start();
+    WAIT_UNTIL(x.isViewable(w) && x.geometry(w) == rest && bar->animation() == nullptr);
+    std::cout << "[ measure ] bottom row to bar fully shown: " << revealed.elapsed() << " ms\n";
+    EXPECT_TRUE(takesPointerEverywhere(w));
+
+    // Up across the panel and the gap in two-pixel steps: it stays at every step.
+    for (int y = 1079; y > rest.center().y(); y -= 2) {
+        moves.clear();
+        x.fakeRelativeMotion(0, -2);
+        WAIT_UNTIL(!moves.isEmpty());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(bar->wantsVisible()) << "hid with the pointer at y " << y - 2;
+    }
+
+    // Twenty pixels above the bar it hides, and lets the pointer through.
+    x.movePointer(rest.center().x(), rest.y() - 20);
+    WAIT_UNTIL(!bar->wantsVisible());
+    WAIT_UNTIL(x.inputShape(w).isEmpty());
+}
+
+TEST_F(DesktopX11, AMaximisedWindowStopsAboveTheBarUntilAutoHideIsOn) {
+    seed(true, false);
+    CompositionRoot root;
+    root.launch();
+    DockPanel* bar = onlyBar(root);
+    ASSERT_NE(bar, nullptr);
+    const auto w = xcb_window_t(bar->winId());
+    const QRect rest = bar->restingFrame().toRect();
+    WAIT_UNTIL(x.isViewable(w) && x.geometry(w) == rest);
+
+    // From the screen's bottom to the bar's top, over the bar's extent.
+    const QList<std::uint32_t> strut{0,
+                                     0,
+                                     0,
+                                     std::uint32_t(1080 - rest.y()),
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     std::uint32_t(rest.x()),
+                                     std::uint32_t(rest.x() + rest.width() - 1)};
+    WAIT_UNTIL(x.cardinals(w, "_NET_WM_STRUT_PARTIAL") == strut);
+
+    const QList<xcb_window_t> existing = x.clientList();
+    QProcess term;
+    term.start(QStringLiteral("xterm"),
+               {QStringLiteral("-geometry"), QStringLiteral("80x10+50+50")});
+    ASSERT_TRUE(term.waitForStarted());
+    xcb_window_t client = XCB_NONE;
+    WAIT_UNTIL((client = [&] {
+                   for (const xcb_window_t c : x.clientList()) {
+                       if (!existing.contains(c))
+                           return c;
+                   }
+                   return xcb_window_t(XCB_NONE);
+               }()) != XCB_NONE);
+    x.maximize(client);
+    WAIT_UNTIL(x.geometry(client).height() > 600 && x.geometry(client).bottom() + 1 <= rest.y());
+    // Ovelin does not make room for itself: the bar (one tile longer for the terminal) stays
+    // at its height.
+    EXPECT_EQ(x.geometry(w).y(), rest.y());
+    EXPECT_EQ(x.geometry(w).height(), rest.height());
+
+    // A bar that hides reserves nothing: the window reaches down to the panel.
+    root.model().setAutoHide(true);
+    WAIT_UNTIL(x.cardinals(w, "_NET_WM_STRUT_PARTIAL").isEmpty());
+    WAIT_UNTIL(x.geometry(client).bottom() + 1 > rest.y());
+    term.terminate();
+    term.waitForFinished();
+}
+
+TEST_F(DesktopX11, FinishingSetupPutsTheBarOnScreenUntilItsTimeIsUp) {
+    seed(false, true);
+    CompositionRoot root;
+    x.movePointer(100, 100);
+    root.launch();
+    ASSERT_NE(root.settingsWindow(), nullptr);
+    auto* start = root.settingsWindow()->findChild<QPushButton*>(QStringLiteral("startUsingDock"));
+    ASSERT_NE(start, nullptr);
+    start->click();
+
+    DockPanel* bar = onlyBar(root);
+    ASSERT_NE(bar, nullptr);
+    const auto w = xcb_window_t(bar->winId());
+    WAIT_UNTIL(x.isViewable(w) && x.geometry(w) == bar->restingFrame().toRect());
+    WAIT_UNTIL(takesPointerEverywhere(w));
+    // Then it follows auto-hide.
+    OVELIN_WAIT_UNTIL(!x.isViewable(w), DockPanelController::greetingMs + 8000);
+}
+
+TEST_F(DesktopX11, AFailedOpenIsToldByTheNotificationServerOrNearThePointer) {
+    seed(true, false);
+    CompositionRoot root;
+    root.launch();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    ASSERT_TRUE(bus.isConnected());
+    NotificationServer server;
+    ASSERT_TRUE(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
+                                   QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+
+    const QString missing = home.filePath(QStringLiteral("Gone.desktop"));
+    root.model().launchOrActivate(missing);
+    WAIT_UNTIL(server.summaries == QStringList{QStringLiteral("Could not open Gone.")});
+
+    // Without a server the message shows at the pointer.
+    bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+    bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+    root.model().launchOrActivate(missing);
+    WAIT_UNTIL(QToolTip::isVisible() && QToolTip::text() == QStringLiteral("Could not open Gone."));
+}
+
+TEST_F(DesktopX11, ALeftClickOnTheTrayIconOpensTheSettings) {
+    seed(true, false);
+    CompositionRoot root;
+    root.launch();
+    QSystemTrayIcon& tray = root.statusMenu().trayIcon();
+    WAIT_UNTIL(tray.isVisible() && !tray.geometry().isEmpty());
+    EXPECT_EQ(root.settingsWindow(), nullptr);
+    // Where the panel put the icon, as the server has it (Qt's own idea of an embedded icon's
+    // place is not kept up to date).
+    QRect icon;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (QByteArray(w->metaObject()->className()) == "QSystemTrayIconSys")
+            icon = x.geometry(xcb_window_t(w->winId()));
+    }
+    ASSERT_FALSE(icon.isEmpty());
+    ASSERT_GE(icon.y(), 1080 - 30);
+    const QPoint at = icon.center();
+    x.movePointer(at.x(), at.y());
+    x.click();
+    WAIT_UNTIL(root.settingsWindow() && x.isViewable(xcb_window_t(root.settingsWindow()->winId())));
+}
+
+} // namespace
+} // namespace ovelin
+
+#include "DesktopX11Test.moc"
