@@ -14,17 +14,22 @@
 namespace ovelin {
 
 ContinuousSlider::ContinuousSlider(double minimum, double maximum, QWidget* parent)
-    : QSlider(Qt::Horizontal, parent), minimum_(minimum), maximum_(maximum) {
-    setRange(0, steps);
-    setSingleStep(steps / 100);
-    setPageStep(steps / 10);
+    : ContinuousSlider(minimum, maximum, 0, parent) {}
+
+ContinuousSlider::ContinuousSlider(double minimum, double maximum, double step, QWidget* parent)
+    : QSlider(Qt::Horizontal, parent), minimum_(minimum), maximum_(maximum),
+      steps_(step > 0 ? std::max(1, int(std::lround((maximum - minimum) / step)))
+                      : continuousSteps) {
+    setRange(0, steps_);
+    setSingleStep(step > 0 ? 1 : steps_ / 100);
+    setPageStep(std::max(1, steps_ / 10));
     setTracking(true);
     connect(this, &QSlider::valueChanged, this,
             [this](int) { Q_EMIT realValueChanged(realValue()); });
 }
 
 double ContinuousSlider::realValue() const {
-    return minimum_ + (maximum_ - minimum_) * value() / steps;
+    return minimum_ + (maximum_ - minimum_) * value() / steps_;
 }
 
 void ContinuousSlider::showValue(double value) {
@@ -32,7 +37,24 @@ void ContinuousSlider::showValue(double value) {
         return;
     const double fraction = (value - minimum_) / (maximum_ - minimum_);
     const QSignalBlocker blocker(this);
-    setValue(int(std::lround(std::clamp(fraction, 0.0, 1.0) * steps)));
+    setValue(int(std::lround(std::clamp(fraction, 0.0, 1.0) * steps_)));
+}
+
+void ContinuousSlider::setValueLabel(QLabel* label) {
+    valueLabel_ = label;
+    showInLabel();
+}
+
+void ContinuousSlider::sliderChange(SliderChange change) {
+    QSlider::sliderChange(change);
+    // Runs for values shown with signals blocked too.
+    if (change == SliderValueChange)
+        showInLabel();
+}
+
+void ContinuousSlider::showInLabel() {
+    if (valueLabel_)
+        valueLabel_->setText(QStringLiteral("%1 px").arg(std::lround(realValue())));
 }
 
 ColorWell::ColorWell(const QString& accessibleName, QWidget* parent) : QPushButton(parent) {

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 
@@ -11,24 +12,35 @@ class QLabel;
 
 namespace ovelin {
 
-// A horizontal slider over a real-valued range without steps: 1000 positions across the range,
-// so that dragging reports (almost) every value in between.
+// A horizontal slider over a real-valued range. Without a step it has 1000 positions across the
+// range, so that dragging reports (almost) every value in between; with one (1 for pixel sizes)
+// every position is a whole step, so any value can be set again after a move.
 class ContinuousSlider : public QSlider {
     Q_OBJECT
 public:
     ContinuousSlider(double minimum, double maximum, QWidget* parent = nullptr);
+    ContinuousSlider(double minimum, double maximum, double step, QWidget* parent = nullptr);
 
     double realValue() const;
     // Shows a value without reporting it; ignored while the user drags the handle.
     void showValue(double value);
+    // A label that shows the value as whole pixels ("48 px"), whatever moved the handle.
+    void setValueLabel(QLabel* label);
 
 Q_SIGNALS:
     void realValueChanged(double value);
 
+protected:
+    void sliderChange(SliderChange change) override;
+
 private:
-    static constexpr int steps = 1000;
+    void showInLabel();
+
+    static constexpr int continuousSteps = 1000;
     double minimum_;
     double maximum_;
+    int steps_;
+    QPointer<QLabel> valueLabel_;
 };
 
 // A colour swatch button that opens a colour dialog offering opacity; reports the chosen colour.

@@ -64,9 +64,10 @@ AppearancePane::AppearancePane(DockAppModel& model, CityDraft& cityDraft, QWidge
 
     auto* bar = new QGroupBox(QStringLiteral("Bar"));
     auto* barForm = new QFormLayout(bar);
-    barSize_ = new ContinuousSlider(64, 160);
+    // Sizes move in whole pixels.
+    barSize_ = new ContinuousSlider(64, 160, 1);
     barSize_->setObjectName(QStringLiteral("barSize"));
-    iconSize_ = new ContinuousSlider(28, 80);
+    iconSize_ = new ContinuousSlider(28, 80, 1);
     iconSize_->setObjectName(QStringLiteral("iconSize"));
     opacity_ = new ContinuousSlider(0.2, 1.0);
     opacity_->setObjectName(QStringLiteral("backgroundOpacity"));
@@ -76,8 +77,24 @@ AppearancePane::AppearancePane(DockAppModel& model, CityDraft& cityDraft, QWidge
             [this](double v) { model_.setIconSize(v); });
     connect(opacity_, &ContinuousSlider::realValueChanged, this,
             [this](double v) { model_.setBackgroundOpacity(v); });
-    barForm->addRow(QStringLiteral("Bar size"), barSize_);
-    barForm->addRow(QStringLiteral("Icon size"), iconSize_);
+    // A size slider with its value beside it.
+    auto withValue = [](ContinuousSlider* slider, const QString& name) {
+        auto* row = new QWidget;
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* value = new QLabel;
+        value->setObjectName(name);
+        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("000 px")));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        slider->setValueLabel(value);
+        h->addWidget(slider, 1);
+        h->addWidget(value);
+        return row;
+    };
+    barForm->addRow(QStringLiteral("Bar size"),
+                    withValue(barSize_, QStringLiteral("barSizeValue")));
+    barForm->addRow(QStringLiteral("Icon size"),
+                    withValue(iconSize_, QStringLiteral("iconSizeValue")));
     barForm->addRow(QStringLiteral("Background opacity"), opacity_);
     layout->addWidget(bar);
 

@@ -37,6 +37,12 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     // The model saves and refreshes the bars, which take up the new behaviour at once.
     connect(autoHide_, &QCheckBox::clicked, this, [this](bool on) { model_.setAutoHide(on); });
     behaviorForm->addRow(autoHide_);
+    openAtLogin_ = new QCheckBox(QStringLiteral("Open at login"));
+    openAtLogin_->setObjectName(QStringLiteral("openAtLogin"));
+    // Shows the autostart entry as it is on disk, not as it was asked for.
+    connect(openAtLogin_, &QCheckBox::clicked, this,
+            [this](bool on) { model_.setLaunchAtLogin(on); });
+    behaviorForm->addRow(openAtLogin_);
     layout->addWidget(behavior);
 
     auto* systemDock = new QGroupBox(QStringLiteral("System Dock"));
@@ -78,6 +84,7 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     connect(&model_, &DockAppModel::preferencesChanged, this, &DockPane::sync);
     connect(&model_, &DockAppModel::selectedDisplayIDChanged, this, &DockPane::sync);
     connect(&model_, &DockAppModel::launchItemErrorChanged, this, &DockPane::sync);
+    connect(&model_, &DockAppModel::launchAtLoginChanged, this, &DockPane::sync);
     sync();
 }
 
@@ -102,10 +109,18 @@ void DockPane::sync() {
         const QSignalBlocker blocker(autoHide_);
         autoHide_->setChecked(model_.preferences().autoHide);
     }
+    {
+        const QSignalBlocker blocker(openAtLogin_);
+        openAtLogin_->setChecked(model_.launchesAtLogin());
+    }
     const std::optional<QString> error = model_.launchItemError();
     launchError_->setVisible(error.has_value());
-    launchError_->setText(error ? QStringLiteral("Could not enable launch at login: ") + *error
-                                : QString());
+    // Only a registration failure belongs under that heading; "Could not open Downloads." does
+    // not.
+    const QString heading = model_.launchItemErrorIsLoginItem()
+                                ? QStringLiteral("Could not enable launch at login: ")
+                                : QString();
+    launchError_->setText(error ? heading + *error : QString());
     if (!pinnedBuilt_ || config.appPaths != shownPaths_)
         rebuildPinned(config.appPaths);
 }

@@ -29,6 +29,7 @@ private:
     DockAppModel& model_;
     QComboBox* position_;
     QCheckBox* autoHide_;
+    QCheckBox* openAtLogin_;
     QLabel* launchError_;
     QWidget* pinnedRows_;
     QVBoxLayout* pinnedLayout_;

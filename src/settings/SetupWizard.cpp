@@ -101,6 +101,12 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
 
     layout->addStretch(1);
 
+    // With auto-hide on the new bar leaves after a few seconds: say where to find it again.
+    whereItLives_ = new QLabel;
+    whereItLives_->setObjectName(QStringLiteral("wizardWhereItLives"));
+    whereItLives_->setWordWrap(true);
+    layout->addWidget(whereItLives_);
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     start_ = new QPushButton(QStringLiteral("Start using Dock"));
@@ -139,6 +145,9 @@ void SetupWizard::sync() {
     }
     const QSignalBlocker blocker(position_);
     position_->setCurrentIndex(position_->findData(rawValue(config.position)));
+    whereItLives_->setVisible(model_.preferences().autoHide);
+    whereItLives_->setText(QStringLiteral("Move the pointer to the %1 edge to show the Dock.")
+                               .arg(positionLabel(config.position).toLower()));
 }
 
 } // namespace ovelin

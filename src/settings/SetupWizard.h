@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -41,6 +42,7 @@ private:
     QComboBox* position_;
     QLineEdit* city_;
     QPushButton* start_;
+    QLabel* whereItLives_;
 };
 
 } // namespace ovelin

@@ -125,8 +125,17 @@ class FakeLoginItems : public LoginItems {
 public:
     std::optional<QString> error;
     int count = 0;
+    bool registered = false;
     std::optional<QString> registerLaunchAtLogin() override {
         ++count;
+        if (!error)
+            registered = true;
+        return error;
+    }
+    bool isRegistered() const override { return registered; }
+    std::optional<QString> unregisterLaunchAtLogin() override {
+        if (!error)
+            registered = false;
         return error;
     }
 };

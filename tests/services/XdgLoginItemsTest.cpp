@@ -90,3 +90,48 @@ TEST(XdgLoginItems, FailuresComeBackAsText) {
     }
     EXPECT_FALSE(QFileInfo::exists(config.filePath("ok/ovelin.desktop")));
 }
+
+TEST(XdgLoginItems, EntryNamesTheProgramAndCanBeRemovedAgain) {
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QString executable = config.filePath("ovelin");
+    QFile program(executable);
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\n");
+    program.close();
+    ASSERT_TRUE(program.setPermissions(program.permissions() | QFileDevice::ExeOwner));
+
+    XdgLoginItems items(config.filePath("autostart"), executable);
+    EXPECT_FALSE(items.isRegistered());
+    EXPECT_EQ(items.unregisterLaunchAtLogin(), std::nullopt); // nothing to remove is fine
+    ASSERT_EQ(items.registerLaunchAtLogin(), std::nullopt);
+    EXPECT_TRUE(items.isRegistered());
+
+    const QByteArray path = QFile::encodeName(items.entryPath());
+    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(path.constData());
+    ASSERT_NE(info, nullptr);
+    char* icon = g_desktop_app_info_get_string(info, "Icon");
+    EXPECT_STREQ(icon, "ovelin");
+    g_free(icon);
+    EXPECT_NE(g_app_info_get_description(G_APP_INFO(info)), nullptr);
+    g_object_unref(info);
+
+    EXPECT_EQ(items.unregisterLaunchAtLogin(), std::nullopt);
+    EXPECT_FALSE(items.isRegistered());
+}
+
+TEST(XdgLoginItems, AnInstalledProgramIsPreferredToABuildTree) {
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const QString installed = prefix.filePath("ovelin");
+    const QString built = "/home/me/src/ovelin/build/src/app/ovelin";
+    // Not installed (or not runnable): the running program.
+    EXPECT_EQ(XdgLoginItems::preferredExecutable(built, installed), built);
+    QFile program(installed);
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    EXPECT_EQ(XdgLoginItems::preferredExecutable(built, installed), built);
+    ASSERT_TRUE(program.setPermissions(program.permissions() | QFileDevice::ExeOwner));
+    EXPECT_EQ(XdgLoginItems::preferredExecutable(built, installed), installed);
+    EXPECT_EQ(XdgLoginItems::preferredExecutable(installed, installed), installed);
+}

@@ -67,6 +67,32 @@ TEST_F(SettingsControlsTest, DockPaneControlsCallTheModel) {
     loginItems.error.reset();
     model->registerLaunchAtLogin();
     EXPECT_FALSE(error->isVisible());
+
+    // An opening failure is shown without the launch-at-login heading.
+    workspace.openLocationResult = false;
+    model->openSystemLocation(QStringLiteral("Downloads"));
+    EXPECT_EQ(error->text(), "Could not open Downloads.");
+}
+
+TEST_F(SettingsControlsTest, OpenAtLoginShowsAndSwitchesTheAutostartEntry) {
+    seedComplete(DockDisplayPreferences());
+    show();
+    auto* toggle = find<QCheckBox>("openAtLogin");
+    EXPECT_FALSE(toggle->isChecked());
+    model->registerLaunchAtLogin(); // as completing setup does
+    EXPECT_TRUE(toggle->isChecked());
+    toggle->click();
+    EXPECT_FALSE(loginItems.registered);
+    EXPECT_FALSE(toggle->isChecked());
+    toggle->click();
+    EXPECT_TRUE(loginItems.registered);
+
+    // A refused change leaves the box showing what is on disk, with the reason.
+    loginItems.error = QStringLiteral("read-only folder");
+    toggle->click();
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_EQ(find<QLabel>("launchItemError")->text(),
+              "Could not enable launch at login: read-only folder");
 }
 
 TEST_F(SettingsControlsTest, PinnedRowsMoveAndRemoveThroughTheModel) {
@@ -416,6 +442,24 @@ TEST_F(SettingsControlsTest, EachSliderDrivesItsOwnValueAcrossItsRange) {
         others.*c.field = before.*c.field;
         EXPECT_EQ(others, before);
     }
+}
+
+TEST_F(SettingsControlsTest, SizeSlidersMoveInWholePixelsAndShowTheValue) {
+    seedComplete(DockDisplayPreferences());
+    show();
+    view->setSelectedTab(2);
+    auto* slider = find<ContinuousSlider>("iconSize");
+    auto* value = find<QLabel>("iconSizeValue");
+    EXPECT_EQ(value->text(), "48 px");
+    // One step each way comes back to exactly 48.
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_DOUBLE_EQ(storedDisplay("DP-1").iconSize, 49);
+    EXPECT_EQ(value->text(), "49 px");
+    QTest::keyClick(slider, Qt::Key_Left);
+    EXPECT_DOUBLE_EQ(storedDisplay("DP-1").iconSize, 48);
+    QTest::keyClick(find<ContinuousSlider>("barSize"), Qt::Key_PageUp);
+    const double bar = storedDisplay("DP-1").barSize;
+    EXPECT_DOUBLE_EQ(bar, std::round(bar));
 }
 
 TEST_F(SettingsControlsTest, ColourWellsStoreOpaqueUpperCaseHexAndKeepTheTheme) {

@@ -114,11 +114,14 @@ TEST_F(SettingsViewTest, WizardEditsOnlyTheSelectedDisplayAtOnce) {
     }
     auto* position = find<QComboBox>("wizardPosition");
     EXPECT_EQ(position->currentText(), "Bottom");
+    auto* whereItLives = find<QLabel>("wizardWhereItLives");
+    EXPECT_EQ(whereItLives->text(), "Move the pointer to the bottom edge to show the Dock.");
 
     find<QCheckBox>("wizardWidget_appleMusic")->click();
     choose(position, 2);
     EXPECT_EQ(storedDisplay("DP-1").widgets.last(), DockWidget::appleMusic);
     EXPECT_EQ(storedDisplay("DP-1").position, DockPosition::right);
+    EXPECT_EQ(whereItLives->text(), "Move the pointer to the right edge to show the Dock.");
     // The other display keeps what it was given when the view came on screen.
     EXPECT_EQ(storedDisplay("HDMI-1"), DockDisplayPreferences());
 

@@ -23,6 +23,10 @@ public:
     virtual ~LoginItems() = default;
     // Nothing on success, else a short description of the failure.
     virtual std::optional<QString> registerLaunchAtLogin() = 0;
+    // Whether the program is registered to start at login now.
+    virtual bool isRegistered() const = 0;
+    // Nothing on success (also when nothing was registered), else a short description.
+    virtual std::optional<QString> unregisterLaunchAtLogin() = 0;
 };
 
 // Kernel counters for the activity meters.

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <memory>
@@ -28,6 +30,17 @@ QString XdgLoginItems::defaultAutostartDir() {
 
 QString XdgLoginItems::currentExecutable() {
     return QCoreApplication::applicationFilePath();
+}
+
+QString XdgLoginItems::installedExecutable() {
+    return QStringLiteral(OVELIN_INSTALLED_BINARY);
+}
+
+QString XdgLoginItems::preferredExecutable(const QString& running, const QString& installed) {
+    const QFileInfo info(installed);
+    if (!installed.isEmpty() && info.isFile() && info.isExecutable())
+        return installed;
+    return running;
 }
 
 QString XdgLoginItems::entryPath() const {
@@ -66,6 +79,9 @@ std::optional<QString> XdgLoginItems::registerLaunchAtLogin() {
     g_key_file_set_string(keyFile.get(), group, G_KEY_FILE_DESKTOP_KEY_TYPE,
                           G_KEY_FILE_DESKTOP_TYPE_APPLICATION);
     g_key_file_set_string(keyFile.get(), group, G_KEY_FILE_DESKTOP_KEY_NAME, "Ovelin");
+    g_key_file_set_string(keyFile.get(), group, G_KEY_FILE_DESKTOP_KEY_COMMENT,
+                          "A dock with live widgets for your desktop");
+    g_key_file_set_string(keyFile.get(), group, G_KEY_FILE_DESKTOP_KEY_ICON, "ovelin");
     g_key_file_set_string(keyFile.get(), group, G_KEY_FILE_DESKTOP_KEY_EXEC,
                           quotedExecArgument(executable_).toUtf8().constData());
     g_key_file_set_boolean(keyFile.get(), group, G_KEY_FILE_DESKTOP_KEY_TERMINAL, FALSE);
@@ -79,6 +95,17 @@ std::optional<QString> XdgLoginItems::registerLaunchAtLogin() {
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+bool XdgLoginItems::isRegistered() const {
+    return QFileInfo::exists(entryPath());
+}
+
+std::optional<QString> XdgLoginItems::unregisterLaunchAtLogin() {
+    QFile entry(entryPath());
+    if (!entry.exists() || entry.remove())
+        return std::nullopt;
+    return entry.errorString();
 }
 
 } // namespace ovelin

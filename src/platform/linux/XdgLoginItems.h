@@ -16,8 +16,15 @@ public:
     static QString defaultAutostartDir();
     // The running program's absolute path.
     static QString currentExecutable();
+    // What the entry should start: the installed program when one exists (a build tree may be
+    // gone by the next login), else the running one.
+    static QString preferredExecutable(const QString& running, const QString& installed);
+    // Where an installation puts the program.
+    static QString installedExecutable();
 
     std::optional<QString> registerLaunchAtLogin() override;
+    bool isRegistered() const override;
+    std::optional<QString> unregisterLaunchAtLogin() override;
 
     QString entryPath() const;
     // The argument quoted for an Exec line: double quotes, with ", `, $ and \ escaped and
