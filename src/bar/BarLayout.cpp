@@ -73,9 +73,12 @@ BarLayout layoutBar(const DockBarMetrics& m, int appCount, double thickness) {
         item.index = index;
         place(item, 1, 24);
     };
+    // Separators only between groups that have items: nothing pinned or running means no
+    // separator before the widgets.
     int separators = 0;
     if (!m.config.widgets.isEmpty()) {
-        separator(separators++);
+        if (appCount > 0)
+            separator(separators++);
         const double across = m.widgetThickness();
         for (DockWidget w : m.config.widgets) {
             BarItem item;
@@ -84,7 +87,8 @@ BarLayout layoutBar(const DockBarMetrics& m, int appCount, double thickness) {
             place(item, m.widgetLength(w), across);
         }
     }
-    separator(separators);
+    if (appCount > 0 || !m.config.widgets.isEmpty())
+        separator(separators);
     for (SystemShortcut s :
          {SystemShortcut::home, SystemShortcut::downloads, SystemShortcut::trash}) {
         BarItem item;

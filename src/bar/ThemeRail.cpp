@@ -43,9 +43,10 @@ void paintThemeRail(QPainter& painter, const QRectF& rect, const DockDisplayPref
     shape.addRoundedRect(rect, p.corner, p.corner);
 
     const QColor fallback = QColor::fromRgbF(0.1f, 0.12f, 0.16f);
-    painter.fillPath(shape,
-                     toQColor(parseHexColor(config.backgroundHex, config.backgroundOpacity),
-                              withAlpha(fallback, std::clamp(config.backgroundOpacity, 0.0, 1.0))));
+    const QColor fill =
+        toQColor(parseHexColor(config.backgroundHex, config.backgroundOpacity),
+                 withAlpha(fallback, std::clamp(config.backgroundOpacity, 0.0, 1.0)));
+    painter.fillPath(shape, fill);
     if (p.sheen > 0) {
         QLinearGradient sheen(rect.topLeft(), rect.bottomLeft());
         sheen.setColorAt(0, withAlpha(Qt::white, p.sheen));
@@ -66,6 +67,10 @@ void paintThemeRail(QPainter& painter, const QRectF& rect, const DockDisplayPref
     const double r = std::max(0.0, p.corner - 0.5);
     innerShape.addRoundedRect(inner, r, r);
     painter.strokePath(innerShape, QPen(QBrush(border), 1));
+    // A light plate would vanish on a light wallpaper where the gradient edge fades: it gets a
+    // steady outline in the edge colour all round.
+    if (fill.lightnessF() > 0.75 && fill.alphaF() > 0.5)
+        painter.strokePath(innerShape, QPen(withAlpha(edge, 0.5), 1));
     painter.restore();
 }
 

@@ -475,8 +475,15 @@ void WidgetTileView::paintTimer(QPainter& p, const QRectF& r) {
         // Starts at the top and runs clockwise.
         p.drawArc(circle, 90 * 16, -static_cast<int>(std::lround(fraction * 360 * 16)));
     }
-    drawFittedText(p, ring.adjusted(3, 0, -3, 0), tiletext::timerText(seconds),
-                   barFont(10, QFont::Bold, true), 0.55, Qt::white, Qt::AlignHCenter);
+    // The digits fit the chord of the ring's inside at their own height, with a little air
+    // between them and the stroke, so "25:00" never touches the ring.
+    const double textHeight = 12;
+    const double inside = circle.width() / 2 - 2.5 - 1.5;
+    const double chord =
+        2 * std::sqrt(std::max(0.0, inside * inside - textHeight * textHeight / 4));
+    const QRectF digits(circle.center().x() - chord / 2, ring.top(), chord, ring.height());
+    drawFittedText(p, digits, tiletext::timerText(seconds), barFont(10, QFont::Bold, true), 0.55,
+                   Qt::white, Qt::AlignHCenter);
     drawFittedText(p, name, phaseName(s), barFont(10, QFont::DemiBold), 0.72, phaseColor,
                    Qt::AlignHCenter);
 }

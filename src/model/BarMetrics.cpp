@@ -33,7 +33,11 @@ double DockBarMetrics::largestScale() const {
 }
 
 double DockBarMetrics::widgetThickness() const {
-    return isVertical() ? config.barSize - 16 : std::min(config.barSize - 16, 58.0);
+    if (isVertical())
+        return config.barSize - 16;
+    // 58 on the default bar; a taller bar gives its widgets the same margins rather than
+    // leaving 58-point tiles floating in it.
+    return std::max(std::min(config.barSize - 16, 58.0), config.barSize - 28);
 }
 
 double DockBarMetrics::shortcutLength() const {
@@ -43,7 +47,9 @@ double DockBarMetrics::shortcutLength() const {
 double DockBarMetrics::length(int appCount) const {
     const int n = int(config.widgets.size());
     const int a = std::max(appCount, 0);
-    const int s = n > 0 ? 2 : 1;
+    // One separator between neighbouring groups (applications, widgets, shortcuts), none
+    // before an empty one.
+    const int s = (a > 0 ? 1 : 0) + (n > 0 ? 1 : 0);
     const int items = a + n + 3 + s;
     const double apps = a * appTileLength();
     const double shortcuts = 3 * shortcutLength();

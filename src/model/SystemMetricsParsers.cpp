@@ -44,15 +44,19 @@ std::optional<QList<std::uint64_t>> cpuTicks(const QByteArray& procStat) {
             continue;
         if (fields.size() < 5)
             return std::nullopt;
-        std::uint64_t values[5] = {};
-        const qsizetype available = std::min<qsizetype>(fields.size() - 1, 5);
+        std::uint64_t values[8] = {};
+        const qsizetype available = std::min<qsizetype>(fields.size() - 1, 8);
         for (qsizetype i = 0; i < available; ++i) {
             const std::optional<std::uint64_t> v = toU64(fields[i + 1]);
             if (!v)
                 return std::nullopt;
             values[i] = *v;
         }
-        const std::uint64_t user = values[0], nice = values[1], system = values[2];
+        // Busy is everything but idle and iowait: time spent in interrupts and time stolen by
+        // the hypervisor count as system time. Guest time is already inside user and nice.
+        const std::uint64_t user = values[0], nice = values[1];
+        const std::uint64_t system =
+            saturatingAdd(saturatingAdd(values[2], values[5]), saturatingAdd(values[6], values[7]));
         const std::uint64_t idle = saturatingAdd(values[3], values[4]);
         return QList<std::uint64_t>{user, system, idle, nice};
     }

@@ -9,7 +9,8 @@
 namespace ovelin::SystemMetricsParsers {
 
 // The aggregate "cpu" line of /proc/stat as cumulative ticks: user, system, idle, nice.
-// iowait counts as idle. Nothing when the line is missing or malformed.
+// iowait counts as idle; irq, softirq and steal count as system. Nothing when the line is missing
+// or malformed.
 std::optional<QList<std::uint64_t>> cpuTicks(const QByteArray& procStat);
 
 // Percent of memory in use from /proc/meminfo: (MemTotal - MemAvailable) / MemTotal, 0...100.

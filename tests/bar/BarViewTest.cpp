@@ -65,6 +65,7 @@ TEST_F(BarViewTest, ItemOrderAndLengthMatchMetricsForEveryPosition) {
     };
     const Case cases[] = {
         {DockPosition::bottom, DockDisplayPreferences::defaultWidgets(), 3},
+        {DockPosition::bottom, DockDisplayPreferences::defaultWidgets(), 0},
         {DockPosition::bottom, {}, 0},
         {DockPosition::left, {DockWidget::timer, DockWidget::weather}, 2},
         {DockPosition::right, {}, 1},
@@ -86,12 +87,16 @@ TEST_F(BarViewTest, ItemOrderAndLengthMatchMetricsForEveryPosition) {
         QList<Kind> expected;
         for (int i = 0; i < c.apps; ++i)
             expected << Kind::app;
+        // A separator only between two groups that have items.
         if (!c.widgets.isEmpty()) {
-            expected << Kind::separator;
+            if (c.apps > 0)
+                expected << Kind::separator;
             for (int i = 0; i < c.widgets.size(); ++i)
                 expected << Kind::widget;
         }
-        expected << Kind::separator << Kind::shortcut << Kind::shortcut << Kind::shortcut;
+        if (c.apps > 0 || !c.widgets.isEmpty())
+            expected << Kind::separator;
+        expected << Kind::shortcut << Kind::shortcut << Kind::shortcut;
         EXPECT_EQ(kinds(), expected);
 
         // Items run from the end padding with 6-point gaps and are centred across the bar.

@@ -1,4 +1,5 @@
 #include "bar/ThemeRail.h"
+#include "model/Theme.h"
 
 #include <QImage>
 #include <QPainter>
@@ -54,6 +55,21 @@ TEST(ThemeRailTest, BorderFollowsTintForGraphiteAndSurvivesZeroOpacity) {
     // Other themes use their own edge colour, whatever the tint.
     const QColor lagoon = rail(config(DockTheme::lagoon, "000000", 0, "FF0000")).pixelColor(0, 40);
     EXPECT_LT(lagoon.red(), lagoon.green());
+}
+
+TEST(ThemeRailTest, LightPlateKeepsAVisibleEdgeAllRoundOnAWhiteWallpaper) {
+    const DockDisplayPreferences porcelain =
+        config(DockTheme::porcelain, palette(DockTheme::porcelain).background, 1);
+    QImage onWhite(200, 80, QImage::Format_ARGB32_Premultiplied);
+    onWhite.fill(Qt::white);
+    QPainter p(&onWhite);
+    paintThemeRail(p, QRectF(0, 0, 200, 80), porcelain);
+    p.end();
+    // Where the gradient edge is faintest (the middle of each side) it still stands out.
+    for (QPoint at : {QPoint(100, 0), QPoint(100, 79), QPoint(0, 40), QPoint(199, 40)}) {
+        SCOPED_TRACE(at.x() * 1000 + at.y());
+        EXPECT_LT(onWhite.pixelColor(at).lightnessF(), 0.8);
+    }
 }
 
 TEST(ThemeRailTest, FloatingThemeDrawsNothing) {

@@ -5,13 +5,17 @@
 using namespace ovelin;
 namespace P = SystemMetricsParsers;
 
-TEST(SystemMetricsParsers, CpuLineWithIowaitCountedAsIdle) {
+TEST(SystemMetricsParsers, CpuLineBusyIsAllButIdleAndIowait) {
     const QByteArray stat = "cpu  4705 150 1120 16250 520 0 12 0 0 0\n"
                             "cpu0 2352 75 560 8125 260 0 6 0 0 0\n"
                             "intr 123456 0 0\n";
-    EXPECT_EQ(P::cpuTicks(stat), (QList<std::uint64_t>{4705, 1120, 16770, 150}));
+    EXPECT_EQ(P::cpuTicks(stat), (QList<std::uint64_t>{4705, 1132, 16770, 150}));
     // Kernels before 2.5.41 have no iowait column.
     EXPECT_EQ(P::cpuTicks("cpu 1 2 3 4\n"), (QList<std::uint64_t>{1, 3, 4, 2}));
+    // A busy network host in a virtual machine: interrupts and stolen time are busy time;
+    // guest time is already part of user time.
+    EXPECT_EQ(P::cpuTicks("cpu 100 0 50 400 30 20 70 60 40 0\n"),
+              (QList<std::uint64_t>{100, 200, 430, 0}));
     // 64-bit counters beyond 32 bits are kept whole.
     EXPECT_EQ(P::cpuTicks("cpu 8589934592 0 0 1 0\n"),
               (QList<std::uint64_t>{8589934592ULL, 0, 1, 0}));

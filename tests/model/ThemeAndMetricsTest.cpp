@@ -68,7 +68,15 @@ TEST(BarMetrics, DefaultBottomBar) {
     EXPECT_DOUBLE_EQ(m.magnificationRoom(), 71);
     EXPECT_DOUBLE_EQ(m.largestScale(), 1.38);
     EXPECT_DOUBLE_EQ(m.widgetThickness(), 58);
-    EXPECT_DOUBLE_EQ(m.length(0), 1104);
+    // Widgets fill a taller bar with the same margins, and a thin one down to 16 short of it.
+    for (const auto& [size, thickness] : {std::pair{64.0, 48.0}, {100.0, 72.0}, {160.0, 132.0}}) {
+        DockDisplayPreferences d;
+        d.barSize = size;
+        EXPECT_DOUBLE_EQ(DockBarMetrics(d).widgetThickness(), thickness) << size;
+    }
+    // Nothing in the strip: one separator, between the widgets and the shortcuts.
+    EXPECT_DOUBLE_EQ(m.length(0), 1097);
+    EXPECT_DOUBLE_EQ(m.length(1), 1097 + 56 + 6 + 6 + 1);
     const LiftOffset lift = m.iconLift(1.38);
     EXPECT_DOUBLE_EQ(lift.width, 0);
     EXPECT_NEAR(lift.height, -2.38, 1e-9);
@@ -76,6 +84,7 @@ TEST(BarMetrics, DefaultBottomBar) {
     DockDisplayPreferences noWidgets;
     noWidgets.widgets.clear();
     EXPECT_DOUBLE_EQ(DockBarMetrics(noWidgets).length(3), 337);
+    EXPECT_DOUBLE_EQ(DockBarMetrics(noWidgets).length(0), 2 * 6 + 108 + 24);
 }
 
 TEST(BarMetrics, VerticalBarLimitedByItsThickness) {
@@ -108,7 +117,7 @@ TEST(BarMetrics, WidgetLengths) {
     // Duplicates count each time.
     d.position = DockPosition::bottom;
     d.widgets = {DockWidget::timer, DockWidget::timer};
-    EXPECT_DOUBLE_EQ(DockBarMetrics(d).length(0), 6 * 6 + 108 + 232 + 2 + 24);
+    EXPECT_DOUBLE_EQ(DockBarMetrics(d).length(0), 5 * 6 + 108 + 232 + 1 + 24);
 }
 
 TEST(BarMetrics, MagnificationFollowsDistance) {
