@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -24,7 +23,6 @@
 #include <QToolTip>
 #include <QUrl>
 #include <gtest/gtest.h>
-#include <iostream>
 
 #define WAIT_UNTIL(cond) OVELIN_WAIT_UNTIL(cond, 8000)
 
@@ -190,12 +188,9 @@ TEST_F(DesktopX11, AutoHideKeepsTheBarWhileThePointerClimbsFromTheEdgeToIt) {
     EXPECT_FALSE(bar->wantsVisible());
     EXPECT_TRUE(x.inputShape(w).isEmpty());
 
-    // From the bottom row to fully shown.
-    QElapsedTimer revealed;
+    // From the bottom row to fully shown (bench_panels_reveal_x11 times this).
     x.movePointer(rest.center().x(), 1079);
-    revealed.start();
     WAIT_UNTIL(x.isViewable(w) && x.geometry(w) == rest && bar->animation() == nullptr);
-    std::cout << "[ measure ] bottom row to bar fully shown: " << revealed.elapsed() << " ms\n";
     EXPECT_TRUE(takesPointerEverywhere(w));
 
     // Up across the panel and the gap in two-pixel steps: it stays at every step.
@@ -327,6 +322,9 @@ TEST_F(DesktopX11, ALeftClickOnTheTrayIconOpensTheSettings) {
     x.movePointer(at.x(), at.y());
     x.click();
     WAIT_UNTIL(root.settingsWindow() && x.isViewable(xcb_window_t(root.settingsWindow()->winId())));
+    // Task lists show Ovelin's icon for it, not a generic one.
+    EXPECT_FALSE(
+        x.cardinals(xcb_window_t(root.settingsWindow()->winId()), "_NET_WM_ICON").isEmpty());
 }
 
 } // namespace
