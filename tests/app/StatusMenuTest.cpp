@@ -4,6 +4,7 @@
 #include "systemdock/SystemDock.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -75,6 +76,17 @@ TEST_F(StatusMenuTest, MenuEntriesInOrderWithoutShortcutLabels) {
     }
     EXPECT_EQ(menu.trayIcon().toolTip(), "Ovelin");
     EXPECT_FALSE(menu.trayIcon().icon().isNull());
+    // Readable on dark and light panels: light strokes inside a dark outline.
+    const QImage icon = menu.trayIcon().icon().pixmap(24, 24).toImage();
+    bool light = false, dark = false;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            const QColor c = icon.pixelColor(x, y);
+            light = light || (c.alpha() > 200 && c.lightnessF() > 0.9);
+            dark = dark || (c.alpha() > 200 && c.lightnessF() < 0.2);
+        }
+    }
+    EXPECT_TRUE(light && dark);
     EXPECT_EQ(menu.trayIcon().contextMenu(), &menu.menu());
 
     action("Settings…")->trigger();
