@@ -117,9 +117,12 @@ void DockPane::sync() {
     launchError_->setVisible(error.has_value());
     // Only a registration failure belongs under that heading; "Could not open Downloads." does
     // not.
-    const QString heading = model_.launchItemErrorIsLoginItem()
-                                ? QStringLiteral("Could not enable launch at login: ")
-                                : QString();
+    QString heading;
+    if (model_.launchItemErrorIsLoginItem()) {
+        heading = model_.preferences().launchAtLogin
+                      ? QStringLiteral("Could not enable launch at login: ")
+                      : QStringLiteral("Could not disable launch at login: ");
+    }
     launchError_->setText(error ? heading + *error : QString());
     if (!pinnedBuilt_ || config.appPaths != shownPaths_)
         rebuildPinned(config.appPaths);

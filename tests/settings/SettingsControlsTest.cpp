@@ -92,7 +92,7 @@ TEST_F(SettingsControlsTest, OpenAtLoginShowsAndSwitchesTheAutostartEntry) {
     toggle->click();
     EXPECT_TRUE(toggle->isChecked());
     EXPECT_EQ(find<QLabel>("launchItemError")->text(),
-              "Could not enable launch at login: read-only folder");
+              "Could not disable launch at login: read-only folder");
 }
 
 TEST_F(SettingsControlsTest, PinnedRowsMoveAndRemoveThroughTheModel) {
