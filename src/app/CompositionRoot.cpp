@@ -8,6 +8,7 @@
 #include "platform/linux/CanberraSounds.h"
 #include "platform/linux/FilePreferencesStore.h"
 #include "platform/linux/FreedesktopNotifications.h"
+#include "platform/linux/GeoClueLocation.h"
 #include "platform/linux/LinuxPointerMonitor.h"
 #include "platform/linux/LinuxScreens.h"
 #include "platform/linux/LinuxWorkspace.h"
@@ -16,12 +17,15 @@
 #include "platform/linux/X11WindowHints.h"
 #include "platform/linux/XdgLoginItems.h"
 #include "services/DockAppModel.h"
+#include "services/WeatherService.h"
 #include "settings/SettingsView.h"
 #include "settings/SettingsWindowController.h"
 #include "systemdock/SystemDock.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QNetworkAccessManager>
+#include <QProcessEnvironment>
 #include <QToolTip>
 
 namespace ovelin {
@@ -47,9 +51,14 @@ struct CompositionRoot::Parts {
     X11WindowHints hints;
     FreedesktopNotifications notifications;
     UnsupportedSystemDock systemDock;
+    QNetworkAccessManager network;
+    GeoClueLocation location{QStringLiteral("ovelin")};
+    WeatherService weather{
+        network, clock, &location,
+        weatherOptions(QLocale::system(), QProcessEnvironment::systemEnvironment())};
 
     DockAppModel model{DockAppModelServices{&store, &clock, &screens, &workspace, &loginItems,
-                                            &samplers, &sounds}};
+                                            &samplers, &sounds, &weather}};
     DockRuntime runtime{model, screens, pointer, hints, [this](const QString& displayID) {
                             return new DockBarView(model, displayID);
                         }};

@@ -73,6 +73,7 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
     connect(services_.workspace, &Workspace::runningApplicationsChanged, this,
             &DockAppModel::refreshRunningApplications);
 
+    connectWeather();
     startRefreshTimer();
     fetchCalendar();
     fetchReminders();
@@ -80,7 +81,10 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
         startTimerTicker();
 }
 
-DockAppModel::~DockAppModel() = default;
+DockAppModel::~DockAppModel() {
+    if (services_.weather)
+        services_.weather->setCitySource({});
+}
 
 void DockAppModel::refreshPanels() {
     if (panelRefresh_)
@@ -376,8 +380,28 @@ void DockAppModel::refreshSystemMetrics() {
 // MARK: Weather, calendar, reminders, music
 // Their data sources are not wired yet, so the initial texts stay in place.
 
+void DockAppModel::connectWeather() {
+    WeatherService* weather = services_.weather;
+    if (!weather)
+        return;
+    weather->setCitySource([this] { return preferences_.manualWeatherCity; });
+    connect(weather, &WeatherService::readingLoaded, this, [this](const WeatherReading& reading) {
+        if (weatherReading_ == reading)
+            return;
+        weatherReading_ = reading;
+        Q_EMIT weatherReadingChanged();
+    });
+    connect(weather, &WeatherService::statusReported, this, [this](const QString& text) {
+        if (weatherSummary_ == text)
+            return;
+        weatherSummary_ = text;
+        Q_EMIT weatherSummaryChanged();
+    });
+}
+
 void DockAppModel::fetchWeather(bool force) {
-    Q_UNUSED(force);
+    if (services_.weather)
+        services_.weather->fetchWeather(force);
 }
 
 void DockAppModel::setManualWeatherCity(const QString& city) {
@@ -388,7 +412,9 @@ void DockAppModel::setManualWeatherCity(const QString& city) {
         fetchWeather(true);
 }
 
-void DockAppModel::openWeatherLocationSettings() {}
+bool DockAppModel::openWeatherLocationSettings() {
+    return services_.weather && services_.weather->openLocationSettings();
+}
 
 void DockAppModel::fetchCalendar() {}
 
@@ -403,7 +429,11 @@ void DockAppModel::requestEventAccess(EventEntity entity, bool openSettingsIfDen
 
 void DockAppModel::requestInitialPermissions(std::function<void()> onEventAccessGranted) {
     Q_UNUSED(onEventAccessGranted);
+    if (didRequestInitialPermissions_)
+        return;
     didRequestInitialPermissions_ = true;
+    if (services_.weather)
+        services_.weather->requestInitialLocation();
 }
 
 void DockAppModel::fetchMusicPlayback() {}

@@ -7,6 +7,7 @@
 #include "platform/api/Screens.h"
 #include "platform/api/SystemServices.h"
 #include "platform/api/Workspace.h"
+#include "services/WeatherService.h"
 
 #include <QMap>
 #include <QObject>
@@ -31,6 +32,7 @@ struct DockAppModelServices {
     LoginItems* loginItems = nullptr;
     SystemSamplers* samplers = nullptr;
     Sounds* sounds = nullptr;
+    WeatherService* weather = nullptr;
 };
 
 // The single observable model. Every observable value has a getter and a change signal
@@ -111,7 +113,8 @@ public:
     // Weather, calendar, reminders, music (their services arrive later).
     void fetchWeather(bool force);
     void setManualWeatherCity(const QString& city);
-    void openWeatherLocationSettings();
+    // False when the desktop has no location settings or they did not open.
+    bool openWeatherLocationSettings();
     void fetchCalendar();
     void fetchReminders();
     void requestEventAccess(EventEntity entity, bool openSettingsIfDenied,
@@ -163,6 +166,7 @@ private:
     void setTimerRemaining(double value);
     void setValue(double& field, double value, void (DockAppModel::*changed)());
     void refreshRunningApplications();
+    void connectWeather();
     void stopTicker();
 
     DockAppModelServices services_;
