@@ -2,6 +2,7 @@
 
 #include "model/DisplayIdentifier.h"
 #include "model/PreferencesJson.h"
+#include "services/WeatherService.h"
 
 #include <QDir>
 #include <QFileInfo>

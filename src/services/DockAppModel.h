@@ -7,7 +7,6 @@
 #include "platform/api/Screens.h"
 #include "platform/api/SystemServices.h"
 #include "platform/api/Workspace.h"
-#include "services/WeatherService.h"
 
 #include <QMap>
 #include <QObject>
@@ -19,6 +18,8 @@
 #include <optional>
 
 namespace ovelin {
+
+class WeatherService;
 
 enum class EventEntity { event, reminder };
 
