@@ -94,10 +94,14 @@ DockBarView::~DockBarView() {
 }
 
 DockDisplayPreferences DockBarView::config() const {
-    return model_.preferences().displays.value(screenID_, DockDisplayPreferences());
+    return model_.preferencesFor(screenID_);
 }
 
 void DockBarView::rebuild() {
+    // A failed save is told on the bar too (over its plate), until a save works again.
+    const QString saveError = model_.saveError().value_or(QString());
+    if (toolTip() != saveError)
+        setToolTip(saveError);
     const DockDisplayPreferences config = this->config();
     const QStringList paths = stripPaths(config, model_.runningApplicationPaths());
     const bool pathsChanged = paths != paths_;

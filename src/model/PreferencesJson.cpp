@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QStringDecoder>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +14,37 @@ namespace {
 // Decoding helpers: each returns nothing on a missing key or a wrong type.
 // "Optional" readers treat a missing key and JSON null alike as absent, and report a wrong
 // type through `ok`.
+
+bool isValidUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+// Whether arrays and objects nest deeper than the limit (brackets inside strings do not count).
+bool nestingExceeds(const QByteArray& json, int limit) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : json) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 
 bool isPresent(const QJsonObject& o, const char* key) {
     auto it = o.constFind(QLatin1String(key));
@@ -175,6 +207,8 @@ std::optional<QJsonObject> encodeDisplay(const DockDisplayPreferences& d) {
 }
 
 std::optional<DockPreferences> decode(const QByteArray& json) {
+    if (json.size() > maxDocumentBytes || !isValidUtf8(json) || nestingExceeds(json, maxNesting))
+        return std::nullopt;
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())

@@ -8,6 +8,11 @@
 
 namespace ovelin::PreferencesJson {
 
+// Limits of a document that is read at all: a bigger, deeper or non-UTF-8 file is not a
+// settings document (it is kept aside like any other undecodable one).
+constexpr qsizetype maxDocumentBytes = 1 << 20;
+constexpr int maxNesting = 64;
+
 // Strict reading: a missing required key, a wrong type or an unknown raw value anywhere fails
 // the whole document. JSON null reads as absent; extra keys are ignored; nothing is normalised.
 std::optional<DockPreferences> decode(const QByteArray& json);

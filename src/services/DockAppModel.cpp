@@ -2,12 +2,14 @@
 
 #include "model/DisplayIdentifier.h"
 #include "model/PreferencesJson.h"
+#include "services/PinnablePath.h"
 #include "services/WeatherService.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace ovelin {
@@ -96,9 +98,18 @@ void DockAppModel::refreshPanels() {
 
 void DockAppModel::save() {
     // An unencodable document (a non-finite number) or a failed write keeps the in-memory
-    // change; the next successful save writes it.
-    if (std::optional<QByteArray> data = PreferencesJson::encode(preferences_))
-        services_.store->save(*data);
+    // change; the next successful save writes it. A failed write is told to the user.
+    std::optional<QByteArray> data = PreferencesJson::encode(preferences_);
+    if (!data)
+        return;
+    std::optional<QString> error;
+    if (!services_.store->save(*data))
+        error = QStringLiteral("Settings could not be saved (the disk may be full or read-only). "
+                               "The last saved settings are kept; the next change tries again.");
+    if (error != saveError_) {
+        saveError_ = std::move(error);
+        Q_EMIT saveErrorChanged();
+    }
 }
 
 DockDisplayPreferences DockAppModel::activeDisplayPreferences() const {
@@ -106,7 +117,20 @@ DockDisplayPreferences DockAppModel::activeDisplayPreferences() const {
 }
 
 DockDisplayPreferences DockAppModel::preferencesFor(const QString& displayID) const {
-    return preferences_.displays.value(displayID, DockDisplayPreferences());
+    // The stored document is read as written (a hand edit may say barSize 0 or 1e308); what
+    // bars and panes are given is always within the ranges they are drawn in.
+    DockDisplayPreferences config =
+        preferences_.displays.value(displayID, DockDisplayPreferences());
+    const DockDisplayPreferences defaults;
+    for (auto [value, fallback] :
+         {std::pair{&config.barSize, defaults.barSize},
+          std::pair{&config.iconSize, defaults.iconSize},
+          std::pair{&config.backgroundOpacity, defaults.backgroundOpacity}}) {
+        if (!std::isfinite(*value))
+            *value = fallback;
+    }
+    config.normalize();
+    return config;
 }
 
 void DockAppModel::ensureDisplayConfigurations() {
@@ -223,13 +247,12 @@ void DockAppModel::openSystemDockSettings() {
 
 void DockAppModel::pinApplication(const QUrl& url) {
     // Only local desktop entries can be pinned; the extension is compared exactly.
-    const QString path = url.isLocalFile() ? standardizedPath(url.toLocalFile()) : QString();
-    const QFileInfo info(path);
-    if (path.isEmpty() || info.suffix() != QLatin1String("desktop") ||
-        info.completeBaseName().isEmpty()) {
+    const std::optional<QString> accepted = pinnablePath(url);
+    if (!accepted) {
         setLaunchItemError(QStringLiteral("Choose an application."));
         return;
     }
+    const QString& path = *accepted;
     updateActiveDisplay([&path](DockDisplayPreferences& d) {
         if (!d.appPaths.contains(path))
             d.appPaths.append(path);

@@ -72,6 +72,8 @@ public:
     bool launchItemErrorIsLoginItem() const { return launchItemErrorIsLoginItem_; }
     // Whether the autostart entry exists now.
     bool launchesAtLogin() const;
+    // Set while the last save of the settings failed (the file on disk is the one before).
+    std::optional<QString> saveError() const { return saveError_; }
     double timerRemaining() const { return timerRemaining_; }
 
     // Platform services the views may read (icons, names, reduce motion).
@@ -156,6 +158,7 @@ Q_SIGNALS:
     void launchAtLoginChanged();
     // Opening an application or a location from the bar failed; message says what.
     void openFailed(const QString& message);
+    void saveErrorChanged();
     void timerRemainingChanged();
     // A pomodoro phase ended and the settings ask for a toast.
     void pomodoroToastRequested(PomodoroSession::Phase finished);
@@ -190,6 +193,7 @@ private:
     QString remindersSummary_ = QStringLiteral("Reminders permission needed");
     std::optional<QString> launchItemError_;
     bool launchItemErrorIsLoginItem_ = false;
+    std::optional<QString> saveError_;
     double timerRemaining_ = 0;
 
     QTimer* timer_ = nullptr; // one-second pomodoro ticker, present while a phase runs

@@ -81,6 +81,19 @@ SettingsView::SettingsView(DockAppModel& model, std::function<void()> onAccessGr
     header->addWidget(displayBox_);
     root->addLayout(header);
 
+    // Shown while the settings on disk are older than the ones in the window.
+    saveError_ = new QLabel;
+    saveError_->setObjectName(QStringLiteral("saveError"));
+    saveError_->setWordWrap(true);
+    saveError_->setContentsMargins(24, 0, 24, 12);
+    const auto syncSaveError = [this] {
+        saveError_->setText(model_.saveError().value_or(QString()));
+        saveError_->setVisible(model_.saveError().has_value());
+    };
+    syncSaveError();
+    connect(&model_, &DockAppModel::saveErrorChanged, this, syncSaveError);
+    root->addWidget(saveError_);
+
     faces_ = new QStackedWidget;
     wizard_ = new SetupWizard(model_, *cityDraft_);
     faces_->addWidget(wizard_);

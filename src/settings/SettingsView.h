@@ -63,6 +63,7 @@ private:
     CityDraft* cityDraft_;
     QLabel* title_;
     QLabel* subtitle_;
+    QLabel* saveError_;
     QWidget* displayBox_;
     QComboBox* displayPicker_;
     QStackedWidget* faces_;

@@ -57,6 +57,17 @@ TEST_F(BarViewTest, PinnedFirstThenUnpinnedRunningInPathOrder) {
                                                     "/x/Alpha.desktop", "/x/Zed.desktop"}));
 }
 
+TEST_F(BarViewTest, AFailedSaveIsToldOnTheBarsNextRefresh) {
+    makeBar();
+    EXPECT_TRUE(bar->toolTip().isEmpty());
+    env.store.failSaves = true;
+    env.configure([](DockDisplayPreferences& c) { c.iconSize = 50; });
+    EXPECT_TRUE(bar->toolTip().contains("could not be saved"));
+    env.store.failSaves = false;
+    env.configure([](DockDisplayPreferences& c) { c.iconSize = 52; });
+    EXPECT_TRUE(bar->toolTip().isEmpty());
+}
+
 TEST_F(BarViewTest, ItemOrderAndLengthMatchMetricsForEveryPosition) {
     struct Case {
         DockPosition position;

@@ -248,6 +248,51 @@ TEST(PreferencesJson, AnyDefectFailsTheWholeDocument) {
         EXPECT_FALSE(PreferencesJson::decode(text)) << text;
 }
 
+// Whatever a file holds, only a sane document is read: big, deep or non-UTF-8 files are not
+// settings, even when Qt's parser would take them.
+TEST(PreferencesJson, OversizedDeepOrNonUtf8DocumentsAreUndecodable) {
+    const QByteArray valid = toJson(fullObject());
+    ASSERT_TRUE(PreferencesJson::decode(valid));
+
+    QJsonObject padded = fullObject();
+    padded.insert("manualWeatherCity",
+                  QString(PreferencesJson::maxDocumentBytes, QLatin1Char('a')));
+    QJsonObject justFits = fullObject();
+    justFits.insert("unknownTopLevel", "");
+    const QByteArray base = QJsonDocument(justFits).toJson(QJsonDocument::Compact);
+    justFits.insert("unknownTopLevel",
+                    QString(PreferencesJson::maxDocumentBytes - base.size(), QLatin1Char('x')));
+    const QByteArray atLimit = QJsonDocument(justFits).toJson(QJsonDocument::Compact);
+    ASSERT_EQ(atLimit.size(), PreferencesJson::maxDocumentBytes);
+    EXPECT_TRUE(PreferencesJson::decode(atLimit));
+    EXPECT_FALSE(PreferencesJson::decode(toJson(padded)));
+
+    const auto nested = [&](int depth) {
+        QJsonObject o = fullObject();
+        QJsonValue v = 1;
+        for (int i = 1; i < depth; ++i) // the top-level object is one level
+            v = QJsonArray{v};
+        o.insert("unknownTopLevel", v);
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    };
+    // Displays sit two levels deep; brackets inside strings do not count.
+    EXPECT_TRUE(PreferencesJson::decode(nested(64)));
+    EXPECT_FALSE(PreferencesJson::decode(nested(65)));
+    QJsonObject bracketsInText = fullObject();
+    bracketsInText.insert("manualWeatherCity", QString(200, QLatin1Char('[')) + "\\\"{");
+    EXPECT_TRUE(PreferencesJson::decode(toJson(bracketsInText)));
+
+    QByteArray latin1 = valid;
+    latin1.replace("Tampere", "Tamp\xE9re");
+    EXPECT_FALSE(PreferencesJson::decode(latin1));
+    QByteArray overlong = valid;
+    overlong.replace("Tampere", "Tamp\xC0\xAFre");
+    EXPECT_FALSE(PreferencesJson::decode(overlong));
+    QByteArray utf8 = valid;
+    utf8.replace("Tampere", "T\xC3\xA4mpere");
+    EXPECT_TRUE(PreferencesJson::decode(utf8));
+}
+
 TEST(PreferencesJson, NonFiniteNumbersCannotBeWritten) {
     DockPreferences p;
     DockDisplayPreferences d;

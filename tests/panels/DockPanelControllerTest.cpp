@@ -60,6 +60,38 @@ TEST_F(DockPanelControllerTest, OnePanelPerScreenPlacedOnItsVisibleFrame) {
     EXPECT_EQ(pointer.startCount, 1);
 }
 
+// A hand-edited document decodes with any size; every such document still gives a usable bar.
+TEST_F(DockPanelControllerTest, OutOfRangeSizesStillGiveAUsableBar) {
+    const double bad[] = {0, -40, 1e308, -1e308, 1e-300};
+    for (double barSize : bad) {
+        for (double iconSize : bad) {
+            SCOPED_TRACE(::testing::Message() << barSize << " / " << iconSize);
+            screens.setScreens({left});
+            DockPreferences p;
+            p.setupComplete = true;
+            p.autoHide = false;
+            DockDisplayPreferences d;
+            d.barSize = barSize;
+            d.iconSize = iconSize;
+            d.appPaths = {QStringLiteral("/apps/a.desktop")};
+            p.displays.insert(QStringLiteral("DP-1"), d);
+            seed(p);
+            buildModel();
+            // Its own controller: panels never outlive the model they draw.
+            DockPanelController bars{screens, pointer, hints, nullptr};
+            bars.refresh(*model);
+            DockPanel* panel = bars.panel("DP-1");
+            ASSERT_TRUE(panel && panel->wantsVisible() && panel->isVisible());
+            const QRect frame = panel->geometry();
+            EXPECT_GE(frame.height(), 64);
+            EXPECT_LE(frame.height(), 160 + 40);
+            EXPECT_GT(frame.width(), 200);
+            EXPECT_LE(frame.width(), 1920);
+            EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(frame));
+        }
+    }
+}
+
 TEST_F(DockPanelControllerTest, VanishedScreenLosesItsPanelKeepsItsConfiguration) {
     screens.setScreens({left, right});
     makeModel(true, false);

@@ -2,7 +2,10 @@
 #include "fakes/FakePlatform.h"
 #include "model/PreferencesJson.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -97,17 +100,25 @@ TEST_F(DockAppModelTest, MainFallbackWithoutAMainScreen) {
     EXPECT_TRUE(stored().setupComplete);
 }
 
-TEST_F(DockAppModelTest, FailedSaveKeepsTheChangeInMemory) {
+TEST_F(DockAppModelTest, FailedSaveKeepsTheChangeInMemoryAndIsReportedUntilASaveWorks) {
     DockAppModel& m = make();
+    QSignalSpy reported(&m, &DockAppModel::saveErrorChanged);
+    EXPECT_FALSE(m.saveError());
     store.failSaves = true;
     m.setIconSize(60);
     EXPECT_EQ(store.saveCount, 1);
     EXPECT_FALSE(store.data);
     EXPECT_DOUBLE_EQ(m.activeDisplayPreferences().iconSize, 60);
+    ASSERT_TRUE(m.saveError());
+    EXPECT_TRUE(m.saveError()->contains("could not be saved"));
+    m.setIconSize(62); // still failing: no repeated signal
+    EXPECT_EQ(reported.size(), 1);
     store.failSaves = false;
     m.setBarSize(100);
-    EXPECT_DOUBLE_EQ(storedSelected().iconSize, 60);
+    EXPECT_DOUBLE_EQ(storedSelected().iconSize, 62);
     EXPECT_DOUBLE_EQ(storedSelected().barSize, 100);
+    EXPECT_FALSE(m.saveError());
+    EXPECT_EQ(reported.size(), 2);
 }
 
 // MARK: display configurations
@@ -276,6 +287,45 @@ TEST_F(DockAppModelTest, PinAcceptsOnlyLocalDesktopEntries) {
     m.pinApplication(QUrl::fromLocalFile("/usr/share/applications/firefox.desktop"));
     EXPECT_FALSE(m.launchItemError());
     EXPECT_EQ(storedSelected().appPaths, QStringList{"/usr/share/applications/firefox.desktop"});
+}
+
+// Locations from a drop are outside input: each of these must be refused and never stored.
+TEST_F(DockAppModelTest, PinRefusesUnsafeLocations) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.desktop"));
+    const QString loop = dir.filePath("loop.desktop");
+    ASSERT_TRUE(QFile::link(dir.filePath("other.desktop"), loop));
+    ASSERT_TRUE(QFile::link(loop, dir.filePath("other.desktop")));
+    const QString longName = QString(64 * 1024, QLatin1Char('a')) + ".desktop";
+    const QUrl refused[] = {
+        QUrl("file:%00/usr/share/applications/vim.desktop"),
+        QUrl("file:///usr/share/applications/xterm.desktop%00/x.desktop"),
+        QUrl("file:///usr/share/applications/x%0Aterm.desktop"),
+        QUrl("file:///usr/share/applications/x%1Bterm.desktop"),
+        QUrl("file:///usr/share/applications/x%7Fterm.desktop"),
+        QUrl("file:apps/vim.desktop"),
+        QUrl("sftp://host/usr/share/applications/vim.desktop"),
+        QUrl("file://otherhost/usr/share/applications/vim.desktop"),
+        QUrl::fromLocalFile(dir.filePath("folder.desktop")),
+        QUrl::fromLocalFile(loop),
+        QUrl::fromLocalFile("/usr/share/applications/" + longName),
+        QUrl::fromLocalFile("/" + QString(5000, QLatin1Char('d')) + "/x.desktop"),
+    };
+    DockAppModel& m = make();
+    for (const QUrl& url : refused) {
+        SCOPED_TRACE(url.toString().left(120).toStdString());
+        m.pinApplication(url);
+        EXPECT_EQ(m.launchItemError(), "Choose an application.");
+        EXPECT_EQ(store.saveCount, 0);
+    }
+    // A plain file and a link to one still pin.
+    const QString entry = dir.filePath("ok.desktop");
+    QFile(entry).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(entry, dir.filePath("link.desktop")));
+    m.pinApplication(QUrl::fromLocalFile(entry));
+    m.pinApplication(QUrl::fromLocalFile(dir.filePath("link.desktop")));
+    EXPECT_FALSE(m.launchItemError());
+    EXPECT_EQ(storedSelected().appPaths, QStringList({entry, dir.filePath("link.desktop")}));
 }
 
 TEST_F(DockAppModelTest, PinStandardisesPathsAndNeverDuplicates) {

@@ -1,20 +1,19 @@
 #include "platform/linux/FilePreferencesStore.h"
 
 #include "model/PreferencesJson.h"
+#include "platform/linux/AtomicFile.h"
+#include "platform/linux/XdgPaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 namespace ovelin {
 
 FilePreferencesStore::FilePreferencesStore(QString path) : path_(std::move(path)) {}
 
 QString FilePreferencesStore::defaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/ovelin/ovelin.preferences.v1.json");
+    return XdgPaths::configHome() + QStringLiteral("/ovelin/ovelin.preferences.v1.json");
 }
 
 std::optional<QByteArray> FilePreferencesStore::load() {
@@ -28,7 +27,9 @@ std::optional<QByteArray> FilePreferencesStore::load() {
         undecodableOnDisk_ = true;
         return std::nullopt;
     }
-    QByteArray data = file.readAll();
+    // One byte past the limit is enough to know the file is not a settings document; a huge
+    // file (or a link to /dev/zero) is never read whole.
+    QByteArray data = file.read(PreferencesJson::maxDocumentBytes + 1);
     undecodableOnDisk_ = !PreferencesJson::decode(data).has_value();
     return data;
 }
@@ -54,14 +55,7 @@ bool FilePreferencesStore::save(const QByteArray& data) {
     }
     undecodableOnDisk_ = false;
 
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return !AtomicFile::write(path_, data).has_value();
 }
 
 } // namespace ovelin

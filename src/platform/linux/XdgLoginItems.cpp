@@ -1,13 +1,14 @@
 #include "platform/linux/XdgLoginItems.h"
 
+#include "platform/linux/AtomicFile.h"
+#include "platform/linux/XdgPaths.h"
+
 #include <glib.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <memory>
 
 namespace ovelin {
@@ -24,8 +25,7 @@ XdgLoginItems::XdgLoginItems(QString autostartDir, QString executable)
     : autostartDir_(std::move(autostartDir)), executable_(std::move(executable)) {}
 
 QString XdgLoginItems::defaultAutostartDir() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/autostart");
+    return XdgPaths::configHome() + QStringLiteral("/autostart");
 }
 
 QString XdgLoginItems::currentExecutable() {
@@ -91,10 +91,7 @@ std::optional<QString> XdgLoginItems::registerLaunchAtLogin() {
     const QByteArray data(raw, static_cast<qsizetype>(length));
     g_free(raw);
 
-    QSaveFile file(entryPath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return AtomicFile::write(entryPath(), data);
 }
 
 bool XdgLoginItems::isRegistered() const {
