@@ -58,6 +58,20 @@ TEST(StrutGeometry, SubtractsOnlyStrutsOnTheScreen) {
          leftScreen,
          rightScreen},
         {"too short to read", {{1, 2}}, leftScreen, rightScreen},
+        // Cardinals of 2^31 and more must neither wrap nor drop the rest of the strut.
+        {"span end past 2^31",
+         {bottom(40, 0, 0xFFFFFFFFu)},
+         QRect(0, 0, 1920, 1040),
+         QRect(1920, 0, 1920, 1040)},
+        {"span starting past the root misses both screens",
+         {bottom(40, 0x80000000u, 0xFFFFFFFFu)},
+         leftScreen,
+         rightScreen},
+        {"huge thicknesses are ignored, the sane edge kept",
+         {{0x80000000u, 0xFFFFFFFFu, 0, 0, 0, 1079, 0, 1079, 0, 0, 0, 0},
+          {0, 0, 28, 0, 0, 0, 0, 0, 0, 3839, 0, 0}},
+         QRect(0, 28, 1920, 1052),
+         QRect(1920, 28, 1920, 1052)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 #include "platform/linux/StrutGeometry.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace ovelin::StrutGeometry {
 
@@ -21,49 +22,66 @@ enum {
     BottomEnd
 };
 
+// Another client's cardinals can be anything up to 2^32 - 1, so all of this arithmetic is done
+// in 64 bits and only the result, clamped to the screen, goes back into a QRect.
+struct Span {
+    std::int64_t first = 0;
+    std::int64_t last = 0; // inclusive
+};
+
 // Span [start, end] along an edge of the given length; the whole edge when absent or reversed.
-QPair<int, int> span(const Strut& s, int start, int end, int length) {
+Span span(const Strut& s, int start, int end, int length) {
     if (s.size() < 12 || s[end] < s[start])
-        return {0, length - 1};
-    return {int(s[start]), int(s[end])};
+        return {0, std::int64_t(length) - 1};
+    return {std::int64_t(s[start]), std::int64_t(s[end])};
+}
+
+bool overlaps(Span a, std::int64_t first, std::int64_t last) {
+    return a.first <= last && a.last >= first && a.first <= a.last;
 }
 
 } // namespace
 
 QRect visibleArea(const QRect& screen, const QSize& root, const QList<Strut>& struts) {
-    QRect area = screen;
+    const std::int64_t sx0 = screen.left(), sx1 = screen.right();
+    const std::int64_t sy0 = screen.top(), sy1 = screen.bottom();
+    const std::int64_t rootW = root.width(), rootH = root.height();
+
+    std::int64_t left = sx0, right = sx1, top = sy0, bottom = sy1;
     for (const Strut& s : struts) {
         if (s.size() < 4)
             continue;
-        QRect next = area;
-        if (s[Left] > 0) {
-            const auto [a, b] = span(s, LeftStart, LeftEnd, root.height());
-            const QRect r(0, a, int(s[Left]), b - a + 1);
-            if (r.intersects(screen))
-                next.setLeft(std::max(next.left(), r.right() + 1));
+        std::int64_t l = left, r = right, t = top, b = bottom;
+        if (const std::int64_t w = s[Left]; w > 0) {
+            if (overlaps({0, w - 1}, sx0, sx1) &&
+                overlaps(span(s, LeftStart, LeftEnd, root.height()), sy0, sy1))
+                l = std::max(l, w);
         }
-        if (s[Right] > 0) {
-            const auto [a, b] = span(s, RightStart, RightEnd, root.height());
-            const QRect r(root.width() - int(s[Right]), a, int(s[Right]), b - a + 1);
-            if (r.intersects(screen))
-                next.setRight(std::min(next.right(), r.left() - 1));
+        if (const std::int64_t w = s[Right]; w > 0) {
+            if (overlaps({rootW - w, rootW - 1}, sx0, sx1) &&
+                overlaps(span(s, RightStart, RightEnd, root.height()), sy0, sy1))
+                r = std::min(r, rootW - w - 1);
         }
-        if (s[Top] > 0) {
-            const auto [a, b] = span(s, TopStart, TopEnd, root.width());
-            const QRect r(a, 0, b - a + 1, int(s[Top]));
-            if (r.intersects(screen))
-                next.setTop(std::max(next.top(), r.bottom() + 1));
+        if (const std::int64_t h = s[Top]; h > 0) {
+            if (overlaps({0, h - 1}, sy0, sy1) &&
+                overlaps(span(s, TopStart, TopEnd, root.width()), sx0, sx1))
+                t = std::max(t, h);
         }
-        if (s[Bottom] > 0) {
-            const auto [a, b] = span(s, BottomStart, BottomEnd, root.width());
-            const QRect r(a, root.height() - int(s[Bottom]), b - a + 1, int(s[Bottom]));
-            if (r.intersects(screen))
-                next.setBottom(std::min(next.bottom(), r.top() - 1));
+        if (const std::int64_t h = s[Bottom]; h > 0) {
+            if (overlaps({rootH - h, rootH - 1}, sy0, sy1) &&
+                overlaps(span(s, BottomStart, BottomEnd, root.width()), sx0, sx1))
+                b = std::min(b, rootH - h - 1);
         }
-        if (next.isValid() && !next.isEmpty())
-            area = next;
+        // A strut that would leave nothing of the screen is ignored.
+        if (l <= r && t <= b) {
+            left = l;
+            right = r;
+            top = t;
+            bottom = b;
+        }
     }
-    return area;
+    // Every bound now lies within the screen, so it fits in an int.
+    return QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
 }
 
 } // namespace ovelin::StrutGeometry
