@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -138,7 +139,13 @@ SettingsView::SettingsView(DockAppModel& model, std::function<void()> onAccessGr
     syncDisplays();
 }
 
-SettingsView::~SettingsView() = default;
+SettingsView::~SettingsView() {
+    // QWidget's destructor hides the window and then deletes the panes; either takes the focus
+    // from a field being edited, which would finish the edit (and save) while this view is
+    // half destroyed. Teardown commits nothing.
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->blockSignals(true);
+}
 
 int SettingsView::selectedTab() const {
     return tabs_->currentIndex();

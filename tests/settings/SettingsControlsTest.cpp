@@ -326,6 +326,37 @@ TEST_F(SettingsControlsTest, PomodoroMinutesAreClampedAndBadTextChangesNothing) 
     QLocale::setDefault(QLocale::c());
 }
 
+TEST_F(SettingsControlsTest, AFailedSaveIsToldInTheWindowUntilASaveWorks) {
+    seedComplete(DockDisplayPreferences());
+    show();
+    auto* message = find<QLabel>("saveError");
+    EXPECT_TRUE(message->isHidden());
+    store.failSaves = true;
+    model->setAutoHide(true);
+    EXPECT_FALSE(message->isHidden());
+    EXPECT_TRUE(message->text().contains("could not be saved"));
+    store.failSaves = false;
+    model->setAutoHide(false);
+    EXPECT_TRUE(message->isHidden());
+}
+
+TEST_F(SettingsControlsTest, ClosingTheWindowWithAMinutesFieldInFocusStoresNothing) {
+    seedComplete(DockDisplayPreferences());
+    show();
+    QApplication::setActiveWindow(view.get());
+    auto* focus = find<QLineEdit>("focusMinutes");
+    focus->setFocus();
+    ASSERT_TRUE(focus->hasFocus());
+    focus->selectAll();
+    QTest::keyClicks(focus, "40");
+    const int saves = store.saveCount;
+
+    // Destroying the view takes the focus away from the field; the pane is half gone by then.
+    view.reset();
+    EXPECT_EQ(store.saveCount, saves);
+    EXPECT_EQ(stored().effectivePomodoroSettings().focusMinutes, 25);
+}
+
 // MARK: Appearance pane
 
 TEST_F(SettingsControlsTest, ThemeChoiceRewritesTheThreeColoursAndKeepsTheRest) {
