@@ -3,6 +3,7 @@
 #include "X11TestSupport.h"
 #include "platform/linux/AppCatalog.h"
 #include "platform/linux/LinuxPointerMonitor.h"
+#include "platform/linux/LinuxWorkspace.h"
 #include "platform/linux/X11WindowTracker.h"
 
 #include <QApplication>
@@ -119,6 +120,29 @@ void BM_LoadCatalog(benchmark::State& state) {
     state.counters["entries"] = catalog.matcher().size();
 }
 BENCHMARK(BM_LoadCatalog)->Unit(benchmark::kMillisecond);
+
+// A bar's first paint with a thousand pinned entries outside the application dirs: every tile
+// asks for its name, and the matcher learns each entry (indexed once for the whole burst).
+void BM_NamesOfThousandOutsidePins(benchmark::State& state) {
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 1000; ++i) {
+        const QString path = dir.filePath(QStringLiteral("pinned-%1.desktop").arg(i));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return;
+        f.write("[Desktop Entry]\nType=Application\nName=Pinned " + QByteArray::number(i) +
+                "\nExec=pinned-tool-" + QByteArray::number(i) + "\n");
+        paths.append(path);
+    }
+    for (auto _ : state) {
+        LinuxWorkspace workspace;
+        for (const QString& path : std::as_const(paths))
+            benchmark::DoNotOptimize(workspace.applicationName(path));
+        QCoreApplication::processEvents(); // the deferred index rebuild
+    }
+}
+BENCHMARK(BM_NamesOfThousandOutsidePins)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Process CPU time in clock ticks (user + system) from /proc/self/stat.
 long long cpuTicks() {

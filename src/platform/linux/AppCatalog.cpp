@@ -1,6 +1,7 @@
 #include "platform/linux/AppCatalog.h"
 
 #include <QFileInfo>
+#include <QTimer>
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
@@ -74,25 +75,44 @@ void AppCatalog::reload() {
     m_paths.clear();
     for (const AppEntry& e : std::as_const(entries))
         m_paths.insert(e.path);
+    // The extra files may have changed with the installed ones: read them again, once.
+    m_extraEntries.clear();
+    for (const QString& path : std::as_const(m_extraPaths)) {
+        if (std::optional<AppEntry> e = readEntry(path)) {
+            e->id.clear();
+            m_extraEntries.append(std::move(*e));
+        }
+    }
     rebuild();
 }
 
-void AppCatalog::setExtraPaths(const QStringList& paths) {
-    if (paths == m_extraPaths)
+void AppCatalog::addExtraPath(const QString& path) {
+    if (m_extraPaths.contains(path))
         return;
-    m_extraPaths = paths;
+    m_extraPaths.insert(path);
+    if (std::optional<AppEntry> e = readEntry(path)) {
+        e->id.clear(); // an id belongs to installed entries; match the file name instead
+        m_extraEntries.append(std::move(*e));
+    }
+    if (m_pending)
+        return;
+    m_pending = true;
+    QTimer::singleShot(0, this, &AppCatalog::flush);
+}
+
+void AppCatalog::flush() {
+    if (!m_pending)
+        return;
     rebuild();
+    Q_EMIT changed();
 }
 
 void AppCatalog::rebuild() {
+    m_pending = false;
     QList<AppEntry> all = m_entries;
-    for (const QString& path : std::as_const(m_extraPaths)) {
-        if (m_paths.contains(path))
-            continue;
-        if (std::optional<AppEntry> e = readEntry(path)) {
-            e->id.clear(); // an id belongs to installed entries; match the file name instead
-            all.append(*e);
-        }
+    for (const AppEntry& e : std::as_const(m_extraEntries)) {
+        if (!m_paths.contains(e.path))
+            all.append(e);
     }
     m_matcher = AppMatcher(std::move(all));
 }

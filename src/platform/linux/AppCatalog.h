@@ -20,10 +20,14 @@ public:
     const AppMatcher& matcher() const { return m_matcher; }
     // Reads every entry again.
     void reload();
-    // Entries outside the application dirs that should still match windows (pinned files);
-    // installed entries win over them.
-    void setExtraPaths(const QStringList& paths);
-    const QStringList& extraPaths() const { return m_extraPaths; }
+    // An entry outside the application dirs that should still match windows (a pinned file);
+    // installed entries win over it. Each file is read once; the matcher is rebuilt once per
+    // burst of additions (a bar asking for a thousand names), on the next pass of the event
+    // loop or at flush(), which then emits changed().
+    void addExtraPath(const QString& path);
+    bool hasExtraPath(const QString& path) const { return m_extraPaths.contains(path); }
+    // Rebuilds the matcher now if additions are waiting.
+    void flush();
     // Whether an installed entry has this path.
     bool contains(const QString& path) const { return m_paths.contains(path); }
 
@@ -38,7 +42,9 @@ private:
 
     QList<AppEntry> m_entries;
     QSet<QString> m_paths;
-    QStringList m_extraPaths;
+    QSet<QString> m_extraPaths;     // every path added, readable or not
+    QList<AppEntry> m_extraEntries; // the readable ones, in the order they were added
+    bool m_pending = false;
     AppMatcher m_matcher;
     void* m_monitor = nullptr; // GAppInfoMonitor*
     unsigned long m_handler = 0;
