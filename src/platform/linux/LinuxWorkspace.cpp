@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QStandardPaths>
 #include <QUrl>
 #include <gio/gdesktopappinfo.h>
@@ -92,12 +93,28 @@ bool openTasks(const X& x) {
     return false;
 }
 
+// An icon file named by an entry is drawn only when it is a regular file whose content is an
+// image; anything else (an entry naming /etc/shadow, a FIFO, a text file called .png) is not
+// handed to Qt's image readers.
+QIcon imageFileIcon(const QString& file) {
+    if (!QFileInfo(file).isFile())
+        return {};
+    const QMimeDatabase mimeTypes;
+    const QMimeType type = mimeTypes.mimeTypeForFile(file, QMimeDatabase::MatchContent);
+    if (!type.name().startsWith(QLatin1String("image/")))
+        return {};
+    return QIcon(file);
+}
+
 QIcon iconFor(GIcon* icon) {
     if (!icon)
         return {};
     if (G_IS_THEMED_ICON(icon)) {
         for (const char* const* n = g_themed_icon_get_names(G_THEMED_ICON(icon)); n && *n; ++n) {
             const QString name = QString::fromUtf8(*n);
+            // A theme name is a plain name; one with a path in it would leave the theme.
+            if (name.isEmpty() || name.contains(QLatin1Char('/')))
+                continue;
             QIcon themed = QIcon::fromTheme(name);
             if (!themed.isNull())
                 return themed;
@@ -106,16 +123,17 @@ QIcon iconFor(GIcon* icon) {
                 const QString file =
                     QStandardPaths::locate(QStandardPaths::GenericDataLocation,
                                            QStringLiteral("pixmaps/") + name + QLatin1String(ext));
-                if (!file.isEmpty())
-                    return QIcon(file);
+                if (!file.isEmpty()) {
+                    if (QIcon found = imageFileIcon(file); !found.isNull())
+                        return found;
+                }
             }
         }
     } else if (G_IS_FILE_ICON(icon)) {
         if (char* path = g_file_get_path(g_file_icon_get_file(G_FILE_ICON(icon)))) {
             const QString file = QString::fromUtf8(path);
             g_free(path);
-            if (QFileInfo(file).isFile())
-                return QIcon(file);
+            return imageFileIcon(file);
         }
     }
     return {};
@@ -131,16 +149,13 @@ struct LinuxWorkspace::Private {
 
     QString normalize(const QString& path) const { return QDir::cleanPath(path); }
 
-    // Lets a pinned entry outside the application dirs match its windows too.
+    // Lets a pinned entry outside the application dirs match its windows too (the catalog
+    // emits changed() once the burst of additions is indexed).
     void remember(const QString& path) {
-        if (path.isEmpty() || catalog.contains(path) || catalog.extraPaths().contains(path) ||
+        if (path.isEmpty() || catalog.contains(path) || catalog.hasExtraPath(path) ||
             !path.endsWith(QLatin1String(".desktop")))
             return;
-        QStringList extra = catalog.extraPaths();
-        extra.append(path);
-        catalog.setExtraPaths(extra);
-        if (tracker)
-            tracker->setMatcher(catalog.matcher());
+        catalog.addExtraPath(path);
     }
 };
 
@@ -200,6 +215,7 @@ bool LinuxWorkspace::activate(const QString& path) {
         return false;
     const QString entry = d->normalize(path);
     d->remember(entry);
+    d->catalog.flush(); // the window must be matched against this entry now
     const std::optional<xcb_window_t> window = d->tracker->mostRecentWindow(entry);
     if (!window)
         return false;
@@ -266,8 +282,9 @@ QIcon LinuxWorkspace::applicationIcon(const QString& path) const {
     GPtr<GDesktopAppInfo> info(
         g_desktop_app_info_new_from_filename(d->normalize(path).toUtf8().constData()));
     if (info) {
+        // A broken image file gives an icon that is not null but draws nothing.
         QIcon icon = iconFor(g_app_info_get_icon(G_APP_INFO(info.get())));
-        if (!icon.isNull())
+        if (!icon.isNull() && !icon.pixmap(QSize(64, 64)).isNull())
             return icon;
     }
     return QIcon::fromTheme(QStringLiteral("application-x-executable"));
