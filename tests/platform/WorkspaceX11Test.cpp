@@ -160,6 +160,19 @@ TEST_F(WorkspaceX11, RealClientsEnterAndLeaveTheRunningSet) {
     EXPECT_TRUE(workspace.runningApplicationPaths().isEmpty());
 }
 
+// A window destroyed while the window manager still lists it must not keep its tile running.
+TEST_F(WorkspaceX11, DropsAWindowDestroyedWhileStillListed) {
+    const QList<xcb_window_t> before = x.clientList();
+    const xcb_window_t stale = x.createUnlisted(QStringLiteral("xterm"), QStringLiteral("XTerm"));
+    x.setClientList(before + QList<xcb_window_t>{stale});
+    OVELIN_WAIT_UNTIL(workspace.runningApplicationPaths().contains(xtermEntry), timeoutMs);
+
+    x.destroy(stale); // the list still names it
+    OVELIN_WAIT_UNTIL(!workspace.runningApplicationPaths().contains(xtermEntry), timeoutMs);
+    EXPECT_TRUE(x.clientList().contains(stale));
+    x.setClientList(before);
+}
+
 TEST_F(WorkspaceX11, MatchesWindowsOfApplicationsInstalledWhileRunning) {
     Started xlogo(QStringLiteral("xlogo"));
     OVELIN_WAIT_EQ(x.clientsNamed("xlogo").size(), 1, timeoutMs);

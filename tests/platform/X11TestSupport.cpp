@@ -45,6 +45,19 @@ xcb_window_t XClient::createWindow(const QString& instance, const QString& windo
     return w;
 }
 
+xcb_window_t XClient::createUnlisted(const QString& instance, const QString& windowClass) {
+    const xcb_window_t w = createOverlay(QRect(0, 0, 40, 40));
+    setWmClass(w, instance, windowClass);
+    flush();
+    return w;
+}
+
+void XClient::setClientList(const QList<xcb_window_t>& windows) {
+    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, root(), atom("_NET_CLIENT_LIST"),
+                        XCB_ATOM_WINDOW, 32, uint32_t(windows.size()), windows.constData());
+    flush();
+}
+
 xcb_window_t XClient::createOverlay(const QRect& rect) {
     const xcb_window_t w = xcb_generate_id(connection());
     const uint32_t values[] = {1};

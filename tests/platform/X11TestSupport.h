@@ -29,6 +29,10 @@ public:
     // A dock-type window reserving the given _NET_WM_STRUT_PARTIAL; mapped.
     xcb_window_t createDock(const QRect& rect, const QList<uint32_t>& strut);
     void setStrut(xcb_window_t window, const QList<uint32_t>& strut);
+    // Plays a window manager that lags behind: an unmanaged window with a WM_CLASS that this
+    // client lists in _NET_CLIENT_LIST itself (and later replaces the list again).
+    xcb_window_t createUnlisted(const QString& instance, const QString& windowClass);
+    void setClientList(const QList<xcb_window_t>& windows);
     void destroy(xcb_window_t window);
     // Asks the window manager to add a _NET_WM_STATE (e.g. "_NET_WM_STATE_SKIP_TASKBAR").
     void addState(xcb_window_t window, const char* state);

@@ -78,7 +78,8 @@ PropertyRequest::PropertyRequest(xcb_connection_t* conn, xcb_window_t window, xc
       m_pending(true) {}
 
 PropertyRequest::PropertyRequest(PropertyRequest&& other) noexcept
-    : m_conn(other.m_conn), m_cookie(other.m_cookie), m_pending(other.m_pending) {
+    : m_conn(other.m_conn), m_cookie(other.m_cookie), m_pending(other.m_pending),
+      m_windowGone(other.m_windowGone) {
     other.m_pending = false;
 }
 
@@ -89,6 +90,7 @@ PropertyRequest& PropertyRequest::operator=(PropertyRequest&& other) noexcept {
         m_conn = other.m_conn;
         m_cookie = other.m_cookie;
         m_pending = other.m_pending;
+        m_windowGone = other.m_windowGone;
         other.m_pending = false;
     }
     return *this;
@@ -99,15 +101,22 @@ PropertyRequest::~PropertyRequest() {
         xcb_discard_reply(m_conn, m_cookie.sequence);
 }
 
-QList<uint32_t> PropertyRequest::values32() {
-    QList<uint32_t> out;
+xcb_get_property_reply_t* PropertyRequest::reply() {
     if (!m_pending)
-        return out;
+        return nullptr;
     m_pending = false;
     // Errors (a window that is already gone) come back here instead of to Qt's event queue.
     xcb_generic_error_t* error = nullptr;
     xcb_get_property_reply_t* r = xcb_get_property_reply(m_conn, m_cookie, &error);
+    if (error)
+        m_windowGone = error->error_code == XCB_WINDOW;
     std::free(error);
+    return r;
+}
+
+QList<uint32_t> PropertyRequest::values32() {
+    QList<uint32_t> out;
+    xcb_get_property_reply_t* r = reply();
     if (!r)
         return out;
     if (r->format == 32) {
@@ -122,12 +131,7 @@ QList<uint32_t> PropertyRequest::values32() {
 }
 
 std::optional<QByteArray> PropertyRequest::bytes() {
-    if (!m_pending)
-        return std::nullopt;
-    m_pending = false;
-    xcb_generic_error_t* error = nullptr;
-    xcb_get_property_reply_t* r = xcb_get_property_reply(m_conn, m_cookie, &error);
-    std::free(error);
+    xcb_get_property_reply_t* r = reply();
     if (!r)
         return std::nullopt;
     std::optional<QByteArray> out;

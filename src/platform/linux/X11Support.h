@@ -63,11 +63,16 @@ public:
     QList<uint32_t> values32();
     // Waits for the reply. Raw 8-bit data; nothing on error or when the property is missing.
     std::optional<QByteArray> bytes();
+    // After the reply was collected: the server answered BadWindow (the window is destroyed).
+    bool windowGone() const { return m_windowGone; }
 
 private:
+    xcb_get_property_reply_t* reply();
+
     xcb_connection_t* m_conn = nullptr;
     xcb_get_property_cookie_t m_cookie{};
     bool m_pending = false;
+    bool m_windowGone = false;
 };
 
 } // namespace ovelin::x11

@@ -65,6 +65,15 @@ void X11WindowTracker::rescan() {
 }
 
 bool X11WindowTracker::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+    if (type == "xcb_generic_event_t") {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
+            const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+            if (m_windows.contains(destroyed->window))
+                forget(destroyed->window);
+            return false;
+        }
+    }
     const auto* pn = x11::asPropertyNotify(type, message);
     if (!pn)
         return false;
@@ -95,8 +104,10 @@ X11WindowTracker::Fetch X11WindowTracker::request(xcb_window_t w) {
     };
 }
 
-void X11WindowTracker::collect(xcb_window_t, Fetch& f, Window& w) {
+bool X11WindowTracker::collect(xcb_window_t, Fetch& f, Window& w) {
     const QByteArray wmClass = f.wmClass.bytes().value_or(QByteArray());
+    if (f.wmClass.windowGone())
+        return false; // the other replies are errors too and are discarded with the fetch
     // WM_CLASS is "instance\0class\0".
     const QList<QByteArray> parts = wmClass.split('\0');
     w.identity.instance = parts.size() > 0 ? QString::fromLocal8Bit(parts[0]) : QString();
@@ -116,6 +127,7 @@ void X11WindowTracker::collect(xcb_window_t, Fetch& f, Window& w) {
                            types.contains(m_atoms[x11::NetWmWindowTypeDesktop]);
     w.normal = ordinaryType && !shellType && !states.contains(m_atoms[x11::NetWmStateSkipTaskbar]);
     w.path = matchWindow(w);
+    return true;
 }
 
 QString X11WindowTracker::matchWindow(const Window& w) const {
@@ -145,9 +157,11 @@ void X11WindowTracker::readClientList() {
         if (!m_windows.contains(w))
             added.append(w);
     }
-    // Hear about later changes of class, type and state: selected before reading, so no
-    // change falls between the two. Added to the mask: Qt watches some foreign windows too.
-    x11::addEventMask(m_x.conn, added, XCB_EVENT_MASK_PROPERTY_CHANGE);
+    // Hear about later changes of class, type and state, and about the window's destruction:
+    // selected before reading, so no change falls between the two. Added to the mask: Qt
+    // watches some foreign windows too.
+    x11::addEventMask(m_x.conn, added,
+                      XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     std::vector<std::pair<xcb_window_t, Fetch>> fresh;
     fresh.reserve(added.size());
     for (xcb_window_t w : added)
@@ -161,7 +175,8 @@ void X11WindowTracker::readClientList() {
     // Client list order is mapping order: later windows count as more recent.
     for (auto& [window, fetch] : fresh) {
         Window w;
-        collect(window, fetch, w);
+        if (!collect(window, fetch, w))
+            continue;
         w.stamp = ++m_clock;
         m_windows.insert(window, std::move(w));
     }
@@ -185,7 +200,15 @@ void X11WindowTracker::refetch(xcb_window_t window) {
     auto it = m_windows.find(window);
     if (it == m_windows.end())
         return;
-    collect(window, f, *it);
+    if (!collect(window, f, *it)) {
+        forget(window);
+        return;
+    }
+    publish();
+}
+
+void X11WindowTracker::forget(xcb_window_t window) {
+    m_windows.remove(window);
     publish();
 }
 

@@ -14,6 +14,8 @@ namespace ovelin {
 // Follows the normal client windows of other applications through _NET_CLIENT_LIST and root
 // PropertyNotify events on Qt's xcb connection, applying each change incrementally, and maps
 // them to desktop entries. Keeps the most-recently-used order from _NET_ACTIVE_WINDOW.
+// A window that is destroyed while still listed (window managers can lag behind a burst of
+// short-lived windows) is dropped on its DestroyNotify or when it answers BadWindow.
 // Main thread only.
 class X11WindowTracker : public QObject, private QAbstractNativeEventFilter {
     Q_OBJECT
@@ -53,7 +55,9 @@ private:
     void readClientList();
     void readActiveWindow();
     Fetch request(xcb_window_t window);
-    void collect(xcb_window_t window, Fetch& fetch, Window& into);
+    // False when the window answered BadWindow: it is already destroyed.
+    bool collect(xcb_window_t window, Fetch& fetch, Window& into);
+    void forget(xcb_window_t window);
     void refetch(xcb_window_t window);
     QString matchWindow(const Window& w) const;
     void publish();
