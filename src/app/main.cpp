@@ -1,8 +1,10 @@
 #include "app/CompositionRoot.h"
+#include "platform/linux/SessionBusAddress.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    ovelin::SessionBusAddress::preventAutolaunch();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ovelin"));
     // No display name: Qt would append it to every window title ("Dock Settings — Ovelin").
