@@ -12,6 +12,8 @@ PACKAGES=(
   libxcb-randr0-dev libxcb-shape0-dev
   libecal2.0-dev libcanberra-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # fuzz targets (scripts/fuzz.sh: clang's libFuzzer)
+  clang libclang-rt-14-dev
   # run
   adwaita-icon-theme sound-theme-freedesktop fonts-dejavu-core qt6-qpa-plugins
   evolution-data-server
