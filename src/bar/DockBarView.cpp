@@ -156,7 +156,7 @@ void DockBarView::rebuild() {
                 }
             }
             if (!tile) {
-                tile = new WidgetTileView(model_, animator_, w, this);
+                tile = createWidgetTile(w, model_, animator_, this);
                 tile->installEventFilter(this);
                 tile->show();
             }

@@ -13,6 +13,19 @@ QColor withOpacity(QColor color, double opacity) {
     return color;
 }
 
+QList<double> centredRun(const QList<double>& lengths, double spacing, double start, double room) {
+    double total = spacing * std::max<qsizetype>(0, lengths.size() - 1);
+    for (double l : lengths)
+        total += l;
+    double pos = start + (room - total) / 2;
+    QList<double> starts;
+    for (double l : lengths) {
+        starts << pos;
+        pos += l + spacing;
+    }
+    return starts;
+}
+
 QFont barFont(double pixelSize, QFont::Weight weight, bool monospaced) {
     QFont font = monospaced ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont();
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));

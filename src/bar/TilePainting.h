@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QRectF>
 #include <QString>
 
@@ -20,5 +21,11 @@ void drawFittedText(QPainter& painter, const QRectF& rect, const QString& text, 
 void paintHoverPlate(QPainter& painter, const QRectF& rect, double radius, const QColor& tint,
                      double opacity);
 QColor withOpacity(QColor color, double opacity);
+// Start positions of items of the given lengths along one axis, with spacing between them,
+// centred as a run in [start, start + room).
+QList<double> centredRun(const QList<double>& lengths, double spacing, double start, double room);
+
+// The grey of secondary text on widget tiles.
+inline const QColor kTileSecondaryText{174, 182, 198};
 
 } // namespace ovelin

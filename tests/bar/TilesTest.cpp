@@ -1,6 +1,7 @@
 #include "BarTestSupport.h"
 
 #include "bar/Buttons.h"
+#include "bar/TileText.h"
 #include "bar/WidgetTileView.h"
 #include "model/WeatherAppearance.h"
 
@@ -90,7 +91,7 @@ protected:
     Animator animator{std::make_unique<ManualFrameClock>()};
 
     std::unique_ptr<WidgetTileView> tile(DockWidget w) {
-        auto t = std::make_unique<WidgetTileView>(*env.model, animator, w, nullptr);
+        std::unique_ptr<WidgetTileView> t(createWidgetTile(w, *env.model, animator, nullptr));
         t->resize(116, 58);
         t->setLook(false, palette(DockTheme::graphite), Qt::white);
         return t;

@@ -1,0 +1,118 @@
+#include "bar/AgendaTiles.h"
+
+#include "bar/TilePainting.h"
+#include "bar/TileText.h"
+#include "services/DockAppModel.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace ovelin {
+
+AgendaTile::AgendaTile(DockAppModel& model, Animator& animator, DockWidget widget, QWidget* parent)
+    : WidgetTileView(model, animator, widget, parent) {}
+
+void AgendaTile::refresh() {
+    setToolTip(summary());
+    update();
+}
+
+void AgendaTile::paintContent(QPainter& p, const QRectF& r) {
+    const QString value = tiletext::compactStatus(widget(), summary());
+    const QSizeF badge = badgeSize();
+    const double readoutHeight = 26;
+    QRectF badgeRect, readout;
+    if (vertical()) {
+        const auto ys = centredRun({badge.height(), readoutHeight}, 3, r.top(), r.height());
+        badgeRect = QRectF(QPointF(r.center().x() - badge.width() / 2, ys[0]), badge);
+        readout = QRectF(r.left(), ys[1], r.width(), readoutHeight);
+    } else {
+        badgeRect = QRectF(QPointF(r.left(), r.center().y() - badge.height() / 2), badge);
+        readout = r.adjusted(badge.width() + 7, 0, 0, 0);
+    }
+    paintBadge(p, badgeRect);
+    paintReadout(p, readout, value, detail(), false);
+}
+
+CalendarTile::CalendarTile(DockAppModel& model, Animator& animator, QWidget* parent)
+    : AgendaTile(model, animator, DockWidget::calendar, parent) {
+    refreshOn(&DockAppModel::calendarSummaryChanged, [this] { refresh(); });
+    refreshOn(&DockAppModel::hasCalendarAccessChanged, [this] { refresh(); });
+    refresh();
+}
+
+bool CalendarTile::hasAccess() const {
+    return model_.hasCalendarAccess();
+}
+
+QString CalendarTile::summary() const {
+    return model_.calendarSummary();
+}
+
+QString CalendarTile::detail() const {
+    return hasAccess() ? QStringLiteral("Calendar") : QStringLiteral("Allow calendar access");
+}
+
+QSizeF CalendarTile::badgeSize() const {
+    return QSizeF(33, vertical() ? 31 : 37);
+}
+
+void CalendarTile::paintBadge(QPainter& p, const QRectF& badge) {
+    const QDate today =
+        QDateTime::fromMSecsSinceEpoch(
+            static_cast<qint64>(model_.clock().now().time_since_epoch().count() * 1000))
+            .date();
+    QPainterPath plate;
+    plate.addRoundedRect(badge, 7, 7);
+    p.fillPath(plate, withOpacity(accent(), 0.12));
+    const double dayHeight = vertical() ? 18 : 22;
+    const auto ys = centredRun({10, dayHeight}, 0, badge.top(), badge.height());
+    drawFittedText(p, QRectF(badge.left(), ys[0], badge.width(), 10),
+                   QLocale().toString(today, QStringLiteral("MMM")), barFont(8, QFont::Bold), 0.72,
+                   accent(), Qt::AlignHCenter);
+    drawFittedText(p, QRectF(badge.left(), ys[1], badge.width(), dayHeight),
+                   QString::number(today.day()), barFont(vertical() ? 15 : 19, QFont::Bold), 0.72,
+                   Qt::white, Qt::AlignHCenter);
+}
+
+void CalendarTile::activate() {
+    if (hasAccess())
+        model_.openSystemLocation(QStringLiteral("Calendar"));
+    else
+        model_.requestEventAccess(EventEntity::event, true);
+}
+
+RemindersTile::RemindersTile(DockAppModel& model, Animator& animator, QWidget* parent)
+    : AgendaTile(model, animator, DockWidget::reminders, parent) {
+    refreshOn(&DockAppModel::remindersSummaryChanged, [this] { refresh(); });
+    refreshOn(&DockAppModel::hasRemindersAccessChanged, [this] { refresh(); });
+    refresh();
+}
+
+bool RemindersTile::hasAccess() const {
+    return model_.hasRemindersAccess();
+}
+
+QString RemindersTile::summary() const {
+    return model_.remindersSummary();
+}
+
+QString RemindersTile::detail() const {
+    return hasAccess() ? QStringLiteral("Reminders") : QStringLiteral("Allow reminders access");
+}
+
+void RemindersTile::paintBadge(QPainter& p, const QRectF& badge) {
+    p.drawPixmap(QPointF(badge.center().x() - 8.5, badge.center().y() - 8.5),
+                 symbol(QStringLiteral("checklist"), accent(), 17));
+}
+
+void RemindersTile::activate() {
+    if (hasAccess())
+        model_.openSystemLocation(QStringLiteral("Reminders"));
+    else
+        model_.requestEventAccess(EventEntity::reminder, true);
+}
+
+} // namespace ovelin
