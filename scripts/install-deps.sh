@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-positioning-dev libqt6svg6
   libgl-dev libxkbcommon-dev
-  libglib2.0-dev libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-xinput-dev libxcb-xtest0-dev
+  libglib2.0-dev libglib2.0-bin libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-xinput-dev libxcb-xtest0-dev
   libxcb-randr0-dev libxcb-shape0-dev
   libecal2.0-dev libcanberra-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -8,6 +8,7 @@
 #include "platform/linux/CanberraSounds.h"
 #include "platform/linux/FilePreferencesStore.h"
 #include "platform/linux/FreedesktopNotifications.h"
+#include "platform/linux/GSettingsDomain.h"
 #include "platform/linux/GeoClueLocation.h"
 #include "platform/linux/LinuxPointerMonitor.h"
 #include "platform/linux/LinuxScreens.h"
@@ -20,7 +21,7 @@
 #include "services/WeatherService.h"
 #include "settings/SettingsView.h"
 #include "settings/SettingsWindowController.h"
-#include "systemdock/SystemDock.h"
+#include "systemdock/DesktopSystemDock.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -50,7 +51,9 @@ struct CompositionRoot::Parts {
                                            XdgLoginItems::installedExecutable())};
     X11WindowHints hints;
     FreedesktopNotifications notifications;
-    UnsupportedSystemDock systemDock;
+    DesktopSystemDock systemDock{
+        [] { return GSettingsDomain::open(DesktopSystemDock::dashToDockSchema()); },
+        DesktopSystemDock::dashToDockOverrides(), DesktopSystemDock::defaultBackupPath()};
     QNetworkAccessManager network;
     GeoClueLocation location{QStringLiteral("ovelin")};
     WeatherService weather{

@@ -14,13 +14,4 @@ public:
     virtual std::optional<QString> restore() = 0;
 };
 
-// Stands in until Ovelin knows how to change the desktop's dock settings: every operation fails
-// with a plain explanation and changes nothing.
-class UnsupportedSystemDock final : public SystemDock {
-public:
-    static QString description();
-    std::optional<QString> suppress() override { return description(); }
-    std::optional<QString> restore() override { return description(); }
-};
-
 } // namespace ovelin

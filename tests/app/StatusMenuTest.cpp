@@ -100,13 +100,13 @@ TEST_F(StatusMenuTest, MenuEntriesInOrderWithoutShortcutLabels) {
 }
 
 TEST_F(StatusMenuTest, FailingSystemDockCommandsShowTheirAlert) {
-    systemDock.suppressError = UnsupportedSystemDock::description();
+    systemDock.suppressError = QStringLiteral("This desktop's dock is not supported.");
     systemDock.restoreError = QStringLiteral("The backup could not be read.");
 
     const auto hideAlert = alertFrom("Hide System Dock");
     ASSERT_TRUE(hideAlert);
     EXPECT_EQ(hideAlert->first, "Could not hide the system dock");
-    EXPECT_EQ(hideAlert->second, "The desktop's dock settings are not supported yet.");
+    EXPECT_EQ(hideAlert->second, "This desktop's dock is not supported.");
 
     const auto restoreAlert = alertFrom("Restore System Dock");
     ASSERT_TRUE(restoreAlert);
