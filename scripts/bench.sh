@@ -9,6 +9,7 @@ for b in "$build"/bench/bench_*; do
   echo "== $(basename "$b")"
   case "$(basename "$b")" in
     *_x11) "$root/tests/x11-session.sh" "$b" ;;
+    *_eds) QT_QPA_PLATFORM=offscreen "$root/tests/platform/eds-session.sh" "$b" ;;
     *) QT_QPA_PLATFORM=offscreen "$b" ;;
   esac
 done

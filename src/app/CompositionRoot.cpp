@@ -6,6 +6,7 @@
 #include "bar/DockBarView.h"
 #include "panels/PomodoroToast.h"
 #include "platform/linux/CanberraSounds.h"
+#include "platform/linux/EdsEventStore.h"
 #include "platform/linux/FilePreferencesStore.h"
 #include "platform/linux/FreedesktopNotifications.h"
 #include "platform/linux/GSettingsDomain.h"
@@ -17,6 +18,7 @@
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/X11WindowHints.h"
 #include "platform/linux/XdgLoginItems.h"
+#include "services/CalendarService.h"
 #include "services/DockAppModel.h"
 #include "services/WeatherService.h"
 #include "settings/SettingsView.h"
@@ -60,8 +62,11 @@ struct CompositionRoot::Parts {
         network, clock, &location,
         weatherOptions(QLocale::system(), QProcessEnvironment::systemEnvironment())};
 
+    EdsEventStore events;
+    CalendarService calendar{events, clock};
+
     DockAppModel model{DockAppModelServices{&store, &clock, &screens, &workspace, &loginItems,
-                                            &samplers, &sounds, &weather}};
+                                            &samplers, &sounds, &weather, &calendar}};
     DockRuntime runtime{model, screens, pointer, hints, [this](const QString& displayID) {
                             return new DockBarView(model, displayID);
                         }};

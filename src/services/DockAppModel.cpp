@@ -2,6 +2,7 @@
 
 #include "model/DisplayIdentifier.h"
 #include "model/PreferencesJson.h"
+#include "services/CalendarService.h"
 #include "services/PinnablePath.h"
 #include "services/WeatherService.h"
 
@@ -77,6 +78,15 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
             &DockAppModel::refreshRunningApplications);
 
     connectWeather();
+    if (services_.calendar) {
+        connect(services_.calendar, &CalendarService::calendarChanged, this,
+                &DockAppModel::applyCalendar);
+        connect(services_.calendar, &CalendarService::remindersChanged, this,
+                &DockAppModel::applyReminders);
+        applyCalendar();
+        applyReminders();
+    }
+
     startRefreshTimer();
     fetchCalendar();
     fetchReminders();
@@ -402,7 +412,7 @@ void DockAppModel::refreshSystemMetrics() {
 }
 
 // MARK: Weather, calendar, reminders, music
-// Their data sources are not wired yet, so the initial texts stay in place.
+// A service that is not wired leaves its initial texts in place.
 
 void DockAppModel::connectWeather() {
     WeatherService* weather = services_.weather;
@@ -440,24 +450,63 @@ bool DockAppModel::openWeatherLocationSettings() {
     return services_.weather && services_.weather->openLocationSettings();
 }
 
-void DockAppModel::fetchCalendar() {}
+void DockAppModel::fetchCalendar() {
+    if (services_.calendar)
+        services_.calendar->fetchCalendar();
+}
 
-void DockAppModel::fetchReminders() {}
+void DockAppModel::fetchReminders() {
+    if (services_.calendar)
+        services_.calendar->fetchReminders();
+}
 
 void DockAppModel::requestEventAccess(EventEntity entity, bool openSettingsIfDenied,
                                       std::function<void()> onGranted) {
-    Q_UNUSED(entity);
-    Q_UNUSED(openSettingsIfDenied);
-    Q_UNUSED(onGranted); // access is never granted without an event store
+    if (services_.calendar)
+        services_.calendar->requestEventAccess(entity, openSettingsIfDenied, std::move(onGranted));
 }
 
 void DockAppModel::requestInitialPermissions(std::function<void()> onEventAccessGranted) {
-    Q_UNUSED(onEventAccessGranted);
     if (didRequestInitialPermissions_)
         return;
     didRequestInitialPermissions_ = true;
+    if (services_.calendar)
+        services_.calendar->requestInitialAccess(std::move(onEventAccessGranted));
     if (services_.weather)
         services_.weather->requestInitialLocation();
+}
+
+// The calendar service holds the latest texts; the model mirrors them as observable values.
+void DockAppModel::applyCalendar() {
+    const EventSummary& value = services_.calendar->calendar();
+    if (hasCalendarAccess_ != value.hasAccess) {
+        hasCalendarAccess_ = value.hasAccess;
+        Q_EMIT hasCalendarAccessChanged();
+    }
+    if (nextEventTitle_ != value.next) {
+        nextEventTitle_ = value.next;
+        Q_EMIT nextEventTitleChanged();
+    }
+    if (calendarSummary_ != value.summary) {
+        calendarSummary_ = value.summary;
+        Q_EMIT calendarSummaryChanged();
+    }
+}
+
+void DockAppModel::applyReminders() {
+    const EventSummary& value = services_.calendar->reminders();
+    if (hasRemindersAccess_ != value.hasAccess) {
+        hasRemindersAccess_ = value.hasAccess;
+        Q_EMIT hasRemindersAccessChanged();
+    }
+    if (nextReminderTitle_ != value.next) {
+        nextReminderTitle_ = value.next;
+        Q_EMIT nextReminderTitleChanged();
+    }
+    if (remindersSummary_ != value.summary) {
+        remindersSummary_ = value.summary;
+        Q_EMIT remindersSummaryChanged();
+    }
 }
 
 void DockAppModel::fetchMusicPlayback() {}

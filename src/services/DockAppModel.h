@@ -4,6 +4,7 @@
 #include "model/Music.h"
 #include "model/Time.h"
 #include "model/Weather.h"
+#include "platform/api/EventStore.h"
 #include "platform/api/Screens.h"
 #include "platform/api/SystemServices.h"
 #include "platform/api/Workspace.h"
@@ -19,9 +20,8 @@
 
 namespace ovelin {
 
+class CalendarService;
 class WeatherService;
-
-enum class EventEntity { event, reminder };
 
 // Data sources the later service layers fill in; each may be absent, and then the model keeps
 // its initial texts. All are called and answer on the main thread.
@@ -34,6 +34,7 @@ struct DockAppModelServices {
     SystemSamplers* samplers = nullptr;
     Sounds* sounds = nullptr;
     WeatherService* weather = nullptr;
+    CalendarService* calendar = nullptr;
 };
 
 // The single observable model. Every observable value has a getter and a change signal
@@ -172,6 +173,8 @@ private:
     void refreshRunningApplications();
     void connectWeather();
     void stopTicker();
+    void applyCalendar();
+    void applyReminders();
 
     DockAppModelServices services_;
     std::function<void()> panelRefresh_;

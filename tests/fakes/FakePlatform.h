@@ -3,8 +3,10 @@
 // Every platform fake in one place, and a dock model built over them. Tests and benchmarks
 // derive from it (or hold one) so the fakes keep their plain names: store, clock, screens...
 
+#include "fakes/FakeEventStore.h"
 #include "fakes/Fakes.h"
 #include "model/PreferencesJson.h"
+#include "services/CalendarService.h"
 #include "services/DockAppModel.h"
 
 #include <memory>
@@ -20,11 +22,19 @@ struct FakePlatform {
     FakeSamplers samplers;
     FakeSounds sounds;
     FakePointerMonitor pointer;
+    FakeEventStore events;
+    CalendarService calendar{events, clock};
     // Declared after the fakes, so it goes before what it points to.
     std::unique_ptr<DockAppModel> model;
 
     DockAppModelServices services() {
-        return {&store, &clock, &screens, &workspace, &loginItems, &samplers, &sounds};
+        return {
+            return {&store,      &clock,    &screens, &workspace,
+                    &loginItems, &samplers, &sounds,  &calendar};
+            store, return {&store,      &clock,    &screens, &workspace,
+                           &loginItems, &samplers, &sounds,  &calendar};
+            clock, &screens, &workspace, &loginItems, &samplers, &sounds, nullptr, &calendar
+        };
     }
 
     // The document the next model loads.

@@ -1,0 +1,188 @@
+#include "services/CalendarService.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <utility>
+
+namespace ovelin {
+
+namespace {
+
+QString deniedOrNeeded(EventAccess status, const QString& name) {
+    return status == EventAccess::denied ? name + QStringLiteral(" access denied")
+                                         : name + QStringLiteral(" permission needed");
+}
+
+} // namespace
+
+CalendarService::CalendarService(EventStore& store, const Clock& clock, QObject* parent)
+    : QObject(parent), store_(store), clock_(clock) {
+    const auto both = [this] {
+        fetchCalendar();
+        fetchReminders();
+    };
+    connect(&store_, &EventStore::accessChanged, this, both);
+    connect(&store_, &EventStore::sourcesChanged, this, both);
+}
+
+void CalendarService::fetchCalendar() {
+    const EventAccess status = store_.accessStatus(EventEntity::event);
+    if (status != EventAccess::fullAccess) {
+        setCalendar({false, std::nullopt, deniedOrNeeded(status, QStringLiteral("Calendar"))});
+        return;
+    }
+    if (!calendar_.hasAccess) {
+        EventSummary value = calendar_;
+        value.hasAccess = true;
+        setCalendar(std::move(value));
+    }
+    if (eventsRunning_) {
+        eventsAgain_ = true;
+        return;
+    }
+    eventsRunning_ = true;
+    const QDate today = QDateTime::fromMSecsSinceEpoch(
+                            static_cast<qint64>(clock_.now().time_since_epoch().count() * 1000))
+                            .date();
+    store_.fetchEvents(today.startOfDay(), today.addDays(7).startOfDay(),
+                       [self = QPointer(this)](std::optional<QList<CalendarEvent>> events) {
+                           if (self)
+                               self->eventsArrived(std::move(events));
+                       });
+}
+
+void CalendarService::eventsArrived(std::optional<QList<CalendarEvent>> events) {
+    eventsRunning_ = false;
+    // Access lost meanwhile: the texts already say so. A failed read keeps the last texts.
+    if (calendar_.hasAccess && events) {
+        std::optional<QString> next = nextEventText(std::move(*events));
+        const QString summary = next.value_or(QStringLiteral("No upcoming events"));
+        setCalendar({true, std::move(next), summary});
+    }
+    if (std::exchange(eventsAgain_, false))
+        fetchCalendar();
+}
+
+void CalendarService::fetchReminders() {
+    const EventAccess status = store_.accessStatus(EventEntity::reminder);
+    if (status != EventAccess::fullAccess) {
+        setReminders({false, std::nullopt, deniedOrNeeded(status, QStringLiteral("Reminders"))});
+        return;
+    }
+    if (!reminders_.hasAccess) {
+        EventSummary value = reminders_;
+        value.hasAccess = true;
+        setReminders(std::move(value));
+    }
+    if (tasksRunning_) {
+        tasksAgain_ = true;
+        return;
+    }
+    tasksRunning_ = true;
+    store_.fetchIncompleteTasks([self = QPointer(this)](std::optional<QList<TaskItem>> tasks) {
+        if (self)
+            self->tasksArrived(std::move(tasks));
+    });
+}
+
+void CalendarService::tasksArrived(std::optional<QList<TaskItem>> tasks) {
+    tasksRunning_ = false;
+    if (reminders_.hasAccess && tasks) {
+        std::optional<QString> next = nextTaskTitle(std::move(*tasks));
+        const QString summary = next.value_or(QStringLiteral("No reminders"));
+        setReminders({true, std::move(next), summary});
+    }
+    if (std::exchange(tasksAgain_, false))
+        fetchReminders();
+}
+
+void CalendarService::requestEventAccess(EventEntity entity, bool openSettingsIfDenied,
+                                         std::function<void()> onGranted) {
+    const EventAccess status = store_.accessStatus(entity);
+    if (status == EventAccess::fullAccess) {
+        fetchCalendar();
+        fetchReminders();
+        return;
+    }
+    if (!openSettingsIfDenied &&
+        (status == EventAccess::restricted || status == EventAccess::denied))
+        return;
+    askStore(entity, openSettingsIfDenied, std::move(onGranted));
+}
+
+void CalendarService::requestInitialAccess(std::function<void()> onEventAccessGranted) {
+    for (const EventEntity entity : {EventEntity::event, EventEntity::reminder}) {
+        const EventAccess status = store_.accessStatus(entity);
+        if (status == EventAccess::restricted || status == EventAccess::denied)
+            continue;
+        if (status == EventAccess::fullAccess) {
+            fetchCalendar();
+            fetchReminders();
+        } else {
+            askStore(entity, false, onEventAccessGranted);
+        }
+    }
+    fetchCalendar();
+    fetchReminders();
+}
+
+void CalendarService::askStore(EventEntity entity, bool openSettingsIfDenied,
+                               std::function<void()> onGranted) {
+    store_.requestAccess(entity, [self = QPointer(this), entity, openSettingsIfDenied,
+                                  onGranted = std::move(onGranted)](bool granted) {
+        if (!self)
+            return;
+        self->fetchCalendar();
+        self->fetchReminders();
+        if (granted) {
+            if (onGranted)
+                onGranted();
+        } else if (openSettingsIfDenied) {
+            self->store_.openAccessSettings(entity);
+        }
+    });
+}
+
+std::optional<QString> CalendarService::nextEventText(QList<CalendarEvent> events,
+                                                      const QLocale& locale) {
+    if (events.isEmpty())
+        return std::nullopt;
+    std::stable_sort(events.begin(), events.end(),
+                     [](const CalendarEvent& a, const CalendarEvent& b) { return a.start < b.start; });
+    const CalendarEvent& first = events.first();
+    const QString title =
+        first.title && !first.title->isEmpty() ? *first.title : QStringLiteral("Event");
+    return title + QStringLiteral(" \u00B7 ") +
+           locale.toString(first.start.toLocalTime().time(), QLocale::ShortFormat);
+}
+
+std::optional<QString> CalendarService::nextTaskTitle(QList<TaskItem> tasks) {
+    if (tasks.isEmpty())
+        return std::nullopt;
+    // Undated tasks sort as due in the distant future.
+    std::stable_sort(tasks.begin(), tasks.end(), [](const TaskItem& a, const TaskItem& b) {
+        if (!a.due || !b.due)
+            return a.due.has_value() && !b.due.has_value();
+        return *a.due < *b.due;
+    });
+    const std::optional<QString>& title = tasks.first().title;
+    if (!title || title->isEmpty())
+        return std::nullopt;
+    return title;
+}
+
+void CalendarService::setCalendar(EventSummary value) {
+    if (calendar_ == value)
+        return;
+    calendar_ = std::move(value);
+    Q_EMIT calendarChanged();
+}
+
+void CalendarService::setReminders(EventSummary value) {
+    if (reminders_ == value)
+        return;
+    reminders_ = std::move(value);
+    Q_EMIT remindersChanged();
+}
+
+} // namespace ovelin

@@ -1,0 +1,282 @@
+#include "services/CalendarService.h"
+#include "fakes/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+using namespace ovelin;
+
+namespace {
+
+const QLocale kBritish(QLocale::English, QLocale::UnitedKingdom);
+
+QDateTime at(int day, int hour, int minute = 0) {
+    return QDateTime(QDate(2026, 3, day), QTime(hour, minute));
+}
+
+Instant instantOf(const QDateTime& t) {
+    return fromUnixSeconds(static_cast<double>(t.toSecsSinceEpoch()));
+}
+
+TEST(CalendarTexts, NextEventIsTheEarliestStartWithItsShortTime) {
+    struct Case {
+        const char* name;
+        QList<CalendarEvent> events;
+        std::optional<QString> expected;
+    };
+    const QString allDay = QStringLiteral("Holiday");
+    const Case cases[] = {
+        {"none", {}, std::nullopt},
+        {"all-day before a timed event",
+         {{QStringLiteral("Standup"), at(10, 9)}, {allDay, QDate(2026, 3, 10).startOfDay()}},
+         QStringLiteral("Holiday \u00B7 00:00")},
+        {"untitled and empty titles read Event",
+         {{std::nullopt, at(10, 14, 30)}, {QString(), at(11, 8)}},
+         QStringLiteral("Event \u00B7 14:30")},
+        {"equal starts keep the store's order",
+         {{QStringLiteral("B"), at(12, 7)}, {QStringLiteral("A"), at(12, 7)}},
+         QStringLiteral("B \u00B7 07:00")},
+        {"an event days ahead shows no date",
+         {{QStringLiteral("Trip"), at(15, 6, 5)}},
+         QStringLiteral("Trip \u00B7 06:05")},
+        {"an event that ended earlier today still counts",
+         {{QStringLiteral("Late"), at(10, 18)}, {QStringLiteral("Early"), at(10, 1)}},
+         QStringLiteral("Early \u00B7 01:00")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CalendarService::nextEventText(c.events, kBritish), c.expected) << c.name;
+}
+
+TEST(CalendarTexts, FirstTaskIsDueFirstWithUndatedOnesLast) {
+    struct Case {
+        const char* name;
+        QList<TaskItem> tasks;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {"none", {}, std::nullopt},
+        {"today before tomorrow before undated",
+         {{QStringLiteral("Undated"), std::nullopt},
+          {QStringLiteral("Tomorrow"), at(11, 0)},
+          {QStringLiteral("Today"), at(10, 0)}},
+         QStringLiteral("Today")},
+        {"only undated: the store's first",
+         {{QStringLiteral("First"), std::nullopt}, {QStringLiteral("Second"), std::nullopt}},
+         QStringLiteral("First")},
+        {"the first has no title", {{std::nullopt, at(10, 0)}, {QStringLiteral("B"), at(11, 0)}},
+         std::nullopt},
+        {"the first has an empty title", {{QString(), at(10, 0)}}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CalendarService::nextTaskTitle(c.tasks), c.expected) << c.name;
+}
+
+class CalendarServiceTest : public testing::Test, protected FakePlatform {
+protected:
+    CalendarServiceTest() {
+        QLocale::setDefault(kBritish);
+        clock.set(instantOf(at(10, 15, 20)));
+    }
+    ~CalendarServiceTest() override { QLocale::setDefault(QLocale::system()); }
+
+    // A model whose start-up fetches have been answered.
+    DockAppModel& start(EventAccess access) {
+        events.setStatus(access);
+        buildModel();
+        this->events.answer();
+        return *model;
+    }
+};
+
+TEST_F(CalendarServiceTest, AccessStatesGiveTheirTexts) {
+    struct Case {
+        EventAccess access;
+        bool hasAccess;
+        const char* calendar;
+        const char* reminders;
+    };
+    const Case cases[] = {
+        {EventAccess::notDetermined, false, "Calendar permission needed",
+         "Reminders permission needed"},
+        {EventAccess::restricted, false, "Calendar permission needed",
+         "Reminders permission needed"},
+        {EventAccess::writeOnly, false, "Calendar permission needed",
+         "Reminders permission needed"},
+        {EventAccess::denied, false, "Calendar access denied", "Reminders access denied"},
+        {EventAccess::fullAccess, true, "No upcoming events", "No reminders"},
+    };
+    for (const Case& c : cases) {
+        DockAppModel& m = start(c.access);
+        EXPECT_EQ(m.hasCalendarAccess(), c.hasAccess) << c.calendar;
+        EXPECT_EQ(m.hasRemindersAccess(), c.hasAccess) << c.reminders;
+        EXPECT_EQ(m.calendarSummary(), QString::fromUtf8(c.calendar));
+        EXPECT_EQ(m.remindersSummary(), QString::fromUtf8(c.reminders));
+        EXPECT_FALSE(m.nextEventTitle());
+        EXPECT_FALSE(m.nextReminderTitle());
+    }
+}
+
+TEST_F(CalendarServiceTest, FetchReadsTheWeekFromTodayAndPublishesTheNextItems) {
+    this->events.events = QList<CalendarEvent>{{QStringLiteral("Standup"), at(10, 9)}};
+    this->events.tasks = QList<TaskItem>{{QStringLiteral("Pay rent"), at(11, 0)}};
+    DockAppModel& m = start(EventAccess::fullAccess);
+
+    EXPECT_EQ(this->events.lastStart, QDate(2026, 3, 10).startOfDay());
+    EXPECT_EQ(this->events.lastEnd, QDate(2026, 3, 17).startOfDay());
+    EXPECT_EQ(m.nextEventTitle(), QStringLiteral("Standup \u00B7 09:00"));
+    EXPECT_EQ(m.calendarSummary(), QStringLiteral("Standup \u00B7 09:00"));
+    EXPECT_EQ(m.nextReminderTitle(), QStringLiteral("Pay rent"));
+    EXPECT_EQ(m.remindersSummary(), QStringLiteral("Pay rent"));
+
+    // A failed read keeps the last texts; an empty one clears them.
+    this->events.events.reset();
+    this->events.tasks.reset();
+    m.fetchCalendar();
+    m.fetchReminders();
+    this->events.answer();
+    EXPECT_EQ(m.calendarSummary(), QStringLiteral("Standup \u00B7 09:00"));
+    EXPECT_EQ(m.remindersSummary(), QStringLiteral("Pay rent"));
+
+    this->events.events = QList<CalendarEvent>();
+    this->events.tasks = QList<TaskItem>();
+    m.fetchCalendar();
+    m.fetchReminders();
+    this->events.answer();
+    EXPECT_FALSE(m.nextEventTitle());
+    EXPECT_EQ(m.calendarSummary(), QStringLiteral("No upcoming events"));
+    EXPECT_EQ(m.remindersSummary(), QStringLiteral("No reminders"));
+}
+
+TEST_F(CalendarServiceTest, AnswerAfterAccessWasLostIsDropped) {
+    DockAppModel& m = start(EventAccess::fullAccess);
+    this->events.events = QList<CalendarEvent>{{QStringLiteral("Standup"), at(10, 9)}};
+    this->events.tasks = QList<TaskItem>{{QStringLiteral("Pay rent"), std::nullopt}};
+    m.fetchCalendar();
+    m.fetchReminders();
+    this->events.setStatus(EventAccess::denied);
+    m.fetchCalendar();
+    m.fetchReminders();
+    this->events.answer();
+    EXPECT_FALSE(m.hasCalendarAccess());
+    EXPECT_EQ(m.calendarSummary(), QStringLiteral("Calendar access denied"));
+    EXPECT_EQ(m.remindersSummary(), QStringLiteral("Reminders access denied"));
+    EXPECT_FALSE(m.nextReminderTitle());
+}
+
+TEST_F(CalendarServiceTest, FetchStillRunningIsNotStartedAgainButRunsOnceAfter) {
+    DockAppModel& m = start(EventAccess::fullAccess);
+    const int eventsBefore = this->events.eventFetches;
+    const int tasksBefore = this->events.taskFetches;
+    for (int i = 0; i < 3; ++i) {
+        m.fetchCalendar();
+        m.fetchReminders();
+    }
+    EXPECT_EQ(this->events.eventFetches, eventsBefore + 1);
+    EXPECT_EQ(this->events.taskFetches, tasksBefore + 1);
+    this->events.answer(); // the running ones answer, and one follow-up each runs and answers
+    EXPECT_EQ(this->events.eventFetches, eventsBefore + 2);
+    EXPECT_EQ(this->events.taskFetches, tasksBefore + 2);
+    EXPECT_EQ(this->events.pending(), 0);
+}
+
+TEST_F(CalendarServiceTest, StoreSignalsStartFreshFetches) {
+    start(EventAccess::fullAccess);
+    const int before = this->events.eventFetches;
+    Q_EMIT this->events.sourcesChanged();
+    this->events.answer();
+    EXPECT_EQ(this->events.eventFetches, before + 1);
+
+    // Access granted later (the first check has answered): the texts follow at once.
+    this->events.setStatus(EventAccess::notDetermined);
+    DockAppModel& m = start(EventAccess::notDetermined);
+    this->events.tasks = QList<TaskItem>{{QStringLiteral("Call"), std::nullopt}};
+    this->events.setStatus(EventAccess::fullAccess);
+    Q_EMIT this->events.accessChanged();
+    this->events.answer();
+    EXPECT_TRUE(m.hasRemindersAccess());
+    EXPECT_EQ(m.remindersSummary(), QStringLiteral("Call"));
+}
+
+TEST_F(CalendarServiceTest, RequestWithAccessOnlyFetches) {
+    DockAppModel& m = start(EventAccess::fullAccess);
+    const int before = this->events.eventFetches;
+    bool granted = false;
+    m.requestEventAccess(EventEntity::event, true, [&] { granted = true; });
+    this->events.answer();
+    EXPECT_TRUE(this->events.requests.isEmpty());
+    EXPECT_EQ(this->events.eventFetches, before + 1);
+    EXPECT_FALSE(granted);
+}
+
+TEST_F(CalendarServiceTest, RequestWhenDenied) {
+    struct Case {
+        bool openSettings;
+        bool asks;
+        bool opensSettings;
+    };
+    for (const Case c : {Case{true, true, true}, Case{false, false, false}}) {
+        DockAppModel& m = start(EventAccess::denied);
+        this->events.requests.clear();
+        this->events.openedSettings.clear();
+        const int before = this->events.taskFetches;
+        bool granted = false;
+        m.requestEventAccess(EventEntity::reminder, c.openSettings, [&] { granted = true; });
+        this->events.answer();
+        EXPECT_EQ(!this->events.requests.isEmpty(), c.asks) << c.openSettings;
+        // Refused: both kinds are read again (no data while denied) and the settings open.
+        EXPECT_EQ(this->events.openedSettings,
+                  c.opensSettings ? QList<EventEntity>{EventEntity::reminder}
+                                  : QList<EventEntity>{});
+        EXPECT_EQ(this->events.taskFetches, before);
+        EXPECT_EQ(m.remindersSummary(), QStringLiteral("Reminders access denied"));
+        EXPECT_FALSE(granted);
+    }
+}
+
+TEST_F(CalendarServiceTest, RequestGrantedFetchesThenCallsBack) {
+    DockAppModel& m = start(EventAccess::notDetermined);
+    this->events.statusAfterRequest[EventEntity::event] = EventAccess::fullAccess;
+    this->events.events = QList<CalendarEvent>{{std::nullopt, at(10, 14, 30)}};
+    bool granted = false;
+    m.requestEventAccess(EventEntity::event, true, [&] {
+        granted = true;
+        EXPECT_TRUE(m.hasCalendarAccess()); // fetched before the callback runs
+    });
+    this->events.answer();
+    EXPECT_TRUE(granted);
+    EXPECT_EQ(m.calendarSummary(), QStringLiteral("Event \u00B7 14:30"));
+    EXPECT_TRUE(this->events.openedSettings.isEmpty());
+    // Reminders were not granted: still "needed", and nothing opened.
+    EXPECT_EQ(m.remindersSummary(), QStringLiteral("Reminders permission needed"));
+}
+
+TEST_F(CalendarServiceTest, InitialPermissionsAskOncePerRunWithoutOpeningSettings) {
+    DockAppModel& m = start(EventAccess::notDetermined);
+    this->events.status[EventEntity::reminder] = EventAccess::restricted;
+    int granted = 0;
+    m.requestInitialPermissions([&] { ++granted; });
+    EXPECT_EQ(this->events.requests, QList<EventEntity>{EventEntity::event}); // restricted skipped
+    this->events.answer(); // refused
+    EXPECT_EQ(granted, 0);
+    EXPECT_TRUE(this->events.openedSettings.isEmpty());
+
+    this->events.statusAfterRequest[EventEntity::event] = EventAccess::fullAccess;
+    m.requestInitialPermissions([&] { ++granted; });
+    this->events.answer();
+    EXPECT_EQ(this->events.requests.size(), 1);
+    EXPECT_EQ(granted, 0);
+}
+
+TEST_F(CalendarServiceTest, InitialPermissionsGrantedCallsBackAndFetches) {
+    DockAppModel& m = start(EventAccess::notDetermined);
+    this->events.statusAfterRequest[EventEntity::event] = EventAccess::fullAccess;
+    this->events.statusAfterRequest[EventEntity::reminder] = EventAccess::fullAccess;
+    this->events.tasks = QList<TaskItem>{{QStringLiteral("Call"), std::nullopt}};
+    int granted = 0;
+    m.requestInitialPermissions([&] { ++granted; });
+    this->events.answer();
+    EXPECT_EQ(granted, 2); // once per granted entity, as each request was asked with it
+    EXPECT_EQ(m.calendarSummary(), QStringLiteral("No upcoming events"));
+    EXPECT_EQ(m.remindersSummary(), QStringLiteral("Call"));
+}
+
+} // namespace
