@@ -40,8 +40,8 @@ void seed(const QString& uid, const char* extension, const char* folder, const c
               .arg(uid, QLatin1String(extension))
               .toUtf8());
     write(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) +
-              QStringLiteral("/evolution/%1/%2/%3").arg(QLatin1String(folder), uid,
-                                                        QLatin1String(file)),
+              QStringLiteral("/evolution/%1/%2/%3")
+                  .arg(QLatin1String(folder), uid, QLatin1String(file)),
           "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Ovelin//Bench//EN\r\n" + components +
               "END:VCALENDAR\r\n");
 }

@@ -147,8 +147,9 @@ std::optional<QString> CalendarService::nextEventText(QList<CalendarEvent> event
                                                       const QLocale& locale) {
     if (events.isEmpty())
         return std::nullopt;
-    std::stable_sort(events.begin(), events.end(),
-                     [](const CalendarEvent& a, const CalendarEvent& b) { return a.start < b.start; });
+    std::stable_sort(
+        events.begin(), events.end(),
+        [](const CalendarEvent& a, const CalendarEvent& b) { return a.start < b.start; });
     const CalendarEvent& first = events.first();
     const QString title =
         first.title && !first.title->isEmpty() ? *first.title : QStringLiteral("Event");

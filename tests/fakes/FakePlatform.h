@@ -28,13 +28,8 @@ struct FakePlatform {
     std::unique_ptr<DockAppModel> model;
 
     DockAppModelServices services() {
-        return {
-            return {&store,      &clock,    &screens, &workspace,
-                    &loginItems, &samplers, &sounds,  &calendar};
-            store, return {&store,      &clock,    &screens, &workspace,
-                           &loginItems, &samplers, &sounds,  &calendar};
-            clock, &screens, &workspace, &loginItems, &samplers, &sounds, nullptr, &calendar
-        };
+        return {&store,    &clock,  &screens, &workspace, &loginItems,
+                &samplers, &sounds, nullptr,  &calendar};
     }
 
     // The document the next model loads.

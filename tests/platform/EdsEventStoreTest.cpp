@@ -61,7 +61,8 @@ void seedSource(const QString& uid, const char* extension, const QString& name) 
               .arg(name, QLatin1String(extension)));
 }
 
-template <typename T> std::optional<T> await(const std::function<void(std::function<void(T)>)>& ask) {
+template <typename T>
+std::optional<T> await(const std::function<void(std::function<void(T)>)>& ask) {
     std::optional<T> answer;
     bool answered = false;
     ask([&](T value) {
@@ -129,22 +130,22 @@ protected:
                    QStringLiteral("DURATION:PT1H")})}));
         // Chores: due tomorrow (a date only), due today, undated, and one already done.
         seedSource(QStringLiteral("ovelin-chores"), "Task List", QStringLiteral("Chores"));
-        write(dataDir() + QStringLiteral("tasks/ovelin-chores/tasks.ics"),
-              calendarFile({
-                  component("VTODO", QStringLiteral("tomorrow"),
-                            {QStringLiteral("SUMMARY:Water plants"),
-                             QStringLiteral("DUE;VALUE=DATE:%1").arg(day(tomorrow))}),
-                  component("VTODO", QStringLiteral("today"),
-                            {QStringLiteral("SUMMARY:Pay rent"),
-                             QStringLiteral("DUE:%1").arg(stamp(QDateTime(today, QTime(17, 0))))}),
-                  component("VTODO", QStringLiteral("undated"),
-                            {QStringLiteral("SUMMARY:Someday")}),
-                  component("VTODO", QStringLiteral("done"),
-                            {QStringLiteral("SUMMARY:Done already"),
-                             QStringLiteral("DUE;VALUE=DATE:%1").arg(day(today.addDays(-1))),
-                             QStringLiteral("STATUS:COMPLETED"),
-                             QStringLiteral("COMPLETED:20260101T000000Z")}),
-              }));
+        write(
+            dataDir() + QStringLiteral("tasks/ovelin-chores/tasks.ics"),
+            calendarFile({
+                component("VTODO", QStringLiteral("tomorrow"),
+                          {QStringLiteral("SUMMARY:Water plants"),
+                           QStringLiteral("DUE;VALUE=DATE:%1").arg(day(tomorrow))}),
+                component("VTODO", QStringLiteral("today"),
+                          {QStringLiteral("SUMMARY:Pay rent"),
+                           QStringLiteral("DUE:%1").arg(stamp(QDateTime(today, QTime(17, 0))))}),
+                component("VTODO", QStringLiteral("undated"), {QStringLiteral("SUMMARY:Someday")}),
+                component("VTODO", QStringLiteral("done"),
+                          {QStringLiteral("SUMMARY:Done already"),
+                           QStringLiteral("DUE;VALUE=DATE:%1").arg(day(today.addDays(-1))),
+                           QStringLiteral("STATUS:COMPLETED"),
+                           QStringLiteral("COMPLETED:20260101T000000Z")}),
+            }));
         store = new EdsEventStore;
     }
     static void TearDownTestSuite() {
@@ -184,8 +185,7 @@ TEST_F(EdsEventStoreTest, EventsOfTheWeekFromEveryCalendarInLocalTime) {
         {"Standup", QDateTime(today, QTime(9, 0))}, // floating: local wall-clock time
         {"Holiday", today.startOfDay()},            // all-day: local midnight
         {"Weekly", QDateTime(today, QTime(7, 30), QTimeZone("Europe/Berlin"))},
-        {"New York call",
-         QDateTime(today.addDays(1), QTime(8, 0), QTimeZone("America/New_York"))},
+        {"New York call", QDateTime(today.addDays(1), QTime(8, 0), QTimeZone("America/New_York"))},
     };
     for (const Expect& e : expected) {
         const CalendarEvent* found = find(events, QString::fromUtf8(e.title));
@@ -193,9 +193,10 @@ TEST_F(EdsEventStoreTest, EventsOfTheWeekFromEveryCalendarInLocalTime) {
         EXPECT_EQ(found->start.toSecsSinceEpoch(), e.start.toSecsSinceEpoch()) << e.title;
     }
     // Only today's instance of the weekly event; nothing outside the window.
-    EXPECT_EQ(std::count_if(events.begin(), events.end(),
-                            [](const CalendarEvent& e) { return e.title == QStringLiteral("Weekly"); }),
-              1);
+    EXPECT_EQ(
+        std::count_if(events.begin(), events.end(),
+                      [](const CalendarEvent& e) { return e.title == QStringLiteral("Weekly"); }),
+        1);
     EXPECT_FALSE(find(events, QStringLiteral("Yesterday")));
     EXPECT_FALSE(find(events, QStringLiteral("Too late")));
     // The untitled event of the second calendar.
@@ -208,8 +209,9 @@ TEST_F(EdsEventStoreTest, IncompleteTasksWithTheirDueDates) {
     waitForAccess();
     const QDate today = QDate::currentDate();
     const std::optional<QList<TaskItem>> tasks =
-        await<std::optional<QList<TaskItem>>>([](auto done) { store->fetchIncompleteTasks(done); })
-            .value_or(std::nullopt);
+        await<std::optional<QList<TaskItem>>>([](auto done) {
+            store->fetchIncompleteTasks(done);
+        }).value_or(std::nullopt);
     ASSERT_TRUE(tasks);
     QHash<QString, std::optional<QDateTime>> due;
     for (const TaskItem& t : *tasks)
@@ -229,19 +231,19 @@ TEST_F(EdsEventStoreTest, ServiceShowsTheNextItemsAndFollowsANewCalendar) {
     CalendarService service(*store, clock);
     service.fetchCalendar();
     service.fetchReminders();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return service.calendar().next && service.reminders().next; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.calendar().next && service.reminders().next; },
+                                kWaitMs));
     EXPECT_EQ(service.calendar().summary, QStringLiteral("Holiday \u00B7 00:00"));
     EXPECT_EQ(service.reminders().summary, QStringLiteral("Pay rent"));
 
     // A calendar added while running (as GNOME Calendar would add it) is read without polling.
     const QDate today = QDate::currentDate();
     write(dataDir() + QStringLiteral("calendar/ovelin-added/calendar.ics"),
-          calendarFile({component(
-              "VEVENT", QStringLiteral("early"),
-              {QStringLiteral("SUMMARY:Early flight"),
-               QStringLiteral("DTSTART;VALUE=DATE:%1").arg(day(today)),
-               QStringLiteral("DTEND;VALUE=DATE:%1").arg(day(today.addDays(1)))})}));
+          calendarFile(
+              {component("VEVENT", QStringLiteral("early"),
+                         {QStringLiteral("SUMMARY:Early flight"),
+                          QStringLiteral("DTSTART;VALUE=DATE:%1").arg(day(today)),
+                          QStringLiteral("DTEND;VALUE=DATE:%1").arg(day(today.addDays(1)))})}));
     GError* error = nullptr;
     ESourceRegistry* registry = e_source_registry_new_sync(nullptr, &error);
     ASSERT_TRUE(registry) << (error ? error->message : "");

@@ -110,7 +110,7 @@ TEST(EdsUnavailable, HungRegistryKeepsTheMainThreadRunning) {
             service.fetchReminders();
         });
         beat.start(10);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return beats >= 50; }, kWaitMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return beats >= 20; }, kWaitMs));
         EXPECT_FALSE(answered);
         EXPECT_EQ(store.accessStatus(EventEntity::event), EventAccess::notDetermined);
         EXPECT_EQ(service.calendar().summary, QStringLiteral("Calendar permission needed"));

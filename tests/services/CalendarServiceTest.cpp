@@ -62,7 +62,8 @@ TEST(CalendarTexts, FirstTaskIsDueFirstWithUndatedOnesLast) {
         {"only undated: the store's first",
          {{QStringLiteral("First"), std::nullopt}, {QStringLiteral("Second"), std::nullopt}},
          QStringLiteral("First")},
-        {"the first has no title", {{std::nullopt, at(10, 0)}, {QStringLiteral("B"), at(11, 0)}},
+        {"the first has no title",
+         {{std::nullopt, at(10, 0)}, {QStringLiteral("B"), at(11, 0)}},
          std::nullopt},
         {"the first has an empty title", {{QString(), at(10, 0)}}, std::nullopt},
     };
@@ -223,9 +224,9 @@ TEST_F(CalendarServiceTest, RequestWhenDenied) {
         this->events.answer();
         EXPECT_EQ(!this->events.requests.isEmpty(), c.asks) << c.openSettings;
         // Refused: both kinds are read again (no data while denied) and the settings open.
-        EXPECT_EQ(this->events.openedSettings,
-                  c.opensSettings ? QList<EventEntity>{EventEntity::reminder}
-                                  : QList<EventEntity>{});
+        EXPECT_EQ(this->events.openedSettings, c.opensSettings
+                                                   ? QList<EventEntity>{EventEntity::reminder}
+                                                   : QList<EventEntity>{});
         EXPECT_EQ(this->events.taskFetches, before);
         EXPECT_EQ(m.remindersSummary(), QStringLiteral("Reminders access denied"));
         EXPECT_FALSE(granted);
@@ -255,7 +256,7 @@ TEST_F(CalendarServiceTest, InitialPermissionsAskOncePerRunWithoutOpeningSetting
     int granted = 0;
     m.requestInitialPermissions([&] { ++granted; });
     EXPECT_EQ(this->events.requests, QList<EventEntity>{EventEntity::event}); // restricted skipped
-    this->events.answer(); // refused
+    this->events.answer();                                                    // refused
     EXPECT_EQ(granted, 0);
     EXPECT_TRUE(this->events.openedSettings.isEmpty());
 

@@ -38,10 +38,10 @@ const char* const accessSettingsPanels[] = {
 bool busOffers(GDBusConnection* bus, const char* method, GCancellable* cancellable,
                std::initializer_list<const char*> wanted, bool found[]) {
     GError* error = nullptr;
-    GVariant* reply = g_dbus_connection_call_sync(
-        bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", method,
-        nullptr, G_VARIANT_TYPE("(as)"), G_DBUS_CALL_FLAGS_NONE, kBusCallTimeoutMs, cancellable,
-        &error);
+    GVariant* reply =
+        g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                    "org.freedesktop.DBus", method, nullptr, G_VARIANT_TYPE("(as)"),
+                                    G_DBUS_CALL_FLAGS_NONE, kBusCallTimeoutMs, cancellable, &error);
     if (!reply) {
         g_clear_error(&error);
         return false;
@@ -275,8 +275,8 @@ EventAccess EdsEventStore::Worker::checkAccess() {
         g_clear_error(&error);
         if (!registry)
             return EventAccess::restricted;
-        for (const char* signal : {"source-added", "source-removed", "source-enabled",
-                                   "source-disabled"})
+        for (const char* signal :
+             {"source-added", "source-removed", "source-enabled", "source-disabled"})
             g_signal_connect(registry, signal, G_CALLBACK(&Worker::sourceChanged), this);
     }
     return EventAccess::fullAccess;
@@ -288,8 +288,8 @@ ECalClient* EdsEventStore::Worker::client(ESource* source, ECalClientSourceType 
         return it->second;
     GError* error = nullptr;
     // (guint32)-1: never wait for a backend to come online (any other value can stall offline).
-    EClient* c = e_cal_client_connect_sync(source, type, static_cast<guint32>(-1), cancellable,
-                                           &error);
+    EClient* c =
+        e_cal_client_connect_sync(source, type, static_cast<guint32>(-1), cancellable, &error);
     g_clear_error(&error);
     if (!c)
         return nullptr;
@@ -311,7 +311,7 @@ void EdsEventStore::Worker::forget(ESource* source) {
 }
 
 std::optional<QList<CalendarEvent>> EdsEventStore::Worker::events(const QDateTime& start,
-                                                                 const QDateTime& end) {
+                                                                  const QDateTime& end) {
     QList<CalendarEvent> result;
     InstanceCollector collector{&result, start, end};
     GList* sources = e_source_registry_list_enabled(registry, E_SOURCE_EXTENSION_CALENDAR);
@@ -429,8 +429,7 @@ void EdsEventStore::fetchEvents(const QDateTime& start, const QDateTime& end,
     });
 }
 
-void EdsEventStore::fetchIncompleteTasks(
-    std::function<void(std::optional<QList<TaskItem>>)> done) {
+void EdsEventStore::fetchIncompleteTasks(std::function<void(std::optional<QList<TaskItem>>)> done) {
     Worker* w = worker_.get();
     w->post([w, done = std::move(done)] {
         const EventAccess access = w->checkAccess();
