@@ -133,7 +133,8 @@ struct Fixture {
             benchmark::DoNotOptimize(CalendarService::nextTaskTitle(*t));
             tasksIn = true;
         });
-        QTest::qWaitFor([&] { return eventsIn && tasksIn; }, 60000);
+        if (!QTest::qWaitFor([&] { return eventsIn && tasksIn; }, 60000))
+            qFatal("EDS did not answer");
         beat.stop();
         return longest;
     }
