@@ -2,6 +2,7 @@
 
 #include "app/AppIcon.h"
 #include "app/DockRuntime.h"
+#include "app/ShellCommands.h"
 #include "app/StatusMenu.h"
 #include "bar/DockBarView.h"
 #include "panels/PomodoroToast.h"
@@ -74,6 +75,8 @@ struct CompositionRoot::Parts {
     SettingsWindowController settings{model};
     StatusMenu statusMenu{runtime.controller(), systemDock,
                           StatusMenu::Actions{[this] { settings.show(); }, [] { qApp->quit(); }}};
+    ShellCommands commands{statusMenu, systemDock, [this] { settings.show(); },
+                           [] { qApp->quit(); }};
 };
 
 CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
@@ -104,6 +107,9 @@ DockRuntime& CompositionRoot::runtime() {
 }
 StatusMenu& CompositionRoot::statusMenu() {
     return d->statusMenu;
+}
+ShellCommands& CompositionRoot::commands() {
+    return d->commands;
 }
 QWidget* CompositionRoot::settingsWindow() const {
     return d->settings.window();

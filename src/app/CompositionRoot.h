@@ -8,6 +8,7 @@ namespace ovelin {
 
 class DockAppModel;
 class DockRuntime;
+class ShellCommands;
 class StatusMenu;
 
 // The one place that builds and wires Ovelin's objects: the platform services, the model, the
@@ -29,6 +30,8 @@ public:
     DockAppModel& model();
     DockRuntime& runtime();
     StatusMenu& statusMenu();
+    // The tray menu's commands as the command line and later starts give them.
+    ShellCommands& commands();
     // The settings window; null until it was first shown.
     QWidget* settingsWindow() const;
 

@@ -1,16 +1,102 @@
+#include "app/CommandLine.h"
 #include "app/CompositionRoot.h"
+#include "app/Doctor.h"
+#include "app/ShellCommands.h"
+#include "platform/linux/DesktopProbe.h"
 #include "platform/linux/SessionBusAddress.h"
+#include "platform/linux/SessionInstance.h"
 
 #include <QApplication>
+#include <QStandardPaths>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void printLine(FILE* stream, const QString& text) {
+    std::fputs((text + u'\n').toUtf8().constData(), stream);
+}
+
+// Help, version, doctor and mistakes are answered without a display or a window.
+int answerWithoutDisplay(const ovelin::CommandLine& commandLine, int argc, char** argv) {
+    using Mode = ovelin::CommandLine::Mode;
+    if (commandLine.mode == Mode::error) {
+        printLine(stderr, commandLine.error);
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ovelin"));
+    switch (commandLine.mode) {
+    case Mode::help:
+        std::fputs(ovelin::CommandLine::helpText().toUtf8().constData(), stdout);
+        return 0;
+    case Mode::version:
+        printLine(stdout, ovelin::CommandLine::versionText());
+        return 0;
+    default:
+        return ovelin::runDoctor();
+    }
+}
+
+// A later start hands its command (none: open the settings) to the running Ovelin.
+int handOver(ovelin::SessionInstance& instance, const ovelin::CommandLine& commandLine) {
+    if (!instance.viaBus()) {
+        printLine(stderr, QStringLiteral("ovelin: already running on this display, and without "
+                                         "a session bus the command cannot be passed on"));
+        return 1;
+    }
+    const ovelin::SessionInstance::Outcome outcome = instance.forward(
+        ovelin::commandName(commandLine.command.value_or(ovelin::ShellCommand::settings)));
+    if (!outcome.error)
+        return 0;
+    printLine(stderr, (outcome.delivered ? QStringLiteral("ovelin: ")
+                                         : QStringLiteral("ovelin: the running Ovelin did not "
+                                                          "answer: ")) +
+                          *outcome.error);
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const ovelin::CommandLine commandLine = ovelin::CommandLine::parse(arguments);
+    if (commandLine.mode != ovelin::CommandLine::Mode::run)
+        return answerWithoutDisplay(commandLine, argc, argv);
+    // Qt aborts with a plugin message when it cannot connect; say what is wrong instead.
+    const std::optional<QString> display = ovelin::reachableX11Display();
+    if (!display) {
+        printLine(stderr, ovelin::CommandLine::noDisplayText());
+        return 1;
+    }
+    // No bus named and none at the standard place: run without one instead of autolaunching.
     ovelin::SessionBusAddress::preventAutolaunch();
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ovelin"));
+    QApplication::setApplicationVersion(ovelin::CommandLine::versionText().section(u' ', 1));
     // No display name: Qt would append it to every window title ("Dock Settings — Ovelin").
     QApplication::setDesktopFileName(QStringLiteral("ovelin"));
 
-    ovelin::CompositionRoot root;
-    root.launch();
+    // One Ovelin per session: claim it before anything shows, so a later start draws nothing.
+    std::unique_ptr<ovelin::CompositionRoot> root;
+    ovelin::SessionInstance instance(
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), *display);
+    const auto claim = instance.claim([&root](const QString& command) -> std::optional<QString> {
+        if (!root)
+            return QStringLiteral("Ovelin is still starting");
+        return root->commands().run(command);
+    });
+    if (claim == ovelin::SessionInstance::Claim::alreadyRunning)
+        return handOver(instance, commandLine);
+    if (commandLine.command == ovelin::ShellCommand::quit)
+        return 0;
+
+    root = std::make_unique<ovelin::CompositionRoot>();
+    root->launch();
+    if (commandLine.command)
+        root->commands().runAtLaunch(*commandLine.command);
     return QApplication::exec();
 }

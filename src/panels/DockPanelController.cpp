@@ -1,5 +1,6 @@
 #include "panels/DockPanelController.h"
 
+#include "panels/Logging.h"
 #include "panels/PanelLayout.h"
 #include "services/DockAppModel.h"
 
@@ -75,6 +76,7 @@ void DockPanelController::refresh(DockAppModel& model) {
         stale.applyVisibility(false, false);
         stale.close();
         greeting_.erase(it->first);
+        qCDebug(lcPanels).noquote() << "bar closed for vanished display" << it->first;
         it = panels_.erase(it);
     }
 
@@ -90,6 +92,7 @@ void DockPanelController::refresh(DockAppModel& model) {
             it = panels_.emplace(screen.id, std::move(created)).first;
             if (greetNewPanels_)
                 greeting_.emplace(screen.id, false);
+            qCDebug(lcPanels).noquote() << "bar created for display" << screen.id;
         }
         position(*it->second, screen, desktop, model);
     }

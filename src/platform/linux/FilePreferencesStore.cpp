@@ -2,6 +2,7 @@
 
 #include "model/PreferencesJson.h"
 #include "platform/linux/AtomicFile.h"
+#include "platform/linux/Logging.h"
 #include "platform/linux/XdgPaths.h"
 
 #include <QDir>
@@ -41,6 +42,8 @@ bool FilePreferencesStore::keepUndecodableDocument() {
     if (!QFile::rename(path_, candidate) && !QFile::copy(path_, candidate))
         return false;
     backupPath_ = candidate;
+    qCWarning(lcSettingsStore).noquote()
+        << "the settings in" << path_ << "could not be read; they are kept in" << candidate;
     return true;
 }
 
@@ -55,7 +58,12 @@ bool FilePreferencesStore::save(const QByteArray& data) {
     }
     undecodableOnDisk_ = false;
 
-    return !AtomicFile::write(path_, data).has_value();
+    if (const auto error = AtomicFile::write(path_, data)) {
+        qCWarning(lcSettingsStore).noquote()
+            << "cannot save the settings to" << path_ << "-" << *error;
+        return false;
+    }
+    return true;
 }
 
 } // namespace ovelin

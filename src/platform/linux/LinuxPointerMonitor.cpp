@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxPointerMonitor.h"
 
+#include "platform/linux/Logging.h"
 #include "platform/linux/X11Support.h"
 
 #include <QAbstractNativeEventFilter>
@@ -93,6 +94,7 @@ struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
     }
 
     void startPolling() {
+        qCDebug(lcPointer) << "no XInput2 raw events; following the pointer by polling";
         poll = new QTimer(q);
         poll->setInterval(pollIntervalMs);
         lastPolled = QCursor::pos();

@@ -2,6 +2,7 @@
 
 #include "platform/linux/AppCatalog.h"
 #include "platform/linux/EntryTrust.h"
+#include "platform/linux/Logging.h"
 #include "platform/linux/StartupNotification.h"
 #include "platform/linux/X11WindowTracker.h"
 
@@ -45,12 +46,22 @@ using X = std::optional<x11::Connection>;
 // Spawns directly (no shell); the child is reaped by GLib.
 bool launchInfo(const X& x, GAppInfo* info) {
     GPtr<GAppLaunchContext> ctx(StartupNotification::newContext(x));
-    if (G_IS_DESKTOP_APP_INFO(info)) {
-        return g_desktop_app_info_launch_uris_as_manager(G_DESKTOP_APP_INFO(info), nullptr,
-                                                         ctx.get(), G_SPAWN_SEARCH_PATH, nullptr,
-                                                         nullptr, nullptr, nullptr, nullptr);
-    }
-    return g_app_info_launch(info, nullptr, ctx.get(), nullptr);
+    GError* error = nullptr;
+    const bool launched = G_IS_DESKTOP_APP_INFO(info)
+                              ? g_desktop_app_info_launch_uris_as_manager(
+                                    G_DESKTOP_APP_INFO(info), nullptr, ctx.get(),
+                                    G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr, &error)
+                              : g_app_info_launch(info, nullptr, ctx.get(), &error);
+    // The entry itself is broken (a missing program, say): tell the user which one.
+    if (!launched)
+        qCWarning(lcWorkspace).noquote()
+            << "cannot start"
+            << QString::fromUtf8(g_app_info_get_id(info) ? g_app_info_get_id(info)
+                                                         : g_app_info_get_name(info))
+            << "-" << (error ? QString::fromUtf8(error->message) : QString());
+    if (error)
+        g_error_free(error);
+    return launched;
 }
 
 bool openUri(const X& x, const QString& uri) {

@@ -1,0 +1,120 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <array>
+#include <utility>
+
+#ifndef OVELIN_VERSION
+#error "OVELIN_VERSION is set by the build"
+#endif
+
+namespace ovelin {
+
+namespace {
+
+struct CommandOption {
+    ShellCommand command;
+    const char* name;
+    const char* description;
+};
+
+constexpr std::array<CommandOption, 6> commandOptions{{
+    {ShellCommand::settings, "settings", "Open the settings window."},
+    {ShellCommand::showDock, "show-dock", "Show the bars."},
+    {ShellCommand::hideDock, "hide-dock", "Hide the bars until the pointer brings them back."},
+    {ShellCommand::hideSystemDock, "hide-system-dock", "Hide the desktop's own dock."},
+    {ShellCommand::restoreSystemDock, "restore-system-dock",
+     "Restore the desktop's own dock settings."},
+    {ShellCommand::quit, "quit", "Quit the running Ovelin (nothing is started)."},
+}};
+
+// The options Ovelin understands, in the order the help lists them.
+void describe(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral(
+        "A dock for X11 desktops: a bar per display with your applications and live widgets.\n"
+        "A command is handed to the Ovelin already running in this session (started first when\n"
+        "none runs); it exits 0 once done, or 1 with the reason. Without options a running\n"
+        "Ovelin opens its settings window."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("doctor"),
+        QStringLiteral("Report what Ovelin finds on this desktop and what is missing.")));
+    for (const CommandOption& option : commandOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
+                                            QString::fromLatin1(option.description)));
+}
+
+} // namespace
+
+QString commandName(ShellCommand command) {
+    for (const CommandOption& option : commandOptions) {
+        if (option.command == command)
+            return QString::fromLatin1(option.name);
+    }
+    return {};
+}
+
+std::optional<ShellCommand> commandFromName(const QString& name) {
+    for (const CommandOption& option : commandOptions) {
+        if (name == QLatin1String(option.name))
+            return option.command;
+    }
+    return std::nullopt;
+}
+
+CommandLine CommandLine::parse(const QStringList& arguments) {
+    QCommandLineParser parser;
+    describe(parser);
+    CommandLine result;
+    auto fail = [&result](QString text) {
+        if (!text.endsWith(u'.'))
+            text += u'.';
+        result.mode = Mode::error;
+        result.command.reset();
+        result.error = QStringLiteral("ovelin: ") + text + QStringLiteral(" Try ovelin --help.");
+        return result;
+    };
+    if (!parser.parse(arguments))
+        return fail(parser.errorText().section(QLatin1Char('\n'), 0, 0));
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("Unexpected argument '%1'")
+                        .arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        result.mode = Mode::help;
+        return result;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        result.mode = Mode::version;
+        return result;
+    }
+
+    QStringList given;
+    for (const CommandOption& option : commandOptions) {
+        if (parser.isSet(QString::fromLatin1(option.name))) {
+            given << QStringLiteral("--") + QString::fromLatin1(option.name);
+            result.command = option.command;
+        }
+    }
+    if (parser.isSet(QStringLiteral("doctor"))) {
+        if (!given.isEmpty())
+            return fail(QStringLiteral("--doctor takes no other option"));
+        result.mode = Mode::doctor;
+        return result;
+    }
+    if (given.size() > 1)
+        return fail(QStringLiteral("One command at a time, not %1").arg(given.join(u' ')));
+    return result;
+}
+
+QString CommandLine::versionText() {
+    return QStringLiteral("ovelin " OVELIN_VERSION);
+}
+
+QString CommandLine::helpText() {
+    QCommandLineParser parser;
+    describe(parser);
+    return parser.helpText();
+}
+
+} // namespace ovelin

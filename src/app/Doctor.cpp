@@ -1,0 +1,201 @@
+#include "app/Doctor.h"
+
+#include "app/CommandLine.h"
+#include "model/PreferencesJson.h"
+#include "platform/linux/FilePreferencesStore.h"
+
+#include <QFile>
+#include <QSet>
+#include <cstdio>
+
+namespace ovelin {
+
+SettingsFileCheck SettingsFileCheck::read(const QString& path) {
+    SettingsFileCheck check;
+    check.path = path;
+    QFile file(path);
+    if (!file.exists())
+        return check;
+    if (!file.open(QIODevice::ReadOnly)) {
+        check.state = State::unreadable;
+        return check;
+    }
+    check.preferences = PreferencesJson::decode(file.readAll());
+    check.state = check.preferences ? State::valid : State::invalid;
+    return check;
+}
+
+namespace {
+
+enum class Mark { ok, note, fail, info };
+
+class Lines {
+public:
+    void add(Mark mark, const QString& subject, const QString& text) {
+        static const char* const marks[] = {"ok  ", "note", "FAIL", "    "};
+        lines << QStringLiteral("%1  %2: %3").arg(QLatin1String(marks[int(mark)]), subject, text);
+        if (mark == Mark::fail)
+            ++failures;
+    }
+    // A piece that is there, or missing: a failure when something in use needs it.
+    void check(bool present, bool needed, const QString& subject, const QString& found,
+               const QString& missing) {
+        add(present ? Mark::ok : (needed ? Mark::fail : Mark::note), subject,
+            present ? found : missing);
+    }
+
+    QStringList lines;
+    int failures = 0;
+};
+
+QString widgetList(const QSet<DockWidget>& widgets, std::initializer_list<DockWidget> among) {
+    QStringList names;
+    for (DockWidget widget : among) {
+        if (widgets.contains(widget))
+            names << rawValue(widget);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFileCheck& settings) {
+    // What is in use: every display's widgets; the defaults until a valid document exists.
+    DockPreferences preferences = settings.preferences.value_or(DockPreferences{});
+    QSet<DockWidget> widgets;
+    for (const DockDisplayPreferences& display : std::as_const(preferences.displays)) {
+        for (DockWidget widget : display.widgets)
+            widgets.insert(widget);
+    }
+    if (preferences.displays.isEmpty()) {
+        for (DockWidget widget : DockDisplayPreferences::defaultWidgets())
+            widgets.insert(widget);
+    }
+    const bool events =
+        widgets.contains(DockWidget::calendar) || widgets.contains(DockWidget::reminders);
+    const bool music =
+        widgets.contains(DockWidget::music) || widgets.contains(DockWidget::appleMusic);
+    const bool location =
+        widgets.contains(DockWidget::weather) && preferences.manualWeatherCity.trimmed().isEmpty();
+    const bool timer = widgets.contains(DockWidget::timer);
+
+    Lines out;
+    out.check(facts.display.has_value(), true, QStringLiteral("X11 display"),
+              facts.display.value_or(QString()),
+              QStringLiteral("none reachable (DISPLAY=\"%1\"); Ovelin runs inside an X11 desktop "
+                             "session")
+                  .arg(qEnvironmentVariable("DISPLAY")));
+    if (facts.display) {
+        out.check(!facts.windowManager.isEmpty(), true, QStringLiteral("Window manager"),
+                  facts.windowManager,
+                  QStringLiteral("none announces itself (_NET_SUPPORTING_WM_CHECK); running "
+                                 "applications cannot be listed or activated; install a window "
+                                 "manager, e.g. openbox"));
+        out.check(facts.compositor, false, QStringLiteral("Compositor"),
+                  QStringLiteral("running; bars are translucent"),
+                  QStringLiteral("none; bars are drawn without translucency; install picom or "
+                                 "xcompmgr, or turn on your desktop's compositor"));
+        out.check(facts.xinput2, false, QStringLiteral("XInput2"),
+                  QStringLiteral("present; auto-hide follows the pointer without polling"),
+                  QStringLiteral("missing from the X server; auto-hide asks for the pointer "
+                                 "position many times a second"));
+        const QString tray = facts.trayHost == DesktopFacts::TrayHost::statusNotifier
+                                 ? QStringLiteral("StatusNotifier host")
+                                 : QStringLiteral("XEmbed system tray");
+        out.check(facts.trayHost != DesktopFacts::TrayHost::none, false,
+                  QStringLiteral("Tray host"), tray + QStringLiteral("; the tray menu is there"),
+                  QStringLiteral("none; the tray icon cannot show, use \"ovelin --settings\" "
+                                 "and the other commands instead; install a panel with a tray, "
+                                 "e.g. tint2, or gnome-shell-extension-appindicator on GNOME"));
+    }
+
+    out.check(facts.sessionBus, events || music, QStringLiteral("Session bus"),
+              QStringLiteral("connected"),
+              QStringLiteral("none (DBUS_SESSION_BUS_ADDRESS unset); calendar, reminders and "
+                             "music cannot work and a second start cannot reach this one; "
+                             "install dbus-user-session"));
+    if (facts.sessionBus) {
+        out.check(facts.evolutionDataServer, events, QStringLiteral("Evolution Data Server"),
+                  QStringLiteral("available; calendar and reminders can be read"),
+                  QStringLiteral("not on the session bus; calendar and reminders show no "
+                                 "access; install evolution-data-server"));
+        out.add(Mark::info, QStringLiteral("Music players"),
+                facts.mprisPlayers.isEmpty()
+                    ? QStringLiteral("none running (Spotify and Cider appear once started)")
+                    : facts.mprisPlayers.join(QStringLiteral(", ")));
+    }
+    out.check(facts.geoclue, location, QStringLiteral("GeoClue"),
+              QStringLiteral("available; the weather follows your location"),
+              facts.systemBus
+                  ? QStringLiteral("not on the system bus; the weather needs a city set in "
+                                   "the settings; install geoclue-2.0")
+                  : QStringLiteral("no system bus; the weather needs a city set in the "
+                                   "settings; install dbus and geoclue-2.0"));
+    out.check(!facts.dockSchema.isEmpty(), false, QStringLiteral("Desktop dock"),
+              facts.dockSchema + QStringLiteral(" settings found; Hide System Dock works"),
+              QStringLiteral("no dock settings found; Hide System Dock has nothing to hide "
+                             "(GNOME: gnome-shell-extension-dashtodock)"));
+    out.check(facts.adwaitaInstalled, true, QStringLiteral("Icon theme"),
+              facts.iconTheme + (facts.iconThemeInstalled
+                                     ? QStringLiteral("; symbols from Adwaita")
+                                     : QStringLiteral(" is not installed; icons come from "
+                                                      "Adwaita")),
+              QStringLiteral("Adwaita is missing; symbols are drawn plainly and applications "
+                             "without their own icon look generic; install adwaita-icon-theme"));
+    out.check(facts.soundThemeInstalled, timer, QStringLiteral("Sound theme"), facts.soundTheme,
+              QStringLiteral("none installed; the timer ends silently; install "
+                             "sound-theme-freedesktop"));
+    out.check(!facts.soundError, false, QStringLiteral("libcanberra"),
+              QStringLiteral("can play sounds"),
+              QStringLiteral("cannot play (%1); the timer ends silently; a sound server "
+                             "(pipewire-pulse or pulseaudio) with libcanberra-pulse plays them")
+                  .arg(facts.soundError.value_or(QString())));
+
+    switch (settings.state) {
+    case SettingsFileCheck::State::missing:
+        out.add(Mark::ok, QStringLiteral("Settings"),
+                settings.path + QStringLiteral(" not written yet; the first start shows the "
+                                               "setup wizard"));
+        break;
+    case SettingsFileCheck::State::unreadable:
+        out.add(Mark::fail, QStringLiteral("Settings"),
+                settings.path + QStringLiteral(" cannot be read; Ovelin starts with defaults; "
+                                               "check the file's owner and permissions"));
+        break;
+    case SettingsFileCheck::State::invalid:
+        out.add(Mark::fail, QStringLiteral("Settings"),
+                settings.path + QStringLiteral(" is not valid; Ovelin starts with defaults and "
+                                               "keeps the file aside as .corrupt on its first "
+                                               "save"));
+        break;
+    case SettingsFileCheck::State::valid:
+        out.add(Mark::ok, QStringLiteral("Settings"),
+                settings.path +
+                    QStringLiteral(" is valid; widgets in use: %1")
+                        .arg(widgetList(widgets, {DockWidget::calendar, DockWidget::music,
+                                                  DockWidget::appleMusic, DockWidget::weather,
+                                                  DockWidget::reminders, DockWidget::timer,
+                                                  DockWidget::activity})));
+        break;
+    }
+
+    DoctorReport report;
+    report.healthy = out.failures == 0;
+    report.lines = out.lines;
+    report.lines << (report.healthy ? QStringLiteral("Everything Ovelin uses here is in place.")
+                                    : QStringLiteral("%1 missing piece(s) marked FAIL affect "
+                                                     "what you use.")
+                                          .arg(out.failures));
+    return report;
+}
+
+int runDoctor() {
+    const DoctorReport report = DoctorReport::diagnose(
+        probeDesktop(), SettingsFileCheck::read(FilePreferencesStore::defaultPath()));
+    std::fputs((CommandLine::versionText() + u'\n').toUtf8().constData(), stdout);
+    for (const QString& line : report.lines)
+        std::fputs((line + u'\n').toUtf8().constData(), stdout);
+    return report.healthy ? 0 : 1;
+}
+
+} // namespace ovelin

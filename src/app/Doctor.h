@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/DockPreferences.h"
+#include "platform/linux/DesktopProbe.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace ovelin {
+
+// The settings document as the doctor finds it on disk.
+struct SettingsFileCheck {
+    enum class State { missing, unreadable, invalid, valid };
+    QString path;
+    State state = State::missing;
+    std::optional<DockPreferences> preferences;
+
+    static SettingsFileCheck read(const QString& path);
+};
+
+// `ovelin --doctor`: one line per finding, saying what it means for the user and, for a missing
+// piece, which Debian package brings it. Healthy when everything the user's enabled widgets
+// (all displays together; the defaults before the first save) and the bars themselves need is
+// there; missing extras are reported as notes.
+struct DoctorReport {
+    QStringList lines;
+    bool healthy = true;
+
+    static DoctorReport diagnose(const DesktopFacts& facts, const SettingsFileCheck& settings);
+};
+
+// Probes this desktop, prints the report to standard output and answers the exit status.
+int runDoctor();
+
+} // namespace ovelin

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace ovelin {
+
+class StatusMenu;
+class SystemDock;
+
+// The tray menu's commands as the command line gives them. Main thread only; owned by the
+// composition root.
+class ShellCommands {
+public:
+    ShellCommands(StatusMenu& menu, SystemDock& systemDock, std::function<void()> openSettings,
+                  std::function<void()> quit);
+
+    // A command handed over by a later start: nothing on success, else the text the tray's
+    // alert would show (message and detail). Quit is only scheduled, so the reply gets out.
+    std::optional<QString> run(ShellCommand command);
+    std::optional<QString> run(const QString& name);
+    // A command given to the first start: done as the tray menu does it (failures in an alert).
+    void runAtLaunch(ShellCommand command);
+
+private:
+    StatusMenu& menu_;
+    SystemDock& systemDock_;
+    std::function<void()> openSettings_;
+    std::function<void()> quit_;
+};
+
+} // namespace ovelin

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace ovelin {
+
+// What the desktop around Ovelin provides, gathered once for `ovelin --doctor`. Every probe has
+// a short timeout and none touches the network. Works without a display and without Qt's GUI.
+struct DesktopFacts {
+    enum class TrayHost { none, statusNotifier, xembed };
+
+    // The X11 display's name when a connection could be made.
+    std::optional<QString> display;
+    // _NET_WM_NAME of the EWMH window manager; empty when none announces itself.
+    QString windowManager;
+    bool compositor = false;
+    bool xinput2 = false;
+    TrayHost trayHost = TrayHost::none;
+
+    bool sessionBus = false;
+    bool evolutionDataServer = false;
+    bool systemBus = false;
+    bool geoclue = false;
+    QStringList mprisPlayers;
+
+    // The desktop dock's GSettings schema, empty when none is installed.
+    QString dockSchema;
+    QString iconTheme;
+    bool iconThemeInstalled = false;
+    // The theme Ovelin's symbols come from.
+    bool adwaitaInstalled = false;
+    QString soundTheme;
+    bool soundThemeInstalled = false;
+    // Why libcanberra cannot play; nothing when it can.
+    std::optional<QString> soundError;
+};
+
+// Connects to the X server named by DISPLAY; the display's name when that works.
+std::optional<QString> reachableX11Display();
+
+DesktopFacts probeDesktop();
+
+} // namespace ovelin

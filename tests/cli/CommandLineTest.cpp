@@ -1,0 +1,250 @@
+#include "app/CommandLine.h"
+#include "app/Doctor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace ovelin {
+namespace {
+
+using Mode = CommandLine::Mode;
+
+TEST(CommandLine, ParsesEachFormAndRejectsTheRest) {
+    struct Case {
+        QStringList arguments;
+        Mode mode;
+        std::optional<ShellCommand> command;
+    };
+    const Case cases[] = {
+        {{}, Mode::run, std::nullopt},
+        {{"--help"}, Mode::help, std::nullopt},
+        {{"-h"}, Mode::help, std::nullopt},
+        {{"--version"}, Mode::version, std::nullopt},
+        {{"--doctor"}, Mode::doctor, std::nullopt},
+        {{"--settings"}, Mode::run, ShellCommand::settings},
+        {{"--show-dock"}, Mode::run, ShellCommand::showDock},
+        {{"--hide-dock"}, Mode::run, ShellCommand::hideDock},
+        {{"--hide-system-dock"}, Mode::run, ShellCommand::hideSystemDock},
+        {{"--restore-system-dock"}, Mode::run, ShellCommand::restoreSystemDock},
+        {{"--quit"}, Mode::run, ShellCommand::quit},
+        // Help wins over everything else, as users expect.
+        {{"--quit", "--help"}, Mode::help, std::nullopt},
+        {{"--bogus"}, Mode::error, std::nullopt},
+        {{"stray"}, Mode::error, std::nullopt},
+        {{"--show-dock", "--hide-dock"}, Mode::error, std::nullopt},
+        {{"--doctor", "--quit"}, Mode::error, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const CommandLine parsed = CommandLine::parse(QStringList{"ovelin"} + c.arguments);
+        const QString label = c.arguments.join(u' ');
+        EXPECT_EQ(parsed.mode, c.mode) << label.toStdString();
+        EXPECT_EQ(parsed.command, c.command) << label.toStdString();
+        if (c.mode == Mode::error) {
+            EXPECT_TRUE(parsed.error.startsWith("ovelin: ")) << parsed.error.toStdString();
+            EXPECT_FALSE(parsed.error.contains(u'\n')) << parsed.error.toStdString();
+        }
+    }
+    EXPECT_TRUE(CommandLine::parse({"ovelin", "--bogus"}).error.contains("bogus"));
+}
+
+TEST(CommandLine, CommandNamesTravelBothWays) {
+    for (ShellCommand command :
+         {ShellCommand::settings, ShellCommand::showDock, ShellCommand::hideDock,
+          ShellCommand::hideSystemDock, ShellCommand::restoreSystemDock, ShellCommand::quit})
+        EXPECT_EQ(commandFromName(commandName(command)), command);
+    EXPECT_EQ(commandFromName("rm -rf"), std::nullopt);
+}
+
+// A desktop with everything Ovelin can use.
+DesktopFacts fullDesktop() {
+    DesktopFacts f;
+    f.display = ":1";
+    f.windowManager = "Openbox";
+    f.compositor = true;
+    f.xinput2 = true;
+    f.trayHost = DesktopFacts::TrayHost::xembed;
+    f.sessionBus = true;
+    f.evolutionDataServer = true;
+    f.systemBus = true;
+    f.geoclue = true;
+    f.dockSchema = "org.gnome.shell.extensions.dash-to-dock";
+    f.iconTheme = "Adwaita";
+    f.iconThemeInstalled = true;
+    f.adwaitaInstalled = true;
+    f.soundTheme = "freedesktop";
+    f.soundThemeInstalled = true;
+    return f;
+}
+
+SettingsFileCheck settingsWith(QList<DockWidget> widgets, QString city = {}) {
+    SettingsFileCheck check;
+    check.path = "/home/u/.config/ovelin/ovelin.preferences.v1.json";
+    check.state = SettingsFileCheck::State::valid;
+    DockPreferences p;
+    p.setupComplete = true;
+    p.manualWeatherCity = city;
+    DockDisplayPreferences d;
+    d.widgets = widgets;
+    p.displays.insert("DP-1", d);
+    check.preferences = p;
+    return check;
+}
+
+// The line about one subject.
+QString lineFor(const DoctorReport& report, const QString& subject) {
+    for (const QString& line : report.lines) {
+        if (line.mid(6).startsWith(subject + ":"))
+            return line;
+    }
+    return {};
+}
+
+TEST(Doctor, MissingPiecesFailOnlyWhenAnEnabledWidgetNeedsThem) {
+    struct Case {
+        const char* name;
+        std::function<void(DesktopFacts&)> remove;
+        QList<DockWidget> widgets;
+        QString city;
+        bool healthy;
+        QString subject;
+        QString package;
+    };
+    const Case cases[] = {
+        {"no EDS, calendar on",
+         [](DesktopFacts& f) { f.evolutionDataServer = false; },
+         {DockWidget::calendar},
+         {},
+         false,
+         "Evolution Data Server",
+         "evolution-data-server"},
+        {"no EDS, reminders on",
+         [](DesktopFacts& f) { f.evolutionDataServer = false; },
+         {DockWidget::reminders},
+         {},
+         false,
+         "Evolution Data Server",
+         "evolution-data-server"},
+        {"no EDS, only meters",
+         [](DesktopFacts& f) { f.evolutionDataServer = false; },
+         {DockWidget::activity},
+         {},
+         true,
+         "Evolution Data Server",
+         "evolution-data-server"},
+        {"no bus, music on",
+         [](DesktopFacts& f) { f.sessionBus = false; },
+         {DockWidget::music},
+         {},
+         false,
+         "Session bus",
+         "dbus-user-session"},
+        {"no bus, timer only",
+         [](DesktopFacts& f) { f.sessionBus = false; },
+         {DockWidget::timer},
+         {},
+         true,
+         "Session bus",
+         "dbus-user-session"},
+        {"no GeoClue, weather by location",
+         [](DesktopFacts& f) { f.geoclue = false; },
+         {DockWidget::weather},
+         {},
+         false,
+         "GeoClue",
+         "geoclue-2.0"},
+        {"no GeoClue, weather for a set city",
+         [](DesktopFacts& f) { f.geoclue = false; },
+         {DockWidget::weather},
+         "Oslo",
+         true,
+         "GeoClue",
+         "geoclue-2.0"},
+        {"no sound theme, timer on",
+         [](DesktopFacts& f) { f.soundThemeInstalled = false; },
+         {DockWidget::timer},
+         {},
+         false,
+         "Sound theme",
+         "sound-theme-freedesktop"},
+        {"no tray host",
+         [](DesktopFacts& f) { f.trayHost = DesktopFacts::TrayHost::none; },
+         {DockWidget::activity},
+         {},
+         true,
+         "Tray host",
+         "tint2"},
+        {"no compositor",
+         [](DesktopFacts& f) { f.compositor = false; },
+         {DockWidget::activity},
+         {},
+         true,
+         "Compositor",
+         "picom"},
+        {"no dock schema",
+         [](DesktopFacts& f) { f.dockSchema.clear(); },
+         {DockWidget::activity},
+         {},
+         true,
+         "Desktop dock",
+         "gnome-shell-extension-dashtodock"},
+        {"no Adwaita",
+         [](DesktopFacts& f) { f.adwaitaInstalled = false; },
+         {DockWidget::activity},
+         {},
+         false,
+         "Icon theme",
+         "adwaita-icon-theme"},
+        {"no window manager",
+         [](DesktopFacts& f) { f.windowManager.clear(); },
+         {DockWidget::activity},
+         {},
+         false,
+         "Window manager",
+         "openbox"},
+        {"no display",
+         [](DesktopFacts& f) { f.display.reset(); },
+         {DockWidget::activity},
+         {},
+         false,
+         "X11 display",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesktopFacts facts = fullDesktop();
+        ASSERT_TRUE(DoctorReport::diagnose(facts, settingsWith(c.widgets, c.city)).healthy);
+        c.remove(facts);
+        const DoctorReport report = DoctorReport::diagnose(facts, settingsWith(c.widgets, c.city));
+        EXPECT_EQ(report.healthy, c.healthy);
+        const QString line = lineFor(report, c.subject);
+        ASSERT_FALSE(line.isEmpty()) << report.lines.join('\n').toStdString();
+        EXPECT_TRUE(line.startsWith(c.healthy ? "note" : "FAIL")) << line.toStdString();
+        EXPECT_TRUE(line.contains(c.package)) << line.toStdString();
+    }
+}
+
+TEST(Doctor, ReadsTheSettingsFileAndFallsBackToDefaultWidgets) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ovelin.preferences.v1.json");
+    EXPECT_EQ(SettingsFileCheck::read(path).state, SettingsFileCheck::State::missing);
+
+    // Before the first save the default widgets count: the calendar needs EDS.
+    DesktopFacts facts = fullDesktop();
+    facts.evolutionDataServer = false;
+    EXPECT_FALSE(DoctorReport::diagnose(facts, SettingsFileCheck::read(path)).healthy);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"setupComplete\": tru");
+    file.close();
+    const SettingsFileCheck broken = SettingsFileCheck::read(path);
+    EXPECT_EQ(broken.state, SettingsFileCheck::State::invalid);
+    const DoctorReport report = DoctorReport::diagnose(fullDesktop(), broken);
+    EXPECT_FALSE(report.healthy);
+    EXPECT_TRUE(lineFor(report, "Settings").contains(path));
+}
+
+} // namespace
+} // namespace ovelin
