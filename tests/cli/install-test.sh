@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# What installing Ovelin puts on disk. First `cmake --install` into a temporary prefix: every
+# file is where desktops look, the desktop entry, AppStream metadata and man page validate.
+# Then the Debian package: built by CPack, listed with dpkg-deb -c, its dependencies computed,
+# unpacked with dpkg -x, and the binary inside answers --version.
+set -euo pipefail
+build=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+files=(
+  bin/ovelin
+  share/applications/ovelin.desktop
+  share/icons/hicolor/scalable/apps/ovelin.svg
+  share/icons/hicolor/symbolic/apps/ovelin-symbolic.svg
+  share/metainfo/org.ovelin.Ovelin.metainfo.xml
+  share/man/man1/ovelin.1.gz
+)
+
+cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
+for f in "${files[@]}"; do
+  [ -f "$tmp/prefix/$f" ] || fail "cmake --install did not install $f"
+done
+desktop-file-validate "$tmp/prefix/share/applications/ovelin.desktop" ||
+  fail "desktop-file-validate rejects the desktop entry"
+appstreamcli validate --no-net "$tmp/prefix/share/metainfo/org.ovelin.Ovelin.metainfo.xml" ||
+  fail "appstreamcli rejects the metainfo"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tmp/prefix/share/man/man1/ovelin.1.gz" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man page warnings: $warnings"
+# The entry's icon and the metainfo's launchable name what is installed.
+grep -qx 'Icon=ovelin' "$tmp/prefix/share/applications/ovelin.desktop" || fail "icon name"
+grep -q '<launchable type="desktop-id">ovelin.desktop</launchable>' \
+  "$tmp/prefix/share/metainfo/org.ovelin.Ovelin.metainfo.xml" || fail "launchable"
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/deb" >"$tmp/cpack.log" 2>&1 ||
+  { cat "$tmp/cpack.log" >&2; fail "cpack"; }
+deb=$(ls "$tmp"/deb/ovelin_"$version"_*.deb) || fail "no ovelin_${version}_*.deb"
+dpkg-deb -c "$deb" >"$tmp/contents"
+for f in "${files[@]}"; do
+  grep -q " \./usr/$f\$" "$tmp/contents" || fail "the package lacks /usr/$f"
+done
+# Only Ovelin itself: no test or benchmark programs, no headers.
+[ "$(grep -c ' \./usr/bin/.' "$tmp/contents")" = 1 ] || fail "more than one program in /usr/bin"
+! grep -q ' \./usr/include' "$tmp/contents" || fail "headers in the package"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for d in libc6 libqt6widgets6 libqt6dbus6 libxcb1 libglib2.0-0 libcanberra0 adwaita-icon-theme; do
+  grep -q "\b$d\b" <<<"$depends" || fail "Depends lacks $d: $depends"
+done
+
+dpkg -x "$deb" "$tmp/root"
+answer=$("$tmp/root/usr/bin/ovelin" --version)
+[ "$answer" = "ovelin $version" ] || fail "--version of the packaged binary says '$answer'"
+file "$tmp/root/usr/bin/ovelin" | grep -q ', stripped' || fail "the packaged binary is not stripped"
+echo "ok: $(basename "$deb") ($(du -h "$deb" | cut -f1)), Depends: $depends"
