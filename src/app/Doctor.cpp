@@ -136,10 +136,12 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
               QStringLiteral("no dock settings found; Hide System Dock has nothing to hide "
                              "(GNOME: gnome-shell-extension-dashtodock)"));
     out.check(facts.adwaitaInstalled, true, QStringLiteral("Icon theme"),
-              facts.iconTheme + (facts.iconThemeInstalled
-                                     ? QStringLiteral("; symbols from Adwaita")
-                                     : QStringLiteral(" is not installed; icons come from "
-                                                      "Adwaita")),
+              facts.iconTheme == QLatin1String("Adwaita")
+                  ? facts.iconTheme
+                  : facts.iconTheme + (facts.iconThemeInstalled
+                                           ? QStringLiteral("; symbols from Adwaita")
+                                           : QStringLiteral(" is not installed; icons come "
+                                                            "from Adwaita")),
               QStringLiteral("Adwaita is missing; symbols are drawn plainly and applications "
                              "without their own icon look generic; install adwaita-icon-theme"));
     out.check(facts.soundThemeInstalled, timer, QStringLiteral("Sound theme"), facts.soundTheme,
