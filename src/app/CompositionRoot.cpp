@@ -15,10 +15,12 @@
 #include "platform/linux/LinuxPointerMonitor.h"
 #include "platform/linux/LinuxScreens.h"
 #include "platform/linux/LinuxWorkspace.h"
+#include "platform/linux/MprisPlayers.h"
 #include "platform/linux/ProcSystemSamplers.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/X11WindowHints.h"
 #include "platform/linux/XdgLoginItems.h"
+#include "services/ArtworkLoader.h"
 #include "services/CalendarService.h"
 #include "services/DockAppModel.h"
 #include "services/WeatherService.h"
@@ -62,12 +64,15 @@ struct CompositionRoot::Parts {
     WeatherService weather{
         network, clock, &location,
         weatherOptions(QLocale::system(), QProcessEnvironment::systemEnvironment())};
+    MprisPlayers musicPlayers;
+    ArtworkLoader artwork;
+    MusicService music{musicPlayers, &artwork, clock};
 
     EdsEventStore events;
     CalendarService calendar{events, clock};
 
     DockAppModel model{DockAppModelServices{&store, &clock, &screens, &workspace, &loginItems,
-                                            &samplers, &sounds, &weather, &calendar}};
+                                            &samplers, &sounds, &weather, &calendar, &music}};
     DockRuntime runtime{model, screens, pointer, hints, [this](const QString& displayID) {
                             return new DockBarView(model, displayID);
                         }};

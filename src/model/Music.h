@@ -14,6 +14,9 @@ namespace ovelin {
 enum class MusicPlayer { spotify, appleMusic };
 inline constexpr std::array<MusicPlayer, 2> allMusicPlayers{MusicPlayer::spotify,
                                                             MusicPlayer::appleMusic};
+inline size_t qHash(MusicPlayer player, size_t seed = 0) noexcept {
+    return static_cast<size_t>(player) ^ seed;
+}
 QString displayName(MusicPlayer player);
 DockWidget widget(MusicPlayer player);
 

@@ -3,6 +3,7 @@
 #include "model/DisplayIdentifier.h"
 #include "model/PreferencesJson.h"
 #include "services/CalendarService.h"
+#include "services/MusicService.h"
 #include "services/PinnablePath.h"
 #include "services/WeatherService.h"
 
@@ -76,6 +77,8 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
     // waiting for the next five-second refresh.
     connect(services_.workspace, &Workspace::runningApplicationsChanged, this,
             &DockAppModel::refreshRunningApplications);
+    if (services_.music)
+        connect(services_.music, &MusicService::playbackRead, this, &DockAppModel::updatePlayback);
 
     connectWeather();
     if (services_.calendar) {
@@ -293,6 +296,18 @@ void DockAppModel::setWidget(DockWidget widget, bool enabled) {
             d.widgets.append(widget);
         }
     });
+    // A music tile shows its player's playback at once and follows it from now on.
+    if (services_.music && preferences_.setupComplete &&
+        (widget == DockWidget::music || widget == DockWidget::appleMusic)) {
+        const MusicPlayer player =
+            widget == DockWidget::music ? MusicPlayer::spotify : MusicPlayer::appleMusic;
+        QSet<MusicPlayer> followed = shownPlayers();
+        if (enabled)
+            followed.insert(player);
+        services_.music->setFollowed(followed);
+        if (enabled)
+            services_.music->read(player);
+    }
 }
 
 void DockAppModel::moveWidget(DockWidget widget, int offset) {
@@ -509,7 +524,29 @@ void DockAppModel::applyReminders() {
     }
 }
 
-void DockAppModel::fetchMusicPlayback() {}
+QSet<MusicPlayer> DockAppModel::shownPlayers() const {
+    QSet<MusicPlayer> players;
+    for (const ScreenInfo& screen : services_.screens->screens()) {
+        const QList<DockWidget> widgets = preferencesFor(screen.id).widgets;
+        for (MusicPlayer player : allMusicPlayers) {
+            if (widgets.contains(widget(player)))
+                players.insert(player);
+        }
+    }
+    return players;
+}
+
+void DockAppModel::fetchMusicPlayback() {
+    MusicService* music = services_.music;
+    if (!music || !preferences_.setupComplete)
+        return;
+    const QSet<MusicPlayer> players = shownPlayers();
+    music->setFollowed(players);
+    for (MusicPlayer player : allMusicPlayers) {
+        if (players.contains(player))
+            music->read(player);
+    }
+}
 
 void DockAppModel::updatePlayback(MusicPlayer player, const MusicPlayback& playback) {
     auto it = musicPlayback_.find(player);
@@ -520,8 +557,8 @@ void DockAppModel::updatePlayback(MusicPlayer player, const MusicPlayback& playb
 }
 
 void DockAppModel::controlMusic(MusicPlayer player, MusicCommand command) {
-    Q_UNUSED(player);
-    Q_UNUSED(command);
+    if (services_.music)
+        services_.music->control(player, command);
 }
 
 // MARK: Pomodoro

@@ -22,6 +22,7 @@ namespace ovelin {
 
 class CalendarService;
 class WeatherService;
+class MusicService;
 
 // Data sources the later service layers fill in; each may be absent, and then the model keeps
 // its initial texts. All are called and answer on the main thread.
@@ -35,6 +36,7 @@ struct DockAppModelServices {
     Sounds* sounds = nullptr;
     WeatherService* weather = nullptr;
     CalendarService* calendar = nullptr;
+    MusicService* music = nullptr;
 };
 
 // The single observable model. Every observable value has a getter and a change signal
@@ -172,6 +174,7 @@ private:
     void setValue(double& field, double value, void (DockAppModel::*changed)());
     void refreshRunningApplications();
     void connectWeather();
+    QSet<MusicPlayer> shownPlayers() const;
     void stopTicker();
     void applyCalendar();
     void applyReminders();

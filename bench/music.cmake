@@ -1,0 +1,6 @@
+# A stand-in Spotify for bench/music_playing.sh (the whole program while a track plays).
+add_executable(music_stub_player ${CMAKE_CURRENT_LIST_DIR}/music_stub_player.cpp
+  ${PROJECT_SOURCE_DIR}/tests/music/FakeMprisPlayer.cpp ${PROJECT_SOURCE_DIR}/tests/music/FakeMprisPlayer.h)
+target_include_directories(music_stub_player PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+target_link_libraries(music_stub_player PRIVATE Qt6::Core Qt6::DBus)
+target_compile_options(music_stub_player PRIVATE ${OVELIN_WARNINGS})
