@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
                        {"mpris:length", QVariant::fromValue<quint64>(200'000'000)}};
     QElapsedTimer clock;
     clock.start();
-    player.positionSource = [&clock] { return QVariant::fromValue<qint64>(clock.elapsed() * 1000); };
+    player.positionSource = [&clock] {
+        return QVariant::fromValue<qint64>(clock.elapsed() * 1000);
+    };
     return app.exec();
 }

@@ -10,6 +10,7 @@ for b in "$build"/bench/bench_*; do
   case "$(basename "$b")" in
     *_x11) "$root/tests/x11-session.sh" "$b" ;;
     *_eds) QT_QPA_PLATFORM=offscreen "$root/tests/platform/eds-session.sh" "$b" ;;
+    *_dbus) QT_QPA_PLATFORM=offscreen dbus-run-session -- "$b" ;;
     *) QT_QPA_PLATFORM=offscreen "$b" ;;
   esac
 done

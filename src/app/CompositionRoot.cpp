@@ -23,6 +23,7 @@
 #include "services/ArtworkLoader.h"
 #include "services/CalendarService.h"
 #include "services/DockAppModel.h"
+#include "services/MusicService.h"
 #include "services/WeatherService.h"
 #include "settings/SettingsView.h"
 #include "settings/SettingsWindowController.h"
