@@ -31,6 +31,9 @@ read_cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 before=$(read_cpu "$app"); player_before=$(read_cpu "$player")
 sleep "$2"
 after=$(read_cpu "$app"); player_after=$(read_cpu "$player")
+echo "bars on screen: $(xdotool search --onlyvisible --name '^Ovelin$' 2>/dev/null | wc -l)"
+echo "player on the bus: $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+  org.freedesktop.DBus.NameHasOwner string:org.mpris.MediaPlayer2.spotify | awk '/boolean/ { print $2 }')"
 awk -v b="$before" -v a="$after" -v t="$ticks" -v w="$2" \
   'BEGIN { printf "ovelin CPU while playing: %.3f s over %d s (%.2f %%)\n", (a - b) / t, w, 100 * (a - b) / t / w }'
 awk -v b="$player_before" -v a="$player_after" -v t="$ticks" -v w="$2" \
