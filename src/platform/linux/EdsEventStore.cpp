@@ -63,6 +63,22 @@ bool busOffers(GDBusConnection* bus, const char* method, GCancellable* cancellab
     return true;
 }
 
+// libedataserver opens these with g_settings_new, which aborts the process when a schema is
+// missing (EDS installed, but its data directory not in XDG_DATA_DIRS).
+bool edsSchemasInstalled() {
+    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    if (!source)
+        return false;
+    for (const char* id :
+         {"org.gnome.evolution-data-server", "org.gnome.Evolution.DefaultSources"}) {
+        GSettingsSchema* schema = g_settings_schema_source_lookup(source, id, TRUE);
+        if (!schema)
+            return false;
+        g_settings_schema_unref(schema);
+    }
+    return true;
+}
+
 bool inSandbox() {
     return g_file_test("/.flatpak-info", G_FILE_TEST_EXISTS) || g_getenv("SNAP") != nullptr;
 }
@@ -270,6 +286,8 @@ EventAccess EdsEventStore::Worker::checkAccess() {
         return inSandbox() ? EventAccess::denied : EventAccess::restricted;
 
     if (!registry) {
+        if (!edsSchemasInstalled())
+            return EventAccess::restricted;
         GError* error = nullptr;
         registry = e_source_registry_new_sync(cancellable, &error);
         g_clear_error(&error);
