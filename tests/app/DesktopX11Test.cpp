@@ -310,14 +310,25 @@ TEST_F(DesktopX11, ALeftClickOnTheTrayIconOpensTheSettings) {
     WAIT_UNTIL(tray.isVisible() && !tray.geometry().isEmpty());
     EXPECT_EQ(root.settingsWindow(), nullptr);
     // Where the panel put the icon, as the server has it (Qt's own idea of an embedded icon's
-    // place is not kept up to date).
+    // place is not kept up to date). The panel moves it while it lays out its tray: wait until
+    // two reads a moment apart agree.
+    auto iconGeometry = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (QByteArray(w->metaObject()->className()) == "QSystemTrayIconSys")
+                return x.geometry(xcb_window_t(w->winId()));
+        }
+        return QRect();
+    };
     QRect icon;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (QByteArray(w->metaObject()->className()) == "QSystemTrayIconSys")
-            icon = x.geometry(xcb_window_t(w->winId()));
-    }
-    ASSERT_FALSE(icon.isEmpty());
-    ASSERT_GE(icon.y(), 1080 - 30);
+    const auto settled = [&] {
+        const QRect now = iconGeometry();
+        const bool same = !now.isEmpty() && now.y() >= 1080 - 30 && now == icon;
+        icon = now;
+        if (!same)
+            QTest::qWait(200);
+        return same;
+    };
+    WAIT_UNTIL(settled());
     const QPoint at = icon.center();
     x.movePointer(at.x(), at.y());
     x.click();
