@@ -2,6 +2,4 @@
 # _x11 suffix).
 ovelin_bench(NAME bench_panels_reveal_x11
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/panels_reveal_bench.cpp
-          ${PROJECT_SOURCE_DIR}/tests/panels/X11Probe.cpp
   LIBS ovelin_app ovelin_x11support)
-target_include_directories(bench_panels_reveal_x11 PRIVATE ${PROJECT_SOURCE_DIR}/tests)

@@ -5,7 +5,7 @@
 #include "app/DockRuntime.h"
 #include "model/PreferencesJson.h"
 #include "panels/DockPanelController.h"
-#include "panels/X11Probe.h"
+#include "x11support/X11Probe.h"
 #include "services/DockAppModel.h"
 
 #include <QApplication>

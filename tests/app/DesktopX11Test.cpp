@@ -5,7 +5,7 @@
 #include "bar/DockBarView.h"
 #include "model/PreferencesJson.h"
 #include "panels/DockPanelController.h"
-#include "panels/X11Probe.h"
+#include "x11support/X11Probe.h"
 #include "platform/linux/LinuxPointerMonitor.h"
 #include "services/DockAppModel.h"
 

@@ -3,7 +3,7 @@
 #include "app/StatusMenu.h"
 #include "model/PreferencesJson.h"
 #include "panels/DockPanelController.h"
-#include "panels/X11Probe.h"
+#include "x11support/X11Probe.h"
 #include "services/DockAppModel.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "X11Probe.h"
+#include "x11support/X11Probe.h"
 
 #include <cstdlib>
 #include <xcb/shape.h>

@@ -1,4 +1,4 @@
-#include "X11Probe.h"
+#include "x11support/X11Probe.h"
 #include "fakes/Fakes.h"
 #include "model/PreferencesJson.h"
 #include "panels/DockPanelController.h"
