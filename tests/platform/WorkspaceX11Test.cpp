@@ -162,10 +162,18 @@ TEST_F(WorkspaceX11, RealClientsEnterAndLeaveTheRunningSet) {
 
 // A window destroyed while the window manager still lists it must not keep its tile running.
 TEST_F(WorkspaceX11, DropsAWindowDestroyedWhileStillListed) {
-    const QList<xcb_window_t> before = x.clientList();
     const xcb_window_t stale = x.createUnlisted(QStringLiteral("xterm"), QStringLiteral("XTerm"));
-    x.setClientList(before + QList<xcb_window_t>{stale});
-    OVELIN_WAIT_UNTIL(workspace.runningApplicationPaths().contains(xtermEntry), timeoutMs);
+    // The window manager rewrites the list whenever it unmanages a window of an earlier test;
+    // list the stale window again until the workspace has seen it.
+    QList<xcb_window_t> before;
+    const auto listed = [&] {
+        if (!x.clientList().contains(stale)) {
+            before = x.clientList();
+            x.setClientList(before + QList<xcb_window_t>{stale});
+        }
+        return workspace.runningApplicationPaths().contains(xtermEntry);
+    };
+    OVELIN_WAIT_UNTIL(listed(), timeoutMs);
 
     x.destroy(stale); // the list still names it
     OVELIN_WAIT_UNTIL(!workspace.runningApplicationPaths().contains(xtermEntry), timeoutMs);
