@@ -43,6 +43,12 @@ public:
     QString applicationName(const QString& path) const override { return path; }
     QIcon applicationIcon(const QString&) const override { return {}; }
     bool reduceMotion() const override { return false; }
+    QList<AppWindow> windows(const QString&) const override { return {}; }
+    bool activateWindow(quint32) override { return false; }
+    bool closeWindow(quint32) override { return false; }
+    QList<DesktopAction> desktopActions(const QString&) const override { return {}; }
+    bool launchAction(const QString&, const QString&) override { return false; }
+    bool emptyTrash() override { return true; }
 };
 
 struct Rig {

@@ -1,10 +1,13 @@
 #include "bar/Buttons.h"
 
 #include "bar/Symbols.h"
+#include "bar/TileMenu.h"
 #include "bar/TilePainting.h"
 #include "services/DockAppModel.h"
 
+#include <QContextMenuEvent>
 #include <QEnterEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -86,6 +89,15 @@ void ShortcutButton::setLook(const QColor& tint, bool floating) {
     pixmap_ = QPixmap();
     setHoverTint(tint);
     update();
+}
+
+void ShortcutButton::contextMenuEvent(QContextMenuEvent* event) {
+    // Owned by the bar, which outlives a refresh of its shortcuts.
+    auto* menu = new QMenu(parentWidget());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    TileMenu::fillShortcut(*menu, model_, title_, &TileMenu::confirmEmptyTrash);
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 QRectF ShortcutButton::plateRect() const {

@@ -68,6 +68,8 @@ public:
 
 protected:
     QRectF plateRect() const override;
+    // "Open", and for the Trash "Empty Trash" after a confirmation.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -1,26 +1,37 @@
 #include "bar/DockBarView.h"
 
 #include "bar/Buttons.h"
+#include "bar/ScrollCue.h"
 #include "bar/Symbols.h"
 #include "bar/ThemeRail.h"
+#include "bar/TileMenu.h"
 #include "bar/TilePainting.h"
 #include "bar/WidgetTileView.h"
 #include "services/DockAppModel.h"
 
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEnterEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
+#include <limits>
 
 namespace ovelin {
 
-DockApplicationTile::DockApplicationTile(DockAppModel& model, const QString& path, QWidget* parent)
-    : QAbstractButton(parent), model_(model), path_(path) {
+namespace {
+// Holding the left button this long opens the menu, as on touch screens.
+constexpr int kLongPressMs = 500;
+} // namespace
+
+DockApplicationTile::DockApplicationTile(DockAppModel& model, const QString& displayID,
+                                         const QString& path, QWidget* parent)
+    : QAbstractButton(parent), model_(model), displayID_(displayID), path_(path) {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     const QString name = model_.workspace().applicationName(path_);
@@ -29,6 +40,76 @@ DockApplicationTile::DockApplicationTile(DockAppModel& model, const QString& pat
     scale.snap(1);
     emphasis.snap(0);
     connect(this, &QAbstractButton::clicked, this, [this] { model_.launchOrActivate(path_); });
+    longPress_ = new QTimer(this);
+    longPress_->setSingleShot(true);
+    longPress_->setInterval(kLongPressMs);
+    connect(longPress_, &QTimer::timeout, this, [this] {
+        if (!isDown())
+            return;
+        longPressed_ = true;
+        setDown(false); // the release is no click
+        openMenu(mapToGlobal(rect().center()));
+    });
+}
+
+void DockApplicationTile::openMenu(const QPoint& globalPos) {
+    // Owned by the bar: a menu action may replace this tile while the menu is still closing.
+    auto* menu = new QMenu(parentWidget());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    TileMenu::fillApplication(*menu, model_, displayID_, path_);
+    menu->popup(globalPos);
+}
+
+void DockApplicationTile::contextMenuEvent(QContextMenuEvent* event) {
+    openMenu(event->globalPos());
+    event->accept();
+}
+
+void DockApplicationTile::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        longPressed_ = false;
+        longPress_->start();
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+void DockApplicationTile::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        if (rect().contains(event->position().toPoint()))
+            model_.openNewWindow(path_);
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        longPress_->stop();
+        if (longPressed_) {
+            longPressed_ = false;
+            event->accept();
+            return;
+        }
+    }
+    QAbstractButton::mouseReleaseEvent(event);
+}
+
+void DockApplicationTile::wheelEvent(QWheelEvent* event) {
+    const QPoint angle = event->angleDelta();
+    const int delta = angle.y() != 0 ? angle.y() : angle.x();
+    if (delta == 0 || model_.applicationWindows(path_).size() < 2) {
+        event->ignore(); // the bar scrolls
+        return;
+    }
+    // One window per notch; touchpads send many small steps that add up to one.
+    wheelAngle_ += delta;
+    while (std::abs(wheelAngle_) >= 120) {
+        const int step = wheelAngle_ > 0 ? -1 : 1; // wheel down: the next window
+        wheelAngle_ += step * 120;
+        model_.cycleWindows(path_, step);
+    }
+    event->accept();
 }
 
 void DockApplicationTile::showEvent(QShowEvent* event) {
@@ -81,6 +162,10 @@ DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
         button->installEventFilter(this);
         shortcuts_ << button;
     }
+    cueBack_ = new ScrollCue(ScrollCue::Direction::back, this);
+    cueForward_ = new ScrollCue(ScrollCue::Direction::forward, this);
+    cueBack_->hide();
+    cueForward_->hide();
     connect(&model_, &DockAppModel::preferencesChanged, this, &DockBarView::rebuild);
     connect(&model_, &DockAppModel::runningApplicationPathsChanged, this, &DockBarView::rebuild);
     rebuild();
@@ -128,7 +213,7 @@ void DockBarView::rebuild() {
                 }
             }
             if (!tile) {
-                tile = new DockApplicationTile(model_, path, this);
+                tile = new DockApplicationTile(model_, screenID_, path, this);
                 tile->installEventFilter(this);
                 tile->show();
             }
@@ -167,12 +252,12 @@ void DockBarView::rebuild() {
         widgetTiles_ = widgetTiles;
         for (ShortcutButton* s : shortcuts_)
             s->setLook(tintColor(config), isFloating(config));
+        for (ScrollCue* cue : {cueBack_, cueForward_})
+            cue->setLook(vertical, tintColor(config));
         config_ = config;
     }
 
-    layout_ = layoutBar(DockBarMetrics(config_), static_cast<int>(paths_.size()), thickness());
-    scroll_ = std::clamp(scroll_, 0.0, std::max(0.0, layout_.contentLength - axisLength()));
-    placeChildren();
+    relayout();
     retarget();
     updateGeometry();
     update();
@@ -217,13 +302,47 @@ void DockBarView::placeChildren() {
             break;
         }
     }
+    placeScrollCues();
+}
+
+void DockBarView::placeScrollCues() {
+    const double overflow =
+        testAttribute(Qt::WA_Resized) ? layout_.contentLength - axisLength() : 0;
+    // Half a point of slack: a fractional length is no cut.
+    const bool back = overflow > 0.5 && scroll_ > 0.5;
+    const bool forward = overflow > 0.5 && scroll_ < overflow - 0.5;
+    const int o = static_cast<int>(DockBarMetrics::outerPadding);
+    const int d = ScrollCue::depth;
+    if (layout_.vertical) {
+        cueBack_->setGeometry(o, o, width() - 2 * o, d);
+        cueForward_->setGeometry(o, height() - o - d, width() - 2 * o, d);
+    } else {
+        cueBack_->setGeometry(o, o, d, height() - 2 * o);
+        cueForward_->setGeometry(width() - o - d, o, d, height() - 2 * o);
+    }
+    for (auto [cue, shown] : {std::pair{cueBack_, back}, std::pair{cueForward_, forward}}) {
+        if (shown)
+            cue->raise();
+        cue->setVisible(shown);
+    }
+}
+
+void DockBarView::relayout() {
+    const int apps = static_cast<int>(paths_.size());
+    // Until the panel sizes the bar, it is as long as its content wants.
+    const bool vertical = config_.position != DockPosition::bottom;
+    const double extent = !testAttribute(Qt::WA_Resized) ? std::numeric_limits<double>::infinity()
+                          : vertical                     ? height()
+                                                         : width();
+    fit_ = fitBar(config_, apps, extent);
+    layout_ = layoutBar(fit_.metrics(), apps, thickness());
+    scroll_ = std::clamp(scroll_, 0.0, std::max(0.0, layout_.contentLength - axisLength()));
+    placeChildren();
 }
 
 void DockBarView::resizeEvent(QResizeEvent*) {
-    const double room = axisLength();
-    scroll_ = std::clamp(scroll_, 0.0, std::max(0.0, layout_.contentLength - room));
-    layout_ = layoutBar(DockBarMetrics(config_), static_cast<int>(paths_.size()), thickness());
-    placeChildren();
+    relayout();
+    retarget();
 }
 
 QSize DockBarView::sizeHint() const {
@@ -261,7 +380,7 @@ void DockBarView::setPointer(std::optional<QPointF> pos) {
 }
 
 void DockBarView::retarget() {
-    const DockBarMetrics metrics(config_);
+    const DockBarMetrics metrics = fit_.metrics();
     bool moving = false;
     for (int i = 0; i < tiles_.size(); ++i) {
         DockApplicationTile* tile = tiles_[i];
@@ -299,7 +418,7 @@ QRectF DockBarView::stripUpdateRect() const {
     if (layout_.strip.isEmpty())
         return {};
     // Magnified icons reach half the icon canvas beyond each tile's centre.
-    const double room = DockBarMetrics(config_).magnificationRoom();
+    const double room = fit_.metrics().magnificationRoom();
     return layout_.strip.translated(contentShift()).adjusted(-room / 2, -room, room / 2, room);
 }
 
@@ -426,7 +545,7 @@ void DockBarView::paintEvent(QPaintEvent* event) {
     const bool floating = isFloating(config_);
     const QColor tint = tintColor(config_);
     const QRectF dirty = QRectF(event->rect());
-    const DockBarMetrics metrics(config_);
+    const DockBarMetrics metrics = fit_.metrics();
     const double reach = metrics.magnificationRoom() / 2;
     for (const BarItem& item : layout_.items) {
         const QRectF frame = item.frame.translated(shift);

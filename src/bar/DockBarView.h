@@ -2,6 +2,7 @@
 
 #include "bar/Animation.h"
 #include "bar/BarLayout.h"
+#include "model/BarFit.h"
 #include "model/DockPreferences.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@
 #include <QPixmap>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <memory>
@@ -17,6 +19,7 @@
 namespace ovelin {
 
 class DockAppModel;
+class ScrollCue;
 class ShortcutButton;
 class WidgetTileView;
 
@@ -26,8 +29,11 @@ class WidgetTileView;
 class DockApplicationTile : public QAbstractButton {
     Q_OBJECT
 public:
-    DockApplicationTile(DockAppModel& model, const QString& path, QWidget* parent);
+    DockApplicationTile(DockAppModel& model, const QString& displayID, const QString& path,
+                        QWidget* parent);
     QString path() const { return path_; }
+    // Fills and opens the tile's menu at a global position (right click, long press).
+    void openMenu(const QPoint& globalPos);
     // The 256-pixel artwork, loaded from the workspace on first use; null when that failed
     // (the next use tries again).
     const QPixmap& artwork();
@@ -40,10 +46,20 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {}
     void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // Middle click opens a new instance; a long left press opens the menu instead of clicking.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // Cycles through the application's windows when it has several; else the bar scrolls.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     DockAppModel& model_;
+    QString displayID_;
     QString path_;
+    QTimer* longPress_ = nullptr;
+    bool longPressed_ = false;
+    int wheelAngle_ = 0;
     QPixmap artwork_;
     QPixmap scaled_;
     bool artworkTried_ = false;
@@ -65,6 +81,8 @@ public:
     DockDisplayPreferences config() const;
     // Content frames of every item; widget coordinates = content shifted by contentShift().
     const BarLayout& barLayout() const { return layout_; }
+    // The icon size the bar is drawn with and whether it scrolls, for the length it has.
+    const BarFit& barFit() const { return fit_; }
     QPointF contentShift() const;
     QStringList applicationPaths() const { return paths_; }
     // Pointer coordinate along the strip, absent when the pointer is not over it.
@@ -75,6 +93,8 @@ public:
     DockApplicationTile* applicationTile(int i) const;
     QList<WidgetTileView*> widgetTiles() const { return widgetTiles_; }
     QList<ShortcutButton*> shortcuts() const { return shortcuts_; }
+    // The marks at the start and the end; each shown while content is cut off there.
+    QList<ScrollCue*> scrollCues() const { return {cueBack_, cueForward_}; }
     bool isAnimating() const { return animator_.isRunning(); }
     // Moves the pointer to pos (widget coordinates) or away from the bar, as mouse events do.
     void setPointer(std::optional<QPointF> pos);
@@ -97,8 +117,10 @@ protected:
 private:
     bool advance(double dt) override;
     void rebuild();       // from the model: tiles, widgets, look, layout
+    void relayout();      // fit and layout from the configuration and the bar's length
     void placeChildren(); // child geometry from the layout and the scroll offset
-    void retarget();      // tile targets from appCursor
+    void placeScrollCues();
+    void retarget(); // tile targets from appCursor
     double axisLength() const;
     double thickness() const;
     QRectF stripUpdateRect() const;
@@ -110,12 +132,15 @@ private:
     QString screenID_;
     Animator animator_;
     DockDisplayPreferences config_;
+    BarFit fit_;
     BarLayout layout_;
     QStringList paths_;
     QSet<QString> running_;
     QList<DockApplicationTile*> tiles_;
     QList<WidgetTileView*> widgetTiles_;
     QList<ShortcutButton*> shortcuts_;
+    ScrollCue* cueBack_ = nullptr;
+    ScrollCue* cueForward_ = nullptr;
     std::optional<double> appCursor_;
     double scroll_ = 0;
     bool reduceMotion_ = false;

@@ -25,6 +25,9 @@ QColor withOpacity(QColor color, double opacity);
 // centred as a run in [start, start + room).
 QList<double> centredRun(const QList<double>& lengths, double spacing, double start, double room);
 
+// The smallest text side-bar tiles draw.
+inline constexpr double kReadablePixels = 9;
+
 // The grey of secondary text on widget tiles.
 inline const QColor kTileSecondaryText{174, 182, 198};
 

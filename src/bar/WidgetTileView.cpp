@@ -125,12 +125,23 @@ void WidgetTileView::paintReadout(QPainter& p, const QRectF& r, const QString& v
                                   const QString& detail, bool prominent) const {
     const double valueHeight = prominent ? 23 : 15;
     const double detailHeight = 11;
-    const auto ys = centredRun({valueHeight, detailHeight}, 2, r.top(), r.height());
+    const QFont valueFont = barFont(prominent ? 19 : 12, QFont::DemiBold);
+    const QFont detailFont = barFont(9, QFont::Medium);
+    // A narrow side-bar tile never shrinks text below a readable size: the value is elided
+    // instead, and a detail that does not fit at its size is left out.
+    const double valueScale =
+        vertical_ ? std::max(0.72, kReadablePixels / valueFont.pixelSize()) : 0.72;
+    const bool showDetail =
+        !vertical_ || detail.isEmpty() || textWidth(detailFont, detail) <= r.width();
+    const QList<double> run =
+        showDetail ? QList<double>{valueHeight, detailHeight} : QList<double>{valueHeight};
+    const auto ys = centredRun(run, 2, r.top(), r.height());
     const Qt::Alignment align = vertical_ ? Qt::AlignHCenter : Qt::AlignLeft;
-    drawFittedText(p, QRectF(r.left(), ys[0], r.width(), valueHeight), value,
-                   barFont(prominent ? 19 : 12, QFont::DemiBold), 0.72, Qt::white, align);
-    drawFittedText(p, QRectF(r.left(), ys[1], r.width(), detailHeight), detail,
-                   barFont(9, QFont::Medium), 0.72, kTileSecondaryText, align);
+    drawFittedText(p, QRectF(r.left(), ys[0], r.width(), valueHeight), value, valueFont, valueScale,
+                   Qt::white, align);
+    if (showDetail)
+        drawFittedText(p, QRectF(r.left(), ys[1], r.width(), detailHeight), detail, detailFont,
+                       0.72, kTileSecondaryText, align);
 }
 
 } // namespace ovelin

@@ -209,14 +209,19 @@ void DockAppModel::setAutoHide(bool on) {
 }
 
 void DockAppModel::updateActiveDisplay(const std::function<void(DockDisplayPreferences&)>& change) {
-    DockDisplayPreferences config = activeDisplayPreferences();
+    updateDisplay(selectedDisplayID_, change);
+}
+
+void DockAppModel::updateDisplay(const QString& displayID,
+                                 const std::function<void(DockDisplayPreferences&)>& change) {
+    DockDisplayPreferences config = preferencesFor(displayID);
     change(config);
     config.normalize();
     // A non-finite size or opacity could never be encoded, and would make every later save of
     // the whole document fail; such a change is dropped instead.
     if (!PreferencesJson::encodeDisplay(config))
         return;
-    preferences_.displays.insert(selectedDisplayID_, config);
+    preferences_.displays.insert(displayID, config);
     save();
     Q_EMIT preferencesChanged();
     refreshPanels();
@@ -686,6 +691,89 @@ void DockAppModel::setValue(double& field, double value, void (DockAppModel::*ch
         return;
     field = value;
     Q_EMIT(this->*changed)();
+}
+
+// MARK: Tile menu, middle click and wheel
+
+QList<AppWindow> DockAppModel::applicationWindows(const QString& path) const {
+    return services_.workspace->windows(standardizedPath(path));
+}
+
+QList<DesktopAction> DockAppModel::applicationActions(const QString& path) const {
+    return services_.workspace->desktopActions(standardizedPath(path));
+}
+
+void DockAppModel::activateWindow(quint32 window) {
+    services_.workspace->activateWindow(window);
+}
+
+void DockAppModel::openNewWindow(const QString& path) {
+    const QString entry = standardizedPath(path);
+    const QLatin1String newWindow("new-window");
+    const QList<DesktopAction> actions = services_.workspace->desktopActions(entry);
+    const bool hasAction = std::any_of(actions.begin(), actions.end(),
+                                       [&](const DesktopAction& a) { return a.id == newWindow; });
+    const bool started = hasAction ? services_.workspace->launchAction(entry, newWindow)
+                                   : services_.workspace->launch(entry);
+    if (!started)
+        reportOpenFailure(couldNotOpen(displayBaseName(entry)));
+}
+
+void DockAppModel::runApplicationAction(const QString& path, const QString& action) {
+    const QString entry = standardizedPath(path);
+    if (!services_.workspace->launchAction(entry, action))
+        reportOpenFailure(couldNotOpen(displayBaseName(entry)));
+}
+
+void DockAppModel::quitApplication(const QString& path) {
+    for (const AppWindow& w : services_.workspace->windows(standardizedPath(path)))
+        services_.workspace->closeWindow(w.id);
+}
+
+void DockAppModel::cycleWindows(const QString& path, int step) {
+    const QList<AppWindow> windows = services_.workspace->windows(standardizedPath(path));
+    if (windows.size() < 2 || step == 0)
+        return;
+    // Most-recent order changes with every activation; window ids give an order that does not.
+    QList<quint32> order;
+    for (const AppWindow& w : windows)
+        order << w.id;
+    std::sort(order.begin(), order.end());
+    const qsizetype n = order.size();
+    const qsizetype current = order.indexOf(windows.first().id);
+    const qsizetype next = ((current + (step > 0 ? 1 : -1)) % n + n) % n;
+    services_.workspace->activateWindow(order[next]);
+}
+
+void DockAppModel::setPinned(const QString& displayID, const QString& path, bool pinned) {
+    if (!pinned) {
+        const QString entry = standardizedPath(path);
+        updateDisplay(displayID,
+                      [&entry](DockDisplayPreferences& d) { d.appPaths.removeAll(entry); });
+        return;
+    }
+    pinApplicationAt(displayID, path, -1);
+}
+
+void DockAppModel::pinApplicationAt(const QString& displayID, const QString& path, int index) {
+    const std::optional<QString> accepted = pinnablePath(QUrl::fromLocalFile(path));
+    if (!accepted) {
+        setLaunchItemError(QStringLiteral("Choose an application."));
+        return;
+    }
+    const QString& entry = *accepted;
+    updateDisplay(displayID, [&entry, index](DockDisplayPreferences& d) {
+        d.appPaths.removeAll(entry);
+        const qsizetype at =
+            index < 0 ? d.appPaths.size() : std::min<qsizetype>(index, d.appPaths.size());
+        d.appPaths.insert(at, entry);
+    });
+    setLaunchItemError(std::nullopt);
+}
+
+void DockAppModel::emptyTrash() {
+    if (!services_.workspace->emptyTrash())
+        reportOpenFailure(QStringLiteral("Could not empty the Trash."));
 }
 
 } // namespace ovelin

@@ -98,6 +98,9 @@ public:
     void setAutoHide(bool on);
     // Runs the display update sequence with an arbitrary change of the selected display.
     void updateActiveDisplay(const std::function<void(DockDisplayPreferences&)>& change);
+    // The same sequence for any display's configuration.
+    void updateDisplay(const QString& displayID,
+                       const std::function<void(DockDisplayPreferences&)>& change);
     void registerLaunchAtLogin();
     // Adds or removes the autostart entry; a failure lands in launchItemError.
     void setLaunchAtLogin(bool on);
@@ -111,6 +114,25 @@ public:
     void moveWidget(DockWidget widget, int offset);
     void launchOrActivate(const QString& path);
     void openSystemLocation(const QString& name);
+
+    // What a tile's menu, middle click and wheel do with one application (its entry path).
+    QList<AppWindow> applicationWindows(const QString& path) const;
+    QList<DesktopAction> applicationActions(const QString& path) const;
+    void activateWindow(quint32 window);
+    // The entry's "new-window" action when it has one, else the entry launched again.
+    void openNewWindow(const QString& path);
+    void runApplicationAction(const QString& path, const QString& action);
+    // Asks each of the application's windows to close.
+    void quitApplication(const QString& path);
+    // Activates the next (step > 0) or previous window in a fixed order of the application's
+    // windows, starting from the most recent one; nothing with fewer than two windows.
+    void cycleWindows(const QString& path, int step);
+    // Pins or unpins on one display (the bar the user acted on), not the selected one.
+    void setPinned(const QString& displayID, const QString& path, bool pinned);
+    // Pins at a place of one display's pinned list, or moves it there when already pinned.
+    void pinApplicationAt(const QString& displayID, const QString& path, int index);
+    // Deletes the trash's content for good; a failure is reported as an opening failure is.
+    void emptyTrash();
 
     // Refresh schedule and activity meters.
     void startRefreshTimer();

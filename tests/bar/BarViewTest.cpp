@@ -1,6 +1,7 @@
 #include "BarTestSupport.h"
 
 #include "bar/Buttons.h"
+#include "bar/ScrollCue.h"
 #include "bar/WidgetTileView.h"
 
 #include <QMimeData>
@@ -158,6 +159,40 @@ TEST_F(BarViewTest, ShortenedPanelScrollsAndCentresWhenLonger) {
     QApplication::sendEvent(bar.get(), &wheel);
     EXPECT_EQ(bar->contentShift(), QPointF(600 - length, 0)); // scrolled to the far end
     EXPECT_EQ(bar->shortcuts()[2]->geometry().right(), 600 - 12 - 1);
+}
+
+TEST_F(BarViewTest, ShortPanelShrinksTilesThenScrollsWithCuesAtTheCutEdges) {
+    env.configure([](DockDisplayPreferences& c) {
+        c.position = DockPosition::left;
+        for (int i = 0; i < 7; ++i)
+            c.appPaths << QStringLiteral("/a/%1.desktop").arg(i);
+    });
+    makeBar();
+    bar->show();
+    const auto cueShown = [&](int i) { return !bar->scrollCues()[i]->isHidden(); };
+    bar->resize(86, 1060); // a left bar on a 1080-pixel screen
+    EXPECT_EQ(bar->barFit().metrics().effectiveIconSize(), 27);
+    EXPECT_LE(bar->barLayout().contentLength, 1060);
+    EXPECT_EQ(bar->applicationTile(0)->height(), 27 + 12);
+    // Trash is on the bar, not cut off.
+    EXPECT_LE(bar->shortcuts()[2]->geometry().bottom(), 1060);
+    EXPECT_FALSE(cueShown(0));
+    EXPECT_FALSE(cueShown(1));
+
+    bar->resize(86, 700); // smaller than even 24-point tiles allow
+    EXPECT_EQ(bar->barFit().metrics().effectiveIconSize(), 24);
+    EXPECT_TRUE(bar->barFit().scrolls);
+    EXPECT_FALSE(cueShown(0));
+    EXPECT_TRUE(cueShown(1));
+    QWheelEvent wheel(QPointF(40, 40), QPointF(40, 40), QPoint(), QPoint(0, -8000), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar.get(), &wheel);
+    EXPECT_TRUE(cueShown(0));
+    EXPECT_FALSE(cueShown(1));
+
+    bar->resize(86, 1400); // room again: full size, no cues
+    EXPECT_EQ(bar->barFit().metrics().effectiveIconSize(), 48);
+    EXPECT_FALSE(cueShown(0) || cueShown(1));
 }
 
 class MagnificationTest : public BarViewTest {

@@ -93,7 +93,36 @@ public:
     QList<SystemLocation> openedLocations;
     int systemDockSettingsCount = 0;
 
+    // Windows and desktop actions by entry path; what was asked of them.
+    QHash<QString, QList<AppWindow>> windowLists;
+    QHash<QString, QList<DesktopAction>> actions;
+    bool emptyTrashResult = true;
+    QList<quint32> activatedWindows;
+    QList<quint32> closedWindows;
+    QStringList launchedActions; // "path#action"
+    int emptyTrashCount = 0;
+
     QSet<QString> runningApplicationPaths() const override { return running; }
+    QList<AppWindow> windows(const QString& path) const override { return windowLists.value(path); }
+    bool activateWindow(quint32 window) override {
+        activatedWindows << window;
+        return true;
+    }
+    bool closeWindow(quint32 window) override {
+        closedWindows << window;
+        return true;
+    }
+    QList<DesktopAction> desktopActions(const QString& path) const override {
+        return actions.value(path);
+    }
+    bool launchAction(const QString& path, const QString& action) override {
+        launchedActions << path + QLatin1Char('#') + action;
+        return launchResult;
+    }
+    bool emptyTrash() override {
+        ++emptyTrashCount;
+        return emptyTrashResult;
+    }
     bool activate(const QString& path) override {
         activated << path;
         return activateResult;

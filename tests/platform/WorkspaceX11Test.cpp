@@ -67,6 +67,15 @@ public:
         write("outside/dropped.desktop", "Name=Dropped\nExec=" + handler("dropped"));
         write("data/applications/ovelin-startup.desktop",
               "Name=Startup Test\nStartupNotify=true\nExec=" + handler("startup"));
+        write("data/applications/ovelin-actions.desktop",
+              "Name=Actions\nExec=" + handler("main") +
+                  "\nActions=new-window;private;\n\n[Desktop Action new-window]\nName=New "
+                  "Window\nName[de]=Neues Fenster\nExec=" +
+                  handler("new-window") +
+                  "\n\n[Desktop Action private]\nName=Private\nExec=" + handler("private"));
+        write("outside/untrusted-actions.desktop",
+              "Name=Untrusted\nExec=" + handler("untrusted") +
+                  "\nActions=go;\n\n[Desktop Action go]\nName=Go\nExec=" + handler("go"));
         // A trusted entry outside the application dirs (pinned from a folder), with a window.
         ASSERT_TRUE(QFile::link(client(), path("bin/pinned-app")));
         write("outside/pinned.desktop",
@@ -358,4 +367,63 @@ TEST_F(WorkspaceX11, ReadsTheDesktopsReduceMotionSetting) {
     }
     g_settings_reset(gnome, "enable-animations");
     g_object_unref(gnome);
+}
+
+TEST_F(WorkspaceX11, ListsAndClosesAnApplicationsWindowsByTitle) {
+    EXPECT_TRUE(workspace.windows(xtermEntry).isEmpty());
+    Started first(QStringLiteral("xterm"), {"-T", QStringLiteral("Erste Ünïcode")});
+    OVELIN_WAIT_EQ(x.clientsNamed("xterm").size(), 1, timeoutMs);
+    Started second(QStringLiteral("xterm"), {"-T", QStringLiteral("second")});
+    OVELIN_WAIT_EQ(workspace.windows(xtermEntry).size(), 2, timeoutMs);
+    QStringList titles;
+    for (const AppWindow& w : workspace.windows(xtermEntry))
+        titles << w.title;
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{"Erste Ünïcode", "second"}));
+
+    // Closing asks politely: the terminal exits by itself.
+    const quint32 closing = x.clientsNamed("xterm").at(0);
+    ASSERT_TRUE(workspace.closeWindow(closing));
+    ASSERT_TRUE(first.process.waitForFinished(timeoutMs));
+    OVELIN_WAIT_EQ(workspace.windows(xtermEntry).size(), 1, timeoutMs);
+    // Only tracked windows are touched: not the root, not a window that is gone.
+    EXPECT_FALSE(workspace.closeWindow(closing));
+    EXPECT_FALSE(workspace.activateWindow(x.root()));
+    EXPECT_TRUE(workspace.activateWindow(workspace.windows(xtermEntry).at(0).id));
+}
+
+TEST_F(WorkspaceX11, RunsDesktopActionsOfTrustedEntriesOnly) {
+    const QString entryPath = entry("ovelin-actions.desktop");
+    EXPECT_EQ(workspace.desktopActions(entryPath),
+              (QList<DesktopAction>{{"new-window", "Neues Fenster"}, {"private", "Private"}}));
+    ASSERT_TRUE(workspace.launchAction(entryPath, QStringLiteral("new-window")));
+    OVELIN_WAIT_UNTIL(QFile::exists(Sandbox::path("out/new-window")), timeoutMs);
+    EXPECT_FALSE(QFile::exists(Sandbox::path("out/main")));
+    // An action the entry does not declare, and a missing entry, start nothing.
+    EXPECT_FALSE(workspace.launchAction(entryPath, QStringLiteral("nope")));
+    EXPECT_TRUE(workspace.desktopActions(Sandbox::path("missing.desktop")).isEmpty());
+    // Outside the application dirs and not marked executable: refused like a launch.
+    const QString untrusted = Sandbox::path("outside/untrusted-actions.desktop");
+    EXPECT_FALSE(workspace.launchAction(untrusted, QStringLiteral("go")));
+}
+
+TEST_F(WorkspaceX11, EmptiesTheTrashWithoutFollowingLinks) {
+    const QDir r(Sandbox::path(""));
+    ASSERT_TRUE(r.mkpath("data/Trash/files/folder/deeper"));
+    ASSERT_TRUE(r.mkpath("data/Trash/info"));
+    ASSERT_TRUE(r.mkpath("keep"));
+    Sandbox::writeFile("data/Trash/files/folder/deeper/note.txt", "x");
+    Sandbox::writeFile("data/Trash/files/.hidden", "x");
+    Sandbox::writeFile("data/Trash/info/folder.trashinfo", "[Trash Info]\nPath=/x\n");
+    Sandbox::writeFile("keep/precious.txt", "keep me");
+    // A trashed link to a folder outside the trash: the link goes, the folder stays.
+    ASSERT_TRUE(QFile::link(Sandbox::path("keep"), Sandbox::path("data/Trash/files/link")));
+
+    EXPECT_TRUE(workspace.emptyTrash());
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    EXPECT_TRUE(QDir(Sandbox::path("data/Trash/files")).entryList(all).isEmpty());
+    EXPECT_TRUE(QDir(Sandbox::path("data/Trash/info")).entryList(all).isEmpty());
+    EXPECT_TRUE(QFile::exists(Sandbox::path("keep/precious.txt")));
+    // An empty trash empties again.
+    EXPECT_TRUE(workspace.emptyTrash());
 }

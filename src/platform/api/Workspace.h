@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -8,6 +9,20 @@
 namespace ovelin {
 
 enum class SystemLocation { home, downloads, trash, calendar, reminders };
+
+// One normal top-level window of an application.
+struct AppWindow {
+    quint32 id = 0;
+    QString title;
+    bool operator==(const AppWindow&) const = default;
+};
+
+// An additional action a desktop entry offers (its Actions= key), e.g. "new-window".
+struct DesktopAction {
+    QString id;
+    QString name; // localised
+    bool operator==(const DesktopAction&) const = default;
+};
 
 // Applications, windows and the desktop's handlers. Paths are desktop entry paths.
 class Workspace : public QObject {
@@ -32,6 +47,19 @@ public:
     virtual QIcon applicationIcon(const QString& path) const = 0;
     // Whether the desktop asks for reduced motion.
     virtual bool reduceMotion() const = 0;
+
+    // The application's normal windows, most recently used first.
+    virtual QList<AppWindow> windows(const QString& path) const = 0;
+    // Asks the window manager to raise and focus one window; false when it is not known.
+    virtual bool activateWindow(quint32 window) = 0;
+    // Asks the window manager to close one window politely (the application may ask to save).
+    virtual bool closeWindow(quint32 window) = 0;
+    // The entry's additional actions in the entry's order; none for a missing entry.
+    virtual QList<DesktopAction> desktopActions(const QString& path) const = 0;
+    // Runs one of the entry's actions without a shell; false when it could not be started.
+    virtual bool launchAction(const QString& path, const QString& action) = 0;
+    // Deletes everything in the user's trash for good; false when something could not be deleted.
+    virtual bool emptyTrash() = 0;
 
 Q_SIGNALS:
     // The running set may have changed (window list events). Listeners re-read it.

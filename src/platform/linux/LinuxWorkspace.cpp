@@ -7,6 +7,7 @@
 #include "platform/linux/X11WindowTracker.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QStandardPaths>
@@ -148,6 +149,41 @@ QIcon iconFor(GIcon* icon) {
         }
     }
     return {};
+}
+
+// Deletes every child of trash:/// through gvfs; nothing when gvfs is not there.
+std::optional<bool> emptyTrashThroughGvfs() {
+    GPtr<GFile> trash(g_file_new_for_uri("trash:///"));
+    GPtr<GFileEnumerator> children(
+        g_file_enumerate_children(trash.get(), G_FILE_ATTRIBUTE_STANDARD_NAME,
+                                  G_FILE_QUERY_INFO_NOFOLLOW_SYMLINKS, nullptr, nullptr));
+    if (!children)
+        return std::nullopt;
+    bool all = true;
+    for (;;) {
+        GFile* child = nullptr;
+        if (!g_file_enumerator_iterate(children.get(), nullptr, &child, nullptr, nullptr) || !child)
+            break;
+        // The trash backend deletes a top-level item with everything below it.
+        all = g_file_delete(child, nullptr, nullptr) && all;
+    }
+    return all;
+}
+
+bool emptyDirectory(const QString& path) {
+    QDir dir(path);
+    if (!dir.exists())
+        return true;
+    bool all = true;
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const bool removed = entry.isDir() && !entry.isSymLink()
+                                 ? QDir(entry.filePath()).removeRecursively()
+                                 : QFile::remove(entry.filePath());
+        all = removed && all;
+    }
+    return all;
 }
 
 } // namespace
@@ -299,6 +335,73 @@ QIcon LinuxWorkspace::applicationIcon(const QString& path) const {
             return icon;
     }
     return QIcon::fromTheme(QStringLiteral("application-x-executable"));
+}
+
+QList<AppWindow> LinuxWorkspace::windows(const QString& path) const {
+    if (!d->tracker)
+        return {};
+    QList<AppWindow> windows;
+    for (xcb_window_t w : d->tracker->windowsOf(d->normalize(path)))
+        windows.append({w, d->tracker->title(w)});
+    return windows;
+}
+
+bool LinuxWorkspace::activateWindow(quint32 window) {
+    if (!d->tracker || !d->tracker->isTracked(window))
+        return false;
+    d->tracker->activate(window);
+    return true;
+}
+
+bool LinuxWorkspace::closeWindow(quint32 window) {
+    if (!d->tracker || !d->tracker->isTracked(window))
+        return false;
+    d->tracker->close(window);
+    return true;
+}
+
+QList<DesktopAction> LinuxWorkspace::desktopActions(const QString& path) const {
+    GPtr<GDesktopAppInfo> info(
+        g_desktop_app_info_new_from_filename(d->normalize(path).toUtf8().constData()));
+    if (!info)
+        return {};
+    QList<DesktopAction> actions;
+    for (const gchar* const* a = g_desktop_app_info_list_actions(info.get()); a && *a; ++a) {
+        gchar* name = g_desktop_app_info_get_action_name(info.get(), *a);
+        actions.append({QString::fromUtf8(*a), QString::fromUtf8(name ? name : *a)});
+        g_free(name);
+    }
+    return actions;
+}
+
+bool LinuxWorkspace::launchAction(const QString& path, const QString& action) {
+    const QString entry = d->normalize(path);
+    if (!EntryTrust::isTrusted(entry, EntryTrust::applicationDirs()))
+        return false;
+    GPtr<GDesktopAppInfo> info(g_desktop_app_info_new_from_filename(entry.toUtf8().constData()));
+    if (!info)
+        return false;
+    const QByteArray id = action.toUtf8();
+    const gchar* const* actions = g_desktop_app_info_list_actions(info.get());
+    if (!actions || !g_strv_contains(actions, id.constData()))
+        return false;
+    d->remember(entry);
+    // GIO reports no result for actions; it spawns without a shell and warns on failure.
+    GPtr<GAppLaunchContext> ctx(StartupNotification::newContext(d->x));
+    g_desktop_app_info_launch_action(info.get(), id.constData(), ctx.get());
+    return true;
+}
+
+bool LinuxWorkspace::emptyTrash() {
+    if (const std::optional<bool> done = emptyTrashThroughGvfs())
+        return *done;
+    const QString trash = QString::fromUtf8(g_get_user_data_dir()) + QStringLiteral("/Trash");
+    // Files first: an interrupted emptying leaves records without files, which trash views drop,
+    // rather than files no trash view shows.
+    const bool files = emptyDirectory(trash + QStringLiteral("/files"));
+    const bool info = emptyDirectory(trash + QStringLiteral("/info"));
+    QFile::remove(trash + QStringLiteral("/directorysizes"));
+    return files && info;
 }
 
 bool LinuxWorkspace::reduceMotion() const {

@@ -34,6 +34,15 @@ public:
     QString applicationName(const QString& path) const override;
     QIcon applicationIcon(const QString& path) const override;
     bool reduceMotion() const override;
+    QList<AppWindow> windows(const QString& path) const override;
+    bool activateWindow(quint32 window) override;
+    bool closeWindow(quint32 window) override;
+    QList<DesktopAction> desktopActions(const QString& path) const override;
+    // Only for trusted entries, as launch().
+    bool launchAction(const QString& path, const QString& action) override;
+    // Through gvfs's trash:/// (every trash the desktop knows) when it is there, else the home
+    // trash's files and their info records. Links are removed, never followed.
+    bool emptyTrash() override;
 
 private:
     struct Private;

@@ -25,12 +25,27 @@ std::optional<Connection> Connection::fromQt() {
 std::array<xcb_atom_t, AtomCount> internAtoms(xcb_connection_t* conn) {
     // In the order of the Atom enumeration.
     static constexpr const char* names[] = {
-        "_NET_CLIENT_LIST",        "_NET_ACTIVE_WINDOW",         "_NET_WM_PID",
-        "_NET_WM_WINDOW_TYPE",     "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_WINDOW_TYPE_DIALOG",
-        "_NET_WM_STATE",           "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STRUT",
-        "_NET_WM_STRUT_PARTIAL",   "_NET_WM_WINDOW_TYPE_DOCK",   "_NET_WM_WINDOW_TYPE_DESKTOP",
-        "_GTK_APPLICATION_ID",     "_KDE_NET_WM_DESKTOP_FILE",   "UTF8_STRING",
-        "_NET_STARTUP_INFO_BEGIN", "_NET_STARTUP_INFO",
+        "_NET_CLIENT_LIST",
+        "_NET_ACTIVE_WINDOW",
+        "_NET_WM_PID",
+        "_NET_WM_WINDOW_TYPE",
+        "_NET_WM_WINDOW_TYPE_NORMAL",
+        "_NET_WM_WINDOW_TYPE_DIALOG",
+        "_NET_WM_STATE",
+        "_NET_WM_STATE_SKIP_TASKBAR",
+        "_NET_WM_STRUT",
+        "_NET_WM_STRUT_PARTIAL",
+        "_NET_WM_WINDOW_TYPE_DOCK",
+        "_NET_WM_WINDOW_TYPE_DESKTOP",
+        "_GTK_APPLICATION_ID",
+        "_KDE_NET_WM_DESKTOP_FILE",
+        "UTF8_STRING",
+        "_NET_STARTUP_INFO_BEGIN",
+        "_NET_STARTUP_INFO",
+        "_NET_WM_NAME",
+        "_NET_CLOSE_WINDOW",
+        "_NET_WM_ICON",
+        "_NET_WM_STATE_DEMANDS_ATTENTION",
     };
     static_assert(std::size(names) == AtomCount, "one name per atom");
     std::array<xcb_intern_atom_cookie_t, AtomCount> cookies{};

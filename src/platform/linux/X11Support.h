@@ -37,6 +37,10 @@ enum Atom : int {
     Utf8String,
     NetStartupInfoBegin,
     NetStartupInfo,
+    NetWmName,
+    NetCloseWindow,
+    NetWmIcon,
+    NetWmStateDemandsAttention,
     AtomCount
 };
 

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace ovelin {
 
@@ -43,19 +45,54 @@ std::optional<xcb_window_t> X11WindowTracker::mostRecentWindow(const QString& pa
     return best;
 }
 
-void X11WindowTracker::activate(xcb_window_t window) {
+QList<xcb_window_t> X11WindowTracker::windowsOf(const QString& path) const {
+    QList<std::pair<quint64, xcb_window_t>> found;
+    for (auto it = m_windows.constBegin(); it != m_windows.constEnd(); ++it) {
+        if (it->normal && it->path == path)
+            found.append({it->stamp, it.key()});
+    }
+    std::sort(found.begin(), found.end(), std::greater<>());
+    QList<xcb_window_t> windows;
+    windows.reserve(found.size());
+    for (const auto& [stamp, window] : found)
+        windows.append(window);
+    return windows;
+}
+
+QString X11WindowTracker::title(xcb_window_t window) const {
+    x11::PropertyRequest netName(m_x.conn, window, m_atoms[x11::NetWmName],
+                                 m_atoms[x11::Utf8String], 256);
+    x11::PropertyRequest name(m_x.conn, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 256);
+    if (const std::optional<QByteArray> utf8 = netName.bytes(); utf8 && !utf8->isEmpty())
+        return QString::fromUtf8(*utf8);
+    // WM_NAME is Latin-1 (STRING) or compound text; the common case reads right as Latin-1.
+    return QString::fromLatin1(name.bytes().value_or(QByteArray()));
+}
+
+void X11WindowTracker::sendToRoot(xcb_window_t window, xcb_atom_t type, uint32_t data0,
+                                  uint32_t data1) {
     xcb_client_message_event_t ev;
     std::memset(&ev, 0, sizeof ev);
     ev.response_type = XCB_CLIENT_MESSAGE;
     ev.format = 32;
     ev.window = window;
-    ev.type = m_atoms[x11::NetActiveWindow];
-    ev.data.data32[0] = 2; // source indication: a pager, which window managers obey
-    ev.data.data32[1] = XCB_CURRENT_TIME;
+    ev.type = type;
+    ev.data.data32[0] = data0;
+    ev.data.data32[1] = data1;
     xcb_send_event(m_x.conn, 0, m_x.root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&ev));
     xcb_flush(m_x.conn);
+}
+
+void X11WindowTracker::activate(xcb_window_t window) {
+    // Source indication 2 (a pager), which window managers obey; then the time.
+    sendToRoot(window, m_atoms[x11::NetActiveWindow], 2, XCB_CURRENT_TIME);
+}
+
+void X11WindowTracker::close(xcb_window_t window) {
+    // The time, then source indication 2 (a pager).
+    sendToRoot(window, m_atoms[x11::NetCloseWindow], XCB_CURRENT_TIME, 2);
 }
 
 void X11WindowTracker::rescan() {

@@ -29,8 +29,16 @@ public:
     QSet<QString> paths() const { return m_paths; }
     // The most recently active (else most recently mapped) normal window of an entry.
     std::optional<xcb_window_t> mostRecentWindow(const QString& path) const;
+    // The normal windows of an entry, most recently used first.
+    QList<xcb_window_t> windowsOf(const QString& path) const;
+    bool isTracked(xcb_window_t window) const { return m_windows.contains(window); }
+    // The window's title (_NET_WM_NAME, else WM_NAME), read when asked: titles change too often
+    // to follow.
+    QString title(xcb_window_t window) const;
     // Asks the window manager to activate a window (_NET_ACTIVE_WINDOW, from a pager).
     void activate(xcb_window_t window);
+    // Asks the window manager to close a window (_NET_CLOSE_WINDOW, from a pager).
+    void close(xcb_window_t window);
     // Forgets every window and reads the client list again.
     void rescan();
     int windowCount() const { return int(m_windows.size()); }
@@ -61,6 +69,7 @@ private:
     void refetch(xcb_window_t window);
     QString matchWindow(const Window& w) const;
     void publish();
+    void sendToRoot(xcb_window_t window, xcb_atom_t type, uint32_t data0, uint32_t data1);
 
     x11::Connection m_x;
     std::array<xcb_atom_t, x11::AtomCount> m_atoms{};

@@ -1,0 +1,95 @@
+#include "bar/TileMenu.h"
+
+#include "services/DockAppModel.h"
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace ovelin::TileMenu {
+
+namespace {
+
+const QLatin1String kNewWindow("new-window");
+
+// Menu texts are plain text: an ampersand in a window title is not a mnemonic.
+QString menuText(const QString& text) {
+    QString escaped = text;
+    escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return escaped;
+}
+
+// Runs an entry's operation after the menu's handler returns: the operations refresh the panels,
+// which may replace the tile the menu belongs to.
+template <typename F> auto later(DockAppModel& model, F f) {
+    return [&model, f = std::move(f)] { QTimer::singleShot(0, &model, f); };
+}
+
+} // namespace
+
+void fillApplication(QMenu& menu, DockAppModel& model, const QString& displayID,
+                     const QString& path) {
+    const QList<AppWindow> windows = model.applicationWindows(path);
+    for (const AppWindow& w : windows) {
+        const QString title = w.title.isEmpty() ? QStringLiteral("Untitled") : w.title;
+        const quint32 id = w.id;
+        menu.addAction(menuText(title), &model,
+                       later(model, [&model, id] { model.activateWindow(id); }));
+    }
+    if (!windows.isEmpty())
+        menu.addSeparator();
+
+    menu.addAction(QStringLiteral("New Window"), &model,
+                   later(model, [&model, path] { model.openNewWindow(path); }));
+    bool actionsAdded = false;
+    for (const DesktopAction& action : model.applicationActions(path)) {
+        if (action.id == kNewWindow)
+            continue; // "New Window" runs it
+        if (!actionsAdded)
+            menu.addSeparator();
+        actionsAdded = true;
+        const QString id = action.id;
+        menu.addAction(menuText(action.name), &model,
+                       later(model, [&model, path, id] { model.runApplicationAction(path, id); }));
+    }
+    menu.addSeparator();
+
+    const bool pinned = model.preferencesFor(displayID).appPaths.contains(path);
+    menu.addAction(pinned ? QStringLiteral("Remove from Dock") : QStringLiteral("Keep in Dock"),
+                   &model, later(model, [&model, displayID, path, pinned] {
+                       model.setPinned(displayID, path, !pinned);
+                   }));
+    if (!windows.isEmpty()) {
+        menu.addAction(QStringLiteral("Quit"), &model,
+                       later(model, [&model, path] { model.quitApplication(path); }));
+    }
+}
+
+void fillShortcut(QMenu& menu, DockAppModel& model, const QString& title,
+                  std::function<bool()> confirm) {
+    menu.addAction(QStringLiteral("Open"), &model,
+                   later(model, [&model, title] { model.openSystemLocation(title); }));
+    if (title != QLatin1String("Trash"))
+        return;
+    menu.addSeparator();
+    // The question is asked once the menu has closed.
+    menu.addAction(QStringLiteral("Empty Trash"), &model,
+                   later(model, [&model, confirm = std::move(confirm)] {
+                       if (confirm && confirm())
+                           model.emptyTrash();
+                   }));
+}
+
+bool confirmEmptyTrash() {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Empty Trash"),
+                    QStringLiteral("Permanently delete all items in the Trash?"),
+                    QMessageBox::Cancel);
+    box.setInformativeText(QStringLiteral("You cannot undo this action."));
+    QPushButton* empty = box.addButton(QStringLiteral("Empty Trash"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == empty;
+}
+
+} // namespace ovelin::TileMenu

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QMenu;
+
+namespace ovelin {
+
+class DockAppModel;
+
+// The context menus of the bar's tiles. They are filled when they open, from what the model says
+// then (windows come and go), and every entry ends in a model operation. Main thread only.
+namespace TileMenu {
+
+// An application tile on the bar of displayID: its windows (choose to activate), "New Window",
+// the entry's other actions, "Keep in Dock" or "Remove from Dock", and "Quit" while it has
+// windows.
+void fillApplication(QMenu& menu, DockAppModel& model, const QString& displayID,
+                     const QString& path);
+
+// A shortcut tile ("Home", "Downloads" or "Trash"): "Open", and for the Trash "Empty Trash",
+// which runs only when confirm() agrees.
+void fillShortcut(QMenu& menu, DockAppModel& model, const QString& title,
+                  std::function<bool()> confirm);
+
+// Asks whether to delete the trash's content for good. The dialog has no parent: the bar may be
+// replaced while it is open.
+bool confirmEmptyTrash();
+
+} // namespace TileMenu
+
+} // namespace ovelin
