@@ -386,9 +386,11 @@ TEST_F(WorkspaceX11, ListsAndClosesAnApplicationsWindowsByTitle) {
     ASSERT_TRUE(workspace.closeWindow(closing));
     ASSERT_TRUE(first.process.waitForFinished(timeoutMs));
     OVELIN_WAIT_EQ(workspace.windows(xtermEntry).size(), 1, timeoutMs);
-    // Only tracked windows are touched: not the root, not a window that is gone.
+    // Only tracked windows are touched: not one that is gone, not one no window manager lists.
     EXPECT_FALSE(workspace.closeWindow(closing));
-    EXPECT_FALSE(workspace.activateWindow(x.root()));
+    const xcb_window_t unlisted = x.createOverlay(QRect(0, 0, 10, 10));
+    EXPECT_FALSE(workspace.activateWindow(unlisted));
+    x.destroy(unlisted);
     EXPECT_TRUE(workspace.activateWindow(workspace.windows(xtermEntry).at(0).id));
 }
 
