@@ -20,6 +20,9 @@ void DockRuntime::start() {
     connect(&model_, &DockAppModel::runningApplicationPathsChanged, this,
             &DockRuntime::runningApplicationsChanged);
     connect(&screens_, &Screens::changed, this, &DockRuntime::refresh, Qt::QueuedConnection);
+    // Windows without an entry get tiles too: the bars grow and shrink with them.
+    connect(&model_, &DockAppModel::runningWindowGroupsChanged, this, &DockRuntime::refresh,
+            Qt::QueuedConnection);
 }
 
 void DockRuntime::runningApplicationsChanged() {

@@ -9,7 +9,9 @@
 #include "bar/WidgetTileView.h"
 #include "services/DockAppModel.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEnterEvent>
@@ -17,6 +19,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
@@ -32,14 +35,39 @@ constexpr int kLongPressMs = 500;
 DockApplicationTile::DockApplicationTile(DockAppModel& model, const QString& displayID,
                                          const QString& path, QWidget* parent)
     : QAbstractButton(parent), model_(model), displayID_(displayID), path_(path) {
+    setUp(model_.workspace().applicationName(path_));
+}
+
+DockApplicationTile::DockApplicationTile(DockAppModel& model, const QString& displayID,
+                                         const WindowGroup& group, QWidget* parent)
+    : QAbstractButton(parent), model_(model), displayID_(displayID), groupKey_(group.key) {
+    setUp(group.name);
+}
+
+void DockApplicationTile::setGroupName(const QString& name) {
+    if (toolTip() == name)
+        return;
+    setToolTip(name);
+    setAccessibleName(name);
+}
+
+QList<AppWindow> DockApplicationTile::windows() const {
+    return isGroup() ? model_.groupWindows(groupKey_) : model_.applicationWindows(path_);
+}
+
+void DockApplicationTile::setUp(const QString& name) {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    const QString name = model_.workspace().applicationName(path_);
     setToolTip(name);
     setAccessibleName(name);
     scale.snap(1);
     emphasis.snap(0);
-    connect(this, &QAbstractButton::clicked, this, [this] { model_.launchOrActivate(path_); });
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (isGroup())
+            model_.activateGroup(groupKey_);
+        else
+            model_.launchOrActivate(path_);
+    });
     longPress_ = new QTimer(this);
     longPress_->setSingleShot(true);
     longPress_->setInterval(kLongPressMs);
@@ -56,7 +84,10 @@ void DockApplicationTile::openMenu(const QPoint& globalPos) {
     // Owned by the bar: a menu action may replace this tile while the menu is still closing.
     auto* menu = new QMenu(parentWidget());
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    TileMenu::fillApplication(*menu, model_, displayID_, path_);
+    if (isGroup())
+        TileMenu::fillGroup(*menu, model_, groupKey_);
+    else
+        TileMenu::fillApplication(*menu, model_, displayID_, path_);
     menu->popup(globalPos);
 }
 
@@ -73,13 +104,27 @@ void DockApplicationTile::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         longPressed_ = false;
         longPress_->start();
+        pressPos_ = event->position().toPoint();
     }
     QAbstractButton::mousePressEvent(event);
 }
 
+void DockApplicationTile::mouseMoveEvent(QMouseEvent* event) {
+    if (!isGroup() && isDown() && (event->buttons() & Qt::LeftButton) &&
+        (event->position().toPoint() - pressPos_).manhattanLength() >=
+            QApplication::startDragDistance()) {
+        longPress_->stop();
+        setDown(false); // a drag is no click
+        if (auto* bar = qobject_cast<DockBarView*>(parentWidget()))
+            bar->dragTile(this); // runs the drag; this tile may be gone afterwards
+        return;
+    }
+    QAbstractButton::mouseMoveEvent(event);
+}
+
 void DockApplicationTile::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton) {
-        if (rect().contains(event->position().toPoint()))
+        if (!isGroup() && rect().contains(event->position().toPoint()))
             model_.openNewWindow(path_);
         event->accept();
         return;
@@ -98,7 +143,7 @@ void DockApplicationTile::mouseReleaseEvent(QMouseEvent* event) {
 void DockApplicationTile::wheelEvent(QWheelEvent* event) {
     const QPoint angle = event->angleDelta();
     const int delta = angle.y() != 0 ? angle.y() : angle.x();
-    if (delta == 0 || model_.applicationWindows(path_).size() < 2) {
+    if (delta == 0 || windows().size() < 2) {
         event->ignore(); // the bar scrolls
         return;
     }
@@ -107,7 +152,10 @@ void DockApplicationTile::wheelEvent(QWheelEvent* event) {
     while (std::abs(wheelAngle_) >= 120) {
         const int step = wheelAngle_ > 0 ? -1 : 1; // wheel down: the next window
         wheelAngle_ += step * 120;
-        model_.cycleWindows(path_, step);
+        if (isGroup())
+            model_.cycleGroupWindows(groupKey_, step);
+        else
+            model_.cycleWindows(path_, step);
     }
     event->accept();
 }
@@ -120,7 +168,8 @@ void DockApplicationTile::showEvent(QShowEvent* event) {
 const QPixmap& DockApplicationTile::artwork() {
     if (artwork_.isNull() && !artworkTried_) {
         artworkTried_ = true;
-        const QIcon icon = model_.workspace().applicationIcon(path_);
+        const QIcon icon = isGroup() ? model_.workspace().groupIcon(groupKey_)
+                                     : model_.workspace().applicationIcon(path_);
         if (!icon.isNull()) {
             QPixmap source = icon.pixmap(QSize(256, 256), 1.0);
             if (!source.isNull() && source.size() != QSize(256, 256))
@@ -168,6 +217,7 @@ DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
     cueForward_->hide();
     connect(&model_, &DockAppModel::preferencesChanged, this, &DockBarView::rebuild);
     connect(&model_, &DockAppModel::runningApplicationPathsChanged, this, &DockBarView::rebuild);
+    connect(&model_, &DockAppModel::runningWindowGroupsChanged, this, &DockBarView::rebuild);
     rebuild();
 }
 
@@ -189,7 +239,8 @@ void DockBarView::rebuild() {
         setToolTip(saveError);
     const DockDisplayPreferences config = this->config();
     const QStringList paths = stripPaths(config, model_.runningApplicationPaths());
-    const bool pathsChanged = paths != paths_;
+    const QList<WindowGroup>& groups = model_.runningWindowGroups();
+    const bool pathsChanged = paths != paths_ || groups != groups_;
     const bool configChanged = !(config == config_) || layout_.items.isEmpty();
     const QSet<QString>& running = model_.runningApplicationPaths();
     const bool runningChanged = running != running_;
@@ -202,12 +253,12 @@ void DockBarView::rebuild() {
     reduceMotion_ = model_.workspace().reduceMotion();
 
     if (pathsChanged) {
-        // Tiles keep their identity (and artwork) by path.
+        // Tiles keep their identity (and artwork) by path, or by group key.
         QList<DockApplicationTile*> tiles;
         for (const QString& path : paths) {
             DockApplicationTile* tile = nullptr;
             for (DockApplicationTile* t : tiles_) {
-                if (t->path() == path) {
+                if (!t->isGroup() && t->path() == path) {
                     tile = t;
                     break;
                 }
@@ -219,12 +270,30 @@ void DockBarView::rebuild() {
             }
             tiles << tile;
         }
+        // Windows without an entry follow the entries.
+        for (const WindowGroup& group : groups) {
+            DockApplicationTile* tile = nullptr;
+            for (DockApplicationTile* t : tiles_) {
+                if (t->groupKey() == group.key) {
+                    tile = t;
+                    break;
+                }
+            }
+            if (!tile) {
+                tile = new DockApplicationTile(model_, screenID_, group, this);
+                tile->installEventFilter(this);
+                tile->show();
+            }
+            tile->setGroupName(group.name);
+            tiles << tile;
+        }
         for (DockApplicationTile* t : tiles_) {
             if (!tiles.contains(t))
                 delete t;
         }
         tiles_ = tiles;
         paths_ = paths;
+        groups_ = groups;
     }
 
     if (configChanged) {
@@ -290,7 +359,8 @@ void DockBarView::placeChildren() {
         const QRect frame = item.frame.translated(shift).toAlignedRect();
         switch (item.kind) {
         case BarItem::Kind::app:
-            tiles_[item.index]->setGeometry(item.frame.translated(shift).toRect());
+            if (DockApplicationTile* tile = slots_.value(item.index))
+                tile->setGeometry(item.frame.translated(shift).toRect());
             break;
         case BarItem::Kind::widget:
             widgetTiles_[widgetIndex++]->setGeometry(item.frame.translated(shift).toRect());
@@ -328,7 +398,16 @@ void DockBarView::placeScrollCues() {
 }
 
 void DockBarView::relayout() {
-    const int apps = static_cast<int>(paths_.size());
+    slots_.clear();
+    for (DockApplicationTile* tile : tiles_) {
+        const bool dragged = !draggedPath_.isEmpty() && tile->path() == draggedPath_;
+        tile->setVisible(!dragged);
+        if (!dragged)
+            slots_ << tile;
+    }
+    if (gap_)
+        slots_.insert(std::clamp<qsizetype>(*gap_, 0, slots_.size()), nullptr);
+    const int apps = static_cast<int>(slots_.size());
     // Until the panel sizes the bar, it is as long as its content wants.
     const bool vertical = config_.position != DockPosition::bottom;
     const double extent = !testAttribute(Qt::WA_Resized) ? std::numeric_limits<double>::infinity()
@@ -382,8 +461,10 @@ void DockBarView::setPointer(std::optional<QPointF> pos) {
 void DockBarView::retarget() {
     const DockBarMetrics metrics = fit_.metrics();
     bool moving = false;
-    for (int i = 0; i < tiles_.size(); ++i) {
-        DockApplicationTile* tile = tiles_[i];
+    for (int i = 0; i < slots_.size(); ++i) {
+        DockApplicationTile* tile = slots_[i];
+        if (!tile)
+            continue;
         std::optional<double> d;
         if (appCursor_)
             d = metrics.distance(*appCursor_, i);
@@ -462,19 +543,145 @@ void DockBarView::wheelEvent(QWheelEvent* event) {
     update();
 }
 
+const char* DockBarView::tileMimeType() {
+    return "application/x-ovelin-tile";
+}
+
+bool DockBarView::isPinnableDrag(const QMimeData* data) {
+    if (data->hasFormat(QLatin1String(tileMimeType())))
+        return true;
+    const QList<QUrl> urls = data->urls();
+    return !urls.isEmpty() && urls.first().isLocalFile() &&
+           urls.first().path().endsWith(QLatin1String(".desktop"));
+}
+
+std::optional<int> DockBarView::gapAt(QPointF pos) const {
+    const QPointF content = pos - contentShift();
+    const double along = layout_.vertical ? content.y() : content.x();
+    const DockBarMetrics metrics = fit_.metrics();
+    // The application area: the strip and half a gap beyond it, or the start of an empty strip.
+    const double start = DockBarMetrics::endPadding;
+    const double end = layout_.strip.isEmpty()
+                           ? start + metrics.appTileLength()
+                           : (layout_.vertical ? layout_.strip.bottom() : layout_.strip.right()) +
+                                 DockBarMetrics::gap;
+    if (along < 0 || along > end)
+        return std::nullopt;
+    // Tiles whose centre lies before the pointer go before the gap; the gap's own slot counts
+    // as none, so the gap stays under the pointer.
+    int before = 0;
+    const double pitch = metrics.tilePitch();
+    for (int i = 0; i < slots_.size(); ++i) {
+        const double centre = start + i * pitch + metrics.appTileLength() / 2;
+        if (slots_[i] && centre < along)
+            ++before;
+    }
+    // Only among the pinned tiles: the running ones that are not pinned come after them.
+    int pinned = 0;
+    for (DockApplicationTile* tile : std::as_const(slots_)) {
+        if (tile && config_.appPaths.contains(tile->path()))
+            ++pinned;
+    }
+    return std::min(before, pinned);
+}
+
+void DockBarView::setGap(std::optional<int> gap) {
+    if (gap == gap_)
+        return;
+    gap_ = gap;
+    relayout();
+    retarget();
+    update();
+}
+
 void DockBarView::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls() || event->mimeData()->hasText())
-        event->acceptProposedAction();
+    const QMimeData* data = event->mimeData();
+    if (!data->hasUrls() && !data->hasText() && !data->hasFormat(QLatin1String(tileMimeType())))
+        return;
+    event->acceptProposedAction();
+    if (isPinnableDrag(data))
+        setGap(gapAt(event->position()));
 }
 
 void DockBarView::dragMoveEvent(QDragMoveEvent* event) {
     event->acceptProposedAction();
+    if (isPinnableDrag(event->mimeData()))
+        setGap(gapAt(event->position()));
+}
+
+void DockBarView::dragLeaveEvent(QDragLeaveEvent*) {
+    setGap(std::nullopt);
 }
 
 void DockBarView::dropEvent(QDropEvent* event) {
     const QMimeData* data = event->mimeData();
+    const std::optional<int> gap = gap_;
+    setGap(std::nullopt);
+    QString path;
+    if (data->hasFormat(QLatin1String(tileMimeType())))
+        path = QString::fromUtf8(data->data(QLatin1String(tileMimeType())));
+    else if (gap && !data->urls().isEmpty() && data->urls().first().isLocalFile())
+        path = data->urls().first().toLocalFile();
+    if (!path.isEmpty()) {
+        event->acceptProposedAction();
+        if (path == draggedPath_)
+            dragDropped_ = true;
+        if (!gap && config_.appPaths.contains(path))
+            return; // a pinned tile let go over the widgets keeps its place
+        // Dropped on no gap (over the widgets, say): the end of the pinned list.
+        const int index = gap.value_or(-1);
+        // Pinning refreshes the panels; leave the drop handler first.
+        QTimer::singleShot(
+            0, this, [this, path, index] { model_.pinApplicationAt(screenID_, path, index); });
+        return;
+    }
     if (dropURLs(data->urls(), data->hasText() ? data->text() : QString()))
         event->acceptProposedAction();
+}
+
+void DockBarView::dragTile(DockApplicationTile* tile) {
+    const QString path = tile->path();
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setData(QLatin1String(tileMimeType()), path.toUtf8());
+    drag->setMimeData(data);
+    const double e = fit_.metrics().effectiveIconSize();
+    const QPixmap& art = tile->artworkAt(static_cast<int>(std::ceil(e * devicePixelRatioF())));
+    if (!art.isNull()) {
+        QPixmap shown = art;
+        shown.setDevicePixelRatio(art.width() / e);
+        drag->setPixmap(shown);
+        drag->setHotSpot(QPoint(static_cast<int>(e / 2), static_cast<int>(e / 2)));
+    }
+    beginTileDrag(path);
+    // Runs its own event loop; a refresh may replace this bar meanwhile.
+    QPointer<DockBarView> self(this);
+    const Qt::DropAction action = drag->exec(Qt::MoveAction);
+    if (self)
+        endTileDrag(action != Qt::IgnoreAction);
+}
+
+void DockBarView::beginTileDrag(const QString& path) {
+    draggedPath_ = path;
+    dragDropped_ = false;
+    relayout();
+    retarget();
+    update();
+}
+
+void DockBarView::endTileDrag(bool dropped) {
+    const QString path = draggedPath_;
+    const bool pinned = config_.appPaths.contains(path);
+    const bool removed = !dropped && !dragDropped_ && pinned;
+    draggedPath_.clear();
+    dragDropped_ = false;
+    gap_.reset();
+    relayout();
+    retarget();
+    update();
+    // Let go off every bar: a pinned tile leaves the bar.
+    if (removed)
+        QTimer::singleShot(0, this, [this, path] { model_.setPinned(screenID_, path, false); });
 }
 
 bool DockBarView::dropURLs(const QList<QUrl>& urls, const QString& text) {
@@ -497,7 +704,7 @@ bool DockBarView::dropURLs(const QList<QUrl>& urls, const QString& text) {
 void DockBarView::paintApplication(QPainter& p, DockApplicationTile* tile, const QRectF& frame,
                                    const DockBarMetrics& m, const QColor& tint, bool floating) {
     const double e = m.effectiveIconSize();
-    const bool running = model_.runningApplicationPaths().contains(tile->path());
+    const bool running = tile->isGroup() || model_.runningApplicationPaths().contains(tile->path());
 
     // Running indicator: keeps its place even when not lit.
     if (running) {
@@ -561,7 +768,8 @@ void DockBarView::paintEvent(QPaintEvent* event) {
             // skip tiles whose icon canvas cannot reach the dirty area.
             if (!frame.adjusted(-reach, -reach, reach, reach).intersects(dirty))
                 continue;
-            paintApplication(p, tiles_[item.index], frame, metrics, tint, floating);
+            if (DockApplicationTile* tile = slots_.value(item.index))
+                paintApplication(p, tile, frame, metrics, tint, floating);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "bar/BarLayout.h"
 #include "model/BarFit.h"
 #include "model/DockPreferences.h"
+#include "platform/api/Workspace.h"
 
 #include <QAbstractButton>
 #include <QList>
@@ -15,6 +16,8 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+
+class QMimeData;
 
 namespace ovelin {
 
@@ -31,7 +34,13 @@ class DockApplicationTile : public QAbstractButton {
 public:
     DockApplicationTile(DockAppModel& model, const QString& displayID, const QString& path,
                         QWidget* parent);
+    // A tile of windows without a desktop entry: no path, never pinned, nothing to launch.
+    DockApplicationTile(DockAppModel& model, const QString& displayID, const WindowGroup& group,
+                        QWidget* parent);
     QString path() const { return path_; }
+    QString groupKey() const { return groupKey_; }
+    bool isGroup() const { return !groupKey_.isEmpty(); }
+    void setGroupName(const QString& name);
     // Fills and opens the tile's menu at a global position (right click, long press).
     void openMenu(const QPoint& globalPos);
     // The 256-pixel artwork, loaded from the workspace on first use; null when that failed
@@ -50,15 +59,22 @@ protected:
     // Middle click opens a new instance; a long left press opens the menu instead of clicking.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Dragging past the system's threshold hands the tile to the bar's drag.
+    void mouseMoveEvent(QMouseEvent* event) override;
     // Cycles through the application's windows when it has several; else the bar scrolls.
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void setUp(const QString& name);
+    QList<AppWindow> windows() const;
+
     DockAppModel& model_;
     QString displayID_;
     QString path_;
+    QString groupKey_;
     QTimer* longPress_ = nullptr;
     bool longPressed_ = false;
+    QPoint pressPos_;
     int wheelAngle_ = 0;
     QPixmap artwork_;
     QPixmap scaled_;
@@ -100,6 +116,16 @@ public:
     void setPointer(std::optional<QPointF> pos);
     // The first dropped URL goes to the model; false when there is nothing to pin.
     bool dropURLs(const QList<QUrl>& urls, const QString& text = {});
+    // Where a dragged entry would be pinned: an index into this display's pinned list, shown as
+    // a gap among the tiles. Absent while nothing pinnable is dragged over the strip.
+    std::optional<int> dropGap() const { return gap_; }
+    // Drags a tile off or along the bar: the tile leaves its place for the drag. A drag that
+    // ends on no bar unpins it (a tile that was not pinned just comes back).
+    void dragTile(DockApplicationTile* tile);
+    void beginTileDrag(const QString& path);
+    void endTileDrag(bool dropped);
+    // The MIME type of a tile dragged from a bar: its entry path, which nothing else reads.
+    static const char* tileMimeType();
 
     QSize sizeHint() const override;
 
@@ -112,6 +138,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -122,6 +149,11 @@ private:
     void placeScrollCues();
     void retarget(); // tile targets from appCursor
     double axisLength() const;
+    // The gap a drag at pos (widget coordinates) opens; absent outside the application area.
+    std::optional<int> gapAt(QPointF pos) const;
+    void setGap(std::optional<int> gap);
+    // Whether the drag carries something a drop could pin (a desktop entry or a tile).
+    static bool isPinnableDrag(const QMimeData* data);
     double thickness() const;
     QRectF stripUpdateRect() const;
     // Metrics, tint and floating are worked out once per paint, not once per tile.
@@ -135,8 +167,15 @@ private:
     BarFit fit_;
     BarLayout layout_;
     QStringList paths_;
+    QList<WindowGroup> groups_;
     QSet<QString> running_;
     QList<DockApplicationTile*> tiles_;
+    // What the strip shows, slot by slot: the tiles without the dragged one, and nothing where
+    // a drop gap is open. Layout items of kind app index this list.
+    QList<DockApplicationTile*> slots_;
+    std::optional<int> gap_;
+    QString draggedPath_;
+    bool dragDropped_ = false;
     QList<WidgetTileView*> widgetTiles_;
     QList<ShortcutButton*> shortcuts_;
     ScrollCue* cueBack_ = nullptr;

@@ -26,11 +26,8 @@ template <typename F> auto later(DockAppModel& model, F f) {
     return [&model, f = std::move(f)] { QTimer::singleShot(0, &model, f); };
 }
 
-} // namespace
-
-void fillApplication(QMenu& menu, DockAppModel& model, const QString& displayID,
-                     const QString& path) {
-    const QList<AppWindow> windows = model.applicationWindows(path);
+// The windows by title, each activated when chosen, then a separator.
+void addWindows(QMenu& menu, DockAppModel& model, const QList<AppWindow>& windows) {
     for (const AppWindow& w : windows) {
         const QString title = w.title.isEmpty() ? QStringLiteral("Untitled") : w.title;
         const quint32 id = w.id;
@@ -39,6 +36,20 @@ void fillApplication(QMenu& menu, DockAppModel& model, const QString& displayID,
     }
     if (!windows.isEmpty())
         menu.addSeparator();
+}
+
+} // namespace
+
+void fillGroup(QMenu& menu, DockAppModel& model, const QString& key) {
+    addWindows(menu, model, model.groupWindows(key));
+    menu.addAction(QStringLiteral("Quit"), &model,
+                   later(model, [&model, key] { model.quitGroup(key); }));
+}
+
+void fillApplication(QMenu& menu, DockAppModel& model, const QString& displayID,
+                     const QString& path) {
+    const QList<AppWindow> windows = model.applicationWindows(path);
+    addWindows(menu, model, windows);
 
     menu.addAction(QStringLiteral("New Window"), &model,
                    later(model, [&model, path] { model.openNewWindow(path); }));

@@ -19,6 +19,9 @@ namespace TileMenu {
 void fillApplication(QMenu& menu, DockAppModel& model, const QString& displayID,
                      const QString& path);
 
+// A tile of windows without a desktop entry (a window group): its windows and "Quit".
+void fillGroup(QMenu& menu, DockAppModel& model, const QString& key);
+
 // A shortcut tile ("Home", "Downloads" or "Trash"): "Open", and for the Trash "Empty Trash",
 // which runs only when confirm() agrees.
 void fillShortcut(QMenu& menu, DockAppModel& model, const QString& title,

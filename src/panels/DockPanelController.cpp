@@ -111,7 +111,8 @@ void DockPanelController::position(DockPanel& panel, const ScreenInfo& screen,
                                    const QRectF& desktop, const DockAppModel& model) {
     const DockDisplayPreferences config = model.preferencesFor(screen.id);
     const int appCount =
-        PanelLayout::applicationCount(config.appPaths, model.runningApplicationPaths());
+        PanelLayout::applicationCount(config.appPaths, model.runningApplicationPaths()) +
+        int(model.runningWindowGroups().size());
     const QRectF frame = PanelLayout::restingFrame(screen.visibleFrame, config, appCount);
     panel.place(frame, config.position);
 

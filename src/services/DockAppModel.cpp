@@ -397,6 +397,11 @@ void DockAppModel::refreshRunningApplications() {
             paths.insert(standardizedPath(path));
     }
     setRunningApplicationPaths(paths);
+    const QList<WindowGroup> groups = services_.workspace->windowGroups();
+    if (groups != runningWindowGroups_) {
+        runningWindowGroups_ = groups;
+        Q_EMIT runningWindowGroupsChanged();
+    }
 }
 
 void DockAppModel::refreshSystemMetrics() {
@@ -731,7 +736,29 @@ void DockAppModel::quitApplication(const QString& path) {
 }
 
 void DockAppModel::cycleWindows(const QString& path, int step) {
-    const QList<AppWindow> windows = services_.workspace->windows(standardizedPath(path));
+    cycleThrough(*services_.workspace, services_.workspace->windows(standardizedPath(path)), step);
+}
+
+QList<AppWindow> DockAppModel::groupWindows(const QString& key) const {
+    return services_.workspace->groupWindows(key);
+}
+
+void DockAppModel::activateGroup(const QString& key) {
+    const QList<AppWindow> windows = services_.workspace->groupWindows(key);
+    if (!windows.isEmpty())
+        services_.workspace->activateWindow(windows.first().id);
+}
+
+void DockAppModel::quitGroup(const QString& key) {
+    for (const AppWindow& w : services_.workspace->groupWindows(key))
+        services_.workspace->closeWindow(w.id);
+}
+
+void DockAppModel::cycleGroupWindows(const QString& key, int step) {
+    cycleThrough(*services_.workspace, services_.workspace->groupWindows(key), step);
+}
+
+void DockAppModel::cycleThrough(Workspace& workspace, const QList<AppWindow>& windows, int step) {
     if (windows.size() < 2 || step == 0)
         return;
     // Most-recent order changes with every activation; window ids give an order that does not.
@@ -742,7 +769,7 @@ void DockAppModel::cycleWindows(const QString& path, int step) {
     const qsizetype n = order.size();
     const qsizetype current = order.indexOf(windows.first().id);
     const qsizetype next = ((current + (step > 0 ? 1 : -1)) % n + n) % n;
-    services_.workspace->activateWindow(order[next]);
+    workspace.activateWindow(order[next]);
 }
 
 void DockAppModel::setPinned(const QString& displayID, const QString& path, bool pinned) {

@@ -62,6 +62,9 @@ public:
     QString weatherSummary() const { return weatherSummary_; }
     std::optional<WeatherReading> weatherReading() const { return weatherReading_; }
     const QSet<QString>& runningApplicationPaths() const { return runningApplicationPaths_; }
+    // Running applications without a desktop entry, by WM_CLASS (no paths: they cannot be
+    // pinned), sorted by name.
+    const QList<WindowGroup>& runningWindowGroups() const { return runningWindowGroups_; }
     double cpuLoad() const { return cpuLoad_; }
     double memoryUsage() const { return memoryUsage_; }
     double networkRate() const { return networkRate_; }
@@ -131,6 +134,12 @@ public:
     void setPinned(const QString& displayID, const QString& path, bool pinned);
     // Pins at a place of one display's pinned list, or moves it there when already pinned.
     void pinApplicationAt(const QString& displayID, const QString& path, int index);
+    // The same for an application without an entry (a window group, by key).
+    QList<AppWindow> groupWindows(const QString& key) const;
+    // Activates the group's most recent window.
+    void activateGroup(const QString& key);
+    void quitGroup(const QString& key);
+    void cycleGroupWindows(const QString& key, int step);
     // Deletes the trash's content for good; a failure is reported as an opening failure is.
     void emptyTrash();
 
@@ -172,6 +181,7 @@ Q_SIGNALS:
     void weatherSummaryChanged();
     void weatherReadingChanged();
     void runningApplicationPathsChanged();
+    void runningWindowGroupsChanged();
     void cpuLoadChanged();
     void memoryUsageChanged();
     void networkRateChanged();
@@ -192,6 +202,8 @@ private:
     void setLaunchItemError(std::optional<QString> error, bool loginItem = false);
     void reportOpenFailure(const QString& message);
     void setRunningApplicationPaths(const QSet<QString>& paths);
+    // Activates the next (step > 0) or previous window in id order from the most recent one.
+    static void cycleThrough(Workspace& workspace, const QList<AppWindow>& windows, int step);
     void setTimerRemaining(double value);
     void setValue(double& field, double value, void (DockAppModel::*changed)());
     void refreshRunningApplications();
@@ -212,6 +224,7 @@ private:
     QString weatherSummary_ = QStringLiteral("Weather unavailable");
     std::optional<WeatherReading> weatherReading_;
     QSet<QString> runningApplicationPaths_;
+    QList<WindowGroup> runningWindowGroups_;
     double cpuLoad_ = 0;
     double memoryUsage_ = 0;
     double networkRate_ = 0;

@@ -183,5 +183,38 @@ TEST_F(TileMenuTest, WheelCyclesWindowsInAFixedOrderOrLeavesItToTheBar) {
     EXPECT_EQ(env.workspace.activatedWindows, (QList<quint32>{2, 5, 2}));
 }
 
+TEST_F(TileMenuTest, WindowsWithoutAnEntryGetTilesThatCannotBePinned) {
+    env.configure([](DockDisplayPreferences& c) { c.appPaths = {kEditor}; });
+    env.workspace.groups = {{QStringLiteral("XClock"), QStringLiteral("XClock")}};
+    env.workspace.groupWindowLists[QStringLiteral("XClock")] = {{4, "clock"}, {8, "big clock"}};
+    env.workspace.setRunning({});
+    makeBar();
+    ASSERT_EQ(env.model->runningWindowGroups().size(), 1);
+    // After the entries, with no path: the model's paths and the pinned list never see it.
+    EXPECT_EQ(bar->applicationPaths(), QStringList{kEditor});
+    DockApplicationTile* tile = bar->applicationTile(1);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->groupKey(), QStringLiteral("XClock"));
+    EXPECT_EQ(tile->toolTip(), QStringLiteral("XClock"));
+    EXPECT_EQ(bar->barLayout().strip,
+              bar->barLayout().items[0].frame.united(bar->barLayout().items[1].frame));
+
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    EXPECT_EQ(env.workspace.activatedWindows, QList<quint32>{4}); // the most recent window
+    EXPECT_TRUE(env.workspace.launched.isEmpty());
+    QTest::mouseClick(tile, Qt::MiddleButton, {}, tile->rect().center());
+    EXPECT_TRUE(env.workspace.launched.isEmpty()); // nothing to launch
+
+    EXPECT_EQ(openMenu(tile), (QStringList{"clock", "big clock", "-", "Quit"}));
+    choose(QStringLiteral("Quit"));
+    EXPECT_EQ(env.workspace.closedWindows, (QList<quint32>{4, 8}));
+    EXPECT_TRUE(bar->config().appPaths == QStringList{kEditor});
+
+    // Its windows close: the tile goes.
+    env.workspace.groups.clear();
+    env.workspace.setRunning({});
+    EXPECT_EQ(bar->applicationTile(1), nullptr);
+}
+
 } // namespace
 } // namespace ovelin

@@ -101,6 +101,14 @@ public:
     QList<quint32> closedWindows;
     QStringList launchedActions; // "path#action"
     int emptyTrashCount = 0;
+    // Applications without an entry, their windows by key.
+    QList<WindowGroup> groups;
+    QHash<QString, QList<AppWindow>> groupWindowLists;
+    QList<WindowGroup> windowGroups() const override { return groups; }
+    QList<AppWindow> groupWindows(const QString& key) const override {
+        return groupWindowLists.value(key);
+    }
+    QIcon groupIcon(const QString& key) const override { return icons.value(key); }
 
     QSet<QString> runningApplicationPaths() const override { return running; }
     QList<AppWindow> windows(const QString& path) const override { return windowLists.value(path); }

@@ -429,3 +429,39 @@ TEST_F(WorkspaceX11, EmptiesTheTrashWithoutFollowingLinks) {
     // An empty trash empties again.
     EXPECT_TRUE(workspace.emptyTrash());
 }
+
+TEST_F(WorkspaceX11, WindowsWithoutAnEntryAreGroupedByClassWithTheirOwnIcon) {
+    // The fixture's probe window (no class, no title) is gone once its destruction is seen.
+    OVELIN_WAIT_UNTIL(workspace.windowGroups().isEmpty(), timeoutMs);
+    Started xclock(QStringLiteral("xclock"));
+    OVELIN_WAIT_UNTIL(!workspace.windowGroups().isEmpty(), timeoutMs);
+    EXPECT_EQ(workspace.windowGroups(), (QList<WindowGroup>{{"XClock", "XClock"}}));
+    EXPECT_FALSE(workspace.runningApplicationPaths().contains("XClock"));
+
+    // A small client of our own, two windows of one class, the second with two icon sizes.
+    QList<uint32_t> icon{2, 2, 0xffff0000, 0xffff0000, 0xffff0000, 0xffff0000, 3, 4};
+    for (int i = 0; i < 12; ++i)
+        icon << 0xff00ff00;
+    const xcb_window_t first = x.createWindow(QStringLiteral("tinytool"), QStringLiteral("Tiny"));
+    OVELIN_WAIT_EQ(workspace.groupWindows(QStringLiteral("Tiny")).size(), 1, timeoutMs);
+    const xcb_window_t second = x.createWindow(QStringLiteral("tinytool"), QStringLiteral("Tiny"));
+    x.setIcon(second, icon);
+    OVELIN_WAIT_EQ(workspace.groupWindows(QStringLiteral("Tiny")).size(), 2, timeoutMs);
+    EXPECT_EQ(workspace.windowGroups().size(), 2); // one tile for both windows
+    // The most recent window first; its largest icon, unscaled.
+    EXPECT_EQ(workspace.groupWindows(QStringLiteral("Tiny")).first().id, second);
+    const QIcon tinyIcon = workspace.groupIcon(QStringLiteral("Tiny"));
+    const QImage image = tinyIcon.pixmap(QSize(64, 64)).toImage();
+    EXPECT_EQ(image.size(), QSize(3, 4));
+    EXPECT_EQ(image.pixel(1, 1), 0xff00ff00);
+    // No icon of its own: the generic one.
+    EXPECT_FALSE(workspace.groupIcon(QStringLiteral("XClock")).isNull());
+
+    // Once an entry claims the class, the windows belong to it and the group is gone.
+    Sandbox::write("data/applications/tiny.desktop", "Name=Tiny\nExec=true\nStartupWMClass=Tiny");
+    OVELIN_WAIT_UNTIL(workspace.runningApplicationPaths().contains(entry("tiny.desktop")),
+                      timeoutMs);
+    EXPECT_EQ(workspace.windowGroups(), (QList<WindowGroup>{{"XClock", "XClock"}}));
+    x.destroy(first);
+    x.destroy(second);
+}

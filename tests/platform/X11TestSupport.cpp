@@ -52,6 +52,12 @@ xcb_window_t XClient::createUnlisted(const QString& instance, const QString& win
     return w;
 }
 
+void XClient::setIcon(xcb_window_t window, const QList<uint32_t>& icon) {
+    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_ICON"),
+                        XCB_ATOM_CARDINAL, 32, uint32_t(icon.size()), icon.constData());
+    flush();
+}
+
 void XClient::setClientList(const QList<xcb_window_t>& windows) {
     xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, root(), atom("_NET_CLIENT_LIST"),
                         XCB_ATOM_WINDOW, 32, uint32_t(windows.size()), windows.constData());

@@ -34,6 +34,8 @@ public:
     xcb_window_t createUnlisted(const QString& instance, const QString& windowClass);
     void setClientList(const QList<xcb_window_t>& windows);
     void destroy(xcb_window_t window);
+    // Sets _NET_WM_ICON: width, height and ARGB pixels of each image.
+    void setIcon(xcb_window_t window, const QList<uint32_t>& icon);
     // Asks the window manager to add a _NET_WM_STATE (e.g. "_NET_WM_STATE_SKIP_TASKBAR").
     void addState(xcb_window_t window, const char* state);
 

@@ -17,6 +17,15 @@ struct AppWindow {
     bool operator==(const AppWindow&) const = default;
 };
 
+// A running application without a desktop entry: the normal windows that share one WM_CLASS.
+// The key is that class (the instance when there is none, the window when it has neither); it
+// is no path and names no file, so it can never be pinned.
+struct WindowGroup {
+    QString key;
+    QString name; // the class, or the window's title where the class says nothing
+    bool operator==(const WindowGroup&) const = default;
+};
+
 // An additional action a desktop entry offers (its Actions= key), e.g. "new-window".
 struct DesktopAction {
     QString id;
@@ -58,6 +67,13 @@ public:
     virtual QList<DesktopAction> desktopActions(const QString& path) const = 0;
     // Runs one of the entry's actions without a shell; false when it could not be started.
     virtual bool launchAction(const QString& path, const QString& action) = 0;
+    // Applications with normal windows but no desktop entry, sorted by name. Their changes are
+    // told by runningApplicationsChanged too.
+    virtual QList<WindowGroup> windowGroups() const = 0;
+    // The group's windows, most recently used first.
+    virtual QList<AppWindow> groupWindows(const QString& key) const = 0;
+    // The icon the group's most recent window sets (_NET_WM_ICON), else the generic one.
+    virtual QIcon groupIcon(const QString& key) const = 0;
     // Deletes everything in the user's trash for good; false when something could not be deleted.
     virtual bool emptyTrash() = 0;
 

@@ -392,6 +392,30 @@ bool LinuxWorkspace::launchAction(const QString& path, const QString& action) {
     return true;
 }
 
+QList<WindowGroup> LinuxWorkspace::windowGroups() const {
+    return d->tracker ? d->tracker->groups() : QList<WindowGroup>();
+}
+
+QList<AppWindow> LinuxWorkspace::groupWindows(const QString& key) const {
+    if (!d->tracker)
+        return {};
+    QList<AppWindow> windows;
+    for (xcb_window_t w : d->tracker->windowsOfGroup(key))
+        windows.append({w, d->tracker->title(w)});
+    return windows;
+}
+
+QIcon LinuxWorkspace::groupIcon(const QString& key) const {
+    if (d->tracker) {
+        for (xcb_window_t w : d->tracker->windowsOfGroup(key)) {
+            const QImage image = d->tracker->icon(w);
+            if (!image.isNull())
+                return QIcon(QPixmap::fromImage(image));
+        }
+    }
+    return QIcon::fromTheme(QStringLiteral("application-x-executable"));
+}
+
 bool LinuxWorkspace::emptyTrash() {
     if (const std::optional<bool> done = emptyTrashThroughGvfs())
         return *done;

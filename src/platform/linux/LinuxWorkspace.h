@@ -43,6 +43,10 @@ public:
     // Through gvfs's trash:/// (every trash the desktop knows) when it is there, else the home
     // trash's files and their info records. Links are removed, never followed.
     bool emptyTrash() override;
+    QList<WindowGroup> windowGroups() const override;
+    QList<AppWindow> groupWindows(const QString& key) const override;
+    // The largest image the window sets, scaled here never: the bar scales it once per size.
+    QIcon groupIcon(const QString& key) const override;
 
 private:
     struct Private;

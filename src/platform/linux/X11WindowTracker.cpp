@@ -1,5 +1,7 @@
 #include "platform/linux/X11WindowTracker.h"
 
+#include "platform/linux/WindowIcon.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
@@ -28,8 +30,10 @@ X11WindowTracker::~X11WindowTracker() {
 
 void X11WindowTracker::setMatcher(AppMatcher matcher) {
     m_matcher = std::move(matcher);
-    for (Window& w : m_windows)
-        w.path = matchWindow(w);
+    for (auto it = m_windows.begin(); it != m_windows.end(); ++it) {
+        it->path = matchWindow(*it);
+        it->group = groupKey(it.key(), *it);
+    }
     publish();
 }
 
@@ -46,9 +50,25 @@ std::optional<xcb_window_t> X11WindowTracker::mostRecentWindow(const QString& pa
 }
 
 QList<xcb_window_t> X11WindowTracker::windowsOf(const QString& path) const {
+    return windowsWhere([&path](const Window& w) { return w.normal && w.path == path; });
+}
+
+QList<xcb_window_t> X11WindowTracker::windowsOfGroup(const QString& key) const {
+    return windowsWhere([&key](const Window& w) { return !w.group.isEmpty() && w.group == key; });
+}
+
+QImage X11WindowTracker::icon(xcb_window_t window) const {
+    // Up to a 1024-pixel square and its smaller sizes; anything beyond is cut off and refused.
+    x11::PropertyRequest request(m_x.conn, window, m_atoms[x11::NetWmIcon], XCB_ATOM_CARDINAL,
+                                 2 * 1024 * 1024);
+    return WindowIcon::largest(request.values32());
+}
+
+QList<xcb_window_t>
+X11WindowTracker::windowsWhere(const std::function<bool(const Window&)>& take) const {
     QList<std::pair<quint64, xcb_window_t>> found;
     for (auto it = m_windows.constBegin(); it != m_windows.constEnd(); ++it) {
-        if (it->normal && it->path == path)
+        if (take(*it))
             found.append({it->stamp, it.key()});
     }
     std::sort(found.begin(), found.end(), std::greater<>());
@@ -141,7 +161,7 @@ X11WindowTracker::Fetch X11WindowTracker::request(xcb_window_t w) {
     };
 }
 
-bool X11WindowTracker::collect(xcb_window_t, Fetch& f, Window& w) {
+bool X11WindowTracker::collect(xcb_window_t window, Fetch& f, Window& w) {
     const QByteArray wmClass = f.wmClass.bytes().value_or(QByteArray());
     if (f.wmClass.windowGone())
         return false; // the other replies are errors too and are discarded with the fetch
@@ -164,6 +184,7 @@ bool X11WindowTracker::collect(xcb_window_t, Fetch& f, Window& w) {
                            types.contains(m_atoms[x11::NetWmWindowTypeDesktop]);
     w.normal = ordinaryType && !shellType && !states.contains(m_atoms[x11::NetWmStateSkipTaskbar]);
     w.path = matchWindow(w);
+    w.group = groupKey(window, w);
     return true;
 }
 
@@ -249,15 +270,45 @@ void X11WindowTracker::forget(xcb_window_t window) {
     publish();
 }
 
+QString X11WindowTracker::groupKey(xcb_window_t window, const Window& w) {
+    if (!w.normal || !w.path.isEmpty())
+        return {};
+    if (!w.identity.windowClass.isEmpty())
+        return w.identity.windowClass;
+    if (!w.identity.instance.isEmpty())
+        return w.identity.instance;
+    return QStringLiteral("window 0x%1").arg(window, 0, 16);
+}
+
 void X11WindowTracker::publish() {
     QSet<QString> next;
-    for (const Window& w : std::as_const(m_windows)) {
-        if (!w.path.isEmpty())
-            next.insert(w.path);
+    QHash<QString, xcb_window_t> groupWindow; // one window of each group, for its name
+    for (auto it = m_windows.constBegin(); it != m_windows.constEnd(); ++it) {
+        if (!it->path.isEmpty())
+            next.insert(it->path);
+        else if (!it->group.isEmpty())
+            groupWindow.insert(it->group, it.key());
     }
-    if (next == m_paths)
+    QList<WindowGroup> groups;
+    for (auto it = groupWindow.constBegin(); it != groupWindow.constEnd(); ++it) {
+        const Window& w = m_windows[it.value()];
+        // Java's toolkit names every frame alike; a window without a class says nothing either.
+        const QString& cls = w.identity.windowClass;
+        const bool meaningless = cls.isEmpty() || cls.startsWith(QLatin1String("sun-awt-")) ||
+                                 it.key().startsWith(QLatin1String("window 0x"));
+        QString name = meaningless ? title(it.value()) : cls;
+        if (name.isEmpty())
+            name = it.key();
+        groups.append({it.key(), name});
+    }
+    std::sort(groups.begin(), groups.end(), [](const WindowGroup& a, const WindowGroup& b) {
+        const int byName = QString::localeAwareCompare(a.name, b.name);
+        return byName != 0 ? byName < 0 : a.key < b.key;
+    });
+    if (next == m_paths && groups == m_groups)
         return;
     m_paths = std::move(next);
+    m_groups = std::move(groups);
     Q_EMIT pathsChanged();
 }
 

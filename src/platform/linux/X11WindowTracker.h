@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/api/Workspace.h"
 #include "platform/linux/AppMatcher.h"
 #include "platform/linux/X11Support.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QSet>
+#include <functional>
 #include <optional>
 
 namespace ovelin {
@@ -27,6 +30,12 @@ public:
     void setMatcher(AppMatcher matcher);
     // Entry paths of the applications owning tracked normal windows.
     QSet<QString> paths() const { return m_paths; }
+    // Normal windows that match no entry, grouped by WM_CLASS, sorted by name.
+    QList<WindowGroup> groups() const { return m_groups; }
+    // A group's windows, most recently used first.
+    QList<xcb_window_t> windowsOfGroup(const QString& key) const;
+    // The largest image of the window's _NET_WM_ICON; null when it sets none.
+    QImage icon(xcb_window_t window) const;
     // The most recently active (else most recently mapped) normal window of an entry.
     std::optional<xcb_window_t> mostRecentWindow(const QString& path) const;
     // The normal windows of an entry, most recently used first.
@@ -44,6 +53,7 @@ public:
     int windowCount() const { return int(m_windows.size()); }
 
 Q_SIGNALS:
+    // The paths or the groups changed.
     void pathsChanged();
     // _NET_ACTIVE_WINDOW changed to a tracked window (after its use order was updated).
     void activeWindowChanged(quint32 window);
@@ -54,6 +64,7 @@ private:
         uint32_t pid = 0;
         bool normal = false;
         QString path;
+        QString group;     // set for a normal window without an entry
         quint64 stamp = 0; // higher = used more recently
     };
     // Property requests of one window, sent together and collected later.
@@ -68,6 +79,8 @@ private:
     void forget(xcb_window_t window);
     void refetch(xcb_window_t window);
     QString matchWindow(const Window& w) const;
+    static QString groupKey(xcb_window_t window, const Window& w);
+    QList<xcb_window_t> windowsWhere(const std::function<bool(const Window&)>& take) const;
     void publish();
     void sendToRoot(xcb_window_t window, xcb_atom_t type, uint32_t data0, uint32_t data1);
 
@@ -76,6 +89,7 @@ private:
     AppMatcher m_matcher;
     QHash<xcb_window_t, Window> m_windows;
     QSet<QString> m_paths;
+    QList<WindowGroup> m_groups;
     quint64 m_clock = 0;
 };
 
