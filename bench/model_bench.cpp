@@ -49,6 +49,7 @@ public:
     QList<DesktopAction> desktopActions(const QString&) const override { return {}; }
     bool launchAction(const QString&, const QString&) override { return false; }
     bool emptyTrash() override { return true; }
+    QList<InstalledApplication> installedApplications() const override { return {}; }
     QList<WindowGroup> windowGroups() const override { return {}; }
     QList<AppWindow> groupWindows(const QString&) const override { return {}; }
     QIcon groupIcon(const QString&) const override { return {}; }

@@ -3,6 +3,7 @@
 #include "bar/Symbols.h"
 #include "services/DockAppModel.h"
 #include "settings/ApplicationChooser.h"
+#include "settings/ApplicationPicker.h"
 #include "settings/SettingsLabels.h"
 
 #include <QCheckBox>
@@ -89,6 +90,18 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
 }
 
 void DockPane::addApplication() {
+    auto* picker = new ApplicationPicker(model_, this);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    picker->setWindowModality(Qt::WindowModal);
+    connect(picker, &ApplicationPicker::applicationChosen, this,
+            [this](const QString& path) { model_.pinApplication(QUrl::fromLocalFile(path)); });
+    // After the picker has closed: one window-modal dialog at a time.
+    connect(picker, &ApplicationPicker::otherRequested, this, &DockPane::addOtherApplication,
+            Qt::QueuedConnection);
+    picker->open();
+}
+
+void DockPane::addOtherApplication() {
     auto* chooser = new ApplicationChooser(this);
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     chooser->setWindowModality(Qt::WindowModal);

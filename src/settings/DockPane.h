@@ -19,8 +19,10 @@ class DockPane : public QWidget {
 public:
     explicit DockPane(DockAppModel& model, QWidget* parent = nullptr);
 
-    // Opens the application chooser; a confirmed choice is pinned to the selected display.
+    // Opens the application picker; a confirmed choice is pinned to the selected display.
     void addApplication();
+    // The file dialog, for entries outside the application directories ("Other…").
+    void addOtherApplication();
 
 private:
     void sync();

@@ -101,6 +101,8 @@ public:
     QList<quint32> closedWindows;
     QStringList launchedActions; // "path#action"
     int emptyTrashCount = 0;
+    QList<InstalledApplication> installed;
+    QList<InstalledApplication> installedApplications() const override { return installed; }
     // Applications without an entry, their windows by key.
     QList<WindowGroup> groups;
     QHash<QString, QList<AppWindow>> groupWindowLists;

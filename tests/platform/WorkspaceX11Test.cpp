@@ -465,3 +465,16 @@ TEST_F(WorkspaceX11, WindowsWithoutAnEntryAreGroupedByClassWithTheirOwnIcon) {
     x.destroy(first);
     x.destroy(second);
 }
+
+TEST_F(WorkspaceX11, ListsInstalledApplicationsByLocalisedName) {
+    const QList<InstalledApplication> apps = workspace.installedApplications();
+    EXPECT_TRUE(apps.contains(
+        InstalledApplication{entry("ovelin-test-client.desktop"), QStringLiteral("Testprogramm")}));
+    for (const InstalledApplication& app : apps) {
+        // Hidden from menus: not offered.
+        EXPECT_NE(app.path, entry("gnome-multitasking-panel.desktop"));
+        EXPECT_TRUE(app.path.endsWith(QLatin1String(".desktop"))) << app.path.toStdString();
+    }
+    for (qsizetype i = 1; i < apps.size(); ++i)
+        EXPECT_LE(QString::localeAwareCompare(apps[i - 1].name, apps[i].name), 0);
+}

@@ -3,6 +3,7 @@
 #include "model/Theme.h"
 #include "settings/AppearanceControls.h"
 #include "settings/ApplicationChooser.h"
+#include "settings/ApplicationPicker.h"
 #include "settings/SettingsLabels.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -150,9 +152,16 @@ TEST_F(SettingsControlsTest, ChooserPinsOnlyADesktopEntry) {
 
     seedComplete(DockDisplayPreferences());
     show();
+    // "Add application…", then "Other…" in the picker.
     auto openChooser = [&] {
         find<QPushButton>("addApplication")->click();
         QCoreApplication::processEvents();
+        auto* picker = view->findChild<ApplicationPicker*>();
+        auto* other = picker ? picker->findChild<QPushButton*>(QStringLiteral("other")) : nullptr;
+        if (!other)
+            return static_cast<ApplicationChooser*>(nullptr);
+        other->click();
+        flush();
         return view->findChild<ApplicationChooser*>();
     };
 
@@ -188,6 +197,62 @@ TEST_F(SettingsControlsTest, ChooserPinsOnlyADesktopEntry) {
     flush();
     EXPECT_EQ(storedDisplay("DP-1").appPaths, QStringList({d.filePath("notes.desktop")}));
     EXPECT_EQ(model->launchItemError(), std::nullopt);
+}
+
+TEST_F(SettingsControlsTest, PickerShowsInstalledApplicationsByNameAndSearches) {
+    const QString mousepad = QStringLiteral("/usr/share/applications/org.xfce.mousepad.desktop");
+    const QString zed = QStringLiteral("/opt/zed/dev.zed.Zed.desktop");
+    workspace.installed = {{QStringLiteral("/usr/share/applications/alpha.desktop"), "Alpha"},
+                           {mousepad, QStringLiteral("Mousepad")},
+                           {zed, QStringLiteral("Zed")}};
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    workspace.icons[mousepad] = QIcon(red);
+    seedComplete(DockDisplayPreferences());
+    show();
+    auto openPicker = [&] {
+        find<QPushButton>("addApplication")->click();
+        QCoreApplication::processEvents();
+        return view->findChild<ApplicationPicker*>();
+    };
+    auto shown = [](ApplicationPicker* picker) {
+        QStringList names;
+        auto* list = picker->findChild<QListWidget*>(QStringLiteral("applications"));
+        for (int i = 0; i < list->count(); ++i) {
+            if (!list->item(i)->isHidden())
+                names << list->item(i)->text();
+        }
+        return names;
+    };
+
+    ApplicationPicker* picker = openPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(shown(picker), (QStringList{"Alpha", "Mousepad", "Zed"}));
+    // Icons arrive a few at a time once the dialog is up.
+    auto* list = picker->findChild<QListWidget*>(QStringLiteral("applications"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !list->item(1)->icon().isNull(); }, 5000));
+    // Nothing chosen yet: Add does nothing and the picker stays.
+    picker->accept();
+    EXPECT_TRUE(picker->isVisible());
+
+    // By name in any case, or by the entry's file name.
+    auto* search = picker->findChild<QLineEdit*>(QStringLiteral("search"));
+    search->setText(QStringLiteral("XFCE"));
+    EXPECT_EQ(shown(picker), QStringList{"Mousepad"});
+    search->setText(QStringLiteral("nothing like it"));
+    EXPECT_TRUE(shown(picker).isEmpty());
+    EXPECT_TRUE(picker->selectedPath().isEmpty());
+    search->setText(QStringLiteral("ze"));
+    EXPECT_EQ(picker->selectedPath(), zed); // the first match is ready for Enter
+    QTest::keyClick(search, Qt::Key_Return);
+    flush();
+    EXPECT_EQ(storedDisplay("DP-1").appPaths, QStringList{zed});
+
+    picker = openPicker();
+    ASSERT_TRUE(picker);
+    picker->reject();
+    flush();
+    EXPECT_EQ(storedDisplay("DP-1").appPaths, QStringList{zed});
 }
 
 // MARK: Widgets pane

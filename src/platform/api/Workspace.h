@@ -17,6 +17,13 @@ struct AppWindow {
     bool operator==(const AppWindow&) const = default;
 };
 
+// An installed application as the desktop's menus list it.
+struct InstalledApplication {
+    QString path; // its desktop entry
+    QString name; // localised
+    bool operator==(const InstalledApplication&) const = default;
+};
+
 // A running application without a desktop entry: the normal windows that share one WM_CLASS.
 // The key is that class (the instance when there is none, the window when it has neither); it
 // is no path and names no file, so it can never be pinned.
@@ -67,6 +74,8 @@ public:
     virtual QList<DesktopAction> desktopActions(const QString& path) const = 0;
     // Runs one of the entry's actions without a shell; false when it could not be started.
     virtual bool launchAction(const QString& path, const QString& action) = 0;
+    // The applications the desktop's menus show (not hidden, not NoDisplay), sorted by name.
+    virtual QList<InstalledApplication> installedApplications() const = 0;
     // Applications with normal windows but no desktop entry, sorted by name. Their changes are
     // told by runningApplicationsChanged too.
     virtual QList<WindowGroup> windowGroups() const = 0;

@@ -12,6 +12,7 @@
 #include <QMimeDatabase>
 #include <QStandardPaths>
 #include <QUrl>
+#include <algorithm>
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
@@ -390,6 +391,27 @@ bool LinuxWorkspace::launchAction(const QString& path, const QString& action) {
     GPtr<GAppLaunchContext> ctx(StartupNotification::newContext(d->x));
     g_desktop_app_info_launch_action(info.get(), id.constData(), ctx.get());
     return true;
+}
+
+QList<InstalledApplication> LinuxWorkspace::installedApplications() const {
+    QList<InstalledApplication> apps;
+    GList* all = g_app_info_get_all();
+    for (GList* l = all; l; l = l->next) {
+        auto* info = static_cast<GAppInfo*>(l->data);
+        if (!G_IS_DESKTOP_APP_INFO(info) || !g_app_info_should_show(info))
+            continue;
+        const char* file = g_desktop_app_info_get_filename(G_DESKTOP_APP_INFO(info));
+        const char* name = g_app_info_get_name(info);
+        if (file && name)
+            apps.append({QString::fromUtf8(file), QString::fromUtf8(name)});
+    }
+    g_list_free_full(all, g_object_unref);
+    std::sort(apps.begin(), apps.end(),
+              [](const InstalledApplication& a, const InstalledApplication& b) {
+                  const int byName = QString::localeAwareCompare(a.name, b.name);
+                  return byName != 0 ? byName < 0 : a.path < b.path;
+              });
+    return apps;
 }
 
 QList<WindowGroup> LinuxWorkspace::windowGroups() const {

@@ -43,6 +43,8 @@ public:
     // Through gvfs's trash:/// (every trash the desktop knows) when it is there, else the home
     // trash's files and their info records. Links are removed, never followed.
     bool emptyTrash() override;
+    // GIO's list of every installed entry that should be shown.
+    QList<InstalledApplication> installedApplications() const override;
     QList<WindowGroup> windowGroups() const override;
     QList<AppWindow> groupWindows(const QString& key) const override;
     // The largest image the window sets, scaled here never: the bar scales it once per size.
