@@ -51,6 +51,8 @@ public:
     bool emptyTrash() override { return true; }
     QList<InstalledApplication> installedApplications() const override { return {}; }
     QList<WindowGroup> windowGroups() const override { return {}; }
+    QSet<QString> urgentApplicationPaths() const override { return {}; }
+    QSet<QString> urgentWindowGroups() const override { return {}; }
     QList<AppWindow> groupWindows(const QString&) const override { return {}; }
     QIcon groupIcon(const QString&) const override { return {}; }
 };

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QRadialGradient>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
@@ -30,6 +31,8 @@ namespace ovelin {
 namespace {
 // Holding the left button this long opens the menu, as on touch screens.
 constexpr int kLongPressMs = 500;
+// The glow behind the icon of an application whose window demands attention.
+const QColor kUrgentGlow(255, 140, 40);
 } // namespace
 
 DockApplicationTile::DockApplicationTile(DockAppModel& model, const QString& displayID,
@@ -218,6 +221,9 @@ DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
     connect(&model_, &DockAppModel::preferencesChanged, this, &DockBarView::rebuild);
     connect(&model_, &DockAppModel::runningApplicationPathsChanged, this, &DockBarView::rebuild);
     connect(&model_, &DockAppModel::runningWindowGroupsChanged, this, &DockBarView::rebuild);
+    // A glow comes or goes: only the strip repaints.
+    connect(&model_, &DockAppModel::urgencyChanged, this,
+            [this] { update(stripUpdateRect().toAlignedRect()); });
     rebuild();
 }
 
@@ -726,6 +732,19 @@ void DockBarView::paintApplication(QPainter& p, DockApplicationTile* tile, const
     const double side = scale * e;
     const QRectF square(canvas.left() + lift.width + (r - side) / 2,
                         canvas.top() + lift.height + (r - side) / 2, side, side);
+    // A window asks for attention: a warm glow behind the icon until it is answered.
+    const bool urgent = tile->isGroup() ? model_.urgentWindowGroups().contains(tile->groupKey())
+                                        : model_.urgentApplicationPaths().contains(tile->path());
+    if (urgent) {
+        const double reach = side * 0.75;
+        QRadialGradient glow(square.center(), reach);
+        glow.setColorAt(0, withOpacity(kUrgentGlow, 0.9));
+        glow.setColorAt(0.6, withOpacity(kUrgentGlow, 0.55));
+        glow.setColorAt(1, withOpacity(kUrgentGlow, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(square.center(), reach, reach);
+    }
     const double emphasis = tile->emphasis.value;
     if (emphasis > 0) {
         QPainterPath plate;

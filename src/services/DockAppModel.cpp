@@ -402,6 +402,15 @@ void DockAppModel::refreshRunningApplications() {
         runningWindowGroups_ = groups;
         Q_EMIT runningWindowGroupsChanged();
     }
+    QSet<QString> urgent;
+    for (const QString& path : services_.workspace->urgentApplicationPaths())
+        urgent.insert(standardizedPath(path));
+    const QSet<QString> urgentGroups = services_.workspace->urgentWindowGroups();
+    if (urgent != urgentApplicationPaths_ || urgentGroups != urgentWindowGroups_) {
+        urgentApplicationPaths_ = urgent;
+        urgentWindowGroups_ = urgentGroups;
+        Q_EMIT urgencyChanged();
+    }
 }
 
 void DockAppModel::refreshSystemMetrics() {

@@ -65,6 +65,9 @@ public:
     // Running applications without a desktop entry, by WM_CLASS (no paths: they cannot be
     // pinned), sorted by name.
     const QList<WindowGroup>& runningWindowGroups() const { return runningWindowGroups_; }
+    // Entry paths and group keys whose windows ask for attention.
+    const QSet<QString>& urgentApplicationPaths() const { return urgentApplicationPaths_; }
+    const QSet<QString>& urgentWindowGroups() const { return urgentWindowGroups_; }
     double cpuLoad() const { return cpuLoad_; }
     double memoryUsage() const { return memoryUsage_; }
     double networkRate() const { return networkRate_; }
@@ -182,6 +185,7 @@ Q_SIGNALS:
     void weatherReadingChanged();
     void runningApplicationPathsChanged();
     void runningWindowGroupsChanged();
+    void urgencyChanged();
     void cpuLoadChanged();
     void memoryUsageChanged();
     void networkRateChanged();
@@ -225,6 +229,8 @@ private:
     std::optional<WeatherReading> weatherReading_;
     QSet<QString> runningApplicationPaths_;
     QList<WindowGroup> runningWindowGroups_;
+    QSet<QString> urgentApplicationPaths_;
+    QSet<QString> urgentWindowGroups_;
     double cpuLoad_ = 0;
     double memoryUsage_ = 0;
     double networkRate_ = 0;

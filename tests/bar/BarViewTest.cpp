@@ -370,6 +370,28 @@ protected:
     }
 };
 
+TEST_F(BarPixelTest, AnApplicationAskingForAttentionGlowsUntilItIsAnswered) {
+    env.configure([](DockDisplayPreferences& c) {
+        c.appPaths = {"/a/one.desktop", "/a/two.desktop"};
+    });
+    makeBar();
+    // Outside the icon square, between the tile's edge and the icon: where only a glow reaches.
+    auto probe = [&](int i) {
+        const QRectF frame = bar->barLayout().items[i].frame.translated(bar->contentShift());
+        const QRectF icon = BarLayout::iconFrame(frame, 48);
+        return pixel(render(), QPointF(icon.left() - 3, icon.center().y()));
+    };
+    const QColor calm = probe(1);
+    env.workspace.urgentPaths = {"/a/two.desktop"};
+    env.workspace.setRunning({"/a/two.desktop"});
+    const QColor urgent = probe(1);
+    EXPECT_GT(urgent.red(), calm.red() + 60);
+    EXPECT_EQ(probe(0), calm); // the other tile is calm
+    env.workspace.urgentPaths.clear();
+    env.workspace.setRunning({"/a/two.desktop"});
+    EXPECT_EQ(probe(1), calm);
+}
+
 TEST_F(BarPixelTest, RunningIndicatorTakesTheTint) {
     env.configure([](DockDisplayPreferences& c) {
         c.tintHex = "FF0000";

@@ -103,6 +103,10 @@ public:
     int emptyTrashCount = 0;
     QList<InstalledApplication> installed;
     QList<InstalledApplication> installedApplications() const override { return installed; }
+    QSet<QString> urgentPaths;
+    QSet<QString> urgentGroups;
+    QSet<QString> urgentApplicationPaths() const override { return urgentPaths; }
+    QSet<QString> urgentWindowGroups() const override { return urgentGroups; }
     // Applications without an entry, their windows by key.
     QList<WindowGroup> groups;
     QHash<QString, QList<AppWindow>> groupWindowLists;

@@ -478,3 +478,25 @@ TEST_F(WorkspaceX11, ListsInstalledApplicationsByLocalisedName) {
     for (qsizetype i = 1; i < apps.size(); ++i)
         EXPECT_LE(QString::localeAwareCompare(apps[i - 1].name, apps[i].name), 0);
 }
+
+TEST_F(WorkspaceX11, FollowsWindowsThatDemandAttention) {
+    Started xterm(QStringLiteral("xterm"));
+    OVELIN_WAIT_EQ(x.clientsNamed("xterm").size(), 1, timeoutMs);
+    OVELIN_WAIT_UNTIL(workspace.runningApplicationPaths().contains(xtermEntry), timeoutMs);
+    const xcb_window_t nagger = x.createWindow(QStringLiteral("nagger"), QStringLiteral("Nagger"));
+    OVELIN_WAIT_EQ(workspace.groupWindows(QStringLiteral("Nagger")).size(), 1, timeoutMs);
+    // The window manager refuses attention to the focused window: focus goes elsewhere first.
+    const xcb_window_t other = x.createWindow(QStringLiteral("other"), QStringLiteral("Other"));
+    OVELIN_WAIT_EQ(x.activeWindow(), other, timeoutMs);
+    EXPECT_TRUE(workspace.urgentApplicationPaths().isEmpty());
+
+    QSignalSpy changed(&workspace, &Workspace::runningApplicationsChanged);
+    x.addState(x.clientsNamed("xterm").first(), "_NET_WM_STATE_DEMANDS_ATTENTION");
+    x.addState(nagger, "_NET_WM_STATE_DEMANDS_ATTENTION");
+    OVELIN_WAIT_UNTIL(workspace.urgentApplicationPaths().contains(xtermEntry), timeoutMs);
+    OVELIN_WAIT_UNTIL(workspace.urgentWindowGroups().contains(QStringLiteral("Nagger")), timeoutMs);
+    EXPECT_GE(changed.count(), 1);
+    x.destroy(nagger);
+    OVELIN_WAIT_UNTIL(workspace.urgentWindowGroups().isEmpty(), timeoutMs);
+    x.destroy(other);
+}

@@ -76,6 +76,10 @@ public:
     virtual bool launchAction(const QString& path, const QString& action) = 0;
     // The applications the desktop's menus show (not hidden, not NoDisplay), sorted by name.
     virtual QList<InstalledApplication> installedApplications() const = 0;
+    // Entry paths and window-group keys of applications with a window that asks for attention
+    // (_NET_WM_STATE_DEMANDS_ATTENTION). Changes are told by runningApplicationsChanged.
+    virtual QSet<QString> urgentApplicationPaths() const = 0;
+    virtual QSet<QString> urgentWindowGroups() const = 0;
     // Applications with normal windows but no desktop entry, sorted by name. Their changes are
     // told by runningApplicationsChanged too.
     virtual QList<WindowGroup> windowGroups() const = 0;

@@ -414,6 +414,14 @@ QList<InstalledApplication> LinuxWorkspace::installedApplications() const {
     return apps;
 }
 
+QSet<QString> LinuxWorkspace::urgentApplicationPaths() const {
+    return d->tracker ? d->tracker->urgentPaths() : QSet<QString>();
+}
+
+QSet<QString> LinuxWorkspace::urgentWindowGroups() const {
+    return d->tracker ? d->tracker->urgentGroups() : QSet<QString>();
+}
+
 QList<WindowGroup> LinuxWorkspace::windowGroups() const {
     return d->tracker ? d->tracker->groups() : QList<WindowGroup>();
 }

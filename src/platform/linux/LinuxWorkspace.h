@@ -46,6 +46,8 @@ public:
     // GIO's list of every installed entry that should be shown.
     QList<InstalledApplication> installedApplications() const override;
     QList<WindowGroup> windowGroups() const override;
+    QSet<QString> urgentApplicationPaths() const override;
+    QSet<QString> urgentWindowGroups() const override;
     QList<AppWindow> groupWindows(const QString& key) const override;
     // The largest image the window sets, scaled here never: the bar scales it once per size.
     QIcon groupIcon(const QString& key) const override;

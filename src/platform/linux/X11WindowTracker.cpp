@@ -183,6 +183,7 @@ bool X11WindowTracker::collect(xcb_window_t window, Fetch& f, Window& w) {
     const bool shellType = types.contains(m_atoms[x11::NetWmWindowTypeDock]) ||
                            types.contains(m_atoms[x11::NetWmWindowTypeDesktop]);
     w.normal = ordinaryType && !shellType && !states.contains(m_atoms[x11::NetWmStateSkipTaskbar]);
+    w.urgent = states.contains(m_atoms[x11::NetWmStateDemandsAttention]);
     w.path = matchWindow(w);
     w.group = groupKey(window, w);
     return true;
@@ -282,12 +283,18 @@ QString X11WindowTracker::groupKey(xcb_window_t window, const Window& w) {
 
 void X11WindowTracker::publish() {
     QSet<QString> next;
+    QSet<QString> urgentPaths, urgentGroups;
     QHash<QString, xcb_window_t> groupWindow; // one window of each group, for its name
     for (auto it = m_windows.constBegin(); it != m_windows.constEnd(); ++it) {
-        if (!it->path.isEmpty())
+        if (!it->path.isEmpty()) {
             next.insert(it->path);
-        else if (!it->group.isEmpty())
+            if (it->urgent)
+                urgentPaths.insert(it->path);
+        } else if (!it->group.isEmpty()) {
             groupWindow.insert(it->group, it.key());
+            if (it->urgent)
+                urgentGroups.insert(it->group);
+        }
     }
     QList<WindowGroup> groups;
     for (auto it = groupWindow.constBegin(); it != groupWindow.constEnd(); ++it) {
@@ -305,10 +312,13 @@ void X11WindowTracker::publish() {
         const int byName = QString::localeAwareCompare(a.name, b.name);
         return byName != 0 ? byName < 0 : a.key < b.key;
     });
-    if (next == m_paths && groups == m_groups)
+    if (next == m_paths && groups == m_groups && urgentPaths == m_urgentPaths &&
+        urgentGroups == m_urgentGroups)
         return;
     m_paths = std::move(next);
     m_groups = std::move(groups);
+    m_urgentPaths = std::move(urgentPaths);
+    m_urgentGroups = std::move(urgentGroups);
     Q_EMIT pathsChanged();
 }
 

@@ -32,6 +32,9 @@ public:
     QSet<QString> paths() const { return m_paths; }
     // Normal windows that match no entry, grouped by WM_CLASS, sorted by name.
     QList<WindowGroup> groups() const { return m_groups; }
+    // Entries and groups with a window that demands attention.
+    QSet<QString> urgentPaths() const { return m_urgentPaths; }
+    QSet<QString> urgentGroups() const { return m_urgentGroups; }
     // A group's windows, most recently used first.
     QList<xcb_window_t> windowsOfGroup(const QString& key) const;
     // The largest image of the window's _NET_WM_ICON; null when it sets none.
@@ -53,7 +56,7 @@ public:
     int windowCount() const { return int(m_windows.size()); }
 
 Q_SIGNALS:
-    // The paths or the groups changed.
+    // The paths, the groups or which of them are urgent changed.
     void pathsChanged();
     // _NET_ACTIVE_WINDOW changed to a tracked window (after its use order was updated).
     void activeWindowChanged(quint32 window);
@@ -64,7 +67,8 @@ private:
         uint32_t pid = 0;
         bool normal = false;
         QString path;
-        QString group;     // set for a normal window without an entry
+        QString group; // set for a normal window without an entry
+        bool urgent = false;
         quint64 stamp = 0; // higher = used more recently
     };
     // Property requests of one window, sent together and collected later.
@@ -90,6 +94,8 @@ private:
     QHash<xcb_window_t, Window> m_windows;
     QSet<QString> m_paths;
     QList<WindowGroup> m_groups;
+    QSet<QString> m_urgentPaths;
+    QSet<QString> m_urgentGroups;
     quint64 m_clock = 0;
 };
 
