@@ -2,13 +2,13 @@
 #include "fakes/Fakes.h"
 #include "model/PreferencesJson.h"
 #include "panels/DockPanelController.h"
-#include "panels/X11Probe.h"
 #include "platform/X11TestSupport.h"
 #include "platform/linux/LinuxPointerMonitor.h"
 #include "platform/linux/LinuxScreens.h"
 #include "platform/linux/LinuxWorkspace.h"
 #include "platform/linux/X11WindowHints.h"
 #include "services/DockAppModel.h"
+#include "x11support/X11Probe.h"
 
 #include <QCoreApplication>
 #include <QTest>
