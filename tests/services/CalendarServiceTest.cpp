@@ -217,7 +217,9 @@ TEST_F(CalendarServiceTest, RequestWhenDenied) {
     for (const Case c : {Case{true, true, true}, Case{false, false, false}}) {
         DockAppModel& m = start(EventAccess::denied);
         this->events.requests.clear();
-        this->events.openedSettings.clear();
+        // Assigned, not cleared: Qt 6.4 compares an emptied list with a fresh one through
+        // memcmp with a null pointer (a sanitizer finding in Qt's header).
+        this->events.openedSettings = {};
         const int before = this->events.taskFetches;
         bool granted = false;
         m.requestEventAccess(EventEntity::reminder, c.openSettings, [&] { granted = true; });
