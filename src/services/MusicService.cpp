@@ -151,9 +151,12 @@ MusicPlayback MusicService::playbackFrom(MusicPlayer player, const PlayerReport&
         number(report.metadata.value(QStringLiteral("mpris:length")));
     if (length && report.position && std::isfinite(*length) && *length > 0 &&
         std::isfinite(*report.position)) {
+        // A length of a few denormal microseconds is 0 s once divided: no progress to draw.
         const double duration = *length / kMicroseconds;
-        const double elapsed = std::clamp(*report.position / kMicroseconds, 0.0, duration);
-        playback.progress = MusicPlayback::Progress{elapsed, duration, sampledAt};
+        if (duration > 0) {
+            const double elapsed = std::clamp(*report.position / kMicroseconds, 0.0, duration);
+            playback.progress = MusicPlayback::Progress{elapsed, duration, sampledAt};
+        }
     }
     if (player == MusicPlayer::spotify)
         playback.artworkURL = artworkSource(player, report);
