@@ -39,6 +39,8 @@ namespace ovelin {
 
 namespace {
 constexpr int openFailureTipMs = 4000;
+// A slider drag or a burst of edits is written once it pauses this long.
+constexpr int saveDelayMs = 300;
 } // namespace
 
 // Declaration order is construction order: services before the model, the model before
@@ -86,7 +88,8 @@ struct CompositionRoot::Parts {
 };
 
 CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
-    d->model.setPanelRefresh([this] { d->runtime.refresh(); });
+    d->model.setSaveDelay(saveDelayMs);
+    d->model.setPanelRefresh([this] { d->runtime.scheduleRefresh(); });
     connect(&d->model, &DockAppModel::pomodoroToastRequested, &d->toast, &PomodoroToast::show);
     // A failed open is told where the user clicked: a desktop notification, else a short tip
     // at the pointer.
@@ -132,6 +135,7 @@ void CompositionRoot::launch() {
 }
 
 void CompositionRoot::terminate() {
+    d->model.flushSave();
     d->statusMenu.orderOutAll();
 }
 

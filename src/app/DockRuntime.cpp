@@ -19,10 +19,10 @@ void DockRuntime::start() {
     lastRunning_ = model_.runningApplicationPaths();
     connect(&model_, &DockAppModel::runningApplicationPathsChanged, this,
             &DockRuntime::runningApplicationsChanged);
-    connect(&screens_, &Screens::changed, this, &DockRuntime::refresh, Qt::QueuedConnection);
+    connect(&screens_, &Screens::changed, this, &DockRuntime::scheduleRefresh);
     // Windows without an entry get tiles too: the bars grow and shrink with them.
-    connect(&model_, &DockAppModel::runningWindowGroupsChanged, this, &DockRuntime::refresh,
-            Qt::QueuedConnection);
+    connect(&model_, &DockAppModel::runningWindowGroupsChanged, this,
+            &DockRuntime::scheduleRefresh);
 }
 
 void DockRuntime::runningApplicationsChanged() {
@@ -30,10 +30,25 @@ void DockRuntime::runningApplicationsChanged() {
     if (now == lastRunning_)
         return;
     lastRunning_ = now;
-    QMetaObject::invokeMethod(this, &DockRuntime::refresh, Qt::QueuedConnection);
+    scheduleRefresh();
+}
+
+void DockRuntime::scheduleRefresh() {
+    if (refreshScheduled_)
+        return;
+    refreshScheduled_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // A refresh that ran meanwhile already covered the change.
+            if (refreshScheduled_)
+                refresh();
+        },
+        Qt::QueuedConnection);
 }
 
 void DockRuntime::refresh() {
+    refreshScheduled_ = false;
     controller_.refresh(model_);
     Q_EMIT refreshed();
 }

@@ -25,6 +25,8 @@ public:
     void start();
     // The controller's refresh with the shared model.
     void refresh();
+    // One refresh at the end of this event-loop turn, however many are asked for before it.
+    void scheduleRefresh();
 
 Q_SIGNALS:
     // After every refresh, whatever started it.
@@ -37,6 +39,7 @@ private:
     Screens& screens_;
     DockPanelController controller_;
     bool started_ = false;
+    bool refreshScheduled_ = false;
     QSet<QString> lastRunning_;
 };
 

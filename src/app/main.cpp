@@ -2,6 +2,7 @@
 #include "app/CompositionRoot.h"
 #include "app/Doctor.h"
 #include "app/ShellCommands.h"
+#include "app/TerminationSignals.h"
 #include "platform/linux/DesktopProbe.h"
 #include "platform/linux/SessionBusAddress.h"
 #include "platform/linux/SessionInstance.h"
@@ -94,6 +95,11 @@ int main(int argc, char** argv) {
     if (commandLine.command == ovelin::ShellCommand::quit)
         return 0;
 
+    // Termination by the session or a terminal ends the event loop like Quit, so the settings
+    // are written and the bars ordered out.
+    ovelin::TerminationSignals termination;
+    QObject::connect(&termination, &ovelin::TerminationSignals::received, &app,
+                     &QCoreApplication::quit);
     root = std::make_unique<ovelin::CompositionRoot>();
     root->launch();
     if (commandLine.command)

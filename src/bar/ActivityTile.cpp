@@ -28,7 +28,23 @@ ActivityTile::ActivityTile(DockAppModel& model, Animator& animator, QWidget* par
     refresh();
 }
 
+QByteArray ActivityTile::shownState() const {
+    QByteArray state = (whole(model_.cpuLoad()) + u' ' + whole(model_.memoryUsage()) + u' ' +
+                        whole(model_.networkRate() / 1024))
+                           .toLatin1();
+    const int n = vertical() ? 5 : 10;
+    for (double value : {model_.cpuLoad(), model_.memoryUsage()}) {
+        for (int i = 0; i < n; ++i)
+            state += char(qRound(tiletext::segmentOpacity(value, i, n) * 255) & 0xff);
+    }
+    return state;
+}
+
 void ActivityTile::refresh() {
+    QByteArray state = shownState();
+    if (state == shown_)
+        return;
+    shown_ = std::move(state);
     setToolTip(QStringLiteral("Activity: CPU %1%, RAM %2%, %3 KB/s")
                    .arg(whole(model_.cpuLoad()), whole(model_.memoryUsage()),
                         whole(model_.networkRate() / 1024)));

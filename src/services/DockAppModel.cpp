@@ -3,6 +3,7 @@
 #include "model/DisplayIdentifier.h"
 #include "model/PreferencesJson.h"
 #include "services/CalendarService.h"
+#include "services/DeferredWrite.h"
 #include "services/MusicService.h"
 #include "services/PinnablePath.h"
 #include "services/WeatherService.h"
@@ -59,7 +60,8 @@ std::optional<double> cpuLoadBetween(const QList<std::uint64_t>& previous,
 } // namespace
 
 DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent)
-    : QObject(parent), services_(services) {
+    : QObject(parent), services_(services),
+      saver_(new DeferredWrite([this] { writeDocument(); }, this)) {
     Q_ASSERT(services_.store && services_.clock && services_.screens && services_.workspace);
 
     // A missing or undecodable document starts the first run silently; the stored bytes stay
@@ -98,6 +100,7 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
 }
 
 DockAppModel::~DockAppModel() {
+    flushSave();
     if (services_.weather)
         services_.weather->setCitySource({});
 }
@@ -110,6 +113,18 @@ void DockAppModel::refreshPanels() {
 // MARK: Persistence and display configurations
 
 void DockAppModel::save() {
+    saver_->request();
+}
+
+void DockAppModel::setSaveDelay(int ms) {
+    saver_->setDelay(ms);
+}
+
+void DockAppModel::flushSave() {
+    saver_->flush();
+}
+
+void DockAppModel::writeDocument() {
     // An unencodable document (a non-finite number) or a failed write keeps the in-memory
     // change; the next successful save writes it. A failed write is told to the user.
     std::optional<QByteArray> data = PreferencesJson::encode(preferences_);
@@ -353,8 +368,6 @@ void DockAppModel::openSystemLocation(const QString& name) {
 // MARK: Refresh schedule and activity meters
 
 void DockAppModel::startRefreshTimer() {
-    refreshSystemMetrics();
-    QMetaObject::invokeMethod(this, &DockAppModel::fetchMusicPlayback, Qt::QueuedConnection);
     if (refreshTimer_)
         return; // the timers live for the model's whole life; one pair is enough
 
@@ -367,12 +380,12 @@ void DockAppModel::startRefreshTimer() {
         QMetaObject::invokeMethod(
             this,
             [this] {
-                refreshSystemMetrics();
+                if (shownWidgets().contains(DockWidget::activity))
+                    refreshSystemMetrics();
                 fetchMusicPlayback();
             },
             Qt::QueuedConnection);
     });
-    refreshTimer_->start();
 
     widgetRefreshTimer_ = new QTimer(this);
     widgetRefreshTimer_->setTimerType(Qt::PreciseTimer);
@@ -387,7 +400,63 @@ void DockAppModel::startRefreshTimer() {
             },
             Qt::QueuedConnection);
     });
-    widgetRefreshTimer_->start();
+
+    // A tile added, removed or moved to another display, or a display coming or going, starts
+    // or stops the timers.
+    connect(this, &DockAppModel::preferencesChanged, this, &DockAppModel::updateRefreshTimers);
+    connect(services_.screens, &Screens::changed, this, &DockAppModel::updateRefreshTimers);
+    refreshRunningApplications();
+    updateRefreshTimers();
+    QMetaObject::invokeMethod(this, &DockAppModel::fetchMusicPlayback, Qt::QueuedConnection);
+}
+
+bool DockAppModel::isRefreshTimerRunning() const {
+    return refreshTimer_ && refreshTimer_->isActive();
+}
+
+bool DockAppModel::isWidgetRefreshTimerRunning() const {
+    return widgetRefreshTimer_ && widgetRefreshTimer_->isActive();
+}
+
+QList<DockWidget> DockAppModel::shownWidgets() const {
+    QList<DockWidget> shown;
+    if (!preferences_.setupComplete)
+        return shown;
+    for (const ScreenInfo& screen : services_.screens->screens()) {
+        for (DockWidget w : preferencesFor(screen.id).widgets) {
+            if (!shown.contains(w))
+                shown.append(w);
+        }
+    }
+    return shown;
+}
+
+void DockAppModel::updateRefreshTimers() {
+    if (!refreshTimer_)
+        return;
+    const QList<DockWidget> shown = shownWidgets();
+    const bool sampling = shown.contains(DockWidget::activity) ||
+                          shown.contains(DockWidget::music) ||
+                          shown.contains(DockWidget::appleMusic);
+    if (sampling != refreshTimer_->isActive()) {
+        if (sampling) {
+            // The first sample is the baseline the next one measures from.
+            if (shown.contains(DockWidget::activity))
+                refreshSystemMetrics();
+            refreshTimer_->start();
+        } else {
+            refreshTimer_->stop();
+        }
+    }
+    const bool agenda = shown.contains(DockWidget::calendar) ||
+                        shown.contains(DockWidget::reminders) ||
+                        shown.contains(DockWidget::weather);
+    if (agenda != widgetRefreshTimer_->isActive()) {
+        if (agenda)
+            widgetRefreshTimer_->start();
+        else
+            widgetRefreshTimer_->stop();
+    }
 }
 
 void DockAppModel::refreshRunningApplications() {

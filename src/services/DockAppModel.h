@@ -21,6 +21,7 @@
 namespace ovelin {
 
 class CalendarService;
+class DeferredWrite;
 class WeatherService;
 class MusicService;
 
@@ -90,8 +91,12 @@ public:
     Screens& screens() const { return *services_.screens; }
     const Clock& clock() const { return *services_.clock; }
 
-    // Persistence and display configurations.
+    // Persistence and display configurations. The in-memory document is authoritative; save()
+    // writes it once changes have settled for the save delay (0, the default: at once).
     void save();
+    void setSaveDelay(int ms);
+    // Writes a save that is still waiting, now (quit, signals, before reading the file back).
+    void flushSave();
     DockDisplayPreferences activeDisplayPreferences() const;
     DockDisplayPreferences preferencesFor(const QString& displayID) const;
     void ensureDisplayConfigurations();
@@ -146,8 +151,12 @@ public:
     // Deletes the trash's content for good; a failure is reported as an opening failure is.
     void emptyTrash();
 
-    // Refresh schedule and activity meters.
+    // Refresh schedule and activity meters. Each timer runs only while a tile shown on a
+    // connected display needs it: the 5 s one for activity and music tiles, the 30 s one for
+    // calendar, reminders and weather tiles.
     void startRefreshTimer();
+    bool isRefreshTimerRunning() const;
+    bool isWidgetRefreshTimerRunning() const;
     void refreshSystemMetrics();
 
     // Weather, calendar, reminders, music (their services arrive later).
@@ -203,6 +212,7 @@ Q_SIGNALS:
     void pomodoroToastRequested(PomodoroSession::Phase finished);
 
 private:
+    void writeDocument();
     void setLaunchItemError(std::optional<QString> error, bool loginItem = false);
     void reportOpenFailure(const QString& message);
     void setRunningApplicationPaths(const QSet<QString>& paths);
@@ -213,6 +223,8 @@ private:
     void refreshRunningApplications();
     void connectWeather();
     QSet<MusicPlayer> shownPlayers() const;
+    QList<DockWidget> shownWidgets() const;
+    void updateRefreshTimers();
     void stopTicker();
     void applyCalendar();
     void applyReminders();
@@ -243,6 +255,7 @@ private:
     std::optional<QString> saveError_;
     double timerRemaining_ = 0;
 
+    DeferredWrite* saver_ = nullptr;
     QTimer* timer_ = nullptr; // one-second pomodoro ticker, present while a phase runs
     QTimer* refreshTimer_ = nullptr;
     QTimer* widgetRefreshTimer_ = nullptr;

@@ -30,13 +30,14 @@ TEST_F(DockRuntimeTest, ChangedRunningSetRefreshesOnceAfterTheChangeReturns) {
     EXPECT_EQ(runtime.controller().panels().size(), 2);
 }
 
-TEST_F(DockRuntimeTest, EveryScreenChangeRefreshes) {
+TEST_F(DockRuntimeTest, ScreenChangesInOneTurnRefreshOnce) {
     runtime.start();
     shell.screens.setScreens({FakeScreens::screen("DP-1")});
     shell.screens.setScreens({FakeScreens::screen("DP-1"), FakeScreens::screen("HDMI-1")});
     EXPECT_EQ(refreshes.count(), 0);
+    runtime.scheduleRefresh();
     QCoreApplication::processEvents();
-    EXPECT_EQ(refreshes.count(), 2);
+    EXPECT_EQ(refreshes.count(), 1);
     EXPECT_EQ(runtime.controller().displayIDs(), (QStringList{"DP-1", "HDMI-1"}));
 }
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -37,6 +38,15 @@ protected:
         model->setPanelRefresh([this] { ++refreshes; });
         store.saveCount = 0;
         return *model;
+    }
+
+    // A set-up bar with the default tiles, the activity meters among them: the model samples.
+    DockAppModel& makeShowingActivity() {
+        DockPreferences p;
+        p.setupComplete = true;
+        p.displays.insert(QStringLiteral("DP-1"), DockDisplayPreferences());
+        seed(p);
+        return make();
     }
 
     // The document as it was last written.
@@ -119,6 +129,45 @@ TEST_F(DockAppModelTest, FailedSaveKeepsTheChangeInMemoryAndIsReportedUntilASave
     EXPECT_DOUBLE_EQ(storedSelected().barSize, 100);
     EXPECT_FALSE(m.saveError());
     EXPECT_EQ(reported.size(), 2);
+}
+
+TEST_F(DockAppModelTest, DelayedSavesWriteOnceAfterABurstAndOnFlushOrDestruction) {
+    DockAppModel& m = make();
+    m.setSaveDelay(300);
+    QSignalSpy reported(&m, &DockAppModel::saveErrorChanged);
+    // A slider dragged over 100 steps: the model follows every step, the file only the last.
+    for (int step = 0; step < 100; ++step)
+        m.setBarSize(60 + step * 0.4);
+    EXPECT_EQ(store.saveCount, 0);
+    EXPECT_DOUBLE_EQ(m.activeDisplayPreferences().barSize, 99.6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.saveCount > 0; }, 10000));
+    QTest::qWait(400);
+    EXPECT_EQ(store.saveCount, 1);
+    EXPECT_DOUBLE_EQ(storedSelected().barSize, 99.6);
+
+    // A pending save is written at once when asked, and never twice.
+    m.setIconSize(50);
+    m.flushSave();
+    EXPECT_EQ(store.saveCount, 2);
+    EXPECT_DOUBLE_EQ(storedSelected().iconSize, 50);
+    m.flushSave();
+    EXPECT_EQ(store.saveCount, 2);
+
+    // A failed write is still told, when it happens.
+    store.failSaves = true;
+    m.setIconSize(52);
+    EXPECT_FALSE(m.saveError());
+    m.flushSave();
+    ASSERT_TRUE(m.saveError());
+    EXPECT_EQ(reported.size(), 1);
+
+    // The model going away writes what is still waiting.
+    store.failSaves = false;
+    m.setIconSize(54);
+    EXPECT_EQ(store.saveCount, 3);
+    model.reset();
+    EXPECT_EQ(store.saveCount, 4);
+    EXPECT_DOUBLE_EQ(stored().displays.value("DP-1").iconSize, 54);
 }
 
 // MARK: display configurations
@@ -482,6 +531,61 @@ TEST_F(DockAppModelTest, SystemLocationsByName) {
 
 // MARK: activity meters
 
+TEST_F(DockAppModelTest, RefreshTimersRunOnlyWhileAShownTileNeedsThem) {
+    using W = DockWidget;
+    struct Case {
+        const char* name;
+        bool setupComplete;
+        QList<W> onMain, onSecond;
+        bool sampling, agenda;
+    };
+    const Case cases[] = {
+        {"before setup nothing is shown", false, {W::activity, W::weather}, {}, false, false},
+        {"no tiles", true, {}, {}, false, false},
+        {"timer only", true, {W::timer}, {}, false, false},
+        {"activity", true, {W::activity}, {}, true, false},
+        {"music", true, {W::appleMusic}, {}, true, false},
+        {"weather on the second display", true, {W::timer}, {W::weather}, false, true},
+        {"calendar and reminders", true, {W::calendar, W::reminders}, {}, false, true},
+        {"everything", true, DockDisplayPreferences::defaultWidgets(), {}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DockPreferences p;
+        p.setupComplete = c.setupComplete;
+        DockDisplayPreferences main, second;
+        main.widgets = c.onMain;
+        second.widgets = c.onSecond;
+        p.displays.insert(QStringLiteral("DP-1"), main);
+        p.displays.insert(QStringLiteral("HDMI-1"), second);
+        seed(p);
+        samplers.memory = 42;
+        DockAppModel& m = make();
+        EXPECT_EQ(m.isRefreshTimerRunning(), c.sampling);
+        EXPECT_EQ(m.isWidgetRefreshTimerRunning(), c.agenda);
+        EXPECT_DOUBLE_EQ(m.memoryUsage(),
+                         c.onMain.contains(W::activity) && c.setupComplete ? 42 : 0)
+            << "the meters are read only when shown";
+    }
+
+    // Tiles and displays coming and going start and stop them.
+    DockDisplayPreferences bare;
+    bare.widgets = {};
+    DockAppModel& m = makeWithDisplay(bare);
+    m.completeSetup();
+    EXPECT_FALSE(m.isRefreshTimerRunning());
+    m.setWidget(DockWidget::activity, true);
+    EXPECT_TRUE(m.isRefreshTimerRunning());
+    m.setWidget(DockWidget::activity, false);
+    EXPECT_FALSE(m.isRefreshTimerRunning());
+    DockDisplayPreferences weatherOnly;
+    weatherOnly.widgets = {DockWidget::weather};
+    m.updateActiveDisplay([&](DockDisplayPreferences& d) { d = weatherOnly; });
+    EXPECT_TRUE(m.isWidgetRefreshTimerRunning());
+    screens.setScreens({FakeScreens::screen("HDMI-1")});
+    EXPECT_FALSE(m.isWidgetRefreshTimerRunning()) << "the only weather tile's display is gone";
+}
+
 TEST_F(DockAppModelTest, CpuLoadFromTickDeltas) {
     using Ticks = QList<std::uint64_t>;
     struct Case {
@@ -501,7 +605,7 @@ TEST_F(DockAppModelTest, CpuLoadFromTickDeltas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         samplers.ticks = Ticks{0, 0, 0, 0};
-        DockAppModel& m = make(); // first sample taken on creation
+        DockAppModel& m = makeShowingActivity(); // first sample taken on creation
         samplers.ticks = Ticks{7, 0, 93, 0};
         m.refreshSystemMetrics();
         ASSERT_DOUBLE_EQ(m.cpuLoad(), 7);
@@ -518,7 +622,7 @@ TEST_F(DockAppModelTest, CpuLoadFromTickDeltas) {
 
 TEST_F(DockAppModelTest, CpuRecoversAfterABrokenSample) {
     samplers.ticks = QList<std::uint64_t>{100, 0, 100, 0};
-    DockAppModel& m = make();
+    DockAppModel& m = makeShowingActivity();
     samplers.ticks.reset();
     m.refreshSystemMetrics();
     samplers.ticks = QList<std::uint64_t>{200, 0, 200, 0}; // only re-establishes the baseline
@@ -546,7 +650,7 @@ TEST_F(DockAppModelTest, NetworkRateFromByteTotals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         samplers.bytes = 1;
-        DockAppModel& m = make();
+        DockAppModel& m = makeShowingActivity();
         clock.advance(1);
         samplers.bytes = 100;
         m.refreshSystemMetrics();
@@ -564,7 +668,7 @@ TEST_F(DockAppModelTest, NetworkRateFromByteTotals) {
 
 TEST_F(DockAppModelTest, UnreadableNetworkTotalIsNoBaseline) {
     samplers.bytes = 50'000'000'000; // since boot
-    DockAppModel& m = make();
+    DockAppModel& m = makeShowingActivity();
     samplers.bytes = 0; // one unreadable refresh
     clock.advance(5);
     m.refreshSystemMetrics();
@@ -581,7 +685,7 @@ TEST_F(DockAppModelTest, UnreadableNetworkTotalIsNoBaseline) {
 
 TEST_F(DockAppModelTest, MemoryIsReadEveryRefreshAndKeptInRange) {
     samplers.memory = 42;
-    DockAppModel& m = make();
+    DockAppModel& m = makeShowingActivity();
     EXPECT_DOUBLE_EQ(m.memoryUsage(), 42);
     samplers.memory = 250;
     m.refreshSystemMetrics();
