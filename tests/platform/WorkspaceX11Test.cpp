@@ -363,7 +363,8 @@ TEST_F(WorkspaceX11, ReadsTheDesktopsReduceMotionSetting) {
         QFile::remove(kdeglobals);
         if (c.kde)
             Sandbox::writeFile("config/kdeglobals", c.kde);
-        EXPECT_EQ(workspace.reduceMotion(), c.reduced);
+        // Followed through the settings' signal and a file watch, not read on every call.
+        OVELIN_WAIT_EQ(workspace.reduceMotion(), c.reduced, timeoutMs);
     }
     g_settings_reset(gnome, "enable-animations");
     g_object_unref(gnome);

@@ -41,15 +41,18 @@ AppEntry describe(GDesktopAppInfo* info) {
 } // namespace
 
 AppCatalog::AppCatalog(QObject* parent) : QObject(parent) {
+    m_reload.setSingleShot(true);
+    m_reload.setInterval(reloadDelayMs);
+    connect(&m_reload, &QTimer::timeout, this, [this] {
+        reload();
+        Q_EMIT changed();
+    });
     reload();
     // The monitor reports changes only after the list has been read once (above).
     GAppInfoMonitor* monitor = g_app_info_monitor_get();
     m_monitor = monitor;
-    m_handler = g_signal_connect_swapped(monitor, "changed", G_CALLBACK(+[](AppCatalog* self) {
-                                             self->reload();
-                                             Q_EMIT self->changed();
-                                         }),
-                                         this);
+    m_handler = g_signal_connect_swapped(
+        monitor, "changed", G_CALLBACK(+[](AppCatalog* self) { self->m_reload.start(); }), this);
 }
 
 AppCatalog::~AppCatalog() {
@@ -101,6 +104,12 @@ void AppCatalog::addExtraPath(const QString& path) {
 }
 
 void AppCatalog::flush() {
+    if (m_reload.isActive()) {
+        m_reload.stop();
+        reload();
+        Q_EMIT changed();
+        return;
+    }
     if (!m_pending)
         return;
     rebuild();

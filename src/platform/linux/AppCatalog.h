@@ -4,16 +4,20 @@
 
 #include <QObject>
 #include <QSet>
+#include <QTimer>
 #include <optional>
 
 namespace ovelin {
 
 // The installed desktop entries as GIO sees them (XDG precedence, Hidden entries dropped),
-// indexed for window matching. Rebuilt when GIO's app-info monitor reports a change.
+// indexed for window matching. Rebuilt once a burst of changes reported by GIO's app-info
+// monitor has settled (a package install touches many files), reloadDelayMs after the last.
 // Main thread only (GIO delivers the monitor signal on the main context Qt runs).
 class AppCatalog : public QObject {
     Q_OBJECT
 public:
+    static constexpr int reloadDelayMs = 500;
+
     explicit AppCatalog(QObject* parent = nullptr);
     ~AppCatalog() override;
 
@@ -26,7 +30,8 @@ public:
     // loop or at flush(), which then emits changed().
     void addExtraPath(const QString& path);
     bool hasExtraPath(const QString& path) const { return m_extraPaths.contains(path); }
-    // Rebuilds the matcher now if additions are waiting.
+    // Reads the entries again now if installed ones changed, and rebuilds the matcher now if
+    // additions are waiting.
     void flush();
     // Whether an installed entry has this path.
     bool contains(const QString& path) const { return m_paths.contains(path); }
@@ -45,6 +50,7 @@ private:
     QSet<QString> m_extraPaths;     // every path added, readable or not
     QList<AppEntry> m_extraEntries; // the readable ones, in the order they were added
     bool m_pending = false;
+    QTimer m_reload; // runs while installed entries changed and have not been read again
     AppMatcher m_matcher;
     void* m_monitor = nullptr; // GAppInfoMonitor*
     unsigned long m_handler = 0;

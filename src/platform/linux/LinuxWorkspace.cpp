@@ -3,6 +3,7 @@
 #include "platform/linux/AppCatalog.h"
 #include "platform/linux/EntryTrust.h"
 #include "platform/linux/Logging.h"
+#include "platform/linux/ReduceMotionSetting.h"
 #include "platform/linux/StartupNotification.h"
 #include "platform/linux/X11WindowTracker.h"
 
@@ -194,6 +195,7 @@ struct LinuxWorkspace::Private {
     AppCatalog catalog;
     std::unique_ptr<X11WindowTracker> tracker;
     GPtr<GSettings> interfaceSettings;
+    std::unique_ptr<ReduceMotionSetting> motion;
 
     QString normalize(const QString& path) const { return QDir::cleanPath(path); }
 
@@ -250,6 +252,8 @@ LinuxWorkspace::LinuxWorkspace(QObject* parent)
     }
     if (QIcon::fallbackThemeName().isEmpty())
         QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
+    d->motion = std::make_unique<ReduceMotionSetting>(d->interfaceSettings.get(),
+                                                      ReduceMotionSetting::defaultKdeglobalsPath());
 }
 
 LinuxWorkspace::~LinuxWorkspace() = default;
@@ -459,21 +463,7 @@ bool LinuxWorkspace::emptyTrash() {
 }
 
 bool LinuxWorkspace::reduceMotion() const {
-    if (d->interfaceSettings &&
-        !g_settings_get_boolean(d->interfaceSettings.get(), "enable-animations"))
-        return true;
-    // KDE: [KDE] AnimationDurationFactor=0 turns animations off.
-    const QByteArray file = QByteArray(g_get_user_config_dir()) + "/kdeglobals";
-    GKeyFile* kde = g_key_file_new();
-    bool off = false;
-    if (g_key_file_load_from_file(kde, file.constData(), G_KEY_FILE_NONE, nullptr)) {
-        GError* error = nullptr;
-        const double factor = g_key_file_get_double(kde, "KDE", "AnimationDurationFactor", &error);
-        off = !error && factor == 0.0;
-        g_clear_error(&error);
-    }
-    g_key_file_free(kde);
-    return off;
+    return d->motion->reduceMotion();
 }
 
 } // namespace ovelin

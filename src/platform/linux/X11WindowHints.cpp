@@ -15,15 +15,17 @@ namespace ovelin {
 
 namespace {
 
-xcb_atom_t internAtom(xcb_connection_t* c, const char* name) {
-    const auto cookie = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
+constexpr std::array<const char*, X11WindowHints::atomCount> atomNames{
+    "_NET_WM_STRUT_PARTIAL",
+    "_NET_WM_WINDOW_TYPE",
+    "_NET_WM_WINDOW_TYPE_DOCK",
+    "_NET_WM_WINDOW_TYPE_NOTIFICATION",
+    "_NET_WM_DESKTOP",
+    "_NET_WM_STATE",
+    "_NET_WM_STATE_STICKY",
+    "_NET_WM_STATE_ABOVE",
+    "_NET_WM_STATE_SKIP_TASKBAR",
+    "_NET_WM_STATE_SKIP_PAGER"};
 
 void setAtoms(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, const std::uint32_t* atoms,
               std::uint32_t count) {
@@ -46,6 +48,26 @@ QRect toNative(const QRect& r, const QWindow& window) {
 }
 
 } // namespace
+
+std::uint32_t X11WindowHints::atom(xcb_connection_t* c, Atom which) {
+    if (!interned_) {
+        // All requests first, then all replies: one round trip for the lot.
+        std::array<xcb_intern_atom_cookie_t, atomCount> cookies{};
+        for (std::size_t i = 0; i < atomCount; ++i)
+            cookies[i] = xcb_intern_atom(
+                c, 0, static_cast<std::uint16_t>(std::strlen(atomNames[i])), atomNames[i]);
+        bool all = true;
+        for (std::size_t i = 0; i < atomCount; ++i) {
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookies[i], nullptr);
+            atoms_[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            all = all && reply;
+            std::free(reply);
+        }
+        // A lost connection answers nothing; the next use asks again.
+        interned_ = all;
+    }
+    return atoms_[which];
+}
 
 void X11WindowHints::setPointerPassthrough(QWindow& window, bool passthrough) {
     xcb_connection_t* c = qtConnection();
@@ -70,7 +92,7 @@ void X11WindowHints::reserveEdge(QWindow& window,
     if (!c)
         return;
     const auto w = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t partialAtom = internAtom(c, "_NET_WM_STRUT_PARTIAL");
+    const xcb_atom_t partialAtom = atom(c, strutPartial);
     // Only the partial form: the older _NET_WM_STRUT would take the whole edge of the desktop.
     if (!reservation) {
         xcb_delete_property(c, w, partialAtom);
@@ -118,21 +140,18 @@ void X11WindowHints::apply(QWindow& window, WindowRole role) {
     const auto w = static_cast<xcb_window_t>(window.winId());
 
     const std::uint32_t type =
-        internAtom(c, role == WindowRole::dock ? "_NET_WM_WINDOW_TYPE_DOCK"
-                                               : "_NET_WM_WINDOW_TYPE_NOTIFICATION");
-    setAtoms(c, w, internAtom(c, "_NET_WM_WINDOW_TYPE"), &type, 1);
+        role == WindowRole::dock ? atom(c, typeDock) : atom(c, typeNotification);
+    setAtoms(c, w, atom(c, windowType), &type, 1);
 
     const std::uint32_t allDesktops = 0xFFFFFFFF;
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, internAtom(c, "_NET_WM_DESKTOP"),
-                        XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, desktop), XCB_ATOM_CARDINAL, 32, 1,
+                        &allDesktops);
 
     // The window is unmapped here, so the state property is ours to write; Qt merges its own
     // states into it when it maps the window.
-    const std::array<std::uint32_t, 4> states{
-        internAtom(c, "_NET_WM_STATE_STICKY"), internAtom(c, "_NET_WM_STATE_ABOVE"),
-        internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"), internAtom(c, "_NET_WM_STATE_SKIP_PAGER")};
-    setAtoms(c, w, internAtom(c, "_NET_WM_STATE"), states.data(),
-             static_cast<std::uint32_t>(states.size()));
+    const std::array<std::uint32_t, 4> states{atom(c, stateSticky), atom(c, stateAbove),
+                                              atom(c, stateSkipTaskbar), atom(c, stateSkipPager)};
+    setAtoms(c, w, atom(c, state), states.data(), static_cast<std::uint32_t>(states.size()));
     xcb_flush(c);
 }
 
