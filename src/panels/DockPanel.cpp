@@ -66,6 +66,13 @@ DockPanel::~DockPanel() {
     stopAnimation();
 }
 
+void DockPanel::setWantsVisible(bool on) {
+    if (wantsVisible_ == on)
+        return;
+    wantsVisible_ = on;
+    Q_EMIT wantsVisibleChanged(on);
+}
+
 QRectF DockPanel::hiddenFrame() const {
     return PanelLayout::hiddenFrame(restingFrame_, position_);
 }

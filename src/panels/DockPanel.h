@@ -31,7 +31,7 @@ public:
 
     // Whether the bar should be shown; owners set it before calling applyVisibility().
     bool wantsVisible() const { return wantsVisible_; }
-    void setWantsVisible(bool on) { wantsVisible_ = on; }
+    void setWantsVisible(bool on);
     QRectF restingFrame() const { return restingFrame_; }
     DockPosition position() const { return position_; }
     // Grows by one on every applyVisibility(); a finished hide orders the window out only when
@@ -56,6 +56,10 @@ public:
     // The running slide-and-fade, if any (tests drive it to its end instead of waiting).
     QVariantAnimation* animation() const { return animation_; }
     QWidget* content() const { return content_; }
+
+Q_SIGNALS:
+    // The wanted visibility changed, whoever changed it (the controller, the tray menu).
+    void wantsVisibleChanged(bool visible);
 
 private:
     void animateFrame(const QRectF& to, double alpha, int durationMs,

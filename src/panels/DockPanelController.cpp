@@ -48,12 +48,14 @@ void DockPanelController::setVisibility(DockPanel& panel, bool visible) {
 }
 
 void DockPanelController::refresh(DockAppModel& model) {
+    model_ = &model;
     if (!model.preferences().setupComplete) {
         // With auto-hide on by default, bars that appeared hidden would leave a new user
         // looking at an empty screen once setup ends.
         greetNewPanels_ = true;
         for (const auto& [id, panel] : panels_)
             setVisibility(*panel, false);
+        updatePointerInterest();
         return;
     }
     model.ensureDisplayConfigurations();
@@ -80,6 +82,7 @@ void DockPanelController::refresh(DockAppModel& model) {
         it = panels_.erase(it);
     }
 
+    QStringList createdIDs;
     for (const ScreenInfo& screen : screens) {
         auto it = panels_.find(screen.id);
         if (it == panels_.end()) {
@@ -89,12 +92,24 @@ void DockPanelController::refresh(DockAppModel& model) {
             };
             auto created = std::make_unique<DockPanel>(
                 makeContent_ ? makeContent_(screen.id) : nullptr, hints_, reduceMotion);
+            connect(created.get(), &DockPanel::wantsVisibleChanged, this,
+                    &DockPanelController::updatePointerInterest);
             it = panels_.emplace(screen.id, std::move(created)).first;
             if (greetNewPanels_)
                 greeting_.emplace(screen.id, false);
             qCDebug(lcPanels).noquote() << "bar created for display" << screen.id;
+            createdIDs << screen.id;
         }
         position(*it->second, screen, desktop, model);
+    }
+    // A bar that is shown from the start (launch, a new display, the end of setup) appears at
+    // rest: there is nothing yet to slide in from.
+    for (const QString& id : createdIDs) {
+        if (!model.preferences().autoHide || greeting_.count(id)) {
+            DockPanel& fresh = *panels_.at(id);
+            fresh.setWantsVisible(true);
+            fresh.applyVisibility(true, false);
+        }
     }
     if (greetNewPanels_) {
         greetNewPanels_ = false;
@@ -105,6 +120,7 @@ void DockPanelController::refresh(DockAppModel& model) {
 
     updateVisibility(model);
     followPointer(model);
+    updatePointerInterest();
 }
 
 void DockPanelController::position(DockPanel& panel, const ScreenInfo& screen,
@@ -137,6 +153,7 @@ void DockPanelController::endGreetings() {
     greeting_.clear();
     if (greetingModel_)
         updateVisibility(*greetingModel_);
+    updatePointerInterest();
 }
 
 void DockPanelController::updateVisibility(DockAppModel& model, std::optional<QPointF> pointer) {
@@ -184,7 +201,48 @@ void DockPanelController::followPointer(DockAppModel& model) {
                 updateVisibility(*weakModel, at);
         },
         Qt::QueuedConnection);
-    pointer_.start();
+}
+
+QRect DockPanelController::edgeArea(const QRectF& f, DockPosition position) {
+    const QRect frame(qRound(f.x()), qRound(f.y()), qRound(f.width()), qRound(f.height()));
+    const int depth = int(PanelLayout::edgeReach) + 1;
+    switch (position) {
+    case DockPosition::left:
+        return QRect(frame.x(), frame.y(), depth, frame.height());
+    case DockPosition::right:
+        return QRect(frame.x() + frame.width() - depth, frame.y(), depth, frame.height());
+    case DockPosition::bottom:
+        break;
+    }
+    return QRect(frame.x(), frame.y() + frame.height() - depth, frame.width(), depth);
+}
+
+void DockPanelController::updatePointerInterest() {
+    bool follow = false;
+    QList<QRect> areas;
+    if (followingPointer_ && model_ && model_->preferences().setupComplete) {
+        const DockPreferences& preferences = model_->preferences();
+        if (!preferences.autoHide) {
+            for (const auto& [id, panel] : panels_)
+                follow = follow || !panel->wantsVisible();
+        } else {
+            follow = !greeting_.empty();
+            for (const ScreenInfo& screen : screens_.screens()) {
+                DockPanel* p = panel(screen.id);
+                if (!p)
+                    continue;
+                if (p->wantsVisible())
+                    follow = true;
+                else
+                    areas << edgeArea(screen.frame, preferences.displays.value(screen.id).position);
+            }
+        }
+    }
+    pointer_.setEdgeAreas(areas);
+    if (follow)
+        pointer_.start();
+    else
+        pointer_.stop();
 }
 
 } // namespace ovelin

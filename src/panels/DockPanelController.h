@@ -42,6 +42,14 @@ public:
     QList<DockPanel*> panels() const;
     QStringList displayIDs() const;
     bool isFollowingPointer() const { return followingPointer_; }
+    // Asks the pointer monitor for no more than the bars' visibility can use: with auto-hide on,
+    // the arrival at the edge of each hidden bar and the whole stream only while a bar is shown
+    // (it hides when the pointer leaves it); with auto-hide off, the stream only while a bar
+    // hidden from the tray menu waits to be shown again, and nothing otherwise.
+    void updatePointerInterest();
+    // The edge area whose arrival reveals a hidden bar: the rows (or columns) the pointer counts
+    // as at the edge, along the whole side of the screen.
+    static QRect edgeArea(const QRectF& screenFrame, DockPosition position);
     // Whether a bar is still introducing itself after setup (shown whatever auto-hide says).
     bool isGreeting(const QString& displayID) const { return greeting_.contains(displayID); }
 
@@ -67,6 +75,8 @@ private:
     std::map<QString, bool> greeting_;
     QTimer greetingTimer_;
     QPointer<DockAppModel> greetingModel_;
+    // The model of the last refresh, for passes that start elsewhere.
+    QPointer<DockAppModel> model_;
 };
 
 } // namespace ovelin

@@ -203,8 +203,17 @@ class FakePointerMonitor : public PointerMonitor {
 public:
     using PointerMonitor::PointerMonitor;
     int startCount = 0;
+    bool following = false;
+    QList<QRect> areas;
     QPointF pos;
-    void start() override { ++startCount; }
+    void start() override {
+        ++startCount;
+        following = true;
+    }
+    void stop() override { following = false; }
+    bool isFollowing() const override { return following; }
+    void setEdgeAreas(const QList<QRect>& a) override { areas = a; }
+    QList<QRect> edgeAreas() const override { return areas; }
     QPointF position() const override { return pos; }
     // Moves the pointer and reports it, as the desktop would.
     void emitEvent(QPointF p) {

@@ -57,7 +57,8 @@ TEST_F(DockPanelControllerTest, OnePanelPerScreenPlacedOnItsVisibleFrame) {
     EXPECT_EQ(controller.panel("DP-2")->restingFrame(),
               PanelLayout::restingFrame(underPanel.visibleFrame, c, 0));
     EXPECT_EQ(controller.panel("DP-2")->geometry().bottom() + 1, 1024 - 10);
-    EXPECT_EQ(pointer.startCount, 1);
+    EXPECT_FALSE(pointer.following) << "bars that stay put need no pointer events";
+    EXPECT_TRUE(pointer.areas.isEmpty());
 }
 
 // A hand-edited document decodes with any size; every such document still gives a usable bar.
@@ -134,6 +135,59 @@ TEST_F(DockPanelControllerTest, EachPointerEventRunsOnePassAsItsOwnTask) {
     pointer.emitEvent(QPointF(2500, 500));
     QCoreApplication::processEvents();
     EXPECT_FALSE(shown("DP-2"));
+}
+
+TEST_F(DockPanelControllerTest, AsksThePointerMonitorOnlyForWhatVisibilityCanUse) {
+    screens.setScreens({left, right});
+    DockPreferences p;
+    p.setupComplete = true;
+    p.autoHide = true;
+    DockDisplayPreferences onRight;
+    onRight.position = DockPosition::right;
+    p.displays.insert("DP-2", onRight);
+    seed(p);
+    buildModel();
+    pointer.pos = QPointF(500, 500);
+    controller.refresh(*model);
+    const QRect bottomOfLeft(0, 1077, 1920, 3), rightOfRight(3197, 0, 3, 1024);
+
+    // Everything hidden: only the edges that reveal, no stream.
+    EXPECT_FALSE(pointer.following);
+    EXPECT_EQ(pointer.areas, (QList<QRect>{bottomOfLeft, rightOfRight}));
+
+    // Arriving at one edge shows that bar; following it now tells when the pointer leaves.
+    pointer.emitEvent(QPointF(3199, 600));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(shown("DP-2"));
+    EXPECT_TRUE(pointer.following);
+    EXPECT_EQ(pointer.areas, QList<QRect>{bottomOfLeft});
+    pointer.emitEvent(QPointF(2000, 100));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(shown("DP-2"));
+    EXPECT_FALSE(pointer.following);
+    EXPECT_EQ(pointer.areas, (QList<QRect>{bottomOfLeft, rightOfRight}));
+
+    // Auto-hide off: nothing while every bar is shown; the stream while one hidden from the tray
+    // menu waits for the next pointer event to come back.
+    model->setAutoHide(false);
+    controller.refresh(*model);
+    EXPECT_FALSE(pointer.following);
+    EXPECT_TRUE(pointer.areas.isEmpty());
+    DockPanel* a = controller.panel("DP-1");
+    a->setWantsVisible(false);
+    a->applyVisibility(false, false);
+    EXPECT_TRUE(pointer.following);
+    pointer.emitEvent(QPointF(10, 10));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown("DP-1"));
+    EXPECT_FALSE(pointer.following);
+
+    // Setup undone: nothing at all.
+    seed(DockPreferences{});
+    DockAppModel incomplete(services());
+    controller.refresh(incomplete);
+    EXPECT_FALSE(pointer.following);
+    EXPECT_TRUE(pointer.areas.isEmpty());
 }
 
 TEST_F(DockPanelControllerTest, PointerEventPassUsesTheReportedPositionWithoutAskingAgain) {

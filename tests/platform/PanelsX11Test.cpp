@@ -9,6 +9,7 @@
 #include "platform/linux/X11WindowHints.h"
 #include "services/DockAppModel.h"
 
+#include <QCursor>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -130,11 +131,22 @@ TEST_F(PanelsX11, OneDockWindowPerMonitorWhereThePlacementSays) {
         EXPECT_NE(x.activeWindow(), w);
     }
 
+    // Bars that stay put ask for no pointer events at all.
+    EXPECT_FALSE(pointer.isFollowing());
+    EXPECT_TRUE(pointer.edgeAreas().isEmpty());
+
     // Clicking a bar does not give it the focus.
-    QSignalSpy events(&pointer, &PointerMonitor::pointerEvent);
+    struct PressCounter : QObject {
+        int presses = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            presses += e->type() == QEvent::MouseButtonPress;
+            return false;
+        }
+    } pressed;
+    controller.panel("OVL-A")->installEventFilter(&pressed);
     x.movePointer(x.geometry(a).center().x(), x.geometry(a).center().y());
     x.click();
-    WAIT_UNTIL(events.count() >= 2);
+    WAIT_UNTIL(pressed.presses >= 1);
     QCoreApplication::processEvents();
     EXPECT_NE(x.activeWindow(), a);
     EXPECT_EQ(QGuiApplication::focusWindow(), nullptr);
@@ -157,16 +169,29 @@ TEST_F(PanelsX11, AutoHideFollowsThePointerAtTheEdge) {
     EXPECT_FALSE(controller.panel("OVL-A")->wantsVisible());
     QSignalSpy events(&pointer, &PointerMonitor::pointerEvent);
 
-    // Three rows above the bottom row: the pass runs and the bar stays hidden.
+    // Hidden bars listen only at their edges: the bottom three rows of the first monitor and
+    // the left three columns of the second, with no stream of movements.
+    EXPECT_FALSE(pointer.isFollowing());
+    EXPECT_EQ(pointer.edgeAreas(),
+              (QList<QRect>{QRect(0, 1077, 1920, 3), QRect(1920, 0, 3, 1024)}));
+
+    // Three rows above the bottom row nothing is reported and the bar stays hidden. (Once the
+    // server has answered both connections, any report of that move would be queued.)
     x.movePointer(900, 1079 - 3);
-    WAIT_UNTIL(events.count() > 0);
+    x.geometry(a);
+    (void)QCursor::pos();
     QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events.count(), 0);
     EXPECT_FALSE(controller.panel("OVL-A")->wantsVisible());
     EXPECT_FALSE(x.isViewable(a));
 
-    // The bottom row reveals it, sliding to its resting frame.
+    // The bottom row reveals it, sliding to its resting frame; now shown, it follows the pointer
+    // to know when it leaves.
     x.movePointer(300, 1079);
     WAIT_UNTIL(controller.panel("OVL-A")->wantsVisible());
+    EXPECT_TRUE(pointer.isFollowing());
+    EXPECT_EQ(pointer.edgeAreas(), QList<QRect>{QRect(1920, 0, 3, 1024)});
     WAIT_UNTIL(x.isViewable(a) && x.geometry(a) == expectedFrame("OVL-A"));
     // Shown, it is a dock on every desktop.
     EXPECT_EQ(x.atomNames(a, "_NET_WM_WINDOW_TYPE").value(0), "_NET_WM_WINDOW_TYPE_DOCK");

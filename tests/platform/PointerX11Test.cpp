@@ -81,3 +81,45 @@ TEST_F(PointerX11, ABurstOfMotionEndsWithTheFinalPosition) {
         [&] { return !spy.isEmpty() && spy.last().at(0).toPointF() == final; }, timeoutMs));
     EXPECT_LE(spy.count(), 50);
 }
+
+TEST_F(PointerX11, StoppedItReportsNothingButArrivalsInItsEdgeAreas) {
+    const QRect bottom(0, 1077, 1920, 3);
+    monitor.stop();
+    EXPECT_FALSE(monitor.isFollowing());
+    monitor.setEdgeAreas({bottom});
+    x.warp(600, 600);
+    QSignalSpy spy(&monitor, &PointerMonitor::pointerEvent);
+    // Moves and presses away from the area: nothing. Reports arrive in order, so any of these
+    // would be in the spy before the arrival below.
+    for (int i = 0; i < 20; ++i)
+        x.fakeRelativeMotion(4, 20);
+    x.click(1);
+    x.warp(900, 1074);
+    x.fakeRelativeMotion(0, 2); // row 1076: one above the area
+    x.fakeRelativeMotion(0, 2); // row 1078: inside
+    ASSERT_TRUE(spy.wait(timeoutMs));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toPointF(), QPointF(900, 1078));
+
+    // Moving within the area reports nothing more; leaving and coming back reports again.
+    x.fakeRelativeMotion(50, 1);
+    x.fakeRelativeMotion(0, -10);
+    x.fakeRelativeMotion(0, 10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() >= 2; }, timeoutMs));
+    EXPECT_EQ(spy.at(1).at(0).toPointF(), QPointF(950, 1079));
+
+    // An area made under the pointer reports it at once; none left reports nothing.
+    monitor.setEdgeAreas({});
+    monitor.setEdgeAreas({QRect(900, 1000, 100, 80)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() >= 3; }, timeoutMs));
+    monitor.setEdgeAreas({});
+    EXPECT_TRUE(monitor.edgeAreas().isEmpty());
+
+    // Following again brings the whole stream back.
+    monitor.start();
+    spy.clear();
+    x.warp(300, 300);
+    x.fakeRelativeMotion(1, 1);
+    ASSERT_TRUE(spy.wait(timeoutMs));
+    EXPECT_EQ(spy.last().at(0).toPointF(), QPointF(301, 301));
+}

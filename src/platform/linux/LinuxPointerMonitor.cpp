@@ -6,8 +6,12 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 #include <xcb/xinput.h>
 
 namespace ovelin {
@@ -18,9 +22,8 @@ namespace {
 constexpr int pollIntervalMs = 16;
 constexpr uint32_t leftButton = 1;
 
-// Selects raw motion and raw button presses of all master devices on the root window.
-// Returns the XInput opcode, or 0 when XInput 2 is not available.
-uint8_t selectRawEvents(const x11::Connection& x) {
+// Asks for XInput 2 and returns its opcode, or 0 when it is not available.
+uint8_t queryXInput2(const x11::Connection& x) {
     const xcb_query_extension_reply_t* ext = xcb_get_extension_data(x.conn, &xcb_input_id);
     if (!ext || !ext->present)
         return 0;
@@ -31,43 +34,97 @@ uint8_t selectRawEvents(const x11::Connection& x) {
         return 0;
     const bool ok = version->major_version >= 2;
     std::free(version);
-    if (!ok)
-        return 0;
+    return ok ? ext->major_opcode : 0;
+}
 
+// Selects (or, with an empty mask, deselects) raw motion and raw button presses of all master
+// devices on the root window. Qt selects its hierarchy events for XCB_INPUT_DEVICE_ALL; this
+// mask is kept apart from it by using the master devices.
+bool selectRawEvents(const x11::Connection& x, bool on) {
     struct {
         xcb_input_event_mask_t header;
         uint32_t mask;
     } mask{};
-    // Qt selects its hierarchy events for XCB_INPUT_DEVICE_ALL; this mask is kept apart from
-    // it by using the master devices.
     mask.header.deviceid = XCB_INPUT_DEVICE_ALL_MASTER;
     mask.header.mask_len = 1;
-    mask.mask = XCB_INPUT_XI_EVENT_MASK_RAW_MOTION | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS;
+    mask.mask =
+        on ? XCB_INPUT_XI_EVENT_MASK_RAW_MOTION | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS : 0;
     xcb_void_cookie_t cookie = xcb_input_xi_select_events_checked(x.conn, x.root, 1, &mask.header);
     if (xcb_generic_error_t* error = xcb_request_check(x.conn, cookie)) {
         std::free(error);
-        return 0;
+        return false;
     }
-    return ext->major_opcode;
+    return true;
+}
+
+// Qt's global coordinates to the server's: a screen's native top left is kept and only
+// distances from it are scaled.
+QRect toNative(const QRect& r) {
+    const QScreen* screen = QGuiApplication::screenAt(r.center());
+    const qreal dpr = screen ? screen->devicePixelRatio() : 1;
+    if (!screen || dpr == 1)
+        return r;
+    const QPoint origin = screen->geometry().topLeft();
+    return QRect(origin + (r.topLeft() - origin) * dpr, r.size() * dpr);
 }
 
 } // namespace
 
 struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
     LinuxPointerMonitor* q = nullptr;
-    bool started = false;
+    std::optional<x11::Connection> x = x11::Connection::fromQt();
+    bool filterInstalled = false;
+    bool following = false;
+    bool xiQueried = false;
     uint8_t xiOpcode = 0;
     bool motionPending = false;
     QTimer* poll = nullptr;
     QPointF lastPolled;
+    QList<QRect> areas;
+    std::vector<xcb_window_t> areaWindows;
 
-    // Runs on the main thread for every event of Qt's connection; returns false so Qt still
-    // sees everything.
+    void installFilter() {
+        if (filterInstalled)
+            return;
+        filterInstalled = true;
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    static bool unscaled() {
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            if (screen->devicePixelRatio() != 1)
+                return false;
+        }
+        return true;
+    }
+
+    bool isAreaWindow(xcb_window_t w) const {
+        for (xcb_window_t a : areaWindows) {
+            if (a == w)
+                return true;
+        }
+        return false;
+    }
+
+    // Runs on the main thread for every event of Qt's connection; lets Qt see everything but
+    // the crossings of the area windows, which are Ovelin's own and unknown to Qt.
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t")
             return false;
         auto* event = static_cast<xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_GE_GENERIC)
+        const uint8_t kind = event->response_type & 0x7f;
+        if (kind == XCB_ENTER_NOTIFY || kind == XCB_LEAVE_NOTIFY) {
+            auto* crossing = reinterpret_cast<xcb_enter_notify_event_t*>(event);
+            if (!isAreaWindow(crossing->event))
+                return false;
+            // The crossing tells where the pointer entered; with scaled screens Qt's own
+            // conversion is asked instead.
+            if (kind == XCB_ENTER_NOTIFY)
+                Q_EMIT q->pointerEvent(unscaled() ? QPointF(crossing->root_x, crossing->root_y)
+                                                  : QCursor::pos());
+            return true;
+        }
+        if (kind != XCB_GE_GENERIC || !following)
             return false;
         auto* ge = reinterpret_cast<xcb_ge_generic_event_t*>(event);
         if (ge->extension != xiOpcode)
@@ -81,7 +138,8 @@ struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
                     q,
                     [this] {
                         motionPending = false;
-                        Q_EMIT q->pointerEvent(QCursor::pos());
+                        if (following)
+                            Q_EMIT q->pointerEvent(QCursor::pos());
                     },
                     Qt::QueuedConnection);
             }
@@ -95,17 +153,27 @@ struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
 
     void startPolling() {
         qCDebug(lcPointer) << "no XInput2 raw events; following the pointer by polling";
-        poll = new QTimer(q);
-        poll->setInterval(pollIntervalMs);
+        if (!poll) {
+            poll = new QTimer(q);
+            poll->setInterval(pollIntervalMs);
+            QObject::connect(poll, &QTimer::timeout, q, [this] {
+                const QPointF p = QCursor::pos();
+                if (p != lastPolled) {
+                    lastPolled = p;
+                    Q_EMIT q->pointerEvent(p);
+                }
+            });
+        }
         lastPolled = QCursor::pos();
-        QObject::connect(poll, &QTimer::timeout, q, [this] {
-            const QPointF p = QCursor::pos();
-            if (p != lastPolled) {
-                lastPolled = p;
-                Q_EMIT q->pointerEvent(p);
-            }
-        });
         poll->start();
+    }
+
+    void destroyAreaWindows() {
+        if (!x)
+            return;
+        for (xcb_window_t w : areaWindows)
+            xcb_destroy_window(x->conn, w);
+        areaWindows.clear();
     }
 };
 
@@ -115,22 +183,81 @@ LinuxPointerMonitor::LinuxPointerMonitor(QObject* parent)
 }
 
 LinuxPointerMonitor::~LinuxPointerMonitor() {
-    if (d->xiOpcode && QCoreApplication::instance())
+    if (d->x) {
+        if (d->following && d->xiOpcode)
+            selectRawEvents(*d->x, false);
+        d->destroyAreaWindows();
+        xcb_flush(d->x->conn);
+    }
+    if (d->filterInstalled && QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(d.get());
 }
 
 void LinuxPointerMonitor::start() {
-    if (d->started)
+    if (d->following)
         return;
-    d->started = true;
-    if (auto x = x11::Connection::fromQt())
-        d->xiOpcode = selectRawEvents(*x);
-    if (d->xiOpcode) {
-        QCoreApplication::instance()->installNativeEventFilter(d.get());
-        xcb_flush(x11::Connection::fromQt()->conn);
+    d->following = true;
+    if (d->x && !d->xiQueried) {
+        d->xiQueried = true;
+        d->xiOpcode = queryXInput2(*d->x);
+    }
+    if (d->xiOpcode && selectRawEvents(*d->x, true)) {
+        d->installFilter();
+        xcb_flush(d->x->conn);
     } else {
+        d->xiOpcode = 0;
         d->startPolling();
     }
+}
+
+void LinuxPointerMonitor::stop() {
+    if (!d->following)
+        return;
+    d->following = false;
+    d->motionPending = false;
+    if (d->xiOpcode) {
+        selectRawEvents(*d->x, false);
+        xcb_flush(d->x->conn);
+    }
+    if (d->poll)
+        d->poll->stop();
+}
+
+bool LinuxPointerMonitor::isFollowing() const {
+    return d->following;
+}
+
+void LinuxPointerMonitor::setEdgeAreas(const QList<QRect>& areas) {
+    if (areas == d->areas)
+        return;
+    d->areas = areas;
+    if (!d->x)
+        return;
+    xcb_connection_t* c = d->x->conn;
+    d->destroyAreaWindows();
+    if (!areas.isEmpty())
+        d->installFilter();
+    for (const QRect& area : areas) {
+        const QRect r = toNative(area);
+        if (r.isEmpty())
+            continue;
+        const xcb_window_t w = xcb_generate_id(c);
+        const uint32_t values[] = {1, XCB_EVENT_MASK_ENTER_WINDOW};
+        xcb_create_window(c, 0, w, d->x->root, int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
+                          uint16_t(r.height()), 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
+                          values);
+        // Above every window there now, panels and full-screen windows included.
+        const uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        xcb_map_window(c, w);
+        d->areaWindows.push_back(w);
+    }
+    xcb_flush(c);
+}
+
+QList<QRect> LinuxPointerMonitor::edgeAreas() const {
+    return d->areas;
 }
 
 QPointF LinuxPointerMonitor::position() const {
