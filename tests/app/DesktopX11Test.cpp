@@ -271,8 +271,9 @@ TEST_F(DesktopX11, FinishingSetupPutsTheBarOnScreenUntilItsTimeIsUp) {
     ASSERT_NE(start, nullptr);
     start->click();
 
+    // The bars' refresh runs once the click has been handled.
+    WAIT_UNTIL(onlyBar(root) != nullptr);
     DockPanel* bar = onlyBar(root);
-    ASSERT_NE(bar, nullptr);
     const auto w = xcb_window_t(bar->winId());
     WAIT_UNTIL(x.isViewable(w) && x.geometry(w) == bar->restingFrame().toRect());
     WAIT_UNTIL(takesPointerEverywhere(w));

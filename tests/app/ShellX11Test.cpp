@@ -73,7 +73,8 @@ TEST_F(ShellX11, FirstLaunchOpensTheSettingsWindowAndNoBar) {
     // Finishing the wizard puts the bars up without a restart.
     root.model().completeSetup();
     root.model().refreshPanels();
-    ASSERT_EQ(root.runtime().controller().panels().size(), 1);
+    // The refresh runs once the code that asked for it has returned.
+    WAIT_UNTIL(root.runtime().controller().panels().size() == 1);
     WAIT_UNTIL(x.isViewable(xcb_window_t(root.runtime().controller().panels().first()->winId())));
 }
 
