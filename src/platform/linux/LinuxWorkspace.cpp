@@ -47,8 +47,8 @@ template <typename T> using GPtr = std::unique_ptr<T, GObjectDeleter>;
 using X = std::optional<x11::Connection>;
 
 // Spawns directly (no shell); the child is reaped by GLib.
-bool launchInfo(const X& x, GAppInfo* info) {
-    GPtr<GAppLaunchContext> ctx(StartupNotification::newContext(x));
+bool launchInfo(const X& x, GAppInfo* info, xcb_timestamp_t userTime = 0) {
+    GPtr<GAppLaunchContext> ctx(StartupNotification::newContext(x, userTime));
     GError* error = nullptr;
     const bool launched = G_IS_DESKTOP_APP_INFO(info)
                               ? g_desktop_app_info_launch_uris_as_manager(
@@ -196,6 +196,7 @@ struct LinuxWorkspace::Private {
     std::unique_ptr<X11WindowTracker> tracker;
     GPtr<GSettings> interfaceSettings;
     std::unique_ptr<ReduceMotionSetting> motion;
+    StartupNotification::UserTime userTime{x};
 
     QString normalize(const QString& path) const { return QDir::cleanPath(path); }
 
@@ -283,7 +284,7 @@ bool LinuxWorkspace::launch(const QString& path) {
     if (!info)
         return false;
     d->remember(entry);
-    return launchInfo(d->x, G_APP_INFO(info.get()));
+    return launchInfo(d->x, G_APP_INFO(info.get()), d->userTime.latest());
 }
 
 bool LinuxWorkspace::openLocation(SystemLocation location) {

@@ -1,10 +1,12 @@
 #include "platform/linux/StartupNotification.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdlib>
 #include <cstring>
 #include <gio/gdesktopappinfo.h>
 #include <unistd.h>
+#include <xcb/xinput.h>
 
 namespace ovelin::StartupNotification {
 
@@ -16,6 +18,7 @@ struct Context {
     xcb_window_t root;
     xcb_window_t sender; // our own unmapped window, created on first use
     xcb_atom_t begin, more;
+    xcb_timestamp_t userTime;
 };
 
 struct ContextClass {
@@ -26,9 +29,9 @@ Context* asContext(GAppLaunchContext* c) {
     return reinterpret_cast<Context*>(c);
 }
 
-// Server time now (for focus-stealing prevention): a property change on a window of a short
-// connection of its own, whose PropertyNotify carries the time. Qt's connection cannot be
-// waited on for events. 0 when no connection can be made.
+// Server time now (for focus-stealing prevention) when no user input stamps the launch: a
+// property change on a window of a short connection of its own, whose PropertyNotify carries
+// the time. Qt's connection cannot be waited on for events. 0 when no connection can be made.
 xcb_timestamp_t serverTime() {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     xcb_timestamp_t time = 0;
@@ -91,7 +94,7 @@ char* startupNotifyId(GAppLaunchContext* context, GAppInfo* info, GList*) {
         return nullptr;
     // Unique: our window id is unique while the window lives, and the time moves on.
     ensureSender(ctx);
-    const xcb_timestamp_t time = serverTime();
+    const xcb_timestamp_t time = ctx->userTime ? ctx->userTime : serverTime();
     QByteArray id = QByteArray("ovelin-") + QByteArray::number(::getpid()) + '-' +
                     QByteArray::number(ctx->sender);
     if (time)
@@ -170,9 +173,10 @@ QByteArray message(const char* kind, const QList<QPair<QByteArray, QString>>& fi
     return out;
 }
 
-GAppLaunchContext* newContext(const std::optional<x11::Connection>& x) {
+GAppLaunchContext* newContext(const std::optional<x11::Connection>& x, xcb_timestamp_t userTime) {
     auto* context = static_cast<GAppLaunchContext*>(g_object_new(contextType(), nullptr));
     Context* ctx = asContext(context);
+    ctx->userTime = userTime;
     if (x) {
         ctx->conn = x->conn;
         ctx->root = x->root;
@@ -184,6 +188,47 @@ GAppLaunchContext* newContext(const std::optional<x11::Connection>& x) {
     if (!display.isEmpty())
         g_app_launch_context_setenv(context, "DISPLAY", display.constData());
     return context;
+}
+
+UserTime::UserTime(const std::optional<x11::Connection>& x) {
+    if (!x || !QCoreApplication::instance())
+        return;
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(x->conn, &xcb_input_id);
+    if (ext && ext->present)
+        xiOpcode_ = ext->major_opcode;
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    installed_ = true;
+}
+
+UserTime::~UserTime() {
+    if (installed_ && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool UserTime::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+    if (type != "xcb_generic_event_t")
+        return false;
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    switch (event->response_type & 0x7f) {
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE:
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE:
+        latest_ = reinterpret_cast<xcb_button_press_event_t*>(event)->time;
+        break;
+    case XCB_GE_GENERIC: {
+        // Qt takes pointer input through XInput2 when the server has it.
+        auto* ge = reinterpret_cast<xcb_ge_generic_event_t*>(event);
+        if (xiOpcode_ && ge->extension == xiOpcode_ &&
+            (ge->event_type == XCB_INPUT_BUTTON_PRESS ||
+             ge->event_type == XCB_INPUT_BUTTON_RELEASE || ge->event_type == XCB_INPUT_KEY_PRESS))
+            latest_ = reinterpret_cast<xcb_input_button_press_event_t*>(event)->time;
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
 }
 
 } // namespace ovelin::StartupNotification
