@@ -21,8 +21,10 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QRadialGradient>
+#include <QRegion>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -174,23 +176,43 @@ const QPixmap& DockApplicationTile::artwork() {
         const QIcon icon = isGroup() ? model_.workspace().groupIcon(groupKey_)
                                      : model_.workspace().applicationIcon(path_);
         if (!icon.isNull()) {
-            QPixmap source = icon.pixmap(QSize(256, 256), 1.0);
-            if (!source.isNull() && source.size() != QSize(256, 256))
-                source = source.scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            // The theme's nearest size, rendered (SVG) or scaled (bitmaps) once to the largest
+            // size drawn; every smaller size comes from this one.
+            const QSize side(artworkSize_, artworkSize_);
+            QPixmap source = icon.pixmap(side, 1.0);
+            if (!source.isNull() && source.size() != side)
+                source = source.scaled(side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             artwork_ = source;
         }
     }
     return artwork_;
 }
 
+void DockApplicationTile::setArtworkSize(int devicePixels) {
+    devicePixels = std::max(1, devicePixels);
+    if (devicePixels == artworkSize_)
+        return;
+    artworkSize_ = devicePixels;
+    artwork_ = QPixmap();
+    scaled_.clear();
+    artworkTried_ = false;
+}
+
 const QPixmap& DockApplicationTile::artworkAt(int devicePixels) {
     const QPixmap& full = artwork();
-    if (full.isNull() || devicePixels >= full.width())
+    if (full.isNull() || devicePixels <= 0 || devicePixels == full.width())
         return full;
-    if (scaled_.width() != devicePixels)
-        scaled_ =
-            full.scaled(devicePixels, devicePixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return scaled_;
+    auto it = scaled_.find(devicePixels);
+    if (it == scaled_.end()) {
+        // Sizes come from the spring's range; the bound only keeps a long run of changing
+        // configurations from growing the cache without end.
+        if (scaled_.size() >= 256)
+            scaled_.clear();
+        it = scaled_.insert(
+            devicePixels,
+            full.scaled(devicePixels, devicePixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    return *it;
 }
 
 namespace {
@@ -359,6 +381,7 @@ QPointF DockBarView::contentShift() const {
 }
 
 void DockBarView::placeChildren() {
+    plateValid_ = false;
     const QPointF shift = contentShift();
     int widgetIndex = 0;
     for (const BarItem& item : layout_.items) {
@@ -421,8 +444,16 @@ void DockBarView::relayout() {
                                                          : width();
     fit_ = fitBar(config_, apps, extent);
     layout_ = layoutBar(fit_.metrics(), apps, thickness());
+    const DockBarMetrics metrics = fit_.metrics();
+    const int largest = static_cast<int>(
+        std::ceil(metrics.effectiveIconSize() * metrics.largestScale() * devicePixelRatioF()));
+    for (DockApplicationTile* tile : std::as_const(tiles_))
+        tile->setArtworkSize(largest);
     scroll_ = std::clamp(scroll_, 0.0, std::max(0.0, layout_.contentLength - axisLength()));
     placeChildren();
+    // Everything may have moved: the next frame starts from a whole repaint.
+    drawn_.clear();
+    update();
 }
 
 void DockBarView::resizeEvent(QResizeEvent*) {
@@ -488,7 +519,7 @@ void DockBarView::retarget() {
     if (moving)
         animator_.wake(this);
     else
-        update(stripUpdateRect().toAlignedRect());
+        updateMovedTiles();
 }
 
 bool DockBarView::advance(double dt) {
@@ -497,8 +528,114 @@ bool DockBarView::advance(double dt) {
         moving = tile->scale.step(dt) || moving;
         moving = tile->emphasis.step(dt) || moving;
     }
-    update(stripUpdateRect().toAlignedRect());
+    updateMovedTiles();
     return moving;
+}
+
+QRect DockBarView::iconRect(int slot, const DockBarMetrics& m) const {
+    QRectF frame;
+    for (const BarItem& item : layout_.items) {
+        if (item.kind == BarItem::Kind::app && item.index == slot) {
+            frame = item.frame.translated(contentShift());
+            break;
+        }
+    }
+    const double e = m.effectiveIconSize();
+    const QRectF icon = BarLayout::iconFrame(frame, e);
+    const double r = m.magnificationRoom();
+    const double scale = slots_[slot] ? slots_[slot]->scale.value : 1;
+    const LiftOffset lift = m.iconLift(scale);
+    const double side = scale * e;
+    const double dpr = devicePixelRatioF();
+    const QPointF topLeft(icon.center().x() - r / 2 + lift.width + (r - side) / 2,
+                          icon.center().y() - r / 2 + lift.height + (r - side) / 2);
+    const int deviceSide = std::max(1, qRound(side * dpr));
+    return QRect(qRound(topLeft.x() * dpr), qRound(topLeft.y() * dpr), deviceSide, deviceSide);
+}
+
+void DockBarView::updateMovedTiles() {
+    const DockBarMetrics m = fit_.metrics();
+    const double dpr = devicePixelRatioF();
+    auto logical = [dpr](const QRect& device) {
+        return QRectF(device.x() / dpr, device.y() / dpr, device.width() / dpr,
+                      device.height() / dpr)
+            .toAlignedRect();
+    };
+    auto grown = [&logical, dpr](const QRect& device) {
+        const int margin = static_cast<int>(std::ceil(device.width() * 0.25 / dpr)) + 1;
+        return logical(device).adjusted(-margin, -margin, margin, margin);
+    };
+    QRegion dirty;
+    for (int i = 0; i < slots_.size(); ++i) {
+        const DockApplicationTile* tile = slots_[i];
+        if (!tile)
+            continue;
+        const std::pair<QRect, int> now{iconRect(i, m),
+                                        qRound(std::clamp(tile->emphasis.value, 0.0, 1.0) * 255)};
+        auto it = drawn_.find(tile);
+        if (it == drawn_.end()) {
+            // Painted whole by the last relayout; from here on only changes repaint.
+            drawn_.insert(tile, now);
+            continue;
+        }
+        if (*it == now)
+            continue;
+        // An urgent tile's glow reaches a quarter of the icon's side beyond it.
+        dirty += grown(it->first);
+        dirty += grown(now.first);
+        *it = now;
+    }
+    if (!dirty.isEmpty())
+        update(dirty);
+}
+
+const QPixmap& DockBarView::plate() {
+    const double dpr = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * dpr).toSize();
+    if (plateValid_ && plate_.size() == device && plate_.devicePixelRatio() == dpr)
+        return plate_;
+    plateValid_ = true;
+    plate_ = QPixmap(device);
+    plate_.setDevicePixelRatio(dpr);
+    plate_.fill(Qt::transparent);
+    QPainter p(&plate_);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double o = DockBarMetrics::outerPadding;
+    paintThemeRail(p, QRectF(rect()).adjusted(o, o, -o, -o), config_);
+    if (!isFloating(config_)) {
+        // Separators belong to the still picture; a floating bar keeps only their place.
+        const QPointF shift = contentShift();
+        const QColor tint = tintColor(config_);
+        for (const BarItem& item : layout_.items) {
+            if (item.kind != BarItem::Kind::separator)
+                continue;
+            const QRectF frame = item.frame.translated(shift);
+            QPainterPath capsule;
+            const double radius = std::min(frame.width(), frame.height()) / 2;
+            capsule.addRoundedRect(frame, radius, radius);
+            p.fillPath(capsule, withOpacity(tint, 0.24));
+        }
+    }
+    return plate_;
+}
+
+const QPixmap& DockBarView::emphasisPlate(int deviceSide) {
+    auto it = emphasisPlates_.find(deviceSide);
+    if (it != emphasisPlates_.end())
+        return *it;
+    if (emphasisPlates_.size() >= 256)
+        emphasisPlates_.clear();
+    const double dpr = devicePixelRatioF();
+    QPixmap plate(deviceSide, deviceSide);
+    plate.setDevicePixelRatio(dpr);
+    plate.fill(Qt::transparent);
+    QPainter p(&plate);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0, 0, deviceSide / dpr, deviceSide / dpr), 10, 10);
+    p.fillPath(path, QColor::fromRgbF(0.08f, 0.1f, 0.14f));
+    p.end();
+    return *emphasisPlates_.insert(deviceSide, plate);
 }
 
 QRectF DockBarView::stripUpdateRect() const {
@@ -707,8 +844,9 @@ bool DockBarView::dropURLs(const QList<QUrl>& urls, const QString& text) {
     return true;
 }
 
-void DockBarView::paintApplication(QPainter& p, DockApplicationTile* tile, const QRectF& frame,
+void DockBarView::paintApplication(QPainter& p, int slot, const QRectF& frame,
                                    const DockBarMetrics& m, const QColor& tint, bool floating) {
+    DockApplicationTile* tile = slots_[slot];
     const double e = m.effectiveIconSize();
     const bool running = tile->isGroup() || model_.runningApplicationPaths().contains(tile->path());
 
@@ -724,19 +862,17 @@ void DockBarView::paintApplication(QPainter& p, DockApplicationTile* tile, const
         p.drawRoundedRect(indicator, 1.5, 1.5);
     }
 
-    const QRectF icon = BarLayout::iconFrame(frame, e);
-    const double r = m.magnificationRoom();
-    const QRectF canvas(icon.center().x() - r / 2, icon.center().y() - r / 2, r, r);
-    const double scale = tile->scale.value;
-    const LiftOffset lift = m.iconLift(scale);
-    const double side = scale * e;
-    const QRectF square(canvas.left() + lift.width + (r - side) / 2,
-                        canvas.top() + lift.height + (r - side) / 2, side, side);
+    // Whole device pixels in place and size: the plate and the icon are plain blits of
+    // pictures made once per size.
+    const QRect device = iconRect(slot, m);
+    const double dpr = devicePixelRatioF();
+    const QRectF square(device.x() / dpr, device.y() / dpr, device.width() / dpr,
+                        device.height() / dpr);
     // A window asks for attention: a warm glow behind the icon until it is answered.
     const bool urgent = tile->isGroup() ? model_.urgentWindowGroups().contains(tile->groupKey())
                                         : model_.urgentApplicationPaths().contains(tile->path());
     if (urgent) {
-        const double reach = side * 0.75;
+        const double reach = square.width() * 0.75;
         QRadialGradient glow(square.center(), reach);
         glow.setColorAt(0, withOpacity(kUrgentGlow, 0.9));
         glow.setColorAt(0.6, withOpacity(kUrgentGlow, 0.55));
@@ -747,25 +883,20 @@ void DockBarView::paintApplication(QPainter& p, DockApplicationTile* tile, const
     }
     const double emphasis = tile->emphasis.value;
     if (emphasis > 0) {
-        QPainterPath plate;
-        plate.addRoundedRect(square, 10, 10);
-        p.fillPath(plate,
-                   withOpacity(QColor::fromRgbF(0.08f, 0.1f, 0.14f), std::min(emphasis, 1.0)));
+        p.setOpacity(std::min(emphasis, 1.0));
+        p.drawPixmap(square.topLeft(), emphasisPlate(device.width()));
+        p.setOpacity(1);
     }
-    const int devicePixels =
-        static_cast<int>(std::ceil(e * m.largestScale() * devicePixelRatioF()));
-    const QPixmap& art = tile->artworkAt(devicePixels);
+    const QPixmap& art = tile->artworkAt(device.width());
     if (!art.isNull())
         p.drawPixmap(square, art, QRectF(art.rect()));
 }
 
 void DockBarView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    p.drawPixmap(QPointF(0, 0), plate());
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double o = DockBarMetrics::outerPadding;
-    const QRectF padded = QRectF(rect()).adjusted(o, o, -o, -o);
-    paintThemeRail(p, padded, config_);
 
     const QPointF shift = contentShift();
     const bool floating = isFloating(config_);
@@ -774,22 +905,14 @@ void DockBarView::paintEvent(QPaintEvent* event) {
     const DockBarMetrics metrics = fit_.metrics();
     const double reach = metrics.magnificationRoom() / 2;
     for (const BarItem& item : layout_.items) {
+        if (item.kind != BarItem::Kind::app || !slots_.value(item.index))
+            continue;
         const QRectF frame = item.frame.translated(shift);
-        if (item.kind == BarItem::Kind::separator) {
-            if (floating || !frame.intersects(dirty))
-                continue; // invisible, but its place stays in the layout
-            QPainterPath capsule;
-            const double radius = std::min(frame.width(), frame.height()) / 2;
-            capsule.addRoundedRect(frame, radius, radius);
-            p.fillPath(capsule, withOpacity(tint, 0.24));
-        } else if (item.kind == BarItem::Kind::app) {
-            // A child's repaint (a hover fade, the timer's second) repaints the bar below it:
-            // skip tiles whose icon canvas cannot reach the dirty area.
-            if (!frame.adjusted(-reach, -reach, reach, reach).intersects(dirty))
-                continue;
-            if (DockApplicationTile* tile = slots_.value(item.index))
-                paintApplication(p, tile, frame, metrics, tint, floating);
-        }
+        // A child's repaint (a hover fade, the timer's second) repaints the bar below it:
+        // skip tiles whose icon canvas cannot reach the dirty area.
+        if (!frame.adjusted(-reach, -reach, reach, reach).intersects(dirty))
+            continue;
+        paintApplication(p, item.index, frame, metrics, tint, floating);
     }
 }
 

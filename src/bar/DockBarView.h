@@ -7,6 +7,7 @@
 #include "platform/api/Workspace.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QSet>
@@ -43,10 +44,13 @@ public:
     void setGroupName(const QString& name);
     // Fills and opens the tile's menu at a global position (right click, long press).
     void openMenu(const QPoint& globalPos);
-    // The 256-pixel artwork, loaded from the workspace on first use; null when that failed
-    // (the next use tries again).
+    // The artwork at the largest size it is drawn at (setArtworkSize), loaded from the
+    // workspace on first use; null when that failed (the next use tries again).
     const QPixmap& artwork();
-    // The artwork scaled once to the largest size it is drawn at.
+    // The largest size, in device pixels, the icon is drawn at; a new size loads it again.
+    void setArtworkSize(int devicePixels);
+    // The artwork scaled to a square of devicePixels, made once per size: a sweep draws each
+    // icon at a few dozen whole-pixel sizes, again and again.
     const QPixmap& artworkAt(int devicePixels);
 
     Spring scale;
@@ -77,7 +81,8 @@ private:
     QPoint pressPos_;
     int wheelAngle_ = 0;
     QPixmap artwork_;
-    QPixmap scaled_;
+    QHash<int, QPixmap> scaled_;
+    int artworkSize_ = 256;
     bool artworkTried_ = false;
 };
 
@@ -156,9 +161,17 @@ private:
     static bool isPinnableDrag(const QMimeData* data);
     double thickness() const;
     QRectF stripUpdateRect() const;
+    // Where the tile in slot i draws its icon now: whole device pixels, in widget coordinates.
+    QRect iconRect(int slot, const DockBarMetrics& m) const;
+    // Schedules the repaint of the tiles whose drawn icon (place, size, emphasis) changed since
+    // the last call, and of nothing else: a frame that changes no pixel paints nothing.
+    void updateMovedTiles();
+    // The still picture (rail, sheen, border, separators) for the current size and look.
+    const QPixmap& plate();
+    const QPixmap& emphasisPlate(int deviceSide);
     // Metrics, tint and floating are worked out once per paint, not once per tile.
-    void paintApplication(QPainter& p, DockApplicationTile* tile, const QRectF& frame,
-                          const DockBarMetrics& m, const QColor& tint, bool floating);
+    void paintApplication(QPainter& p, int slot, const QRectF& frame, const DockBarMetrics& m,
+                          const QColor& tint, bool floating);
 
     DockAppModel& model_;
     QString screenID_;
@@ -183,6 +196,11 @@ private:
     std::optional<double> appCursor_;
     double scroll_ = 0;
     bool reduceMotion_ = false;
+    // Per tile: the icon rectangle (device pixels) and emphasis alpha last scheduled to paint.
+    QHash<const DockApplicationTile*, std::pair<QRect, int>> drawn_;
+    QPixmap plate_;
+    bool plateValid_ = false;
+    QHash<int, QPixmap> emphasisPlates_;
 };
 
 } // namespace ovelin

@@ -308,6 +308,30 @@ TEST_F(MagnificationTest, StillPointerCausesNoWorkAndNoRepaint) {
     EXPECT_GT(counter.paints, 0);
 }
 
+TEST_F(MagnificationTest, FramesRepaintOnlyIconsWhoseDrawnPixelsChange) {
+    bar->show();
+    QCoreApplication::processEvents();
+    PaintCounter barPaints, widgetPaints;
+    bar->installEventFilter(&barPaints);
+    for (WidgetTileView* w : bar->widgetTiles())
+        w->installEventFilter(&widgetPaints);
+    ASSERT_FALSE(bar->widgetTiles().isEmpty());
+
+    // Magnifying the first tiles repaints them, never the widget tiles beyond the strip.
+    bar->setPointer(stripPoint(28));
+    clock->run();
+    QCoreApplication::processEvents();
+    EXPECT_GT(barPaints.paints, 0);
+    EXPECT_EQ(widgetPaints.paints, 0);
+
+    // A move that changes no icon's whole-pixel place, size or emphasis step paints nothing.
+    barPaints.paints = 0;
+    bar->setPointer(stripPoint(28.001));
+    clock->run();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(barPaints.paints, 0);
+}
+
 TEST_F(BarViewTest, ClicksReachTheModelAndOverflowTakesNone) {
     env.configure([](DockDisplayPreferences& c) { c.appPaths = {"/a/one.desktop"}; });
     makeBar();
