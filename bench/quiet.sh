@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# What Ovelin costs while the user is not looking at it, side by side with Plank (installed here
+# from Debian when missing) in one private X session (Xvfb 1920x1080, openbox, xcompmgr, a
+# private D-Bus with dconf for Plank's settings). Both docks sit at the bottom with the same 8
+# applications; each measurement reads the two processes' CPU time (/proc/PID/stat) and context
+# switches of all their threads (/proc/PID/task/*/status) before and after:
+#   away    750 XTest pointer moves over 15 s in the middle of the screen, far from every bar,
+#           once with auto-hide off and once with it on (both docks);
+#   sweep   a pointer sweep along the magnified bar at 60 moves a second for 20 s (auto-hide off;
+#           each dock swept in turn, the other idle);
+#   idle    60 s with nothing moving, Ovelin with its default widgets;
+#   memory  proportional set size (PSS) of Ovelin, and of Plank plus its bamfdaemon.
+# Usage: bench/quiet.sh [path/to/ovelin] [idle seconds]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bin=${1:-$root/build/src/app/ovelin}
+idle=${2:-60}
+if ! command -v plank >/dev/null; then
+  sudo_cmd=$([ "$(id -u)" = 0 ] || echo sudo)
+  $sudo_cmd apt-get -o DPkg::Lock::Timeout=900 install -y plank >/dev/null
+fi
+. "$root/scripts/virtual-session.sh"
+virtual_session_start 1920 1080
+tmp=$virtual_session_dir
+export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_CACHE_HOME="$tmp/cache"
+export QT_QPA_PLATFORM=xcb GSETTINGS_BACKEND=dconf
+apps=(debian-xterm debian-uxterm mpv vim tint2 tint2conf openbox python3.11)
+mkdir -p "$XDG_CONFIG_HOME/ovelin" "$XDG_CONFIG_HOME/plank/dock1/launchers"
+for a in "${apps[@]}"; do
+  printf '[PlankDockItemPreferences]\nLauncher=file:///usr/share/applications/%s.desktop\n' "$a" \
+    >"$XDG_CONFIG_HOME/plank/dock1/launchers/$a.dockitem"
+done
+
+cat >"$tmp/run.sh" <<'RUN'
+set -euo pipefail
+bin=$1; idle=$2; tmp=$3; shift 3; apps=("$@")
+plank_key=net.launchpad.plank.dock.settings:/net/launchpad/plank/docks/dock1/
+pinned=$(printf '"/usr/share/applications/%s.desktop",' "${apps[@]}")
+write_settings() { # auto-hide, widgets (JSON list)
+  cat >"$XDG_CONFIG_HOME/ovelin/ovelin.preferences.v1.json" <<JSON
+{"setupComplete":true,"autoHide":$1,"launchAtLogin":false,"manualWeatherCity":"",
+ "displays":{"screen":{"position":"bottom","barSize":86,"iconSize":48,"backgroundOpacity":0.9,
+ "tintHex":"E8ECF4","backgroundHex":"252936",
+ "appPaths":[${pinned%,}],"widgets":$2}}}
+JSON
+}
+cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { s += $2 } END { print s }'; }
+pss() { awk '/^Pss:/ { s += $2 } END { print s }' "/proc/$1/smaps_rollup"; }
+ticks=$(getconf CLK_TCK)
+declare -A c0 s0
+mark() { for p in "$@"; do c0[$p]=$(cpu "$p"); s0[$p]=$(switches "$p"); done; }
+report() { # label pid name...
+  local label=$1; shift
+  while [ $# -gt 0 ]; do
+    awk -v l="$label" -v n="$2" -v c="$(( $(cpu "$1") - c0[$1] ))" -v t="$ticks" \
+        -v s="$(( $(switches "$1") - s0[$1] ))" \
+        'BEGIN { printf "%-28s %-7s wake-ups %6d   CPU %6.2f s\n", l, n, s, c / t }'
+    shift 2
+  done
+}
+start_ovelin() {
+  "$bin" >/dev/null 2>&1 & ovelin=$!
+  sleep 1
+  if ls "$XDG_CONFIG_HOME"/ovelin/*.corrupt >/dev/null 2>&1; then
+    echo "the settings document was not accepted" >&2; exit 1
+  fi
+}
+stop_ovelin() { kill "$ovelin"; wait "$ovelin" 2>/dev/null || true; }
+settle() { sleep 3; }
+# 750 relative moves in a 400-pixel square around (960, 400): nowhere near a bottom bar.
+moves_away() {
+  xdotool mousemove 960 400
+  local i dx=8 dy=6
+  for i in $(seq 1 750); do
+    if (( i % 50 == 0 )); then dx=$(( -dx )); fi
+    if (( i % 35 == 0 )); then dy=$(( -dy )); fi
+    xdotool mousemove_relative -- "$dx" "$dy"
+    sleep 0.014
+  done
+}
+# Along the bar's icon row at 60 moves a second for 20 s, there and back.
+sweep() { # y x0 x1
+  local y=$1 x=$2 lo=$2 hi=$3 step=6 i
+  xdotool mousemove "$x" "$y"
+  for i in $(seq 1 1200); do
+    x=$(( x + step ))
+    if (( x >= hi || x <= lo )); then step=$(( -step )); fi
+    xdotool mousemove_relative -- "$step" 0
+    sleep 0.010
+  done
+}
+
+gsettings set "$plank_key" zoom-enabled true
+gsettings set "$plank_key" hide-mode none
+plank >/dev/null 2>&1 & plank=$!
+settle
+bamf=$(pgrep -n -f /usr/libexec/bamf/bamfdaemon || true)
+
+for autohide in false true; do
+  write_settings "$autohide" '[]'
+  gsettings set "$plank_key" hide-mode "$([ "$autohide" = true ] && echo auto || echo none)"
+  start_ovelin; settle
+  mark "$ovelin" "$plank"
+  moves_away
+  report "away, auto-hide $autohide" "$ovelin" Ovelin "$plank" Plank
+  stop_ovelin
+done
+
+gsettings set "$plank_key" hide-mode none
+write_settings false '[]'
+start_ovelin; settle
+bar=$(xdotool search --onlyvisible --name '^Ovelin$' | head -n1)
+eval "$(xdotool getwindowgeometry --shell "$bar")"
+mark "$ovelin" "$plank"
+sweep $(( Y + HEIGHT / 2 )) $(( X + 30 )) $(( X + WIDTH / 2 ))
+report "sweep Ovelin's bar" "$ovelin" Ovelin "$plank" Plank
+stop_ovelin
+pb=$(xdotool search --onlyvisible --class '^plank$' | head -n1 || true)
+if [ -n "$pb" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$pb")"
+  mark "$plank"
+  sweep $(( Y + HEIGHT - 40 )) $(( X + WIDTH / 2 - 200 )) $(( X + WIDTH / 2 + 200 ))
+  report "sweep Plank's bar" "$plank" Plank
+fi
+
+write_settings false '["calendar","music","weather","reminders","timer","activity"]'
+start_ovelin; settle
+xdotool mousemove 960 400
+mark "$ovelin" "$plank"
+sleep "$idle"
+report "idle ${idle} s, default widgets" "$ovelin" Ovelin "$plank" Plank
+o=$(pss "$ovelin"); p=$(pss "$plank"); b=$([ -n "$bamf" ] && pss "$bamf" || echo 0)
+awk -v o="$o" -v p="$p" -v b="$b" 'BEGIN {
+  printf "PSS: Ovelin %d KiB; Plank %d KiB + bamfdaemon %d KiB = %d KiB; ratio %.2f\n", o, p, b, p + b, o / (p + b) }'
+stop_ovelin
+kill "$plank"; wait "$plank" 2>/dev/null || true
+RUN
+dbus-run-session -- bash "$tmp/run.sh" "$bin" "$idle" "$tmp" "${apps[@]}"

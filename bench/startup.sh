@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Start-up time of the whole program: from exec to its first bar mapped on the screen, with a
+# settings document that has setup complete and auto-hide off (the bar shows at once). Runs in a
+# private X session (Xvfb 1920x1080, openbox, xcompmgr, a private D-Bus) with a warm disk cache
+# (one unmeasured start first), RUNS times, and prints each time and the median.
+# The shell polls the server for a viewable window named Ovelin every few milliseconds
+# (xdotool), so each time includes up to one poll's lag (a fork of xdotool, 3-5 ms).
+# Usage: bench/startup.sh [path/to/ovelin] [runs]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bin=${1:-$root/build/src/app/ovelin}
+runs=${2:-7}
+. "$root/scripts/virtual-session.sh"
+virtual_session_start 1920 1080
+tmp=$virtual_session_dir
+export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" QT_QPA_PLATFORM=xcb
+mkdir -p "$XDG_CONFIG_HOME/ovelin"
+cat >"$XDG_CONFIG_HOME/ovelin/ovelin.preferences.v1.json" <<JSON
+{"setupComplete":true,"autoHide":false,"launchAtLogin":false,"manualWeatherCity":"","displays":{}}
+JSON
+
+cat >"$tmp/run.sh" <<'RUN'
+bin=$1; runs=$2
+one() {
+  local t0 t1 app win=
+  t0=$EPOCHREALTIME
+  "$bin" >/dev/null 2>&1 & app=$!
+  for _ in $(seq 1 2000); do
+    win=$(xdotool search --onlyvisible --name '^Ovelin$' 2>/dev/null | head -n1)
+    [ -n "$win" ] && break
+    sleep 0.002
+  done
+  t1=$EPOCHREALTIME
+  kill "$app"; wait "$app" 2>/dev/null
+  [ -n "$win" ] || { echo "no bar appeared" >&2; return 1; }
+  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }'
+}
+one >/dev/null
+times=()
+for i in $(seq 1 "$runs"); do
+  t=$(one) || exit 1
+  times+=("$t")
+  echo "start $i: $t ms to the first bar mapped"
+done
+printf '%s\n' "${times[@]}" | sort -n | awk '{ v[NR] = $1 } END { printf "median: %.1f ms over %d starts\n", v[int((NR + 1) / 2)], NR }'
+RUN
+dbus-run-session -- bash "$tmp/run.sh" "$bin" "$runs" 2>/dev/null
