@@ -45,17 +45,33 @@ write_settings() { # auto-hide, widgets (JSON list)
 JSON
 }
 cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { s += $2 } END { print s }'; }
+# Context switches per thread ("TID count" lines); a thread that ends in between drops out.
+thread_switches() {
+  local t
+  for t in /proc/"$1"/task/*; do
+    awk -v t="${t##*/}" '/ctxt_switches/ { s += $2 } END { print t, s }' "$t/status" 2>/dev/null
+  done
+}
+main_switches() { awk '/ctxt_switches/ { s += $2 } END { print s }' "/proc/$1/status"; }
 pss() { awk '/^Pss:/ { s += $2 } END { print s }' "/proc/$1/smaps_rollup"; }
 ticks=$(getconf CLK_TCK)
-declare -A c0 s0
-mark() { for p in "$@"; do c0[$p]=$(cpu "$p"); s0[$p]=$(switches "$p"); done; }
+declare -A c0 m0 t0
+mark() {
+  for p in "$@"; do
+    c0[$p]=$(cpu "$p"); m0[$p]=$(main_switches "$p"); t0[$p]=$(thread_switches "$p")
+  done
+}
+# Switches of all threads since mark: per thread, new threads counted whole.
+all_switches() {
+  awk 'NR == FNR { before[$1] = $2; next } { s += $2 - ($1 in before ? before[$1] : 0) } END { print s }' \
+    <(printf '%s\n' "${t0[$1]}") <(thread_switches "$1")
+}
 report() { # label pid name...
   local label=$1; shift
   while [ $# -gt 0 ]; do
     awk -v l="$label" -v n="$2" -v c="$(( $(cpu "$1") - c0[$1] ))" -v t="$ticks" \
-        -v s="$(( $(switches "$1") - s0[$1] ))" \
-        'BEGIN { printf "%-28s %-7s wake-ups %6d   CPU %6.2f s\n", l, n, s, c / t }'
+        -v m="$(( $(main_switches "$1") - m0[$1] ))" -v a="$(all_switches "$1")" \
+        'BEGIN { printf "%-28s %-7s wake-ups: main thread %6d, all threads %6d   CPU %6.2f s\n", l, n, m, a, c / t }'
     shift 2
   done
 }
