@@ -19,8 +19,12 @@ if ! command -v plank >/dev/null; then
   sudo_cmd=$([ "$(id -u)" = 0 ] || echo sudo)
   $sudo_cmd apt-get -o DPkg::Lock::Timeout=900 install -y plank >/dev/null
 fi
+# Nothing leaves the machine: weather goes to a closed local port, and there is no system bus
+# (so no GeoClue), as in the tests.
+export OVELIN_WEATHER_FORECAST_URL=http://127.0.0.1:9 OVELIN_WEATHER_GEOCODING_URL=http://127.0.0.1:9
 . "$root/scripts/virtual-session.sh"
 virtual_session_start 1920 1080
+export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/no-system-bus"
 tmp=$virtual_session_dir
 export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_CACHE_HOME="$tmp/cache"
 export QT_QPA_PLATFORM=xcb GSETTINGS_BACKEND=dconf
