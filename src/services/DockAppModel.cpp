@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kRefreshIntervalMs = 5000;
 constexpr int kWidgetRefreshIntervalMs = 30000;
-constexpr int kTickerIntervalMs = 1000;
 
 // "." and ".." resolved, relative paths made absolute: the one spelling a path is compared in.
 QString standardizedPath(const QString& path) {
@@ -72,8 +71,16 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
     }
     const std::optional<ScreenInfo> main = services_.screens->mainScreen();
     selectedDisplayID_ = main ? main->id : DisplayIdentifier::mainFallback;
-    timerRemaining_ =
-        std::max(0.0, preferences_.resolvedPomodoroSession().remainingTime(services_.clock->now()));
+    pomodoro_ = new PomodoroTimer(
+        preferences_, *services_.clock, services_.sounds,
+        [this] {
+            save();
+            Q_EMIT preferencesChanged();
+        },
+        this);
+    connect(pomodoro_, &PomodoroTimer::remainingChanged, this,
+            &DockAppModel::timerRemainingChanged);
+    connect(pomodoro_, &PomodoroTimer::toastRequested, this, &DockAppModel::pomodoroToastRequested);
 
     // The workspace reports window-list changes as they happen; follow them at once rather than
     // waiting for the next five-second refresh.
@@ -95,8 +102,6 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
     startRefreshTimer();
     fetchCalendar();
     fetchReminders();
-    if (preferences_.resolvedPomodoroSession().isRunning())
-        startTimerTicker();
 }
 
 DockAppModel::~DockAppModel() {
@@ -110,7 +115,7 @@ void DockAppModel::refreshPanels() {
         panelRefresh_();
 }
 
-// MARK: Persistence and display configurations
+// Persistence and display configurations.
 
 void DockAppModel::save() {
     saver_->request();
@@ -276,7 +281,7 @@ void DockAppModel::openSystemDockSettings() {
     services_.workspace->openSystemDockSettings();
 }
 
-// MARK: Pinned applications, widgets, launching
+// Pinned applications, widgets, launching.
 
 void DockAppModel::pinApplication(const QUrl& url) {
     // Only local desktop entries can be pinned; the extension is compared exactly.
@@ -365,7 +370,7 @@ void DockAppModel::openSystemLocation(const QString& name) {
         reportOpenFailure(couldNotOpen(name));
 }
 
-// MARK: Refresh schedule and activity meters
+// Refresh schedule and activity meters.
 
 void DockAppModel::startRefreshTimer() {
     if (refreshTimer_)
@@ -514,7 +519,7 @@ void DockAppModel::refreshSystemMetrics() {
     lastNetworkSample_ = NetworkSample{bytes, now};
 }
 
-// MARK: Weather, calendar, reminders, music
+// Weather, calendar, reminders, music.
 // A service that is not wired leaves its initial texts in place.
 
 void DockAppModel::connectWeather() {
@@ -649,105 +654,7 @@ void DockAppModel::controlMusic(MusicPlayer player, MusicCommand command) {
         services_.music->control(player, command);
 }
 
-// MARK: Pomodoro
-// The session lives in the stored document, so a running phase keeps its wall-clock deadline
-// across restarts; every transition is saved at once.
-
-void DockAppModel::startTimer() {
-    PomodoroSession session = preferences_.resolvedPomodoroSession();
-    if (session.isRunning())
-        return;
-    const Instant now = services_.clock->now();
-    session.start(now);
-    storeTimerSession(session, now);
-    startTimerTicker();
-}
-
-void DockAppModel::pauseTimer() {
-    const Instant now = services_.clock->now();
-    if (finishTimerIfDue(now))
-        return;
-    PomodoroSession session = preferences_.resolvedPomodoroSession();
-    session.pause(now);
-    stopTicker();
-    storeTimerSession(session, now);
-}
-
-void DockAppModel::resetTimer() {
-    stopTicker();
-    const PomodoroSession session(preferences_.resolvedPomodoroSession().phase,
-                                  preferences_.effectivePomodoroSettings());
-    storeTimerSession(session, services_.clock->now());
-}
-
-bool DockAppModel::finishTimerIfDue(Instant t) {
-    const PomodoroSettings settings = preferences_.effectivePomodoroSettings();
-    PomodoroSession session = preferences_.resolvedPomodoroSession();
-    const std::optional<PomodoroSession::Phase> finished = session.completeIfDue(t, settings);
-    if (!finished)
-        return false;
-    stopTicker();
-    storeTimerSession(session, t);
-    if (playsSound(settings.alert) && services_.sounds)
-        services_.sounds->play(QStringLiteral("complete"));
-    if (showsToast(settings.alert))
-        Q_EMIT pomodoroToastRequested(*finished);
-    return true;
-}
-
-void DockAppModel::storeTimerSession(const PomodoroSession& session, Instant t) {
-    preferences_.pomodoroSession = session;
-    preferences_.activeTimerEndsAt.reset();
-    preferences_.activeTimerDuration.reset();
-    preferences_.timerIsRunning.reset();
-    setTimerRemaining(std::max(0.0, session.remainingTime(t)));
-    save();
-    Q_EMIT preferencesChanged();
-}
-
-void DockAppModel::updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit) {
-    PomodoroSession session = preferences_.resolvedPomodoroSession();
-    PomodoroSettings settings = preferences_.effectivePomodoroSettings();
-    edit(settings);
-    preferences_.pomodoroSettings = settings;
-    if (session.isReady())
-        session = PomodoroSession(session.phase, settings);
-    storeTimerSession(session, services_.clock->now());
-}
-
-void DockAppModel::startTimerTicker() {
-    stopTicker();
-    timer_ = new QTimer(this);
-    timer_->setTimerType(Qt::PreciseTimer);
-    timer_->setInterval(kTickerIntervalMs);
-    connect(timer_, &QTimer::timeout, this,
-            [this] { QMetaObject::invokeMethod(this, &DockAppModel::tick, Qt::QueuedConnection); });
-    timer_->start();
-}
-
-void DockAppModel::tick() {
-    if (!preferences_.resolvedPomodoroSession().isRunning())
-        return;
-    const Instant now = services_.clock->now();
-    if (finishTimerIfDue(now))
-        return;
-    setTimerRemaining(std::max(0.0, preferences_.resolvedPomodoroSession().remainingTime(now)));
-}
-
-bool DockAppModel::isTickerRunning() const {
-    return timer_ != nullptr;
-}
-
-void DockAppModel::stopTicker() {
-    if (!timer_)
-        return;
-    timer_->stop();
-    // Deferred: the ticker may be the sender of the call that stops it.
-    timer_->deleteLater();
-    timer_ = nullptr;
-}
-
-// MARK: Observable setters
+// Observable setters.
 
 void DockAppModel::setLaunchItemError(std::optional<QString> error, bool loginItem) {
     loginItem = loginItem && error.has_value();
@@ -765,10 +672,6 @@ void DockAppModel::setRunningApplicationPaths(const QSet<QString>& paths) {
     Q_EMIT runningApplicationPathsChanged();
 }
 
-void DockAppModel::setTimerRemaining(double value) {
-    setValue(timerRemaining_, value, &DockAppModel::timerRemainingChanged);
-}
-
 void DockAppModel::setValue(double& field, double value, void (DockAppModel::*changed)()) {
     if (field == value)
         return;
@@ -776,7 +679,7 @@ void DockAppModel::setValue(double& field, double value, void (DockAppModel::*ch
     Q_EMIT(this->*changed)();
 }
 
-// MARK: Tile menu, middle click and wheel
+// Tile menu, middle click and wheel.
 
 QList<AppWindow> DockAppModel::applicationWindows(const QString& path) const {
     return services_.workspace->windows(standardizedPath(path));

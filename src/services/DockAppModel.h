@@ -8,6 +8,7 @@
 #include "platform/api/Screens.h"
 #include "platform/api/SystemServices.h"
 #include "platform/api/Workspace.h"
+#include "services/PomodoroTimer.h"
 
 #include <QMap>
 #include <QObject>
@@ -84,7 +85,7 @@ public:
     bool launchesAtLogin() const;
     // Set while the last save of the settings failed (the file on disk is the one before).
     std::optional<QString> saveError() const { return saveError_; }
-    double timerRemaining() const { return timerRemaining_; }
+    double timerRemaining() const { return pomodoro_->remaining(); }
 
     // Platform services the views may read (icons, names, reduce motion).
     Workspace& workspace() const { return *services_.workspace; }
@@ -174,15 +175,20 @@ public:
     void controlMusic(MusicPlayer player, MusicCommand command);
 
     // Pomodoro.
-    void startTimer();
-    void pauseTimer();
-    void resetTimer();
-    bool finishTimerIfDue(Instant t);
-    void storeTimerSession(const PomodoroSession& session, Instant t);
-    void updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit);
-    void startTimerTicker();
-    void tick();
-    bool isTickerRunning() const;
+    // Pomodoro, kept by its own part; every transition is saved at once.
+    void startTimer() { pomodoro_->start(); }
+    void pauseTimer() { pomodoro_->pause(); }
+    void resetTimer() { pomodoro_->reset(); }
+    bool finishTimerIfDue(Instant t) { return pomodoro_->finishIfDue(t); }
+    void storeTimerSession(const PomodoroSession& session, Instant t) {
+        pomodoro_->store(session, t);
+    }
+    void updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit) {
+        pomodoro_->updateSettings(edit);
+    }
+    void startTimerTicker() { pomodoro_->startTicker(); }
+    void tick() { pomodoro_->tick(); }
+    bool isTickerRunning() const { return pomodoro_->isTickerRunning(); }
 
 Q_SIGNALS:
     void preferencesChanged();
@@ -218,14 +224,12 @@ private:
     void setRunningApplicationPaths(const QSet<QString>& paths);
     // Activates the next (step > 0) or previous window in id order from the most recent one.
     static void cycleThrough(Workspace& workspace, const QList<AppWindow>& windows, int step);
-    void setTimerRemaining(double value);
     void setValue(double& field, double value, void (DockAppModel::*changed)());
     void refreshRunningApplications();
     void connectWeather();
     QSet<MusicPlayer> shownPlayers() const;
     QList<DockWidget> shownWidgets() const;
     void updateRefreshTimers();
-    void stopTicker();
     void applyCalendar();
     void applyReminders();
 
@@ -253,10 +257,9 @@ private:
     std::optional<QString> launchItemError_;
     bool launchItemErrorIsLoginItem_ = false;
     std::optional<QString> saveError_;
-    double timerRemaining_ = 0;
 
     DeferredWrite* saver_ = nullptr;
-    QTimer* timer_ = nullptr; // one-second pomodoro ticker, present while a phase runs
+    PomodoroTimer* pomodoro_ = nullptr; // child; reads and writes preferences_
     QTimer* refreshTimer_ = nullptr;
     QTimer* widgetRefreshTimer_ = nullptr;
     std::optional<QList<std::uint64_t>> lastCPUTicks_;
