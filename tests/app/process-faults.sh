@@ -19,7 +19,12 @@ cleanup() {
 }
 trap cleanup EXIT
 # Running and not yet a zombie (a child that exited stays until it is waited for).
-alive() { [ -e "/proc/$1" ] && [ "$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null)" != Z ]; }
+# One read: bash reaps its children on its own, so the file can vanish between two looks.
+alive() {
+  local state
+  state=$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) || return 1
+  [ -n "$state" ] && [ "$state" != Z ]
+}
 fail() { echo "FAIL: $*" >&2; echo "--- ovelin's stderr:" >&2; cat "$work/stderr" >&2 || true; exit 1; }
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
