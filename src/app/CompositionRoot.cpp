@@ -102,7 +102,7 @@ CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
     QApplication::setWindowIcon(appIcon());
     // Ovelin lives in the tray: closing the settings window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
-    // Any orderly end of the event loop (Quit, session end) orders the bars out first.
+    // Any orderly end of the event loop (Quit, session end) hides the bars first.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &CompositionRoot::terminate);
 }
 
@@ -136,7 +136,7 @@ void CompositionRoot::launch() {
 
 void CompositionRoot::terminate() {
     d->model.flushSave();
-    d->statusMenu.orderOutAll();
+    d->statusMenu.hideAll();
 }
 
 } // namespace ovelin

@@ -52,7 +52,7 @@ QString widgetList(const QSet<DockWidget>& widgets, std::initializer_list<DockWi
     QStringList names;
     for (DockWidget widget : among) {
         if (widgets.contains(widget))
-            names << rawValue(widget);
+            names << toString(widget);
     }
     return names.join(QStringLiteral(", "));
 }

@@ -54,7 +54,7 @@ void StatusMenu::showDock() {
         if (panel->wantsVisible())
             continue;
         panel->setWantsVisible(true);
-        panel->applyVisibility(true, true);
+        panel->applyVisibility(DockPanel::Visibility::shown, DockPanel::Motion::animated);
     }
 }
 
@@ -63,14 +63,14 @@ void StatusMenu::hideDock() {
         if (!panel->wantsVisible())
             continue;
         panel->setWantsVisible(false);
-        panel->applyVisibility(false, true);
+        panel->applyVisibility(DockPanel::Visibility::hidden, DockPanel::Motion::animated);
     }
 }
 
-void StatusMenu::orderOutAll() {
+void StatusMenu::hideAll() {
     for (DockPanel* panel : controller_.panels()) {
         panel->setWantsVisible(false);
-        panel->applyVisibility(false, false);
+        panel->applyVisibility(DockPanel::Visibility::hidden, DockPanel::Motion::immediate);
     }
 }
 

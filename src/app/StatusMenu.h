@@ -36,8 +36,8 @@ public:
     void hideDock();
     // Hides or restores the desktop's own dock; a failure is shown in a modal alert.
     void updateSystemDock(bool hide);
-    // Orders every bar out at once, without animation (termination).
-    void orderOutAll();
+    // Hides every bar at once, without animation (termination).
+    void hideAll();
 
     static QString hideFailureText() { return QStringLiteral("Could not hide the system dock"); }
     static QString restoreFailureText() {

@@ -7,9 +7,9 @@ namespace ovelin {
 namespace {
 
 template <typename E, std::size_t N>
-std::optional<E> fromRaw(const std::array<E, N>& all, const QString& raw) {
+std::optional<E> fromName(const std::array<E, N>& all, const QString& raw) {
     for (E e : all) {
-        if (rawValue(e) == raw)
+        if (toString(e) == raw)
             return e;
     }
     return std::nullopt;
@@ -17,7 +17,7 @@ std::optional<E> fromRaw(const std::array<E, N>& all, const QString& raw) {
 
 } // namespace
 
-QString rawValue(DockPosition position) {
+QString toString(DockPosition position) {
     switch (position) {
     case DockPosition::bottom:
         return QStringLiteral("bottom");
@@ -29,11 +29,11 @@ QString rawValue(DockPosition position) {
     return {};
 }
 
-std::optional<DockPosition> dockPositionFromRaw(const QString& raw) {
-    return fromRaw(allDockPositions, raw);
+std::optional<DockPosition> parseDockPosition(const QString& raw) {
+    return fromName(allDockPositions, raw);
 }
 
-QString rawValue(DockWidget widget) {
+QString toString(DockWidget widget) {
     switch (widget) {
     case DockWidget::calendar:
         return QStringLiteral("calendar");
@@ -53,11 +53,11 @@ QString rawValue(DockWidget widget) {
     return {};
 }
 
-std::optional<DockWidget> dockWidgetFromRaw(const QString& raw) {
-    return fromRaw(allDockWidgets, raw);
+std::optional<DockWidget> parseDockWidget(const QString& raw) {
+    return fromName(allDockWidgets, raw);
 }
 
-QString rawValue(DockTheme theme) {
+QString toString(DockTheme theme) {
     switch (theme) {
     case DockTheme::graphite:
         return QStringLiteral("graphite");
@@ -73,8 +73,8 @@ QString rawValue(DockTheme theme) {
     return {};
 }
 
-std::optional<DockTheme> dockThemeFromRaw(const QString& raw) {
-    return fromRaw(allDockThemes, raw);
+std::optional<DockTheme> parseDockTheme(const QString& raw) {
+    return fromName(allDockThemes, raw);
 }
 
 QList<DockWidget> DockDisplayPreferences::defaultWidgets() {

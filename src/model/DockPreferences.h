@@ -15,23 +15,23 @@ namespace ovelin {
 enum class DockPosition { bottom, left, right };
 inline constexpr std::array<DockPosition, 3> allDockPositions{
     DockPosition::bottom, DockPosition::left, DockPosition::right};
-QString rawValue(DockPosition position);
-std::optional<DockPosition> dockPositionFromRaw(const QString& raw);
+QString toString(DockPosition position);
+std::optional<DockPosition> parseDockPosition(const QString& raw);
 
 // Declaration order matters: it is a new display's widget order and indexes the length table.
 enum class DockWidget { calendar, music, appleMusic, weather, reminders, timer, activity };
 inline constexpr std::array<DockWidget, 7> allDockWidgets{
     DockWidget::calendar,  DockWidget::music, DockWidget::appleMusic, DockWidget::weather,
     DockWidget::reminders, DockWidget::timer, DockWidget::activity};
-QString rawValue(DockWidget widget);
-std::optional<DockWidget> dockWidgetFromRaw(const QString& raw);
+QString toString(DockWidget widget);
+std::optional<DockWidget> parseDockWidget(const QString& raw);
 
 enum class DockTheme { graphite, nocturne, lagoon, porcelain, orbit };
 inline constexpr std::array<DockTheme, 5> allDockThemes{DockTheme::graphite, DockTheme::nocturne,
                                                         DockTheme::lagoon, DockTheme::porcelain,
                                                         DockTheme::orbit};
-QString rawValue(DockTheme theme);
-std::optional<DockTheme> dockThemeFromRaw(const QString& raw);
+QString toString(DockTheme theme);
+std::optional<DockTheme> parseDockTheme(const QString& raw);
 
 // One display's bar.
 struct DockDisplayPreferences {

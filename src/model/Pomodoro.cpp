@@ -4,7 +4,7 @@
 
 namespace ovelin {
 
-QString rawValue(PomodoroSettings::Alert alert) {
+QString toString(PomodoroSettings::Alert alert) {
     switch (alert) {
     case PomodoroSettings::Alert::none:
         return QStringLiteral("none");
@@ -18,9 +18,9 @@ QString rawValue(PomodoroSettings::Alert alert) {
     return {};
 }
 
-std::optional<PomodoroSettings::Alert> alertFromRaw(const QString& raw) {
+std::optional<PomodoroSettings::Alert> parsePomodoroAlert(const QString& raw) {
     for (auto a : PomodoroSettings::allAlerts) {
-        if (rawValue(a) == raw)
+        if (toString(a) == raw)
             return a;
     }
     return std::nullopt;
@@ -34,12 +34,12 @@ bool showsToast(PomodoroSettings::Alert alert) {
     return alert == PomodoroSettings::Alert::toast || alert == PomodoroSettings::Alert::both;
 }
 
-QString rawValue(PomodoroSession::Phase phase) {
+QString toString(PomodoroSession::Phase phase) {
     return phase == PomodoroSession::Phase::focus ? QStringLiteral("focus")
                                                   : QStringLiteral("rest");
 }
 
-std::optional<PomodoroSession::Phase> phaseFromRaw(const QString& raw) {
+std::optional<PomodoroSession::Phase> parsePomodoroPhase(const QString& raw) {
     if (raw == QLatin1String("focus"))
         return PomodoroSession::Phase::focus;
     if (raw == QLatin1String("rest"))

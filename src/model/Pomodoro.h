@@ -21,8 +21,8 @@ struct PomodoroSettings {
     bool operator==(const PomodoroSettings&) const = default;
 };
 
-QString rawValue(PomodoroSettings::Alert alert);
-std::optional<PomodoroSettings::Alert> alertFromRaw(const QString& raw);
+QString toString(PomodoroSettings::Alert alert);
+std::optional<PomodoroSettings::Alert> parsePomodoroAlert(const QString& raw);
 bool playsSound(PomodoroSettings::Alert alert);
 bool showsToast(PomodoroSettings::Alert alert);
 
@@ -52,8 +52,8 @@ struct PomodoroSession {
     bool operator==(const PomodoroSession&) const = default;
 };
 
-QString rawValue(PomodoroSession::Phase phase);
-std::optional<PomodoroSession::Phase> phaseFromRaw(const QString& raw);
+QString toString(PomodoroSession::Phase phase);
+std::optional<PomodoroSession::Phase> parsePomodoroPhase(const QString& raw);
 PomodoroSession::Phase otherPhase(PomodoroSession::Phase phase);
 // Minutes clamped to 1...1440, in seconds.
 double phaseLength(PomodoroSession::Phase phase, const PomodoroSettings& settings);

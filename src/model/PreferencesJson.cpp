@@ -105,7 +105,7 @@ std::optional<PomodoroSettings> decodeSettings(const QJsonObject& o) {
     const auto alertRaw = requiredString(o, "alert");
     if (!focus || !rest || !alertRaw)
         return std::nullopt;
-    const auto alert = alertFromRaw(*alertRaw);
+    const auto alert = parsePomodoroAlert(*alertRaw);
     if (!alert)
         return std::nullopt;
     return PomodoroSettings{*focus, *rest, *alert};
@@ -116,7 +116,7 @@ std::optional<PomodoroSession> decodeSession(const QJsonObject& o) {
     const auto duration = requiredNumber(o, "duration");
     if (!phaseRaw || !duration)
         return std::nullopt;
-    const auto phase = phaseFromRaw(*phaseRaw);
+    const auto phase = parsePomodoroPhase(*phaseRaw);
     if (!phase)
         return std::nullopt;
     PomodoroSession s;
@@ -157,13 +157,13 @@ std::optional<DockDisplayPreferences> decodeDisplay(const QJsonObject& o) {
         return std::nullopt;
 
     DockDisplayPreferences d;
-    const auto position = dockPositionFromRaw(*positionRaw);
+    const auto position = parseDockPosition(*positionRaw);
     if (!position)
         return std::nullopt;
     d.position = *position;
     d.widgets.clear();
     for (const QString& raw : *widgetsRaw) {
-        const auto w = dockWidgetFromRaw(raw);
+        const auto w = parseDockWidget(raw);
         if (!w)
             return std::nullopt;
         d.widgets.append(*w);
@@ -173,7 +173,7 @@ std::optional<DockDisplayPreferences> decodeDisplay(const QJsonObject& o) {
         const auto themeRaw = requiredString(o, "theme");
         if (!themeRaw)
             return std::nullopt;
-        const auto theme = dockThemeFromRaw(*themeRaw);
+        const auto theme = parseDockTheme(*themeRaw);
         if (!theme)
             return std::nullopt;
         d.theme = *theme;
@@ -190,14 +190,14 @@ std::optional<QJsonObject> encodeDisplay(const DockDisplayPreferences& d) {
     if (!finite(d.backgroundOpacity) || !finite(d.iconSize) || !finite(d.barSize))
         return std::nullopt;
     QJsonObject o;
-    o.insert(QStringLiteral("position"), rawValue(d.position));
+    o.insert(QStringLiteral("position"), toString(d.position));
     QJsonArray widgets;
     for (DockWidget w : d.widgets)
-        widgets.append(rawValue(w));
+        widgets.append(toString(w));
     o.insert(QStringLiteral("widgets"), widgets);
     o.insert(QStringLiteral("appPaths"), QJsonArray::fromStringList(d.appPaths));
     if (d.theme)
-        o.insert(QStringLiteral("theme"), rawValue(*d.theme));
+        o.insert(QStringLiteral("theme"), toString(*d.theme));
     o.insert(QStringLiteral("tintHex"), d.tintHex);
     o.insert(QStringLiteral("backgroundHex"), d.backgroundHex);
     o.insert(QStringLiteral("backgroundOpacity"), d.backgroundOpacity);
@@ -310,12 +310,12 @@ std::optional<QByteArray> encode(const DockPreferences& p) {
                  static_cast<qint64>(p.pomodoroSettings->focusMinutes));
         s.insert(QStringLiteral("breakMinutes"),
                  static_cast<qint64>(p.pomodoroSettings->breakMinutes));
-        s.insert(QStringLiteral("alert"), rawValue(p.pomodoroSettings->alert));
+        s.insert(QStringLiteral("alert"), toString(p.pomodoroSettings->alert));
         o.insert(QStringLiteral("pomodoroSettings"), s);
     }
     if (const auto& session = p.pomodoroSession) {
         QJsonObject s;
-        s.insert(QStringLiteral("phase"), rawValue(session->phase));
+        s.insert(QStringLiteral("phase"), toString(session->phase));
         if (!finite(session->duration))
             return std::nullopt;
         s.insert(QStringLiteral("duration"), session->duration);

@@ -69,7 +69,7 @@ const Palette& palette(std::optional<DockTheme> theme) {
 }
 
 QString displayName(DockTheme theme) {
-    QString name = rawValue(theme);
+    QString name = toString(theme);
     if (!name.isEmpty())
         name[0] = name[0].toUpper();
     return name;

@@ -82,24 +82,24 @@ void DockPanel::place(const QRectF& frame, DockPosition position) {
         return;
     restingFrame_ = frame;
     position_ = position;
-    applyVisibility(wantsVisible_, false);
+    applyVisibility(wantsVisible_ ? Visibility::shown : Visibility::hidden, Motion::immediate);
 }
 
-void DockPanel::applyVisibility(bool visible, bool animated) {
+void DockPanel::applyVisibility(Visibility visibility, Motion motion) {
     const std::int64_t token = ++transition_;
-    const bool immediate = !animated || (reduceMotion_ && reduceMotion_());
+    const bool immediate = motion == Motion::immediate || (reduceMotion_ && reduceMotion_());
 
-    if (!visible) {
+    if (visibility == Visibility::hidden) {
         setIgnoresPointer(true);
         applyReservation(false);
         if (immediate) {
-            orderOut();
+            unmapWindow();
             moveNow(hiddenFrame(), 0);
             return;
         }
         animateFrame(hiddenFrame(), 0, hideDurationMs, [this, token] {
             if (transition_ == token)
-                orderOut();
+                unmapWindow();
         });
         return;
     }
@@ -114,13 +114,13 @@ void DockPanel::applyVisibility(bool visible, bool animated) {
         stopAnimation();
         setGeometry(toWindowRect(slide ? hiddenFrame() : restingFrame_));
         setWindowOpacity(slide ? 0 : 1);
-        orderIn();
+        mapWindow();
     }
     if (immediate) {
         moveNow(restingFrame_, 1);
         return;
     }
-    // A show's completion has nothing to do: only a finished hide orders the window out.
+    // A show's completion has nothing to do: only a finished hide unmaps the window.
     animateFrame(restingFrame_, 1, showDurationMs, {});
 }
 
@@ -171,7 +171,7 @@ void DockPanel::stopAnimation() {
     animation->deleteLater();
 }
 
-void DockPanel::orderIn() {
+void DockPanel::mapWindow() {
     if (isVisible())
         return;
     if (QWindow* w = windowHandle())
@@ -179,7 +179,7 @@ void DockPanel::orderIn() {
     show();
 }
 
-void DockPanel::orderOut() {
+void DockPanel::unmapWindow() {
     if (isVisible())
         hide();
 }

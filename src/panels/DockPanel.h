@@ -34,15 +34,17 @@ public:
     void setWantsVisible(bool on);
     QRectF restingFrame() const { return restingFrame_; }
     DockPosition position() const { return position_; }
-    // Grows by one on every applyVisibility(); a finished hide orders the window out only when
+    // Grows by one on every applyVisibility(); a finished hide unmaps the window only when
     // no later transition has started.
     std::int64_t transition() const { return transition_; }
 
     // Records the resting frame and edge and re-applies the wanted visibility at once.
     // Does nothing when both are unchanged.
     void place(const QRectF& frame, DockPosition position);
-    // Moves the window to its shown or hidden frame and opacity, ordering it in or out.
-    void applyVisibility(bool visible, bool animated);
+    // Moves the window to its shown or hidden frame and opacity, mapping or unmapping it.
+    enum class Visibility { shown, hidden };
+    enum class Motion { animated, immediate };
+    void applyVisibility(Visibility visibility, Motion motion);
 
     QRectF hiddenFrame() const;
     // Whether pointer input currently passes through to the windows behind.
@@ -66,8 +68,8 @@ private:
                       std::function<void()> completion);
     void moveNow(const QRectF& to, double alpha);
     void stopAnimation();
-    void orderIn();
-    void orderOut();
+    void mapWindow();
+    void unmapWindow();
     void setIgnoresPointer(bool ignore);
     void applyReservation(bool shown);
 

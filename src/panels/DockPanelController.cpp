@@ -44,7 +44,8 @@ void DockPanelController::setVisibility(DockPanel& panel, bool visible) {
     if (panel.wantsVisible() == visible)
         return;
     panel.setWantsVisible(visible);
-    panel.applyVisibility(visible, true);
+    panel.applyVisibility(visible ? DockPanel::Visibility::shown : DockPanel::Visibility::hidden,
+                          DockPanel::Motion::animated);
 }
 
 void DockPanelController::refresh(DockAppModel& model) {
@@ -75,7 +76,7 @@ void DockPanelController::refresh(DockAppModel& model) {
         }
         DockPanel& stale = *it->second;
         stale.setWantsVisible(false);
-        stale.applyVisibility(false, false);
+        stale.applyVisibility(DockPanel::Visibility::hidden, DockPanel::Motion::immediate);
         stale.close();
         greeting_.erase(it->first);
         qCDebug(lcPanels).noquote() << "bar closed for vanished display" << it->first;
@@ -108,7 +109,7 @@ void DockPanelController::refresh(DockAppModel& model) {
         if (!model.preferences().autoHide || greeting_.count(id)) {
             DockPanel& fresh = *panels_.at(id);
             fresh.setWantsVisible(true);
-            fresh.applyVisibility(true, false);
+            fresh.applyVisibility(DockPanel::Visibility::shown, DockPanel::Motion::immediate);
         }
     }
     if (greetNewPanels_) {

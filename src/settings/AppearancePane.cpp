@@ -42,7 +42,7 @@ AppearancePane::AppearancePane(DockAppModel& model, CityDraft& cityDraft, QWidge
     row->setSpacing(8);
     for (DockTheme theme : allDockThemes) {
         auto* button = new ThemeButton(theme);
-        button->setObjectName(QStringLiteral("theme_") + rawValue(theme));
+        button->setObjectName(QStringLiteral("theme_") + toString(theme));
         connect(button, &ThemeButton::clicked, this, [this, theme] {
             // Choosing a theme, even the current one, rewrites the display's three colours.
             const Palette& pal = ovelin::palette(theme);

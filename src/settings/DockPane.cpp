@@ -29,7 +29,7 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     position_ = new QComboBox;
     position_->setObjectName(QStringLiteral("position"));
     for (DockPosition position : allDockPositions)
-        position_->addItem(positionLabel(position), rawValue(position));
+        position_->addItem(positionLabel(position), toString(position));
     connect(position_, &QComboBox::activated, this,
             [this](int i) { model_.setPosition(allDockPositions[std::size_t(i)]); });
     behaviorForm->addRow(QStringLiteral("Position"), position_);
@@ -116,7 +116,7 @@ void DockPane::sync() {
     const DockDisplayPreferences config = model_.activeDisplayPreferences();
     {
         const QSignalBlocker blocker(position_);
-        position_->setCurrentIndex(position_->findData(rawValue(config.position)));
+        position_->setCurrentIndex(position_->findData(toString(config.position)));
     }
     {
         const QSignalBlocker blocker(autoHide_);

@@ -53,7 +53,7 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
     for (DockWidget widget : allDockWidgets) {
         const WidgetLabel label = widgetLabel(widget);
         auto* box = new QCheckBox(label.title);
-        box->setObjectName(QStringLiteral("wizardWidget_") + rawValue(widget));
+        box->setObjectName(QStringLiteral("wizardWidget_") + toString(widget));
         box->setIcon(symbolIcon(label.symbol, text));
         connect(box, &QCheckBox::clicked, this,
                 [this, widget](bool on) { model_.setWidget(widget, on); });
@@ -71,7 +71,7 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
     position_->setObjectName(QStringLiteral("wizardPosition"));
     position_->setFixedWidth(200);
     for (DockPosition position : allDockPositions)
-        position_->addItem(positionLabel(position), rawValue(position));
+        position_->addItem(positionLabel(position), toString(position));
     connect(position_, &QComboBox::activated, this,
             [this](int i) { model_.setPosition(allDockPositions[std::size_t(i)]); });
     form->addRow(QStringLiteral("Position"), position_);
@@ -144,7 +144,7 @@ void SetupWizard::sync() {
         it.value()->setChecked(config.widgets.contains(it.key()));
     }
     const QSignalBlocker blocker(position_);
-    position_->setCurrentIndex(position_->findData(rawValue(config.position)));
+    position_->setCurrentIndex(position_->findData(toString(config.position)));
     whereItLives_->setVisible(model_.preferences().autoHide);
     whereItLives_->setText(QStringLiteral("Move the pointer to the %1 edge to show the Dock.")
                                .arg(positionLabel(config.position).toLower()));

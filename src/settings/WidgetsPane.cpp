@@ -73,7 +73,7 @@ WidgetsPane::WidgetsPane(DockAppModel& model, std::function<void()> onAccessGran
     alert_ = new QComboBox;
     alert_->setObjectName(QStringLiteral("alert"));
     for (PomodoroSettings::Alert alert : PomodoroSettings::allAlerts)
-        alert_->addItem(alertLabel(alert), rawValue(alert));
+        alert_->addItem(alertLabel(alert), toString(alert));
     connect(alert_, &QComboBox::activated, this, [this](int i) {
         const PomodoroSettings::Alert alert = PomodoroSettings::allAlerts[std::size_t(i)];
         model_.updatePomodoroSettings([alert](PomodoroSettings& s) { s.alert = alert; });
@@ -134,7 +134,7 @@ void WidgetsPane::sync() {
         breakMinutes_->setText(locale.toString(qlonglong(settings.breakMinutes)));
     shownPomodoro_ = settings;
     const QSignalBlocker blocker(alert_);
-    alert_->setCurrentIndex(alert_->findData(rawValue(settings.alert)));
+    alert_->setCurrentIndex(alert_->findData(toString(settings.alert)));
 }
 
 void WidgetsPane::rebuildWidgets(const QList<DockWidget>& enabled) {
@@ -153,7 +153,7 @@ void WidgetsPane::rebuildWidgets(const QList<DockWidget>& enabled) {
         const WidgetLabel label = widgetLabel(widget);
         const qsizetype index = enabled.indexOf(widget);
         auto* row = new QWidget;
-        row->setObjectName(QStringLiteral("widgetRow_") + rawValue(widget));
+        row->setObjectName(QStringLiteral("widgetRow_") + toString(widget));
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(0, 2, 0, 2);
         auto* toggle = new QCheckBox(label.title);

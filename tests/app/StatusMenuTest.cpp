@@ -129,7 +129,7 @@ TEST_F(StatusMenuTest, ShowAndHideDockTouchOnlyPanelsThatChange) {
     DockPanel* second = controller.panels().last();
 
     first->setWantsVisible(false);
-    first->applyVisibility(false, false);
+    first->applyVisibility(DockPanel::Visibility::hidden, DockPanel::Motion::immediate);
     const auto untouched = second->transition();
     action("Show Dock")->trigger();
     EXPECT_TRUE(first->isVisible());
@@ -145,7 +145,7 @@ TEST_F(StatusMenuTest, ShowAndHideDockTouchOnlyPanelsThatChange) {
 
 TEST_F(StatusMenuTest, TerminationOrdersEveryBarOutAtOnce) {
     controller.refresh(*shell.model);
-    menu.orderOutAll();
+    menu.hideAll();
     for (DockPanel* p : controller.panels()) {
         EXPECT_FALSE(p->isVisible());
         EXPECT_EQ(p->animation(), nullptr);

@@ -175,7 +175,7 @@ TEST_F(DockPanelControllerTest, AsksThePointerMonitorOnlyForWhatVisibilityCanUse
     EXPECT_TRUE(pointer.areas.isEmpty());
     DockPanel* a = controller.panel("DP-1");
     a->setWantsVisible(false);
-    a->applyVisibility(false, false);
+    a->applyVisibility(DockPanel::Visibility::hidden, DockPanel::Motion::immediate);
     EXPECT_TRUE(pointer.following);
     pointer.emitEvent(QPointF(10, 10));
     QCoreApplication::processEvents();
@@ -217,7 +217,7 @@ TEST_F(DockPanelControllerTest, WithAutoHideOffAPassShowsEveryPanel) {
     controller.refresh(*model);
     for (DockPanel* p : controller.panels()) {
         p->setWantsVisible(false);
-        p->applyVisibility(false, true);
+        p->applyVisibility(DockPanel::Visibility::hidden, DockPanel::Motion::animated);
     }
     pointer.emitEvent(QPointF(10, 10));
     QCoreApplication::processEvents();
@@ -288,10 +288,10 @@ TEST_F(DockPanelControllerTest, ABarThatStaysReservesItsEdgeAndOneThatHidesDoesN
     EXPECT_FALSE(controller.panel("DP-2")->reservedNow());
 
     a->setWantsVisible(false);
-    a->applyVisibility(false, false);
+    a->applyVisibility(DockPanel::Visibility::hidden, DockPanel::Motion::immediate);
     EXPECT_FALSE(a->reservedNow());
     a->setWantsVisible(true);
-    a->applyVisibility(true, false);
+    a->applyVisibility(DockPanel::Visibility::shown, DockPanel::Motion::immediate);
     EXPECT_TRUE(a->reservedNow());
 
     model->setAutoHide(true);

@@ -58,7 +58,7 @@ TEST_F(DockPanelTest, PlacingMovesAtOnceKeepingTheWantedVisibility) {
 TEST_F(DockPanelTest, ShowingANewPanelSlidesInFromTheHiddenFrame) {
     panel.place(resting, DockPosition::bottom);
     panel.setWantsVisible(true);
-    panel.applyVisibility(true, true);
+    panel.applyVisibility(DockPanel::Visibility::shown, DockPanel::Motion::animated);
 
     EXPECT_TRUE(panel.isVisible());
     EXPECT_EQ(panel.geometry(), QRect(400, 924, 600, 86));
@@ -79,7 +79,7 @@ TEST_F(DockPanelTest, ShowingANewPanelSlidesInFromTheHiddenFrame) {
 TEST_F(DockPanelTest, HidingStaysOnScreenUntilTheSlideEnds) {
     placeShown();
     panel.setWantsVisible(false);
-    panel.applyVisibility(false, true);
+    panel.applyVisibility(DockPanel::Visibility::hidden, DockPanel::Motion::animated);
 
     EXPECT_TRUE(panel.ignoresPointer());
     EXPECT_TRUE(panel.isVisible());
@@ -98,11 +98,11 @@ TEST_F(DockPanelTest, HidingStaysOnScreenUntilTheSlideEnds) {
 TEST_F(DockPanelTest, ShowingBeforeAFinishedHideRunsItsCompletionKeepsTheWindow) {
     placeShown();
     panel.setWantsVisible(false);
-    panel.applyVisibility(false, true);
+    panel.applyVisibility(DockPanel::Visibility::hidden, DockPanel::Motion::animated);
     // The hide ends and queues its completion; a show starts before the completion runs.
     panel.animation()->setCurrentTime(panel.animation()->duration());
     panel.setWantsVisible(true);
-    panel.applyVisibility(true, true);
+    panel.applyVisibility(DockPanel::Visibility::shown, DockPanel::Motion::animated);
     runPendingTasks();
     EXPECT_TRUE(panel.isVisible());
     finishAnimation(panel);
@@ -113,12 +113,12 @@ TEST_F(DockPanelTest, ShowingBeforeAFinishedHideRunsItsCompletionKeepsTheWindow)
 TEST_F(DockPanelTest, ShowingDuringAHideStartsFromWhereTheWindowIs) {
     placeShown();
     panel.setWantsVisible(false);
-    panel.applyVisibility(false, true);
+    panel.applyVisibility(DockPanel::Visibility::hidden, DockPanel::Motion::animated);
     panel.animation()->setCurrentTime(80);
     const QRect midway = panel.geometry();
 
     panel.setWantsVisible(true);
-    panel.applyVisibility(true, true);
+    panel.applyVisibility(DockPanel::Visibility::shown, DockPanel::Motion::animated);
     EXPECT_EQ(panel.geometry(), midway);
     EXPECT_FALSE(panel.ignoresPointer());
     finishAnimation(panel);
@@ -137,14 +137,18 @@ TEST_F(DockPanelTest, ReduceMotionAndUnanimatedChangesAreImmediate) {
         reduceMotion = c.reduceMotion;
         panel.place(resting, DockPosition::left);
         panel.setWantsVisible(true);
-        panel.applyVisibility(true, c.animated);
+        panel.applyVisibility(DockPanel::Visibility::shown, c.animated
+                                                                ? DockPanel::Motion::animated
+                                                                : DockPanel::Motion::immediate);
         EXPECT_EQ(panel.animation(), nullptr);
         EXPECT_TRUE(panel.isVisible());
         EXPECT_EQ(panel.geometry(), QRect(400, 900, 600, 86));
         EXPECT_EQ(panel.windowOpacity(), 1);
 
         panel.setWantsVisible(false);
-        panel.applyVisibility(false, c.animated);
+        panel.applyVisibility(DockPanel::Visibility::hidden, c.animated
+                                                                 ? DockPanel::Motion::animated
+                                                                 : DockPanel::Motion::immediate);
         EXPECT_EQ(panel.animation(), nullptr);
         EXPECT_FALSE(panel.isVisible());
         EXPECT_EQ(panel.geometry(), QRect(376, 900, 600, 86));
@@ -157,7 +161,7 @@ TEST_F(DockPanelTest, ShownPanelTakesThePointerHiddenOneLetsItThrough) {
     placeShown();
     EXPECT_FALSE(panel.ignoresPointer());
     panel.setWantsVisible(false);
-    panel.applyVisibility(false, false);
+    panel.applyVisibility(DockPanel::Visibility::hidden, DockPanel::Motion::immediate);
     EXPECT_TRUE(panel.ignoresPointer());
 }
 

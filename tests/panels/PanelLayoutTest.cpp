@@ -39,7 +39,7 @@ TEST(PanelLayout, RestingFrameSitsCentredTenPointsFromItsEdge) {
         {DockPosition::right, 1920 + 1280 - t - 10, 30 + 497 - lv / 2, t, lv},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(rawValue(c.position).toStdString());
+        SCOPED_TRACE(toString(c.position).toStdString());
         EXPECT_EQ(restingFrame(a, config(c.position), 3), QRectF(c.x, c.y, c.width, c.height));
     }
 }

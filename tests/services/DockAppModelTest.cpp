@@ -70,7 +70,7 @@ protected:
     }
 };
 
-// MARK: creation and persistence
+// creation and persistence.
 
 TEST_F(DockAppModelTest, StartsFromDefaultsWhenNothingOrNothingValidIsStored) {
     const std::optional<QByteArray> cases[] = {
@@ -170,7 +170,7 @@ TEST_F(DockAppModelTest, DelayedSavesWriteOnceAfterABurstAndOnFlushOrDestruction
     EXPECT_DOUBLE_EQ(stored().displays.value("DP-1").iconSize, 54);
 }
 
-// MARK: display configurations
+// display configurations.
 
 TEST_F(DockAppModelTest, SettersClampNormaliseSaveAndRefresh) {
     DockDisplayPreferences seeded;
@@ -314,7 +314,7 @@ TEST_F(DockAppModelTest, SystemDockSettingsGoThroughTheWorkspace) {
     EXPECT_FALSE(m.launchItemError());
 }
 
-// MARK: pinned applications and widgets
+// pinned applications and widgets.
 
 TEST_F(DockAppModelTest, PinAcceptsOnlyLocalDesktopEntries) {
     const QUrl refused[] = {
@@ -479,7 +479,7 @@ TEST_F(DockAppModelTest, WidgetListEdits) {
     }
 }
 
-// MARK: launching and locations
+// launching and locations.
 
 TEST_F(DockAppModelTest, LaunchActivatesARunningApplicationFirst) {
     DockAppModel& m = make();
@@ -529,7 +529,7 @@ TEST_F(DockAppModelTest, SystemLocationsByName) {
     EXPECT_EQ(store.saveCount, 0);
 }
 
-// MARK: activity meters
+// activity meters.
 
 TEST_F(DockAppModelTest, RefreshTimersRunOnlyWhileAShownTileNeedsThem) {
     using W = DockWidget;
@@ -707,7 +707,7 @@ TEST_F(DockAppModelTest, RunningApplicationsAreStandardisedAndFollowTheWorkspace
     EXPECT_EQ(changed.count(), 1);
 }
 
-// MARK: pomodoro
+// pomodoro.
 
 TEST_F(DockAppModelTest, StartPauseResumeStoresEveryStep) {
     DockPreferences p;
@@ -747,7 +747,7 @@ TEST_F(DockAppModelTest, PhaseEndAlerts) {
                           {Alert::toast, false, true},
                           {Alert::both, true, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(rawValue(c.alert).toStdString());
+        SCOPED_TRACE(toString(c.alert).toStdString());
         sounds.played.clear();
         DockPreferences p;
         p.pomodoroSettings = PomodoroSettings{25, 5, c.alert};
@@ -854,7 +854,7 @@ TEST_F(DockAppModelTest, PausingAReadySessionOnlyStoresItAgain) {
     EXPECT_TRUE(sounds.played.isEmpty());
 }
 
-// MARK: weather city
+// weather city.
 
 TEST_F(DockAppModelTest, ManualCityIsStoredAsTyped) {
     DockAppModel& m = make();

@@ -89,7 +89,7 @@ protected:
     }
 };
 
-// MARK: the two requests
+// the two requests.
 
 TEST_F(WeatherServiceTest, CityIsResolvedThenItsForecastLoads) {
     city = QStringLiteral(" Cordoba\n");
@@ -163,7 +163,7 @@ TEST(OpenMeteoRequestTest, BaseAddressSettings) {
     EXPECT_EQ(o.locale.language, "en");
 }
 
-// MARK: freshness
+// freshness.
 
 TEST_F(WeatherServiceTest, ASuccessIsReusedForAnHour) {
     location.fix(1, 2);
@@ -212,7 +212,7 @@ TEST_F(WeatherServiceTest, BlankCityWithoutLocationAsksForOne) {
     EXPECT_TRUE(server.requests.isEmpty());
 }
 
-// MARK: broken servers and replies
+// broken servers and replies.
 
 TEST_F(WeatherServiceTest, BrokenForecastsReportUnavailableAndLoadNothing) {
     const QByteArray huge = "{\"current\":{\"temperature_2m\":1,\"weather_code\":0},\"pad\":\"" +
@@ -332,7 +332,7 @@ TEST_F(WeatherServiceTest, ANewLoadCancelsTheOneInFlight) {
     EXPECT_EQ(statuses, QStringList{WeatherService::unavailableText});
 }
 
-// MARK: location callbacks
+// location callbacks.
 
 TEST_F(WeatherServiceTest, AuthorizationOutcomes) {
     struct Case {
@@ -390,7 +390,7 @@ TEST_F(WeatherServiceTest, FailedFixSaysLocationUnavailableOnlyWithoutAlternativ
     EXPECT_EQ(service->lastKnownLocation(), (Coordinate{3, 4}));
 }
 
-// MARK: the dock model delegates
+// the dock model delegates.
 
 class WeatherModelTest : public WeatherServiceTest, protected FakePlatform {
 protected:

@@ -41,7 +41,7 @@ QWidget* pinnedRow(const QWidget& root, const QString& path) {
     return nullptr;
 }
 
-// MARK: Dock pane
+// Dock pane.
 
 TEST_F(SettingsControlsTest, DockPaneControlsCallTheModel) {
     seedComplete(DockDisplayPreferences());
@@ -255,7 +255,7 @@ TEST_F(SettingsControlsTest, PickerShowsInstalledApplicationsByNameAndSearches) 
     EXPECT_EQ(storedDisplay("DP-1").appPaths, QStringList{zed});
 }
 
-// MARK: Widgets pane
+// Widgets pane.
 
 struct WidgetRow {
     QString name;
@@ -422,7 +422,7 @@ TEST_F(SettingsControlsTest, ClosingTheWindowWithAMinutesFieldInFocusStoresNothi
     EXPECT_EQ(stored().effectivePomodoroSettings().focusMinutes, 25);
 }
 
-// MARK: Appearance pane
+// Appearance pane.
 
 TEST_F(SettingsControlsTest, ThemeChoiceRewritesTheThreeColoursAndKeepsTheRest) {
     DockDisplayPreferences custom;
@@ -439,10 +439,10 @@ TEST_F(SettingsControlsTest, ThemeChoiceRewritesTheThreeColoursAndKeepsTheRest) 
     EXPECT_TRUE(find<ThemeButton>("theme_graphite")->isSelected()); // no theme reads as graphite
 
     for (DockTheme theme : allDockThemes) {
-        SCOPED_TRACE(rawValue(theme).toStdString());
+        SCOPED_TRACE(toString(theme).toStdString());
         // Fine-tuning first, so that choosing the current theme is seen to undo it.
         model->updateActiveDisplay([](DockDisplayPreferences& d) { d.tintHex = "123456"; });
-        find<ThemeButton>(QStringLiteral("theme_") + rawValue(theme))->click();
+        find<ThemeButton>(QStringLiteral("theme_") + toString(theme))->click();
         const Palette& pal = palette(theme);
         DockDisplayPreferences expected = custom;
         expected.theme = theme;
@@ -451,7 +451,7 @@ TEST_F(SettingsControlsTest, ThemeChoiceRewritesTheThreeColoursAndKeepsTheRest) 
         expected.backgroundOpacity = pal.opacity;
         EXPECT_EQ(storedDisplay("DP-1"), expected);
         for (DockTheme other : allDockThemes)
-            EXPECT_EQ(find<ThemeButton>(QStringLiteral("theme_") + rawValue(other))->isSelected(),
+            EXPECT_EQ(find<ThemeButton>(QStringLiteral("theme_") + toString(other))->isSelected(),
                       other == theme);
         const bool orbit = theme == DockTheme::orbit;
         EXPECT_EQ(find<QWidget>("backgroundOpacity")->isEnabled(), !orbit);

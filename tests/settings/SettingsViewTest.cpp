@@ -104,13 +104,13 @@ TEST_F(SettingsViewTest, PickingAnotherDisplaySwitchesEveryPane) {
     EXPECT_EQ(storedDisplay("DP-1").position, DockPosition::left);
 }
 
-// MARK: setup wizard
+// setup wizard.
 
 TEST_F(SettingsViewTest, WizardEditsOnlyTheSelectedDisplayAtOnce) {
     show();
     for (DockWidget w : allDockWidgets) {
-        auto* box = find<QCheckBox>(QStringLiteral("wizardWidget_") + rawValue(w));
-        EXPECT_EQ(box->isChecked(), w != DockWidget::appleMusic) << rawValue(w).toStdString();
+        auto* box = find<QCheckBox>(QStringLiteral("wizardWidget_") + toString(w));
+        EXPECT_EQ(box->isChecked(), w != DockWidget::appleMusic) << toString(w).toStdString();
     }
     auto* position = find<QComboBox>("wizardPosition");
     EXPECT_EQ(position->currentText(), "Bottom");
@@ -181,7 +181,7 @@ TEST_F(SettingsViewTest, StartUsingDockCompletesSetupThenClosesOrStaysOnTheDockP
     }
 }
 
-// MARK: window controller
+// window controller.
 
 class SettingsWindowTest : public SettingsFixture {
 protected:
