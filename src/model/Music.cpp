@@ -2,6 +2,22 @@
 
 namespace ovelin {
 
+std::optional<double> playerNumber(const QVariant& value) {
+    switch (value.metaType().id()) {
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return value.toDouble();
+    default:
+        return std::nullopt;
+    }
+}
+
 QString displayName(MusicPlayer player) {
     return player == MusicPlayer::spotify ? QStringLiteral("Spotify")
                                           : QStringLiteral("Apple Music");

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 #include <array>
 #include <optional>
 
@@ -21,6 +22,10 @@ QString displayName(MusicPlayer player);
 DockWidget widget(MusicPlayer player);
 
 enum class MusicCommand { previous, playPause, next };
+
+// A number as a player sends it: any integer type (Spotify: uint64) or a double; nothing for
+// anything else (text, lists, no value).
+std::optional<double> playerNumber(const QVariant& value);
 
 struct MusicPlayback {
     struct Progress {

@@ -13,23 +13,6 @@ namespace {
 constexpr qsizetype kCoverCacheSize = 8;
 constexpr double kMicroseconds = 1'000'000.0;
 
-// Players send lengths and positions as whatever integer type they like (Spotify: uint64).
-std::optional<double> number(const QVariant& value) {
-    switch (value.metaType().id()) {
-    case QMetaType::UChar:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return value.toDouble();
-    default:
-        return std::nullopt;
-    }
-}
-
 // The title of the track the report describes; nothing when stopped or without a title.
 std::optional<QString> trackTitle(const PlayerReport& report) {
     if (report.outcome != PlayerReport::Outcome::ok ||
@@ -148,7 +131,7 @@ MusicPlayback MusicService::playbackFrom(MusicPlayer player, const PlayerReport&
     playback.artist = artistOf(report.metadata.value(QStringLiteral("xesam:artist")));
     playback.isPlaying = report.playbackStatus == QLatin1String("Playing");
     const std::optional<double> length =
-        number(report.metadata.value(QStringLiteral("mpris:length")));
+        playerNumber(report.metadata.value(QStringLiteral("mpris:length")));
     if (length && report.position && std::isfinite(*length) && *length > 0 &&
         std::isfinite(*report.position)) {
         // A length of a few denormal microseconds is 0 s once divided: no progress to draw.

@@ -46,22 +46,6 @@ QVariant plain(QVariant value, int depth = 0) {
     return {};
 }
 
-std::optional<double> number(const QVariant& value) {
-    switch (value.metaType().id()) {
-    case QMetaType::UChar:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return value.toDouble();
-    default:
-        return std::nullopt;
-    }
-}
-
 // Errors that mean the player is gone rather than broken.
 bool isGone(const QString& error) {
     return error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
@@ -101,7 +85,7 @@ PlayerReport reportFrom(const QDBusMessage& reply) {
     const QVariant metadata = properties->value(QStringLiteral("Metadata"));
     if (metadata.metaType() == QMetaType::fromType<QVariantMap>())
         report.metadata = metadata.toMap();
-    report.position = number(properties->value(QStringLiteral("Position")));
+    report.position = playerNumber(properties->value(QStringLiteral("Position")));
     return report;
 }
 
