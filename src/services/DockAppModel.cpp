@@ -1,18 +1,12 @@
 #include "services/DockAppModel.h"
 
 #include "model/DisplayIdentifier.h"
-#include "model/PreferencesJson.h"
 #include "services/CalendarService.h"
-#include "services/DeferredWrite.h"
 #include "services/MusicService.h"
 #include "services/PinnablePath.h"
 #include "services/WeatherService.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QMetaObject>
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace ovelin {
@@ -22,70 +16,41 @@ namespace {
 constexpr int kRefreshIntervalMs = 5000;
 constexpr int kWidgetRefreshIntervalMs = 30000;
 
-// "." and ".." resolved, relative paths made absolute: the one spelling a path is compared in.
-QString standardizedPath(const QString& path) {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-// The file's name without its last extension, as messages name an application.
-QString displayBaseName(const QString& path) {
-    return QFileInfo(QDir::cleanPath(path)).completeBaseName();
-}
-
-QString couldNotOpen(const QString& name) {
-    return QStringLiteral("Could not open %1.").arg(name);
-}
-
-// Share of non-idle time between two cumulative tick samples (user, system, idle, nice), in
-// percent. Nothing when the samples cannot be compared: different lengths, or a counter that
-// went backwards (a reset or wrap), which would otherwise turn into a huge bogus delta.
-std::optional<double> cpuLoadBetween(const QList<std::uint64_t>& previous,
-                                     const QList<std::uint64_t>& current) {
-    constexpr qsizetype kIdle = 2;
-    if (previous.size() != current.size() || current.size() <= kIdle)
-        return std::nullopt;
-    long double total = 0;
-    for (qsizetype i = 0; i < current.size(); ++i) {
-        if (current[i] < previous[i])
-            return std::nullopt;
-        total += static_cast<long double>(current[i] - previous[i]);
-    }
-    if (total <= 0)
-        return 0.0;
-    const long double idle = static_cast<long double>(current[kIdle] - previous[kIdle]);
-    return std::clamp(static_cast<double>((total - idle) / total * 100), 0.0, 100.0);
-}
-
 } // namespace
 
 DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent)
     : QObject(parent), services_(services),
-      saver_(new DeferredWrite([this] { writeDocument(); }, this)) {
+      document_(new PreferencesDocument(*services.store, this)),
+      applications_(new Applications(*services.workspace, this)),
+      meters_(new ActivityMeters(services.samplers, *services.clock, this)),
+      pomodoro_(new PomodoroTimer(
+          document_->values(), *services.clock, services.sounds, [this] { document_->commit(); },
+          this)) {
     Q_ASSERT(services_.store && services_.clock && services_.screens && services_.workspace);
 
-    // A missing or undecodable document starts the first run silently; the stored bytes stay
-    // untouched until the next save.
-    if (std::optional<QByteArray> data = services_.store->load()) {
-        if (std::optional<DockPreferences> decoded = PreferencesJson::decode(*data))
-            preferences_ = std::move(*decoded);
-    }
     const std::optional<ScreenInfo> main = services_.screens->mainScreen();
     selectedDisplayID_ = main ? main->id : DisplayIdentifier::mainFallback;
-    pomodoro_ = new PomodoroTimer(
-        preferences_, *services_.clock, services_.sounds,
-        [this] {
-            save();
-            Q_EMIT preferencesChanged();
-        },
-        this);
+
+    connect(document_, &PreferencesDocument::changed, this, &DockAppModel::preferencesChanged);
+    connect(document_, &PreferencesDocument::saveErrorChanged, this,
+            &DockAppModel::saveErrorChanged);
     connect(pomodoro_, &PomodoroTimer::remainingChanged, this,
             &DockAppModel::timerRemainingChanged);
     connect(pomodoro_, &PomodoroTimer::toastRequested, this, &DockAppModel::pomodoroToastRequested);
+    connect(applications_, &Applications::runningPathsChanged, this,
+            &DockAppModel::runningApplicationPathsChanged);
+    connect(applications_, &Applications::runningGroupsChanged, this,
+            &DockAppModel::runningWindowGroupsChanged);
+    connect(applications_, &Applications::urgencyChanged, this, &DockAppModel::urgencyChanged);
+    connect(applications_, &Applications::openFailed, this, &DockAppModel::reportOpenFailure);
+    connect(meters_, &ActivityMeters::cpuLoadChanged, this, &DockAppModel::cpuLoadChanged);
+    connect(meters_, &ActivityMeters::memoryUsageChanged, this, &DockAppModel::memoryUsageChanged);
+    connect(meters_, &ActivityMeters::networkRateChanged, this, &DockAppModel::networkRateChanged);
 
     // The workspace reports window-list changes as they happen; follow them at once rather than
     // waiting for the next five-second refresh.
-    connect(services_.workspace, &Workspace::runningApplicationsChanged, this,
-            &DockAppModel::refreshRunningApplications);
+    connect(services_.workspace, &Workspace::runningApplicationsChanged, applications_,
+            &Applications::refresh);
     if (services_.music)
         connect(services_.music, &MusicService::playbackRead, this, &DockAppModel::updatePlayback);
 
@@ -118,81 +83,44 @@ void DockAppModel::refreshPanels() {
 // Persistence and display configurations.
 
 void DockAppModel::save() {
-    saver_->request();
+    document_->save();
 }
 
 void DockAppModel::setSaveDelay(int ms) {
-    saver_->setDelay(ms);
+    document_->setSaveDelay(ms);
 }
 
 void DockAppModel::flushSave() {
-    saver_->flush();
-}
-
-void DockAppModel::writeDocument() {
-    // An unencodable document (a non-finite number) or a failed write keeps the in-memory
-    // change; the next successful save writes it. A failed write is told to the user.
-    std::optional<QByteArray> data = PreferencesJson::encode(preferences_);
-    if (!data)
-        return;
-    std::optional<QString> error;
-    if (!services_.store->save(*data))
-        error = QStringLiteral("Settings could not be saved (the disk may be full or read-only). "
-                               "The last saved settings are kept; the next change tries again.");
-    if (error != saveError_) {
-        saveError_ = std::move(error);
-        Q_EMIT saveErrorChanged();
-    }
+    document_->flush();
 }
 
 DockDisplayPreferences DockAppModel::activeDisplayPreferences() const {
-    return preferencesFor(selectedDisplayID_);
+    return document_->display(selectedDisplayID_);
 }
 
 DockDisplayPreferences DockAppModel::preferencesFor(const QString& displayID) const {
-    // The stored document is read as written (a hand edit may say barSize 0 or 1e308); what
-    // bars and panes are given is always within the ranges they are drawn in.
-    DockDisplayPreferences config =
-        preferences_.displays.value(displayID, DockDisplayPreferences());
-    const DockDisplayPreferences defaults;
-    for (auto [value, fallback] :
-         {std::pair{&config.barSize, defaults.barSize},
-          std::pair{&config.iconSize, defaults.iconSize},
-          std::pair{&config.backgroundOpacity, defaults.backgroundOpacity}}) {
-        if (!std::isfinite(*value))
-            *value = fallback;
-    }
-    config.normalize();
-    return config;
+    return document_->display(displayID);
 }
 
 void DockAppModel::ensureDisplayConfigurations() {
     const std::optional<ScreenInfo> main = services_.screens->mainScreen();
     if (!main)
         return;
-    const DockDisplayPreferences templateConfig = preferencesFor(main->id);
-    bool added = false;
-    for (const ScreenInfo& screen : services_.screens->screens()) {
-        if (!preferences_.displays.contains(screen.id)) {
-            preferences_.displays.insert(screen.id, templateConfig);
-            added = true;
-        }
-    }
-    if (added) {
-        save();
-        Q_EMIT preferencesChanged();
-    }
+    QList<QString> ids;
+    for (const ScreenInfo& screen : services_.screens->screens())
+        ids << screen.id;
+    document_->addDisplays(ids, main->id);
 }
 
 void DockAppModel::completeSetup() {
     const std::optional<ScreenInfo> main = services_.screens->mainScreen();
     const QString id = main ? main->id : DisplayIdentifier::mainFallback;
-    if (!preferences_.displays.contains(id))
-        preferences_.displays.insert(id, DockDisplayPreferences());
-    preferences_.setupComplete = true;
+    DockPreferences& document = document_->values();
+    if (!document.displays.contains(id))
+        document.displays.insert(id, DockDisplayPreferences());
+    document.setupComplete = true;
     setSelectedDisplayID(id);
-    save();
-    Q_EMIT preferencesChanged();
+    document_->commit();
     ensureDisplayConfigurations();
     registerLaunchAtLogin();
     fetchMusicPlayback();
@@ -222,9 +150,7 @@ void DockAppModel::setBackgroundOpacity(double value) {
 }
 
 void DockAppModel::setAutoHide(bool on) {
-    preferences_.autoHide = on;
-    save();
-    Q_EMIT preferencesChanged();
+    document_->edit([on](DockPreferences& p) { p.autoHide = on; });
     refreshPanels();
 }
 
@@ -234,17 +160,8 @@ void DockAppModel::updateActiveDisplay(const std::function<void(DockDisplayPrefe
 
 void DockAppModel::updateDisplay(const QString& displayID,
                                  const std::function<void(DockDisplayPreferences&)>& change) {
-    DockDisplayPreferences config = preferencesFor(displayID);
-    change(config);
-    config.normalize();
-    // A non-finite size or opacity could never be encoded, and would make every later save of
-    // the whole document fail; such a change is dropped instead.
-    if (!PreferencesJson::encodeDisplay(config))
-        return;
-    preferences_.displays.insert(displayID, config);
-    save();
-    Q_EMIT preferencesChanged();
-    refreshPanels();
+    if (document_->updateDisplay(displayID, change))
+        refreshPanels();
 }
 
 void DockAppModel::registerLaunchAtLogin() {
@@ -261,8 +178,8 @@ bool DockAppModel::launchesAtLogin() const {
 void DockAppModel::setLaunchAtLogin(bool on) {
     if (!services_.loginItems)
         return;
-    preferences_.launchAtLogin = on;
-    save();
+    document_->values().launchAtLogin = on;
+    document_->save();
     if (on)
         registerLaunchAtLogin();
     else {
@@ -304,12 +221,7 @@ void DockAppModel::removePinnedApplication(const QString& path) {
 
 void DockAppModel::movePinnedApplication(const QString& path, int offset) {
     updateActiveDisplay([&path, offset](DockDisplayPreferences& d) {
-        const qsizetype i = d.appPaths.indexOf(path);
-        if (i < 0)
-            return;
-        const qsizetype t = i + offset;
-        if (t >= 0 && t < d.appPaths.size())
-            d.appPaths.swapItemsAt(i, t);
+        Applications::moveBy(d.appPaths, path, offset);
     });
 }
 
@@ -322,7 +234,7 @@ void DockAppModel::setWidget(DockWidget widget, bool enabled) {
         }
     });
     // A music tile shows its player's playback at once and follows it from now on.
-    if (services_.music && preferences_.setupComplete &&
+    if (services_.music && preferences().setupComplete &&
         (widget == DockWidget::music || widget == DockWidget::appleMusic)) {
         const MusicPlayer player =
             widget == DockWidget::music ? MusicPlayer::spotify : MusicPlayer::appleMusic;
@@ -347,14 +259,11 @@ void DockAppModel::moveWidget(DockWidget widget, int offset) {
 }
 
 void DockAppModel::launchOrActivate(const QString& path) {
-    const QString entry = standardizedPath(path);
-    if (services_.workspace->activate(entry))
-        return;
-    if (!services_.workspace->launch(entry))
-        reportOpenFailure(couldNotOpen(displayBaseName(entry)));
+    applications_->launchOrActivate(path);
 }
 
 void DockAppModel::openSystemLocation(const QString& name) {
+    // Callers name the locations as the bar shows them; inside they are an enum.
     SystemLocation location = SystemLocation::trash;
     if (name == QLatin1String("Home"))
         location = SystemLocation::home;
@@ -364,10 +273,8 @@ void DockAppModel::openSystemLocation(const QString& name) {
         location = SystemLocation::calendar;
     else if (name == QLatin1String("Reminders"))
         location = SystemLocation::reminders;
-    if (services_.workspace->openLocation(location))
+    if (applications_->openLocation(location, name))
         setLaunchItemError(std::nullopt);
-    else
-        reportOpenFailure(couldNotOpen(name));
 }
 
 // Refresh schedule and activity meters.
@@ -410,7 +317,7 @@ void DockAppModel::startRefreshTimer() {
     // or stops the timers.
     connect(this, &DockAppModel::preferencesChanged, this, &DockAppModel::updateRefreshTimers);
     connect(services_.screens, &Screens::changed, this, &DockAppModel::updateRefreshTimers);
-    refreshRunningApplications();
+    applications_->refresh();
     updateRefreshTimers();
     QMetaObject::invokeMethod(this, &DockAppModel::fetchMusicPlayback, Qt::QueuedConnection);
 }
@@ -425,7 +332,7 @@ bool DockAppModel::isWidgetRefreshTimerRunning() const {
 
 QList<DockWidget> DockAppModel::shownWidgets() const {
     QList<DockWidget> shown;
-    if (!preferences_.setupComplete)
+    if (!preferences().setupComplete)
         return shown;
     for (const ScreenInfo& screen : services_.screens->screens()) {
         for (DockWidget w : preferencesFor(screen.id).widgets) {
@@ -464,59 +371,9 @@ void DockAppModel::updateRefreshTimers() {
     }
 }
 
-void DockAppModel::refreshRunningApplications() {
-    QSet<QString> paths;
-    for (const QString& path : services_.workspace->runningApplicationPaths()) {
-        if (!path.isEmpty())
-            paths.insert(standardizedPath(path));
-    }
-    setRunningApplicationPaths(paths);
-    const QList<WindowGroup> groups = services_.workspace->windowGroups();
-    if (groups != runningWindowGroups_) {
-        runningWindowGroups_ = groups;
-        Q_EMIT runningWindowGroupsChanged();
-    }
-    QSet<QString> urgent;
-    for (const QString& path : services_.workspace->urgentApplicationPaths())
-        urgent.insert(standardizedPath(path));
-    const QSet<QString> urgentGroups = services_.workspace->urgentWindowGroups();
-    if (urgent != urgentApplicationPaths_ || urgentGroups != urgentWindowGroups_) {
-        urgentApplicationPaths_ = urgent;
-        urgentWindowGroups_ = urgentGroups;
-        Q_EMIT urgencyChanged();
-    }
-}
-
 void DockAppModel::refreshSystemMetrics() {
-    refreshRunningApplications();
-    SystemSamplers* samplers = services_.samplers;
-    if (!samplers)
-        return;
-
-    // One sample serves as this refresh's reading and the next refresh's baseline.
-    std::optional<QList<std::uint64_t>> ticks = samplers->cpuTicks();
-    if (ticks && lastCPUTicks_) {
-        if (std::optional<double> load = cpuLoadBetween(*lastCPUTicks_, *ticks))
-            setValue(cpuLoad_, *load, &DockAppModel::cpuLoadChanged);
-    }
-    lastCPUTicks_ = std::move(ticks);
-
-    setValue(memoryUsage_, std::clamp(samplers->memoryUsage(), 0.0, 100.0),
-             &DockAppModel::memoryUsageChanged);
-
-    const Instant now = services_.clock->now();
-    const std::uint64_t bytes = samplers->networkBytes();
-    // A previous total of 0 means the counters could not be read (or there was no interface):
-    // measuring from it would show every byte since boot as one burst, so it only re-establishes
-    // the baseline.
-    if (lastNetworkSample_ && lastNetworkSample_->bytes > 0 && now > lastNetworkSample_->time) {
-        const std::uint64_t difference =
-            bytes >= lastNetworkSample_->bytes ? bytes - lastNetworkSample_->bytes : 0;
-        const double seconds = (now - lastNetworkSample_->time).count();
-        setValue(networkRate_, static_cast<double>(difference) / seconds,
-                 &DockAppModel::networkRateChanged);
-    }
-    lastNetworkSample_ = NetworkSample{bytes, now};
+    applications_->refresh();
+    meters_->sample();
 }
 
 // Weather, calendar, reminders, music.
@@ -526,7 +383,7 @@ void DockAppModel::connectWeather() {
     WeatherService* weather = services_.weather;
     if (!weather)
         return;
-    weather->setCitySource([this] { return preferences_.manualWeatherCity; });
+    weather->setCitySource([this] { return preferences().manualWeatherCity; });
     connect(weather, &WeatherService::readingLoaded, this, [this](const WeatherReading& reading) {
         if (weatherReading_ == reading)
             return;
@@ -547,9 +404,7 @@ void DockAppModel::fetchWeather(bool force) {
 }
 
 void DockAppModel::setManualWeatherCity(const QString& city) {
-    preferences_.manualWeatherCity = city;
-    save();
-    Q_EMIT preferencesChanged();
+    document_->edit([&city](DockPreferences& p) { p.manualWeatherCity = city; });
     if (!city.trimmed().isEmpty())
         fetchWeather(true);
 }
@@ -631,7 +486,7 @@ QSet<MusicPlayer> DockAppModel::shownPlayers() const {
 
 void DockAppModel::fetchMusicPlayback() {
     MusicService* music = services_.music;
-    if (!music || !preferences_.setupComplete)
+    if (!music || !preferences().setupComplete)
         return;
     const QSet<MusicPlayer> players = shownPlayers();
     music->setFollowed(players);
@@ -665,97 +520,55 @@ void DockAppModel::setLaunchItemError(std::optional<QString> error, bool loginIt
     Q_EMIT launchItemErrorChanged();
 }
 
-void DockAppModel::setRunningApplicationPaths(const QSet<QString>& paths) {
-    if (runningApplicationPaths_ == paths)
-        return;
-    runningApplicationPaths_ = paths;
-    Q_EMIT runningApplicationPathsChanged();
-}
-
-void DockAppModel::setValue(double& field, double value, void (DockAppModel::*changed)()) {
-    if (field == value)
-        return;
-    field = value;
-    Q_EMIT(this->*changed)();
-}
-
 // Tile menu, middle click and wheel.
 
 QList<AppWindow> DockAppModel::applicationWindows(const QString& path) const {
-    return services_.workspace->windows(standardizedPath(path));
+    return applications_->windows(path);
 }
 
 QList<DesktopAction> DockAppModel::applicationActions(const QString& path) const {
-    return services_.workspace->desktopActions(standardizedPath(path));
+    return applications_->actions(path);
 }
 
 void DockAppModel::activateWindow(quint32 window) {
-    services_.workspace->activateWindow(window);
+    applications_->activateWindow(window);
 }
 
 void DockAppModel::openNewWindow(const QString& path) {
-    const QString entry = standardizedPath(path);
-    const QLatin1String newWindow("new-window");
-    const QList<DesktopAction> actions = services_.workspace->desktopActions(entry);
-    const bool hasAction = std::any_of(actions.begin(), actions.end(),
-                                       [&](const DesktopAction& a) { return a.id == newWindow; });
-    const bool started = hasAction ? services_.workspace->launchAction(entry, newWindow)
-                                   : services_.workspace->launch(entry);
-    if (!started)
-        reportOpenFailure(couldNotOpen(displayBaseName(entry)));
+    applications_->openNewWindow(path);
 }
 
 void DockAppModel::runApplicationAction(const QString& path, const QString& action) {
-    const QString entry = standardizedPath(path);
-    if (!services_.workspace->launchAction(entry, action))
-        reportOpenFailure(couldNotOpen(displayBaseName(entry)));
+    applications_->runAction(path, action);
 }
 
 void DockAppModel::quitApplication(const QString& path) {
-    for (const AppWindow& w : services_.workspace->windows(standardizedPath(path)))
-        services_.workspace->closeWindow(w.id);
+    applications_->quit(path);
 }
 
 void DockAppModel::cycleWindows(const QString& path, int step) {
-    cycleThrough(*services_.workspace, services_.workspace->windows(standardizedPath(path)), step);
+    applications_->cycleWindows(path, step);
 }
 
 QList<AppWindow> DockAppModel::groupWindows(const QString& key) const {
-    return services_.workspace->groupWindows(key);
+    return applications_->groupWindows(key);
 }
 
 void DockAppModel::activateGroup(const QString& key) {
-    const QList<AppWindow> windows = services_.workspace->groupWindows(key);
-    if (!windows.isEmpty())
-        services_.workspace->activateWindow(windows.first().id);
+    applications_->activateGroup(key);
 }
 
 void DockAppModel::quitGroup(const QString& key) {
-    for (const AppWindow& w : services_.workspace->groupWindows(key))
-        services_.workspace->closeWindow(w.id);
+    applications_->quitGroup(key);
 }
 
 void DockAppModel::cycleGroupWindows(const QString& key, int step) {
-    cycleThrough(*services_.workspace, services_.workspace->groupWindows(key), step);
-}
-
-void DockAppModel::cycleThrough(Workspace& workspace, const QList<AppWindow>& windows, int step) {
-    if (windows.size() < 2 || step == 0)
-        return;
-    // Most-recent order changes with every activation; window ids give an order that does not.
-    QList<quint32> order;
-    for (const AppWindow& w : windows)
-        order << w.id;
-    std::sort(order.begin(), order.end());
-    const qsizetype n = order.size();
-    const qsizetype current = order.indexOf(windows.first().id);
-    const qsizetype next = ((current + (step > 0 ? 1 : -1)) % n + n) % n;
-    workspace.activateWindow(order[next]);
+    applications_->cycleGroupWindows(key, step);
 }
 
 void DockAppModel::setPinned(const QString& displayID, const QString& path, bool pinned) {
     if (!pinned) {
-        const QString entry = standardizedPath(path);
+        const QString entry = Applications::standardized(path);
         updateDisplay(displayID,
                       [&entry](DockDisplayPreferences& d) { d.appPaths.removeAll(entry); });
         return;
@@ -771,17 +584,13 @@ void DockAppModel::pinApplicationAt(const QString& displayID, const QString& pat
     }
     const QString& entry = *accepted;
     updateDisplay(displayID, [&entry, index](DockDisplayPreferences& d) {
-        d.appPaths.removeAll(entry);
-        const qsizetype at =
-            index < 0 ? d.appPaths.size() : std::min<qsizetype>(index, d.appPaths.size());
-        d.appPaths.insert(at, entry);
+        Applications::placeAt(d.appPaths, entry, index);
     });
     setLaunchItemError(std::nullopt);
 }
 
 void DockAppModel::emptyTrash() {
-    if (!services_.workspace->emptyTrash())
-        reportOpenFailure(QStringLiteral("Could not empty the Trash."));
+    applications_->emptyTrash();
 }
 
 } // namespace ovelin

@@ -8,7 +8,10 @@
 #include "platform/api/Screens.h"
 #include "platform/api/SystemServices.h"
 #include "platform/api/Workspace.h"
+#include "services/ActivityMeters.h"
+#include "services/Applications.h"
 #include "services/PomodoroTimer.h"
+#include "services/PreferencesDocument.h"
 
 #include <QMap>
 #include <QObject>
@@ -22,7 +25,6 @@
 namespace ovelin {
 
 class CalendarService;
-class DeferredWrite;
 class WeatherService;
 class MusicService;
 
@@ -42,8 +44,10 @@ struct DockAppModelServices {
 };
 
 // The single observable model. Every observable value has a getter and a change signal
-// emitted on the main thread. Every user action ends in one of its operations.
-// Lives on the main thread; owned by the composition root.
+// emitted on the main thread. Every user action ends in one of its operations, which delegate to
+// the model's parts: the settings document (saves, the display update sequence), the
+// applications (running set, launching, windows), the activity meters, the pomodoro and the
+// weather, calendar and music services. Lives on the main thread; owned by the composition root.
 class DockAppModel : public QObject {
     Q_OBJECT
 public:
@@ -56,23 +60,23 @@ public:
     void refreshPanels();
 
     // Observable values.
-    const DockPreferences& preferences() const { return preferences_; }
+    const DockPreferences& preferences() const { return document_->preferences(); }
     QString selectedDisplayID() const { return selectedDisplayID_; }
     std::optional<QString> nextEventTitle() const { return nextEventTitle_; }
     std::optional<QString> nextReminderTitle() const { return nextReminderTitle_; }
     const QMap<MusicPlayer, MusicPlayback>& musicPlayback() const { return musicPlayback_; }
     QString weatherSummary() const { return weatherSummary_; }
     std::optional<WeatherReading> weatherReading() const { return weatherReading_; }
-    const QSet<QString>& runningApplicationPaths() const { return runningApplicationPaths_; }
+    const QSet<QString>& runningApplicationPaths() const { return applications_->runningPaths(); }
     // Running applications without a desktop entry, by WM_CLASS (no paths: they cannot be
     // pinned), sorted by name.
-    const QList<WindowGroup>& runningWindowGroups() const { return runningWindowGroups_; }
+    const QList<WindowGroup>& runningWindowGroups() const { return applications_->runningGroups(); }
     // Entry paths and group keys whose windows ask for attention.
-    const QSet<QString>& urgentApplicationPaths() const { return urgentApplicationPaths_; }
-    const QSet<QString>& urgentWindowGroups() const { return urgentWindowGroups_; }
-    double cpuLoad() const { return cpuLoad_; }
-    double memoryUsage() const { return memoryUsage_; }
-    double networkRate() const { return networkRate_; }
+    const QSet<QString>& urgentApplicationPaths() const { return applications_->urgentPaths(); }
+    const QSet<QString>& urgentWindowGroups() const { return applications_->urgentGroups(); }
+    double cpuLoad() const { return meters_->cpuLoad(); }
+    double memoryUsage() const { return meters_->memoryUsage(); }
+    double networkRate() const { return meters_->networkRate(); }
     bool hasCalendarAccess() const { return hasCalendarAccess_; }
     bool hasRemindersAccess() const { return hasRemindersAccess_; }
     QString calendarSummary() const { return calendarSummary_; }
@@ -84,7 +88,7 @@ public:
     // Whether the autostart entry exists now.
     bool launchesAtLogin() const;
     // Set while the last save of the settings failed (the file on disk is the one before).
-    std::optional<QString> saveError() const { return saveError_; }
+    std::optional<QString> saveError() const { return document_->saveError(); }
     double timerRemaining() const { return pomodoro_->remaining(); }
 
     // Platform services the views may read (icons, names, reduce motion).
@@ -174,7 +178,6 @@ public:
     void updatePlayback(MusicPlayer player, const MusicPlayback& playback);
     void controlMusic(MusicPlayer player, MusicCommand command);
 
-    // Pomodoro.
     // Pomodoro, kept by its own part; every transition is saved at once.
     void startTimer() { pomodoro_->start(); }
     void pauseTimer() { pomodoro_->pause(); }
@@ -218,14 +221,8 @@ Q_SIGNALS:
     void pomodoroToastRequested(PomodoroSession::Phase finished);
 
 private:
-    void writeDocument();
     void setLaunchItemError(std::optional<QString> error, bool loginItem = false);
     void reportOpenFailure(const QString& message);
-    void setRunningApplicationPaths(const QSet<QString>& paths);
-    // Activates the next (step > 0) or previous window in id order from the most recent one.
-    static void cycleThrough(Workspace& workspace, const QList<AppWindow>& windows, int step);
-    void setValue(double& field, double value, void (DockAppModel::*changed)());
-    void refreshRunningApplications();
     void connectWeather();
     QSet<MusicPlayer> shownPlayers() const;
     QList<DockWidget> shownWidgets() const;
@@ -236,38 +233,25 @@ private:
     DockAppModelServices services_;
     std::function<void()> panelRefresh_;
 
-    DockPreferences preferences_;
+    PreferencesDocument* document_; // child
+    Applications* applications_;    // child
+    ActivityMeters* meters_;        // child
+    PomodoroTimer* pomodoro_;       // child; keeps its session in the document
     QString selectedDisplayID_;
     std::optional<QString> nextEventTitle_;
     std::optional<QString> nextReminderTitle_;
     QMap<MusicPlayer, MusicPlayback> musicPlayback_;
     QString weatherSummary_ = QStringLiteral("Weather unavailable");
     std::optional<WeatherReading> weatherReading_;
-    QSet<QString> runningApplicationPaths_;
-    QList<WindowGroup> runningWindowGroups_;
-    QSet<QString> urgentApplicationPaths_;
-    QSet<QString> urgentWindowGroups_;
-    double cpuLoad_ = 0;
-    double memoryUsage_ = 0;
-    double networkRate_ = 0;
     bool hasCalendarAccess_ = false;
     bool hasRemindersAccess_ = false;
     QString calendarSummary_ = QStringLiteral("Calendar permission needed");
     QString remindersSummary_ = QStringLiteral("Reminders permission needed");
     std::optional<QString> launchItemError_;
     bool launchItemErrorIsLoginItem_ = false;
-    std::optional<QString> saveError_;
 
-    DeferredWrite* saver_ = nullptr;
-    PomodoroTimer* pomodoro_ = nullptr; // child; reads and writes preferences_
     QTimer* refreshTimer_ = nullptr;
     QTimer* widgetRefreshTimer_ = nullptr;
-    std::optional<QList<std::uint64_t>> lastCPUTicks_;
-    struct NetworkSample {
-        std::uint64_t bytes = 0;
-        Instant time;
-    };
-    std::optional<NetworkSample> lastNetworkSample_;
     bool didRequestInitialPermissions_ = false;
 };
 

@@ -1,0 +1,155 @@
+#include "services/Applications.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace ovelin {
+
+Applications::Applications(Workspace& workspace, QObject* parent)
+    : QObject(parent), workspace_(workspace) {}
+
+QString Applications::standardized(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+void Applications::refresh() {
+    QSet<QString> paths;
+    for (const QString& path : workspace_.runningApplicationPaths()) {
+        if (!path.isEmpty())
+            paths.insert(standardized(path));
+    }
+    if (paths != runningPaths_) {
+        runningPaths_ = paths;
+        Q_EMIT runningPathsChanged();
+    }
+    const QList<WindowGroup> groups = workspace_.windowGroups();
+    if (groups != runningGroups_) {
+        runningGroups_ = groups;
+        Q_EMIT runningGroupsChanged();
+    }
+    QSet<QString> urgent;
+    for (const QString& path : workspace_.urgentApplicationPaths())
+        urgent.insert(standardized(path));
+    const QSet<QString> urgentGroups = workspace_.urgentWindowGroups();
+    if (urgent != urgentPaths_ || urgentGroups != urgentGroups_) {
+        urgentPaths_ = urgent;
+        urgentGroups_ = urgentGroups;
+        Q_EMIT urgencyChanged();
+    }
+}
+
+void Applications::reportCouldNotOpen(const QString& path) {
+    // Messages name an application by its file's name without the extension.
+    const QString name = QFileInfo(QDir::cleanPath(path)).completeBaseName();
+    Q_EMIT openFailed(QStringLiteral("Could not open %1.").arg(name));
+}
+
+void Applications::launchOrActivate(const QString& path) {
+    const QString entry = standardized(path);
+    if (workspace_.activate(entry))
+        return;
+    if (!workspace_.launch(entry))
+        reportCouldNotOpen(entry);
+}
+
+bool Applications::openLocation(SystemLocation location, const QString& name) {
+    if (workspace_.openLocation(location))
+        return true;
+    Q_EMIT openFailed(QStringLiteral("Could not open %1.").arg(name));
+    return false;
+}
+
+QList<AppWindow> Applications::windows(const QString& path) const {
+    return workspace_.windows(standardized(path));
+}
+
+QList<DesktopAction> Applications::actions(const QString& path) const {
+    return workspace_.desktopActions(standardized(path));
+}
+
+void Applications::activateWindow(quint32 window) {
+    workspace_.activateWindow(window);
+}
+
+void Applications::openNewWindow(const QString& path) {
+    const QString entry = standardized(path);
+    const QLatin1String newWindow("new-window");
+    const QList<DesktopAction> actions = workspace_.desktopActions(entry);
+    const bool hasAction = std::any_of(actions.begin(), actions.end(),
+                                       [&](const DesktopAction& a) { return a.id == newWindow; });
+    const bool started =
+        hasAction ? workspace_.launchAction(entry, newWindow) : workspace_.launch(entry);
+    if (!started)
+        reportCouldNotOpen(entry);
+}
+
+void Applications::runAction(const QString& path, const QString& action) {
+    const QString entry = standardized(path);
+    if (!workspace_.launchAction(entry, action))
+        reportCouldNotOpen(entry);
+}
+
+void Applications::quit(const QString& path) {
+    for (const AppWindow& w : workspace_.windows(standardized(path)))
+        workspace_.closeWindow(w.id);
+}
+
+void Applications::cycleWindows(const QString& path, int step) {
+    cycleThrough(workspace_.windows(standardized(path)), step);
+}
+
+QList<AppWindow> Applications::groupWindows(const QString& key) const {
+    return workspace_.groupWindows(key);
+}
+
+void Applications::activateGroup(const QString& key) {
+    const QList<AppWindow> windows = workspace_.groupWindows(key);
+    if (!windows.isEmpty())
+        workspace_.activateWindow(windows.first().id);
+}
+
+void Applications::quitGroup(const QString& key) {
+    for (const AppWindow& w : workspace_.groupWindows(key))
+        workspace_.closeWindow(w.id);
+}
+
+void Applications::cycleGroupWindows(const QString& key, int step) {
+    cycleThrough(workspace_.groupWindows(key), step);
+}
+
+void Applications::cycleThrough(const QList<AppWindow>& windows, int step) {
+    if (windows.size() < 2 || step == 0)
+        return;
+    // Most-recent order changes with every activation; window ids give an order that does not.
+    QList<quint32> order;
+    for (const AppWindow& w : windows)
+        order << w.id;
+    std::sort(order.begin(), order.end());
+    const qsizetype n = order.size();
+    const qsizetype current = order.indexOf(windows.first().id);
+    const qsizetype next = ((current + (step > 0 ? 1 : -1)) % n + n) % n;
+    workspace_.activateWindow(order[next]);
+}
+
+void Applications::emptyTrash() {
+    if (!workspace_.emptyTrash())
+        Q_EMIT openFailed(QStringLiteral("Could not empty the Trash."));
+}
+
+void Applications::moveBy(QStringList& pinned, const QString& path, int offset) {
+    const qsizetype i = pinned.indexOf(path);
+    if (i < 0)
+        return;
+    const qsizetype t = i + offset;
+    if (t >= 0 && t < pinned.size())
+        pinned.swapItemsAt(i, t);
+}
+
+void Applications::placeAt(QStringList& pinned, const QString& path, int index) {
+    pinned.removeAll(path);
+    const qsizetype at = index < 0 ? pinned.size() : std::min<qsizetype>(index, pinned.size());
+    pinned.insert(at, path);
+}
+
+} // namespace ovelin

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/api/Workspace.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace ovelin {
+
+// Running applications and what the bar does with one: launch or activate, its windows, its
+// desktop actions, quitting. Entry paths are compared in one spelling ("." and ".." resolved,
+// absolute). Windows without a desktop entry are window groups, named by WM_CLASS key, never by
+// a path, so they can never be pinned. A failed open is announced through openFailed with a
+// sentence for the user. Main thread; owned by the model.
+class Applications : public QObject {
+    Q_OBJECT
+public:
+    explicit Applications(Workspace& workspace, QObject* parent = nullptr);
+
+    // The one spelling paths are compared in.
+    static QString standardized(const QString& path);
+
+    // Re-reads the running set and urgency from the workspace; signals only what changed.
+    void refresh();
+    const QSet<QString>& runningPaths() const { return runningPaths_; }
+    const QList<WindowGroup>& runningGroups() const { return runningGroups_; }
+    const QSet<QString>& urgentPaths() const { return urgentPaths_; }
+    const QSet<QString>& urgentGroups() const { return urgentGroups_; }
+
+    void launchOrActivate(const QString& path);
+    // True when the location opened.
+    bool openLocation(SystemLocation location, const QString& name);
+
+    QList<AppWindow> windows(const QString& path) const;
+    QList<DesktopAction> actions(const QString& path) const;
+    void activateWindow(quint32 window);
+    // The entry's "new-window" action when it has one, else the entry launched again.
+    void openNewWindow(const QString& path);
+    void runAction(const QString& path, const QString& action);
+    void quit(const QString& path);
+    void cycleWindows(const QString& path, int step);
+
+    QList<AppWindow> groupWindows(const QString& key) const;
+    void activateGroup(const QString& key);
+    void quitGroup(const QString& key);
+    void cycleGroupWindows(const QString& key, int step);
+
+    void emptyTrash();
+
+    // Edits of a pinned list (entry paths in bar order).
+    // Moves `path` by `offset` places; nothing when absent or when it would leave the list.
+    static void moveBy(QStringList& pinned, const QString& path, int offset);
+    // Puts `path` at `index` (the end when negative or past it), once.
+    static void placeAt(QStringList& pinned, const QString& path, int index);
+
+Q_SIGNALS:
+    void runningPathsChanged();
+    void runningGroupsChanged();
+    void urgencyChanged();
+    void openFailed(const QString& message);
+
+private:
+    // Activates the next (step > 0) or previous window in id order from the most recent one.
+    void cycleThrough(const QList<AppWindow>& windows, int step);
+    void reportCouldNotOpen(const QString& path);
+
+    Workspace& workspace_;
+    QSet<QString> runningPaths_;
+    QList<WindowGroup> runningGroups_;
+    QSet<QString> urgentPaths_;
+    QSet<QString> urgentGroups_;
+};
+
+} // namespace ovelin
