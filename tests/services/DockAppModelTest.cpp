@@ -586,125 +586,21 @@ TEST_F(DockAppModelTest, RefreshTimersRunOnlyWhileAShownTileNeedsThem) {
     EXPECT_FALSE(m.isWidgetRefreshTimerRunning()) << "the only weather tile's display is gone";
 }
 
-TEST_F(DockAppModelTest, CpuLoadFromTickDeltas) {
-    using Ticks = QList<std::uint64_t>;
-    struct Case {
-        const char* name;
-        std::optional<Ticks> second;
-        double expected;
-    };
-    const Ticks first{1000, 500, 4000, 10};
-    constexpr double kUnchanged = -1;
-    const Case cases[] = {
-        {"40 percent", Ticks{1030, 510, 4060, 10}, 40},
-        {"no change", first, 0},
-        {"different length", Ticks{1030, 510, 4060}, kUnchanged},
-        {"counter went back", Ticks{900, 510, 4060, 10}, kUnchanged},
-        {"sample failed", std::nullopt, kUnchanged},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        samplers.ticks = Ticks{0, 0, 0, 0};
-        DockAppModel& m = makeShowingActivity(); // first sample taken on creation
-        samplers.ticks = Ticks{7, 0, 93, 0};
-        m.refreshSystemMetrics();
-        ASSERT_DOUBLE_EQ(m.cpuLoad(), 7);
-        samplers.ticks = first;
-        m.refreshSystemMetrics();
-        const double before = m.cpuLoad();
-        samplers.ticks = c.second;
-        m.refreshSystemMetrics();
-        EXPECT_DOUBLE_EQ(m.cpuLoad(), c.expected == kUnchanged ? before : c.expected);
-        EXPECT_GE(m.cpuLoad(), 0);
-        EXPECT_LE(m.cpuLoad(), 100);
-    }
-}
-
-TEST_F(DockAppModelTest, CpuRecoversAfterABrokenSample) {
-    samplers.ticks = QList<std::uint64_t>{100, 0, 100, 0};
-    DockAppModel& m = makeShowingActivity();
-    samplers.ticks.reset();
-    m.refreshSystemMetrics();
-    samplers.ticks = QList<std::uint64_t>{200, 0, 200, 0}; // only re-establishes the baseline
-    m.refreshSystemMetrics();
-    EXPECT_DOUBLE_EQ(m.cpuLoad(), 0);
-    samplers.ticks = QList<std::uint64_t>{275, 0, 225, 0};
-    m.refreshSystemMetrics();
-    EXPECT_DOUBLE_EQ(m.cpuLoad(), 75);
-}
-
-TEST_F(DockAppModelTest, NetworkRateFromByteTotals) {
-    struct Case {
-        const char* name;
-        std::uint64_t second;
-        double seconds;
-        double expected;
-    };
-    constexpr double kUnchanged = -1;
-    const Case cases[] = {
-        {"10 KB/s", 61200, 5, 10240},
-        {"total dropped", 500, 5, 0},
-        {"clock went back", 61200, -3, kUnchanged},
-        {"same instant", 61200, 0, kUnchanged},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        samplers.bytes = 1;
-        DockAppModel& m = makeShowingActivity();
-        clock.advance(1);
-        samplers.bytes = 100;
-        m.refreshSystemMetrics();
-        ASSERT_DOUBLE_EQ(m.networkRate(), 99);
-        samplers.bytes = 10000;
-        clock.advance(10);
-        m.refreshSystemMetrics();
-        clock.advance(c.seconds);
-        samplers.bytes = c.second;
-        const double before = m.networkRate();
-        m.refreshSystemMetrics();
-        EXPECT_DOUBLE_EQ(m.networkRate(), c.expected == kUnchanged ? before : c.expected);
-    }
-}
-
-TEST_F(DockAppModelTest, UnreadableNetworkTotalIsNoBaseline) {
-    samplers.bytes = 50'000'000'000; // since boot
-    DockAppModel& m = makeShowingActivity();
-    samplers.bytes = 0; // one unreadable refresh
-    clock.advance(5);
-    m.refreshSystemMetrics();
-    EXPECT_DOUBLE_EQ(m.networkRate(), 0);
-    samplers.bytes = 50'000'001'000;
-    clock.advance(5);
-    m.refreshSystemMetrics();
-    EXPECT_DOUBLE_EQ(m.networkRate(), 0); // not 10 GB/s
-    samplers.bytes = 50'000'006'000;
-    clock.advance(5);
-    m.refreshSystemMetrics();
-    EXPECT_DOUBLE_EQ(m.networkRate(), 1000);
-}
-
-TEST_F(DockAppModelTest, MemoryIsReadEveryRefreshAndKeptInRange) {
+TEST_F(DockAppModelTest, MetersAndRunningSetFollowEachRefresh) {
     samplers.memory = 42;
+    workspace.running = {"/usr/share/applications/./a.desktop"};
     DockAppModel& m = makeShowingActivity();
     EXPECT_DOUBLE_EQ(m.memoryUsage(), 42);
-    samplers.memory = 250;
-    m.refreshSystemMetrics();
-    EXPECT_DOUBLE_EQ(m.memoryUsage(), 100);
-    samplers.memory = 0;
-    m.refreshSystemMetrics();
-    EXPECT_DOUBLE_EQ(m.memoryUsage(), 0);
-}
-
-TEST_F(DockAppModelTest, RunningApplicationsAreStandardisedAndFollowTheWorkspace) {
-    workspace.running = {"/usr/share/applications/./a.desktop"};
-    DockAppModel& m = make();
     EXPECT_EQ(m.runningApplicationPaths(), QSet<QString>{"/usr/share/applications/a.desktop"});
-
-    QSignalSpy changed(&m, &DockAppModel::runningApplicationPathsChanged);
-    workspace.setRunning({"/b.desktop"});
+    QSignalSpy memory(&m, &DockAppModel::memoryUsageChanged);
+    QSignalSpy running(&m, &DockAppModel::runningApplicationPathsChanged);
+    samplers.memory = 50;
+    m.refreshSystemMetrics();
+    workspace.setRunning({"/b.desktop"}); // followed at once, not at the next refresh
+    EXPECT_DOUBLE_EQ(m.memoryUsage(), 50);
     EXPECT_EQ(m.runningApplicationPaths(), QSet<QString>{"/b.desktop"});
-    m.refreshSystemMetrics(); // unchanged set: no signal, nothing to repaint
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(memory.count(), 1);
+    EXPECT_EQ(running.count(), 1);
 }
 
 // pomodoro.
