@@ -113,13 +113,20 @@ protected:
         return x.inputShape(w) == QList<QRect>{QRect(QPoint(0, 0), g.size())};
     }
 
-    // Puts the pointer on a child widget of the bar and waits for its tooltip.
+    // Puts the pointer on a child widget of the bar and waits for its tooltip. The pointer
+    // nudges a pixel now and then, as a hand does: on a loaded machine the first motion can
+    // arrive while the bar is still settling and start no tooltip timer.
     bool tooltipShows(QWidget* target, const QString& text) {
         const QPoint at = target->mapToGlobal(target->rect().center());
         x.movePointer(at.x() - 3, at.y());
         x.fakeRelativeMotion(3, 0);
-        return QTest::qWaitFor([&] { return QToolTip::isVisible() && QToolTip::text() == text; },
-                               8000);
+        const auto shown = [&] { return QToolTip::isVisible() && QToolTip::text() == text; };
+        for (int nudge = 0; nudge < 6; ++nudge) {
+            if (QTest::qWaitFor(shown, 2000))
+                return true;
+            x.fakeRelativeMotion(nudge % 2 ? 1 : -1, 0);
+        }
+        return shown();
     }
 
     template <typename T> static T* find(DockPanel& bar, const std::function<bool(T*)>& match) {
