@@ -10,8 +10,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${1:-$root/build/src/app/ovelin}
 window=${2:-60}
 player=$(dirname "$bin")/../../bench/music_stub_player
+# Nothing leaves the machine: weather goes to a closed local port, and there is no system bus
+# (so no GeoClue), as in the tests.
+export OVELIN_WEATHER_FORECAST_URL=http://127.0.0.1:9 OVELIN_WEATHER_GEOCODING_URL=http://127.0.0.1:9
 . "$root/scripts/virtual-session.sh"
 virtual_session_start 1920 1080
+export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/no-system-bus"
 tmp=$virtual_session_dir
 export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" QT_QPA_PLATFORM=xcb
 mkdir -p "$XDG_CONFIG_HOME/ovelin"
