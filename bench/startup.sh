@@ -3,12 +3,13 @@
 # settings document that has setup complete and auto-hide off (the bar shows at once). Runs in a
 # private X session (Xvfb 1920x1080, openbox, xcompmgr, a private D-Bus) with a warm disk cache
 # (one unmeasured start first), RUNS times, and prints each time and the median.
-# The shell polls the server for a viewable window named Ovelin every few milliseconds
-# (xdotool), so each time includes up to one poll's lag (a fork of xdotool, 3-5 ms).
+# bench/first_map starts the program and waits on X events for a viewable window named Ovelin,
+# so the waiting takes no CPU from the start being measured.
 # Usage: bench/startup.sh [path/to/ovelin] [runs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${1:-$root/build/src/app/ovelin}
+first_map=$(dirname "$bin")/../../bench/first_map
 runs=${2:-7}
 # Nothing leaves the machine: weather goes to a closed local port, and there is no system bus
 # (so no GeoClue), as in the tests.
@@ -24,20 +25,9 @@ cat >"$XDG_CONFIG_HOME/ovelin/ovelin.preferences.v1.json" <<JSON
 JSON
 
 cat >"$tmp/run.sh" <<'RUN'
-bin=$1; runs=$2
+first_map=$1; bin=$2; runs=$3
 one() {
-  local t0 t1 app win=
-  t0=$EPOCHREALTIME
-  "$bin" >/dev/null 2>&1 & app=$!
-  for _ in $(seq 1 2000); do
-    win=$(xdotool search --onlyvisible --name '^Ovelin$' 2>/dev/null | head -n1)
-    [ -n "$win" ] && break
-    sleep 0.002
-  done
-  t1=$EPOCHREALTIME
-  kill "$app"; wait "$app" 2>/dev/null
-  [ -n "$win" ] || { echo "no bar appeared" >&2; return 1; }
-  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }'
+  timeout 20 "$first_map" Ovelin "$bin" || { echo "no bar appeared" >&2; return 1; }
 }
 one >/dev/null
 times=()
@@ -48,4 +38,4 @@ for i in $(seq 1 "$runs"); do
 done
 printf '%s\n' "${times[@]}" | sort -n | awk '{ v[NR] = $1 } END { printf "median: %.1f ms over %d starts\n", v[int((NR + 1) / 2)], NR }'
 RUN
-dbus-run-session -- bash "$tmp/run.sh" "$bin" "$runs" 2>/dev/null
+dbus-run-session -- bash "$tmp/run.sh" "$first_map" "$bin" "$runs" 2>/dev/null
