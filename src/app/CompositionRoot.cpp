@@ -1,5 +1,6 @@
 #include "app/CompositionRoot.h"
 
+#include "app/AfterFirstFrame.h"
 #include "app/AppIcon.h"
 #include "app/DockRuntime.h"
 #include "app/ShellCommands.h"
@@ -7,7 +8,6 @@
 #include "bar/DockBarView.h"
 #include "panels/PomodoroToast.h"
 #include "platform/linux/CanberraSounds.h"
-#include "platform/linux/EdsEventStore.h"
 #include "platform/linux/FilePreferencesStore.h"
 #include "platform/linux/FreedesktopNotifications.h"
 #include "platform/linux/GSettingsDomain.h"
@@ -15,6 +15,7 @@
 #include "platform/linux/LinuxPointerMonitor.h"
 #include "platform/linux/LinuxScreens.h"
 #include "platform/linux/LinuxWorkspace.h"
+#include "platform/linux/LoadableEventStore.h"
 #include "platform/linux/MprisPlayers.h"
 #include "platform/linux/ProcSystemSamplers.h"
 #include "platform/linux/SystemClock.h"
@@ -41,6 +42,9 @@ namespace {
 constexpr int openFailureTipMs = 4000;
 // A slider drag or a burst of edits is written once it pauses this long.
 constexpr int saveDelayMs = 300;
+// Start-up work the first bar does not need runs after its first frame, or this long after
+// launch when no bar paints.
+constexpr int deferredStartMs = 1500;
 } // namespace
 
 // Declaration order is construction order: services before the model, the model before
@@ -71,7 +75,7 @@ struct CompositionRoot::Parts {
     ArtworkLoader artwork;
     MusicService music{musicPlayers, &artwork, clock};
 
-    EdsEventStore events;
+    LoadableEventStore events{LoadableEventStore::defaultModuleFiles()};
     CalendarService calendar{events, clock};
 
     DockAppModel model{DockAppModelServices{&store, &clock, &screens, &workspace, &loginItems,
@@ -130,6 +134,7 @@ void CompositionRoot::launch() {
     // Before setup this refresh creates no bar; it tells the controller that the bars made
     // when setup completes are new to the user.
     d->runtime.refresh();
+    new AfterFirstFrame([this] { d->events.load(); }, deferredStartMs, this);
     if (!d->model.preferences().setupComplete)
         d->settings.show();
 }

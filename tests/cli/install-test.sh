@@ -41,6 +41,8 @@ dpkg-deb -c "$deb" >"$tmp/contents"
 for f in "${files[@]}"; do
   grep -q " \./usr/$f\$" "$tmp/contents" || fail "the package lacks /usr/$f"
 done
+# The calendar module the program loads after its first frame.
+grep -q ' \./usr/lib/.*ovelin/libovelin-eds\.so$' "$tmp/contents" || fail "the package lacks the calendar module"
 # Only Ovelin itself: no test or benchmark programs, no headers.
 [ "$(grep -c ' \./usr/bin/.' "$tmp/contents")" = 1 ] || fail "more than one program in /usr/bin"
 ! grep -q ' \./usr/include' "$tmp/contents" || fail "headers in the package"

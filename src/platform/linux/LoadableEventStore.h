@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/api/EventStore.h"
+
+#include <QLibrary>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+namespace ovelin {
+
+// An event store whose implementation lives in a loadable module, loaded by load() (the
+// composition root calls it once the first bar has been drawn) or by the first call that
+// cannot wait (openAccessSettings). Until then the access is "not determined" and requests are
+// kept, in order, and handed to the loaded store. A module that cannot be loaded (missing, or
+// the wrong build) leaves the store restricted: every kept and later request is answered with
+// "no access" / nothing, on a later turn of the event loop, as the interface promises.
+//
+// The module is looked up by file name in the given directories only (the program's own
+// directory and the installed module directory), never through the environment.
+class LoadableEventStore : public EventStore {
+    Q_OBJECT
+public:
+    LoadableEventStore(QStringList moduleFiles, QObject* parent = nullptr);
+    ~LoadableEventStore() override;
+
+    // Loads the module and creates its store; does nothing after the first call.
+    void load();
+    bool loaded() const { return store_ != nullptr; }
+
+    EventAccess accessStatus(EventEntity entity) const override;
+    void requestAccess(EventEntity entity, std::function<void(bool granted)> done) override;
+    void fetchEvents(const QDateTime& start, const QDateTime& end,
+                     std::function<void(std::optional<QList<CalendarEvent>>)> done) override;
+    void fetchIncompleteTasks(std::function<void(std::optional<QList<TaskItem>>)> done) override;
+    bool openAccessSettings(EventEntity entity) override;
+
+    // The module's file in the program's directory and in the installed module directory.
+    static QStringList defaultModuleFiles();
+
+private:
+    // Runs job with the loaded store, or keeps it until load(); failed runs it with nullptr on
+    // a later turn.
+    void withStore(std::function<void(EventStore*)> job);
+
+    QStringList moduleFiles_;
+    QLibrary library_;
+    EventStore* store_ = nullptr; // a child of this
+    bool attempted_ = false;
+    QList<std::function<void(EventStore*)>> pending_;
+};
+
+} // namespace ovelin
