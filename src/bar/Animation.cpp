@@ -28,7 +28,8 @@ void TimerFrameClock::stop() {
     timer_.stop();
 }
 
-Animator::Animator(std::unique_ptr<FrameClock> clock) : clock_(std::move(clock)) {
+Animator::Animator(std::unique_ptr<FrameClock> clock, std::function<bool()> reduceMotion)
+    : clock_(std::move(clock)), reduceMotion_(std::move(reduceMotion)) {
     clock_->onFrame = [this](double dt) { frame(dt); };
 }
 

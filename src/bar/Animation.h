@@ -44,7 +44,9 @@ public:
 // Runs the frame clock while any registered animation still moves. Main thread only.
 class Animator {
 public:
-    explicit Animator(std::unique_ptr<FrameClock> clock);
+    // reduceMotion answers whether the desktop asks for reduced motion now (a cached flag);
+    // none: never.
+    explicit Animator(std::unique_ptr<FrameClock> clock, std::function<bool()> reduceMotion = {});
     ~Animator();
     Animator(const Animator&) = delete;
     Animator& operator=(const Animator&) = delete;
@@ -54,10 +56,12 @@ public:
     // Drops a; owners call this before they go away.
     void forget(Animated* a);
     bool isRunning() const { return clock_->isRunning(); }
+    bool reduceMotion() const { return reduceMotion_ && reduceMotion_(); }
 
 private:
     void frame(double dt);
     std::unique_ptr<FrameClock> clock_;
+    std::function<bool()> reduceMotion_;
     QList<Animated*> active_;
 };
 

@@ -13,8 +13,8 @@
 
 namespace ovelin {
 
-HoverButton::HoverButton(DockAppModel& model, Animator& animator, QWidget* parent)
-    : QAbstractButton(parent), model_(model), fade_(animator, [this] { update(); }) {
+HoverButton::HoverButton(Animator& animator, QWidget* parent)
+    : QAbstractButton(parent), animator_(animator), fade_(animator, [this] { update(); }) {
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -29,17 +29,16 @@ bool HoverButton::hitButton(const QPoint& pos) const {
 }
 
 void HoverButton::enterEvent(QEnterEvent* event) {
-    fade_.setHovered(true, model_.workspace().reduceMotion());
+    fade_.setHovered(true, animator_.reduceMotion());
     QAbstractButton::enterEvent(event);
 }
 
 void HoverButton::leaveEvent(QEvent* event) {
-    fade_.setHovered(false, model_.workspace().reduceMotion());
+    fade_.setHovered(false, animator_.reduceMotion());
     QAbstractButton::leaveEvent(event);
 }
 
-SymbolButton::SymbolButton(DockAppModel& model, Animator& animator, QWidget* parent)
-    : HoverButton(model, animator, parent) {
+SymbolButton::SymbolButton(Animator& animator, QWidget* parent) : HoverButton(animator, parent) {
     setCornerRadius(4);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (action_)
@@ -74,7 +73,7 @@ void SymbolButton::paintEvent(QPaintEvent*) {
 
 ShortcutButton::ShortcutButton(DockAppModel& model, Animator& animator, const QString& title,
                                const QString& symbol, QWidget* parent)
-    : HoverButton(model, animator, parent), title_(title), symbol_(symbol) {
+    : HoverButton(animator, parent), model_(model), title_(title), symbol_(symbol) {
     setCornerRadius(10);
     setToolTip(title);
     setAccessibleName(title);

@@ -16,7 +16,7 @@ class DockAppModel;
 class HoverButton : public QAbstractButton {
     Q_OBJECT
 public:
-    HoverButton(DockAppModel& model, Animator& animator, QWidget* parent);
+    HoverButton(Animator& animator, QWidget* parent);
     double hoverValue() const { return fade_.value(); }
     void setHoverTint(const QColor& tint) { hoverTint_ = tint; }
     void setCornerRadius(double radius) { radius_ = radius; }
@@ -29,9 +29,8 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-    DockAppModel& model_;
-
 private:
+    Animator& animator_;
     HoverFade fade_;
     QColor hoverTint_ = Qt::white;
     double radius_ = 4;
@@ -42,7 +41,7 @@ private:
 class SymbolButton : public HoverButton {
     Q_OBJECT
 public:
-    SymbolButton(DockAppModel& model, Animator& animator, QWidget* parent);
+    SymbolButton(Animator& animator, QWidget* parent);
     // Changes what the button shows and does; repaints only on a change.
     void set(const QString& title, const QString& symbol, const QColor& accent,
              std::function<void()> action);
@@ -73,6 +72,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    DockAppModel& model_; // opens the location and fills the menu
     QString title_;
     QString symbol_;
     QColor tint_ = Qt::white;

@@ -40,7 +40,7 @@ const QColor kUrgentGlow(255, 140, 40);
 DockApplicationTile::DockApplicationTile(DockAppModel& model, const QString& displayID,
                                          const QString& path, QWidget* parent)
     : QAbstractButton(parent), model_(model), displayID_(displayID), path_(path) {
-    setUp(model_.workspace().applicationName(path_));
+    setUp(model_.directory().applicationName(path_));
 }
 
 DockApplicationTile::DockApplicationTile(DockAppModel& model, const QString& displayID,
@@ -173,8 +173,8 @@ void DockApplicationTile::showEvent(QShowEvent* event) {
 const QPixmap& DockApplicationTile::artwork() {
     if (artwork_.isNull() && !artworkTried_) {
         artworkTried_ = true;
-        const QIcon icon = isGroup() ? model_.workspace().groupIcon(groupKey_)
-                                     : model_.workspace().applicationIcon(path_);
+        const QIcon icon = isGroup() ? model_.directory().groupIcon(groupKey_)
+                                     : model_.directory().applicationIcon(path_);
         if (!icon.isNull()) {
             // The theme's nearest size, rendered (SVG) or scaled (bitmaps) once to the largest
             // size drawn; every smaller size comes from this one.
@@ -225,7 +225,8 @@ DockBarView::DockBarView(DockAppModel& model, const QString& screenID, QWidget* 
 
 DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
                          std::unique_ptr<FrameClock> clock, QWidget* parent)
-    : QWidget(parent), model_(model), screenID_(screenID), animator_(std::move(clock)) {
+    : QWidget(parent), model_(model), screenID_(screenID),
+      animator_(std::move(clock), [&model] { return model.reduceMotion(); }) {
     setMouseTracking(true);
     setAcceptDrops(true);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -278,7 +279,7 @@ void DockBarView::rebuild() {
             update(stripUpdateRect().toAlignedRect()); // running indicators
         return;
     }
-    reduceMotion_ = model_.workspace().reduceMotion();
+    reduceMotion_ = model_.reduceMotion();
 
     if (pathsChanged) {
         // Tiles keep their identity (and artwork) by path, or by group key.
@@ -490,7 +491,7 @@ void DockBarView::setPointer(std::optional<QPointF> pos) {
     if (cursor == appCursor_)
         return;
     if (cursor && !appCursor_)
-        reduceMotion_ = model_.workspace().reduceMotion();
+        reduceMotion_ = model_.reduceMotion();
     appCursor_ = cursor;
     retarget();
 }

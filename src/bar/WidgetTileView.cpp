@@ -60,7 +60,7 @@ void WidgetTileView::setLook(bool vertical, const Palette& palette, const QColor
 }
 
 SymbolButton* WidgetTileView::addAction() {
-    auto* button = new SymbolButton(model_, animator_, this);
+    auto* button = new SymbolButton(animator_, this);
     actions_ << button;
     return button;
 }
@@ -75,11 +75,11 @@ void WidgetTileView::resizeEvent(QResizeEvent*) {
 }
 
 void WidgetTileView::enterEvent(QEnterEvent*) {
-    fade_.setHovered(true, model_.workspace().reduceMotion());
+    fade_.setHovered(true, animator_.reduceMotion());
 }
 
 void WidgetTileView::leaveEvent(QEvent*) {
-    fade_.setHovered(false, model_.workspace().reduceMotion());
+    fade_.setHovered(false, animator_.reduceMotion());
     pressed_ = false;
 }
 

@@ -88,9 +88,7 @@ void DockPanelController::refresh(DockAppModel& model) {
         auto it = panels_.find(screen.id);
         if (it == panels_.end()) {
             QPointer<DockAppModel> weakModel(&model);
-            auto reduceMotion = [weakModel] {
-                return weakModel && weakModel->workspace().reduceMotion();
-            };
+            auto reduceMotion = [weakModel] { return weakModel && weakModel->reduceMotion(); };
             auto created = std::make_unique<DockPanel>(
                 makeContent_ ? makeContent_(screen.id) : nullptr, hints_, reduceMotion);
             connect(created.get(), &DockPanel::wantsVisibleChanged, this,

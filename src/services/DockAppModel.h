@@ -91,10 +91,12 @@ public:
     std::optional<QString> saveError() const { return document_->saveError(); }
     double timerRemaining() const { return pomodoro_->remaining(); }
 
-    // Platform services the views may read (icons, names, reduce motion).
-    Workspace& workspace() const { return *services_.workspace; }
-    Screens& screens() const { return *services_.screens; }
+    // What views may read of the platform: names and icons of applications, the displays, the
+    // time, and whether the desktop asks for reduced motion (a cached flag, cheap to read).
+    const ApplicationDirectory& directory() const { return *services_.workspace; }
+    const Screens& screens() const { return *services_.screens; }
     const Clock& clock() const { return *services_.clock; }
+    bool reduceMotion() const { return services_.workspace->reduceMotion(); }
 
     // Persistence and display configurations. The in-memory document is authoritative; save()
     // writes it once changes have settled for the save delay (0, the default: at once).

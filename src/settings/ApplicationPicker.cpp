@@ -32,7 +32,7 @@ ApplicationPicker::ApplicationPicker(DockAppModel& model, QWidget* parent)
     list_->setObjectName(QStringLiteral("applications"));
     list_->setIconSize(QSize(32, 32));
     list_->setUniformItemSizes(true);
-    for (const InstalledApplication& app : model_.workspace().installedApplications()) {
+    for (const InstalledApplication& app : model_.directory().installedApplications()) {
         auto* item = new QListWidgetItem(app.name, list_);
         item->setData(Qt::UserRole, app.path);
         item->setToolTip(app.path);
@@ -75,7 +75,7 @@ void ApplicationPicker::loadSomeIcons() {
     const int end = std::min(iconsLoaded_ + kIconsPerPass, list_->count());
     for (; iconsLoaded_ < end; ++iconsLoaded_) {
         QListWidgetItem* item = list_->item(iconsLoaded_);
-        item->setIcon(model_.workspace().applicationIcon(item->data(Qt::UserRole).toString()));
+        item->setIcon(model_.directory().applicationIcon(item->data(Qt::UserRole).toString()));
     }
     if (iconsLoaded_ >= list_->count())
         iconLoader_->stop();

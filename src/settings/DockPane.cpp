@@ -160,10 +160,10 @@ void DockPane::rebuildPinned(const QStringList& paths) {
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(0, 2, 0, 2);
         auto* icon = new QLabel;
-        icon->setPixmap(model_.workspace().applicationIcon(path).pixmap(22, 22));
+        icon->setPixmap(model_.directory().applicationIcon(path).pixmap(22, 22));
         icon->setFixedSize(22, 22);
         h->addWidget(icon);
-        const QString appName = model_.workspace().applicationName(path);
+        const QString appName = model_.directory().applicationName(path);
         auto* name = new QLabel(appName);
         name->setObjectName(QStringLiteral("pinnedName"));
         h->addWidget(name);

@@ -40,8 +40,23 @@ struct DesktopAction {
     bool operator==(const DesktopAction&) const = default;
 };
 
+// What views show of applications: their names and icons, and what is installed. Views get
+// this part of the workspace, never its launching or window operations.
+class ApplicationDirectory {
+public:
+    virtual ~ApplicationDirectory() = default;
+    // Localised Name= of the entry; the file's base name when it cannot be read.
+    virtual QString applicationName(const QString& path) const = 0;
+    // The entry's icon; the generic application icon for a missing entry.
+    virtual QIcon applicationIcon(const QString& path) const = 0;
+    // The icon the group's most recent window sets (_NET_WM_ICON), else the generic one.
+    virtual QIcon groupIcon(const QString& key) const = 0;
+    // The applications the desktop's menus show (not hidden, not NoDisplay), sorted by name.
+    virtual QList<InstalledApplication> installedApplications() const = 0;
+};
+
 // Applications, windows and the desktop's handlers. Paths are desktop entry paths.
-class Workspace : public QObject {
+class Workspace : public QObject, public ApplicationDirectory {
     Q_OBJECT
 public:
     using QObject::QObject;
@@ -57,10 +72,6 @@ public:
     virtual bool openLocation(SystemLocation location) = 0;
     // The desktop's own dock/panel settings; false when there is none.
     virtual bool openSystemDockSettings() = 0;
-    // Localised Name= of the entry; the file's base name when it cannot be read.
-    virtual QString applicationName(const QString& path) const = 0;
-    // The entry's icon; the generic application icon for a missing entry.
-    virtual QIcon applicationIcon(const QString& path) const = 0;
     // Whether the desktop asks for reduced motion.
     virtual bool reduceMotion() const = 0;
 
@@ -74,8 +85,6 @@ public:
     virtual QList<DesktopAction> desktopActions(const QString& path) const = 0;
     // Runs one of the entry's actions without a shell; false when it could not be started.
     virtual bool launchAction(const QString& path, const QString& action) = 0;
-    // The applications the desktop's menus show (not hidden, not NoDisplay), sorted by name.
-    virtual QList<InstalledApplication> installedApplications() const = 0;
     // Entry paths and window-group keys of applications with a window that asks for attention
     // (_NET_WM_STATE_DEMANDS_ATTENTION). Changes are told by runningApplicationsChanged.
     virtual QSet<QString> urgentApplicationPaths() const = 0;
@@ -85,8 +94,6 @@ public:
     virtual QList<WindowGroup> windowGroups() const = 0;
     // The group's windows, most recently used first.
     virtual QList<AppWindow> groupWindows(const QString& key) const = 0;
-    // The icon the group's most recent window sets (_NET_WM_ICON), else the generic one.
-    virtual QIcon groupIcon(const QString& key) const = 0;
     // Deletes everything in the user's trash for good; false when something could not be deleted.
     virtual bool emptyTrash() = 0;
 
