@@ -18,7 +18,7 @@ QStringList stripPaths(const DockDisplayPreferences& config, const QSet<QString>
 }
 
 QRectF BarLayout::iconFrame(const QRectF& tile, double e) {
-    // The label is icon, 4 points, indicator; centred in the tile.
+    // The label is icon, 4 pixels, indicator; centred in the tile.
     const double labelHeight = e + 4 + 3;
     const double top = tile.top() + (tile.height() - labelHeight) / 2;
     return QRectF(tile.center().x() - e / 2, top, e, e);

@@ -56,7 +56,7 @@ private:
     std::function<void()> action_;
 };
 
-// Home, Downloads or Trash: a 33-point symbol button on a tinted (or, floating, dark) square.
+// Home, Downloads or Trash: a 33-pixel symbol button on a tinted (or, floating, dark) square.
 class ShortcutButton : public HoverButton {
     Q_OBJECT
 public:

@@ -61,7 +61,7 @@ void paintThemeRail(QPainter& painter, const QRectF& rect, const DockDisplayPref
     border.setColorAt(0, withAlpha(edge, p.edgeStrength));
     border.setColorAt(0.5, withAlpha(edge, 0.07));
     border.setColorAt(1, withAlpha(edge, 0.18));
-    // A 1-point stroke inside the edge: stroke the shape inset by half a point.
+    // A 1-pixel stroke inside the edge: stroke the shape inset by half a pixel.
     const QRectF inner = rect.adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath innerShape;
     const double r = std::max(0.0, p.corner - 0.5);

@@ -18,7 +18,7 @@ bool isFloating(const DockDisplayPreferences& config);
 // Border of widget tiles: the tint at 0.17 for graphite, else the palette's widget edge at 0.2.
 QColor widgetBorderColor(const DockDisplayPreferences& config);
 
-// The bar's background plate filling rect: fill, optional top-down sheen and a 1-point diagonal
+// The bar's background plate filling rect: fill, optional top-down sheen and a 1-pixel diagonal
 // gradient border. Draws nothing for a floating theme. Also used by the theme preview.
 void paintThemeRail(QPainter& painter, const QRectF& rect, const DockDisplayPreferences& config);
 

@@ -17,7 +17,7 @@ double textWidth(const QFont& font, const QString& text);
 // One line of text in rect: shrinks down to minScale to fit, then elides; never wraps.
 void drawFittedText(QPainter& painter, const QRectF& rect, const QString& text, QFont font,
                     double minScale, const QColor& color, Qt::Alignment alignment);
-// The shared hover plate: tint at 0.1 with a 1-point tint border at 0.52, faded by opacity.
+// The shared hover plate: tint at 0.1 with a 1-pixel tint border at 0.52, faded by opacity.
 void paintHoverPlate(QPainter& painter, const QRectF& rect, double radius, const QColor& tint,
                      double opacity);
 QColor withOpacity(QColor color, double opacity);

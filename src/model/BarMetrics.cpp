@@ -36,7 +36,7 @@ double DockBarMetrics::widgetThickness() const {
     if (isVertical())
         return config.barSize - 16;
     // 58 on the default bar; a taller bar gives its widgets the same margins rather than
-    // leaving 58-point tiles floating in it.
+    // leaving 58-pixel tiles floating in it.
     return std::max(std::min(config.barSize - 16, 58.0), config.barSize - 28);
 }
 

@@ -14,7 +14,7 @@
 // coordinates (origin top left, y down). The panel controller feeds them the platform's screens.
 namespace ovelin::PanelLayout {
 
-// Distance between a bar and its screen edge, in points.
+// Distance between a bar and its screen edge, in device-independent pixels.
 inline constexpr double edgeGap = 10;
 // How far a hidden bar sits further towards its edge.
 inline constexpr double hiddenOffset = 24;
@@ -59,7 +59,7 @@ bool nextVisibility(bool autoHide, bool wantsVisible, const QRectF& screenFrame,
 std::optional<QRect> reservedArea(const QRectF& resting, DockPosition position,
                                   const QRectF& screenFrame, const QRectF& desktop);
 
-// Where the pomodoro toast sits: top right of the visible frame, 16 points in from both sides.
+// Where the pomodoro toast sits: top right of the visible frame, 16 pixels in from both sides.
 inline constexpr double toastWidth = 286;
 inline constexpr double toastHeight = 72;
 QRectF toastFrame(const QRectF& visibleFrame);

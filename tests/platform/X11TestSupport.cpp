@@ -133,19 +133,19 @@ QList<QByteArray> XClient::startupMessages() {
         if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
             auto* cm = reinterpret_cast<xcb_client_message_event_t*>(e);
             if (cm->type == begin || cm->type == more) {
-                QByteArray& text = m_partial[cm->window];
+                QByteArray& text = partial_[cm->window];
                 if (cm->type == begin)
                     text.clear();
                 const QByteArray piece(reinterpret_cast<const char*>(cm->data.data8), 20);
                 const qsizetype end = piece.indexOf('\0');
                 text += piece.left(end < 0 ? 20 : end);
                 if (end >= 0)
-                    m_messages.append(m_partial.take(cm->window));
+                    messages_.append(partial_.take(cm->window));
             }
         }
         std::free(e);
     }
-    return m_messages;
+    return messages_;
 }
 
 } // namespace ovelin::testing

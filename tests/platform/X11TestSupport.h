@@ -46,8 +46,8 @@ public:
 private:
     void setWmClass(xcb_window_t window, const QString& instance, const QString& windowClass);
 
-    QHash<xcb_window_t, QByteArray> m_partial;
-    QList<QByteArray> m_messages;
+    QHash<xcb_window_t, QByteArray> partial_;
+    QList<QByteArray> messages_;
 };
 
 } // namespace ovelin::testing

@@ -41,29 +41,29 @@ AppEntry describe(GDesktopAppInfo* info) {
 } // namespace
 
 AppCatalog::AppCatalog(QObject* parent) : QObject(parent) {
-    m_reload.setSingleShot(true);
-    m_reload.setInterval(reloadDelayMs);
-    connect(&m_reload, &QTimer::timeout, this, [this] {
+    reload_.setSingleShot(true);
+    reload_.setInterval(reloadDelayMs);
+    connect(&reload_, &QTimer::timeout, this, [this] {
         reload();
         Q_EMIT changed();
     });
     reload();
     // The monitor reports changes only after the list has been read once (above).
     GAppInfoMonitor* monitor = g_app_info_monitor_get();
-    m_monitor = monitor;
-    m_handler = g_signal_connect_swapped(
-        monitor, "changed", G_CALLBACK(+[](AppCatalog* self) { self->m_reload.start(); }), this);
+    monitor_ = monitor;
+    handler_ = g_signal_connect_swapped(
+        monitor, "changed", G_CALLBACK(+[](AppCatalog* self) { self->reload_.start(); }), this);
 }
 
 AppCatalog::~AppCatalog() {
-    if (m_monitor) {
-        g_signal_handler_disconnect(m_monitor, m_handler);
-        g_object_unref(m_monitor);
+    if (monitor_) {
+        g_signal_handler_disconnect(monitor_, handler_);
+        g_object_unref(monitor_);
     }
 }
 
 void AppCatalog::reload() {
-    QList<AppEntry>& entries = m_entries;
+    QList<AppEntry>& entries = entries_;
     entries.clear();
     GList* all = g_app_info_get_all();
     for (GList* l = all; l; l = l->next) {
@@ -75,55 +75,55 @@ void AppCatalog::reload() {
         entries.append(describe(info));
     }
     g_list_free_full(all, g_object_unref);
-    m_paths.clear();
+    paths_.clear();
     for (const AppEntry& e : std::as_const(entries))
-        m_paths.insert(e.path);
+        paths_.insert(e.path);
     // The extra files may have changed with the installed ones: read them again, once.
-    m_extraEntries.clear();
-    for (const QString& path : std::as_const(m_extraPaths)) {
+    extraEntries_.clear();
+    for (const QString& path : std::as_const(extraPaths_)) {
         if (std::optional<AppEntry> e = readEntry(path)) {
             e->id.clear();
-            m_extraEntries.append(std::move(*e));
+            extraEntries_.append(std::move(*e));
         }
     }
     rebuild();
 }
 
 void AppCatalog::addExtraPath(const QString& path) {
-    if (m_extraPaths.contains(path))
+    if (extraPaths_.contains(path))
         return;
-    m_extraPaths.insert(path);
+    extraPaths_.insert(path);
     if (std::optional<AppEntry> e = readEntry(path)) {
         e->id.clear(); // an id belongs to installed entries; match the file name instead
-        m_extraEntries.append(std::move(*e));
+        extraEntries_.append(std::move(*e));
     }
-    if (m_pending)
+    if (pending_)
         return;
-    m_pending = true;
+    pending_ = true;
     QTimer::singleShot(0, this, &AppCatalog::flush);
 }
 
 void AppCatalog::flush() {
-    if (m_reload.isActive()) {
-        m_reload.stop();
+    if (reload_.isActive()) {
+        reload_.stop();
         reload();
         Q_EMIT changed();
         return;
     }
-    if (!m_pending)
+    if (!pending_)
         return;
     rebuild();
     Q_EMIT changed();
 }
 
 void AppCatalog::rebuild() {
-    m_pending = false;
-    QList<AppEntry> all = m_entries;
-    for (const AppEntry& e : std::as_const(m_extraEntries)) {
-        if (!m_paths.contains(e.path))
+    pending_ = false;
+    QList<AppEntry> all = entries_;
+    for (const AppEntry& e : std::as_const(extraEntries_)) {
+        if (!paths_.contains(e.path))
             all.append(e);
     }
-    m_matcher = AppMatcher(std::move(all));
+    matcher_ = AppMatcher(std::move(all));
 }
 
 std::optional<AppEntry> AppCatalog::readEntry(const QString& path) {

@@ -21,7 +21,7 @@ public:
     explicit AppCatalog(QObject* parent = nullptr);
     ~AppCatalog() override;
 
-    const AppMatcher& matcher() const { return m_matcher; }
+    const AppMatcher& matcher() const { return matcher_; }
     // Reads every entry again.
     void reload();
     // An entry outside the application dirs that should still match windows (a pinned file);
@@ -29,12 +29,12 @@ public:
     // burst of additions (a bar asking for a thousand names), on the next pass of the event
     // loop or at flush(), which then emits changed().
     void addExtraPath(const QString& path);
-    bool hasExtraPath(const QString& path) const { return m_extraPaths.contains(path); }
+    bool hasExtraPath(const QString& path) const { return extraPaths_.contains(path); }
     // Reads the entries again now if installed ones changed, and rebuilds the matcher now if
     // additions are waiting.
     void flush();
     // Whether an installed entry has this path.
-    bool contains(const QString& path) const { return m_paths.contains(path); }
+    bool contains(const QString& path) const { return paths_.contains(path); }
 
     // One entry read through GIO; nothing when the file is not a valid application entry.
     static std::optional<AppEntry> readEntry(const QString& path);
@@ -45,15 +45,15 @@ Q_SIGNALS:
 private:
     void rebuild();
 
-    QList<AppEntry> m_entries;
-    QSet<QString> m_paths;
-    QSet<QString> m_extraPaths;     // every path added, readable or not
-    QList<AppEntry> m_extraEntries; // the readable ones, in the order they were added
-    bool m_pending = false;
-    QTimer m_reload; // runs while installed entries changed and have not been read again
-    AppMatcher m_matcher;
-    void* m_monitor = nullptr; // GAppInfoMonitor*
-    unsigned long m_handler = 0;
+    QList<AppEntry> entries_;
+    QSet<QString> paths_;
+    QSet<QString> extraPaths_;     // every path added, readable or not
+    QList<AppEntry> extraEntries_; // the readable ones, in the order they were added
+    bool pending_ = false;
+    QTimer reload_; // runs while installed entries changed and have not been read again
+    AppMatcher matcher_;
+    void* monitor_ = nullptr; // GAppInfoMonitor*
+    unsigned long handler_ = 0;
 };
 
 } // namespace ovelin

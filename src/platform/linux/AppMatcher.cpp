@@ -153,13 +153,13 @@ AppMatcher::AppMatcher(QList<AppEntry> entries) {
         return !a.noDisplay && b.noDisplay;
     });
     auto add = [this](Layer layer, const QString& key, const QString& path) {
-        if (!key.isEmpty() && !m_layers[layer].contains(key))
-            m_layers[layer].insert(key, path);
+        if (!key.isEmpty() && !layers_[layer].contains(key))
+            layers_[layer].insert(key, path);
     };
     for (const AppEntry& e : entries) {
         if (e.path.isEmpty())
             continue;
-        ++m_count;
+        ++count_;
         const QString id = idKey(e.id.isEmpty() ? e.path : e.id);
         add(Hint, id, e.path);
         add(WmClass, e.startupWMClass.toLower(), e.path);
@@ -197,15 +197,14 @@ QString AppMatcher::match(const WindowIdentity& w,
         for (const QString* key : step.keys) {
             if (!key || key->isEmpty())
                 continue;
-            if (auto it = m_layers[step.layer].constFind(*key);
-                it != m_layers[step.layer].constEnd())
+            if (auto it = layers_[step.layer].constFind(*key); it != layers_[step.layer].constEnd())
                 return *it;
         }
     }
-    if (executable && !m_layers[Executable].isEmpty()) {
+    if (executable && !layers_[Executable].isEmpty()) {
         const QString exe = executable();
         if (!exe.isEmpty())
-            return m_layers[Executable].value(exe);
+            return layers_[Executable].value(exe);
     }
     return {};
 }

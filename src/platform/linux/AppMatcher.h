@@ -49,12 +49,12 @@ public:
     };
     static ExecGuess guessExec(const QStringList& exec);
 
-    int size() const { return m_count; }
+    int size() const { return count_; }
 
 private:
     enum Layer { Hint, WmClass, Id, Tail, Exec, DashHead, Executable, LayerCount };
-    QHash<QString, QString> m_layers[LayerCount];
-    int m_count = 0;
+    QHash<QString, QString> layers_[LayerCount];
+    int count_ = 0;
 };
 
 } // namespace ovelin

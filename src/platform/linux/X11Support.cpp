@@ -88,43 +88,43 @@ void addEventMask(xcb_connection_t* conn, const QList<xcb_window_t>& windows, ui
 
 PropertyRequest::PropertyRequest(xcb_connection_t* conn, xcb_window_t window, xcb_atom_t property,
                                  xcb_atom_t type, uint32_t longLength)
-    : m_conn(conn),
-      m_cookie(xcb_get_property_unchecked(conn, 0, window, property, type, 0, longLength)),
-      m_pending(true) {}
+    : conn_(conn),
+      cookie_(xcb_get_property_unchecked(conn, 0, window, property, type, 0, longLength)),
+      pending_(true) {}
 
 PropertyRequest::PropertyRequest(PropertyRequest&& other) noexcept
-    : m_conn(other.m_conn), m_cookie(other.m_cookie), m_pending(other.m_pending),
-      m_windowGone(other.m_windowGone) {
-    other.m_pending = false;
+    : conn_(other.conn_), cookie_(other.cookie_), pending_(other.pending_),
+      windowGone_(other.windowGone_) {
+    other.pending_ = false;
 }
 
 PropertyRequest& PropertyRequest::operator=(PropertyRequest&& other) noexcept {
     if (this != &other) {
-        if (m_pending)
-            xcb_discard_reply(m_conn, m_cookie.sequence);
-        m_conn = other.m_conn;
-        m_cookie = other.m_cookie;
-        m_pending = other.m_pending;
-        m_windowGone = other.m_windowGone;
-        other.m_pending = false;
+        if (pending_)
+            xcb_discard_reply(conn_, cookie_.sequence);
+        conn_ = other.conn_;
+        cookie_ = other.cookie_;
+        pending_ = other.pending_;
+        windowGone_ = other.windowGone_;
+        other.pending_ = false;
     }
     return *this;
 }
 
 PropertyRequest::~PropertyRequest() {
-    if (m_pending)
-        xcb_discard_reply(m_conn, m_cookie.sequence);
+    if (pending_)
+        xcb_discard_reply(conn_, cookie_.sequence);
 }
 
 xcb_get_property_reply_t* PropertyRequest::reply() {
-    if (!m_pending)
+    if (!pending_)
         return nullptr;
-    m_pending = false;
+    pending_ = false;
     // Errors (a window that is already gone) come back here instead of to Qt's event queue.
     xcb_generic_error_t* error = nullptr;
-    xcb_get_property_reply_t* r = xcb_get_property_reply(m_conn, m_cookie, &error);
+    xcb_get_property_reply_t* r = xcb_get_property_reply(conn_, cookie_, &error);
     if (error)
-        m_windowGone = error->error_code == XCB_WINDOW;
+        windowGone_ = error->error_code == XCB_WINDOW;
     std::free(error);
     return r;
 }

@@ -68,15 +68,15 @@ public:
     // Waits for the reply. Raw 8-bit data; nothing on error or when the property is missing.
     std::optional<QByteArray> bytes();
     // After the reply was collected: the server answered BadWindow (the window is destroyed).
-    bool windowGone() const { return m_windowGone; }
+    bool windowGone() const { return windowGone_; }
 
 private:
     xcb_get_property_reply_t* reply();
 
-    xcb_connection_t* m_conn = nullptr;
-    xcb_get_property_cookie_t m_cookie{};
-    bool m_pending = false;
-    bool m_windowGone = false;
+    xcb_connection_t* conn_ = nullptr;
+    xcb_get_property_cookie_t cookie_{};
+    bool pending_ = false;
+    bool windowGone_ = false;
 };
 
 } // namespace ovelin::x11

@@ -15,12 +15,12 @@ struct X11WindowTracker::Fetch {
 };
 
 X11WindowTracker::X11WindowTracker(const x11::Connection& x, QObject* parent)
-    : QObject(parent), m_x(x), m_atoms(x11::internAtoms(x.conn)) {
-    x11::addEventMask(m_x.conn, m_x.root, XCB_EVENT_MASK_PROPERTY_CHANGE);
+    : QObject(parent), x_(x), atoms_(x11::internAtoms(x.conn)) {
+    x11::addEventMask(x_.conn, x_.root, XCB_EVENT_MASK_PROPERTY_CHANGE);
     QCoreApplication::instance()->installNativeEventFilter(this);
     readClientList();
     readActiveWindow();
-    xcb_flush(m_x.conn);
+    xcb_flush(x_.conn);
 }
 
 X11WindowTracker::~X11WindowTracker() {
@@ -29,8 +29,8 @@ X11WindowTracker::~X11WindowTracker() {
 }
 
 void X11WindowTracker::setMatcher(AppMatcher matcher) {
-    m_matcher = std::move(matcher);
-    for (auto it = m_windows.begin(); it != m_windows.end(); ++it) {
+    matcher_ = std::move(matcher);
+    for (auto it = windows_.begin(); it != windows_.end(); ++it) {
         it->path = matchWindow(*it);
         it->group = groupKey(it.key(), *it);
     }
@@ -40,7 +40,7 @@ void X11WindowTracker::setMatcher(AppMatcher matcher) {
 std::optional<xcb_window_t> X11WindowTracker::mostRecentWindow(const QString& path) const {
     std::optional<xcb_window_t> best;
     quint64 bestStamp = 0;
-    for (auto it = m_windows.constBegin(); it != m_windows.constEnd(); ++it) {
+    for (auto it = windows_.constBegin(); it != windows_.constEnd(); ++it) {
         if (it->normal && it->path == path && (!best || it->stamp > bestStamp)) {
             best = it.key();
             bestStamp = it->stamp;
@@ -59,7 +59,7 @@ QList<xcb_window_t> X11WindowTracker::windowsOfGroup(const QString& key) const {
 
 QImage X11WindowTracker::icon(xcb_window_t window) const {
     // Up to a 1024-pixel square and its smaller sizes; anything beyond is cut off and refused.
-    x11::PropertyRequest request(m_x.conn, window, m_atoms[x11::NetWmIcon], XCB_ATOM_CARDINAL,
+    x11::PropertyRequest request(x_.conn, window, atoms_[x11::NetWmIcon], XCB_ATOM_CARDINAL,
                                  2 * 1024 * 1024);
     return WindowIcon::largest(request.values32());
 }
@@ -67,7 +67,7 @@ QImage X11WindowTracker::icon(xcb_window_t window) const {
 QList<xcb_window_t>
 X11WindowTracker::windowsWhere(const std::function<bool(const Window&)>& take) const {
     QList<std::pair<quint64, xcb_window_t>> found;
-    for (auto it = m_windows.constBegin(); it != m_windows.constEnd(); ++it) {
+    for (auto it = windows_.constBegin(); it != windows_.constEnd(); ++it) {
         if (take(*it))
             found.append({it->stamp, it.key()});
     }
@@ -80,9 +80,9 @@ X11WindowTracker::windowsWhere(const std::function<bool(const Window&)>& take) c
 }
 
 QString X11WindowTracker::title(xcb_window_t window) const {
-    x11::PropertyRequest netName(m_x.conn, window, m_atoms[x11::NetWmName],
-                                 m_atoms[x11::Utf8String], 256);
-    x11::PropertyRequest name(m_x.conn, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 256);
+    x11::PropertyRequest netName(x_.conn, window, atoms_[x11::NetWmName], atoms_[x11::Utf8String],
+                                 256);
+    x11::PropertyRequest name(x_.conn, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 256);
     if (const std::optional<QByteArray> utf8 = netName.bytes(); utf8 && !utf8->isEmpty())
         return QString::fromUtf8(*utf8);
     // WM_NAME is Latin-1 (STRING) or compound text; the common case reads right as Latin-1.
@@ -99,24 +99,24 @@ void X11WindowTracker::sendToRoot(xcb_window_t window, xcb_atom_t type, uint32_t
     ev.type = type;
     ev.data.data32[0] = data0;
     ev.data.data32[1] = data1;
-    xcb_send_event(m_x.conn, 0, m_x.root,
+    xcb_send_event(x_.conn, 0, x_.root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&ev));
-    xcb_flush(m_x.conn);
+    xcb_flush(x_.conn);
 }
 
 void X11WindowTracker::activate(xcb_window_t window) {
     // Source indication 2 (a pager), which window managers obey; then the time.
-    sendToRoot(window, m_atoms[x11::NetActiveWindow], 2, XCB_CURRENT_TIME);
+    sendToRoot(window, atoms_[x11::NetActiveWindow], 2, XCB_CURRENT_TIME);
 }
 
 void X11WindowTracker::close(xcb_window_t window) {
     // The time, then source indication 2 (a pager).
-    sendToRoot(window, m_atoms[x11::NetCloseWindow], XCB_CURRENT_TIME, 2);
+    sendToRoot(window, atoms_[x11::NetCloseWindow], XCB_CURRENT_TIME, 2);
 }
 
 void X11WindowTracker::rescan() {
-    m_windows.clear();
+    windows_.clear();
     readClientList();
     readActiveWindow();
 }
@@ -126,7 +126,7 @@ bool X11WindowTracker::nativeEventFilter(const QByteArray& type, void* message, 
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
             const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
-            if (m_windows.contains(destroyed->window))
+            if (windows_.contains(destroyed->window))
                 forget(destroyed->window);
             return false;
         }
@@ -134,30 +134,29 @@ bool X11WindowTracker::nativeEventFilter(const QByteArray& type, void* message, 
     const auto* pn = x11::asPropertyNotify(type, message);
     if (!pn)
         return false;
-    if (pn->window == m_x.root) {
-        if (pn->atom == m_atoms[x11::NetClientList])
+    if (pn->window == x_.root) {
+        if (pn->atom == atoms_[x11::NetClientList])
             readClientList();
-        else if (pn->atom == m_atoms[x11::NetActiveWindow])
+        else if (pn->atom == atoms_[x11::NetActiveWindow])
             readActiveWindow();
-    } else if (m_windows.contains(pn->window)) {
-        if (pn->atom == XCB_ATOM_WM_CLASS || pn->atom == m_atoms[x11::NetWmState] ||
-            pn->atom == m_atoms[x11::NetWmWindowType] ||
-            pn->atom == m_atoms[x11::GtkApplicationId] ||
-            pn->atom == m_atoms[x11::KdeNetWmDesktopFile])
+    } else if (windows_.contains(pn->window)) {
+        if (pn->atom == XCB_ATOM_WM_CLASS || pn->atom == atoms_[x11::NetWmState] ||
+            pn->atom == atoms_[x11::NetWmWindowType] || pn->atom == atoms_[x11::GtkApplicationId] ||
+            pn->atom == atoms_[x11::KdeNetWmDesktopFile])
             refetch(pn->window);
     }
     return false;
 }
 
 X11WindowTracker::Fetch X11WindowTracker::request(xcb_window_t w) {
-    xcb_connection_t* c = m_x.conn;
+    xcb_connection_t* c = x_.conn;
     return Fetch{
         {c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 256},
-        {c, w, m_atoms[x11::NetWmPid], XCB_ATOM_CARDINAL, 1},
-        {c, w, m_atoms[x11::NetWmWindowType], XCB_ATOM_ATOM, 32},
-        {c, w, m_atoms[x11::NetWmState], XCB_ATOM_ATOM, 32},
-        {c, w, m_atoms[x11::GtkApplicationId], m_atoms[x11::Utf8String], 256},
-        {c, w, m_atoms[x11::KdeNetWmDesktopFile], m_atoms[x11::Utf8String], 256},
+        {c, w, atoms_[x11::NetWmPid], XCB_ATOM_CARDINAL, 1},
+        {c, w, atoms_[x11::NetWmWindowType], XCB_ATOM_ATOM, 32},
+        {c, w, atoms_[x11::NetWmState], XCB_ATOM_ATOM, 32},
+        {c, w, atoms_[x11::GtkApplicationId], atoms_[x11::Utf8String], 256},
+        {c, w, atoms_[x11::KdeNetWmDesktopFile], atoms_[x11::Utf8String], 256},
     };
 }
 
@@ -178,12 +177,12 @@ bool X11WindowTracker::collect(xcb_window_t window, Fetch& f, Window& w) {
     w.identity.desktopHint = QString::fromUtf8(!gtk.isEmpty() ? gtk : kde);
 
     const bool ordinaryType = types.isEmpty() ||
-                              types.contains(m_atoms[x11::NetWmWindowTypeNormal]) ||
-                              types.contains(m_atoms[x11::NetWmWindowTypeDialog]);
-    const bool shellType = types.contains(m_atoms[x11::NetWmWindowTypeDock]) ||
-                           types.contains(m_atoms[x11::NetWmWindowTypeDesktop]);
-    w.normal = ordinaryType && !shellType && !states.contains(m_atoms[x11::NetWmStateSkipTaskbar]);
-    w.urgent = states.contains(m_atoms[x11::NetWmStateDemandsAttention]);
+                              types.contains(atoms_[x11::NetWmWindowTypeNormal]) ||
+                              types.contains(atoms_[x11::NetWmWindowTypeDialog]);
+    const bool shellType = types.contains(atoms_[x11::NetWmWindowTypeDock]) ||
+                           types.contains(atoms_[x11::NetWmWindowTypeDesktop]);
+    w.normal = ordinaryType && !shellType && !states.contains(atoms_[x11::NetWmStateSkipTaskbar]);
+    w.urgent = states.contains(atoms_[x11::NetWmStateDemandsAttention]);
     w.path = matchWindow(w);
     w.group = groupKey(window, w);
     return true;
@@ -193,7 +192,7 @@ QString X11WindowTracker::matchWindow(const Window& w) const {
     if (!w.normal)
         return {};
     const uint32_t pid = w.pid;
-    return m_matcher.match(w.identity, [pid]() -> QString {
+    return matcher_.match(w.identity, [pid]() -> QString {
         if (pid == 0)
             return {};
         return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath();
@@ -202,7 +201,7 @@ QString X11WindowTracker::matchWindow(const Window& w) const {
 
 void X11WindowTracker::readClientList() {
     const QList<uint32_t> clients =
-        x11::PropertyRequest(m_x.conn, m_x.root, m_atoms[x11::NetClientList], XCB_ATOM_WINDOW,
+        x11::PropertyRequest(x_.conn, x_.root, atoms_[x11::NetClientList], XCB_ATOM_WINDOW,
                              1u << 16)
             .values32();
     const QList<xcb_window_t> own = x11::ownWindows();
@@ -213,21 +212,21 @@ void X11WindowTracker::readClientList() {
         if (own.contains(w))
             continue;
         listed.insert(w);
-        if (!m_windows.contains(w))
+        if (!windows_.contains(w))
             added.append(w);
     }
     // Hear about later changes of class, type and state, and about the window's destruction:
     // selected before reading, so no change falls between the two. Added to the mask: Qt
     // watches some foreign windows too.
-    x11::addEventMask(m_x.conn, added,
+    x11::addEventMask(x_.conn, added,
                       XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     std::vector<std::pair<xcb_window_t, Fetch>> fresh;
     fresh.reserve(added.size());
     for (xcb_window_t w : added)
         fresh.emplace_back(w, request(w));
-    for (auto it = m_windows.begin(); it != m_windows.end();) {
+    for (auto it = windows_.begin(); it != windows_.end();) {
         if (!listed.contains(it.key()))
-            it = m_windows.erase(it);
+            it = windows_.erase(it);
         else
             ++it;
     }
@@ -236,28 +235,28 @@ void X11WindowTracker::readClientList() {
         Window w;
         if (!collect(window, fetch, w))
             continue;
-        w.stamp = ++m_clock;
-        m_windows.insert(window, std::move(w));
+        w.stamp = ++clock_;
+        windows_.insert(window, std::move(w));
     }
     publish();
 }
 
 void X11WindowTracker::readActiveWindow() {
     const QList<uint32_t> active =
-        x11::PropertyRequest(m_x.conn, m_x.root, m_atoms[x11::NetActiveWindow], XCB_ATOM_WINDOW, 1)
+        x11::PropertyRequest(x_.conn, x_.root, atoms_[x11::NetActiveWindow], XCB_ATOM_WINDOW, 1)
             .values32();
     if (active.isEmpty())
         return;
-    if (auto it = m_windows.find(active.first()); it != m_windows.end()) {
-        it->stamp = ++m_clock;
+    if (auto it = windows_.find(active.first()); it != windows_.end()) {
+        it->stamp = ++clock_;
         Q_EMIT activeWindowChanged(active.first());
     }
 }
 
 void X11WindowTracker::refetch(xcb_window_t window) {
     Fetch f = request(window);
-    auto it = m_windows.find(window);
-    if (it == m_windows.end())
+    auto it = windows_.find(window);
+    if (it == windows_.end())
         return;
     if (!collect(window, f, *it)) {
         forget(window);
@@ -267,7 +266,7 @@ void X11WindowTracker::refetch(xcb_window_t window) {
 }
 
 void X11WindowTracker::forget(xcb_window_t window) {
-    m_windows.remove(window);
+    windows_.remove(window);
     publish();
 }
 
@@ -285,7 +284,7 @@ void X11WindowTracker::publish() {
     QSet<QString> next;
     QSet<QString> urgentPaths, urgentGroups;
     QHash<QString, xcb_window_t> groupWindow; // one window of each group, for its name
-    for (auto it = m_windows.constBegin(); it != m_windows.constEnd(); ++it) {
+    for (auto it = windows_.constBegin(); it != windows_.constEnd(); ++it) {
         if (!it->path.isEmpty()) {
             next.insert(it->path);
             if (it->urgent)
@@ -298,7 +297,7 @@ void X11WindowTracker::publish() {
     }
     QList<WindowGroup> groups;
     for (auto it = groupWindow.constBegin(); it != groupWindow.constEnd(); ++it) {
-        const Window& w = m_windows[it.value()];
+        const Window& w = windows_[it.value()];
         // Java's toolkit names every frame alike; a window without a class says nothing either.
         const QString& cls = w.identity.windowClass;
         const bool meaningless = cls.isEmpty() || cls.startsWith(QLatin1String("sun-awt-")) ||
@@ -312,13 +311,13 @@ void X11WindowTracker::publish() {
         const int byName = QString::localeAwareCompare(a.name, b.name);
         return byName != 0 ? byName < 0 : a.key < b.key;
     });
-    if (next == m_paths && groups == m_groups && urgentPaths == m_urgentPaths &&
-        urgentGroups == m_urgentGroups)
+    if (next == paths_ && groups == groups_ && urgentPaths == urgentPaths_ &&
+        urgentGroups == urgentGroups_)
         return;
-    m_paths = std::move(next);
-    m_groups = std::move(groups);
-    m_urgentPaths = std::move(urgentPaths);
-    m_urgentGroups = std::move(urgentGroups);
+    paths_ = std::move(next);
+    groups_ = std::move(groups);
+    urgentPaths_ = std::move(urgentPaths);
+    urgentGroups_ = std::move(urgentGroups);
     Q_EMIT pathsChanged();
 }
 

@@ -29,12 +29,12 @@ public:
     // Replaces the index and re-matches every known window.
     void setMatcher(AppMatcher matcher);
     // Entry paths of the applications owning tracked normal windows.
-    QSet<QString> paths() const { return m_paths; }
+    QSet<QString> paths() const { return paths_; }
     // Normal windows that match no entry, grouped by WM_CLASS, sorted by name.
-    QList<WindowGroup> groups() const { return m_groups; }
+    QList<WindowGroup> groups() const { return groups_; }
     // Entries and groups with a window that demands attention.
-    QSet<QString> urgentPaths() const { return m_urgentPaths; }
-    QSet<QString> urgentGroups() const { return m_urgentGroups; }
+    QSet<QString> urgentPaths() const { return urgentPaths_; }
+    QSet<QString> urgentGroups() const { return urgentGroups_; }
     // A group's windows, most recently used first.
     QList<xcb_window_t> windowsOfGroup(const QString& key) const;
     // The largest image of the window's _NET_WM_ICON; null when it sets none.
@@ -43,7 +43,7 @@ public:
     std::optional<xcb_window_t> mostRecentWindow(const QString& path) const;
     // The normal windows of an entry, most recently used first.
     QList<xcb_window_t> windowsOf(const QString& path) const;
-    bool isTracked(xcb_window_t window) const { return m_windows.contains(window); }
+    bool isTracked(xcb_window_t window) const { return windows_.contains(window); }
     // The window's title (_NET_WM_NAME, else WM_NAME), read when asked: titles change too often
     // to follow.
     QString title(xcb_window_t window) const;
@@ -53,7 +53,7 @@ public:
     void close(xcb_window_t window);
     // Forgets every window and reads the client list again.
     void rescan();
-    int windowCount() const { return int(m_windows.size()); }
+    int windowCount() const { return int(windows_.size()); }
 
 Q_SIGNALS:
     // The paths, the groups or which of them are urgent changed.
@@ -88,15 +88,15 @@ private:
     void publish();
     void sendToRoot(xcb_window_t window, xcb_atom_t type, uint32_t data0, uint32_t data1);
 
-    x11::Connection m_x;
-    std::array<xcb_atom_t, x11::AtomCount> m_atoms{};
-    AppMatcher m_matcher;
-    QHash<xcb_window_t, Window> m_windows;
-    QSet<QString> m_paths;
-    QList<WindowGroup> m_groups;
-    QSet<QString> m_urgentPaths;
-    QSet<QString> m_urgentGroups;
-    quint64 m_clock = 0;
+    x11::Connection x_;
+    std::array<xcb_atom_t, x11::AtomCount> atoms_{};
+    AppMatcher matcher_;
+    QHash<xcb_window_t, Window> windows_;
+    QSet<QString> paths_;
+    QList<WindowGroup> groups_;
+    QSet<QString> urgentPaths_;
+    QSet<QString> urgentGroups_;
+    quint64 clock_ = 0;
 };
 
 } // namespace ovelin
