@@ -1,5 +1,10 @@
 #include "services/DockAppModel.h"
 
+#include "services/ActivityMeters.h"
+#include "services/Applications.h"
+#include "services/PomodoroTimer.h"
+#include "services/PreferencesDocument.h"
+
 #include "model/DisplayIdentifier.h"
 #include "services/CalendarService.h"
 #include "services/MusicService.h"
@@ -591,6 +596,84 @@ void DockAppModel::pinApplicationAt(const QString& displayID, const QString& pat
 
 void DockAppModel::emptyTrash() {
     applications_->emptyTrash();
+}
+
+// Reads and pomodoro operations answered by the parts.
+
+const DockPreferences& DockAppModel::preferences() const {
+    return document_->preferences();
+}
+
+const QSet<QString>& DockAppModel::runningApplicationPaths() const {
+    return applications_->runningPaths();
+}
+
+const QList<WindowGroup>& DockAppModel::runningWindowGroups() const {
+    return applications_->runningGroups();
+}
+
+const QSet<QString>& DockAppModel::urgentApplicationPaths() const {
+    return applications_->urgentPaths();
+}
+
+const QSet<QString>& DockAppModel::urgentWindowGroups() const {
+    return applications_->urgentGroups();
+}
+
+double DockAppModel::cpuLoad() const {
+    return meters_->cpuLoad();
+}
+
+double DockAppModel::memoryUsage() const {
+    return meters_->memoryUsage();
+}
+
+double DockAppModel::networkRate() const {
+    return meters_->networkRate();
+}
+
+std::optional<QString> DockAppModel::saveError() const {
+    return document_->saveError();
+}
+
+double DockAppModel::timerRemaining() const {
+    return pomodoro_->remaining();
+}
+
+void DockAppModel::startTimer() {
+    pomodoro_->start();
+}
+
+void DockAppModel::pauseTimer() {
+    pomodoro_->pause();
+}
+
+void DockAppModel::resetTimer() {
+    pomodoro_->reset();
+}
+
+bool DockAppModel::finishTimerIfDue(Instant t) {
+    return pomodoro_->finishIfDue(t);
+}
+
+void DockAppModel::storeTimerSession(const PomodoroSession& session, Instant t) {
+    pomodoro_->store(session, t);
+}
+
+void DockAppModel::startTimerTicker() {
+    pomodoro_->startTicker();
+}
+
+void DockAppModel::tick() {
+    pomodoro_->tick();
+}
+
+bool DockAppModel::isTickerRunning() const {
+    return pomodoro_->isTickerRunning();
+}
+
+void DockAppModel::updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit) {
+    pomodoro_->updateSettings(edit);
 }
 
 } // namespace ovelin

@@ -8,10 +8,6 @@
 #include "platform/api/Screens.h"
 #include "platform/api/SystemServices.h"
 #include "platform/api/Workspace.h"
-#include "services/ActivityMeters.h"
-#include "services/Applications.h"
-#include "services/PomodoroTimer.h"
-#include "services/PreferencesDocument.h"
 
 #include <QMap>
 #include <QObject>
@@ -24,7 +20,11 @@
 
 namespace ovelin {
 
+class ActivityMeters;
+class Applications;
 class CalendarService;
+class PomodoroTimer;
+class PreferencesDocument;
 class WeatherService;
 class MusicService;
 
@@ -60,23 +60,23 @@ public:
     void refreshPanels();
 
     // Observable values.
-    const DockPreferences& preferences() const { return document_->preferences(); }
+    const DockPreferences& preferences() const;
     QString selectedDisplayID() const { return selectedDisplayID_; }
     std::optional<QString> nextEventTitle() const { return nextEventTitle_; }
     std::optional<QString> nextReminderTitle() const { return nextReminderTitle_; }
     const QMap<MusicPlayer, MusicPlayback>& musicPlayback() const { return musicPlayback_; }
     QString weatherSummary() const { return weatherSummary_; }
     std::optional<WeatherReading> weatherReading() const { return weatherReading_; }
-    const QSet<QString>& runningApplicationPaths() const { return applications_->runningPaths(); }
+    const QSet<QString>& runningApplicationPaths() const;
     // Running applications without a desktop entry, by WM_CLASS (no paths: they cannot be
     // pinned), sorted by name.
-    const QList<WindowGroup>& runningWindowGroups() const { return applications_->runningGroups(); }
+    const QList<WindowGroup>& runningWindowGroups() const;
     // Entry paths and group keys whose windows ask for attention.
-    const QSet<QString>& urgentApplicationPaths() const { return applications_->urgentPaths(); }
-    const QSet<QString>& urgentWindowGroups() const { return applications_->urgentGroups(); }
-    double cpuLoad() const { return meters_->cpuLoad(); }
-    double memoryUsage() const { return meters_->memoryUsage(); }
-    double networkRate() const { return meters_->networkRate(); }
+    const QSet<QString>& urgentApplicationPaths() const;
+    const QSet<QString>& urgentWindowGroups() const;
+    double cpuLoad() const;
+    double memoryUsage() const;
+    double networkRate() const;
     bool hasCalendarAccess() const { return hasCalendarAccess_; }
     bool hasRemindersAccess() const { return hasRemindersAccess_; }
     QString calendarSummary() const { return calendarSummary_; }
@@ -88,8 +88,8 @@ public:
     // Whether the autostart entry exists now.
     bool launchesAtLogin() const;
     // Set while the last save of the settings failed (the file on disk is the one before).
-    std::optional<QString> saveError() const { return document_->saveError(); }
-    double timerRemaining() const { return pomodoro_->remaining(); }
+    std::optional<QString> saveError() const;
+    double timerRemaining() const;
 
     // What views may read of the platform: names and icons of applications, the displays, the
     // time, and whether the desktop asks for reduced motion (a cached flag, cheap to read).
@@ -181,19 +181,15 @@ public:
     void controlMusic(MusicPlayer player, MusicCommand command);
 
     // Pomodoro, kept by its own part; every transition is saved at once.
-    void startTimer() { pomodoro_->start(); }
-    void pauseTimer() { pomodoro_->pause(); }
-    void resetTimer() { pomodoro_->reset(); }
-    bool finishTimerIfDue(Instant t) { return pomodoro_->finishIfDue(t); }
-    void storeTimerSession(const PomodoroSession& session, Instant t) {
-        pomodoro_->store(session, t);
-    }
-    void updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit) {
-        pomodoro_->updateSettings(edit);
-    }
-    void startTimerTicker() { pomodoro_->startTicker(); }
-    void tick() { pomodoro_->tick(); }
-    bool isTickerRunning() const { return pomodoro_->isTickerRunning(); }
+    void startTimer();
+    void pauseTimer();
+    void resetTimer();
+    bool finishTimerIfDue(Instant t);
+    void storeTimerSession(const PomodoroSession& session, Instant t);
+    void updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit);
+    void startTimerTicker();
+    void tick();
+    bool isTickerRunning() const;
 
 Q_SIGNALS:
     void preferencesChanged();
