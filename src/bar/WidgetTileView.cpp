@@ -55,6 +55,7 @@ void WidgetTileView::setLook(bool vertical, const Palette& palette, const QColor
     vertical_ = vertical;
     fill_ = fill;
     border_ = border;
+    chrome_ = QPixmap();
     placeChildren(contentRect());
     update();
 }
@@ -108,15 +109,24 @@ const QPixmap& WidgetTileView::symbol(const QString& name, const QColor& color, 
 }
 
 void WidgetTileView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = rect();
-    QPainterPath shape;
-    shape.addRoundedRect(frame, 12, 12);
-    p.fillPath(shape, fill_);
-    QPainterPath edge;
-    edge.addRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), 11.5, 11.5);
-    p.strokePath(edge, QPen(border_, 1));
+    const qreal ratio = devicePixelRatioF();
+    if (chrome_.deviceIndependentSize() != frame.size() || chrome_.devicePixelRatio() != ratio) {
+        chrome_ = QPixmap((frame.size() * ratio).toSize());
+        chrome_.setDevicePixelRatio(ratio);
+        chrome_.fill(Qt::transparent);
+        QPainter c(&chrome_);
+        c.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(frame, 12, 12);
+        c.fillPath(shape, fill_);
+        QPainterPath edge;
+        edge.addRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), 11.5, 11.5);
+        c.strokePath(edge, QPen(border_, 1));
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, chrome_);
+    p.setRenderHint(QPainter::Antialiasing);
     paintContent(p, contentRect());
     paintHoverPlate(p, frame, 12, accent_, fade_.value());
 }

@@ -70,6 +70,9 @@ private:
     bool vertical_ = false;
     QColor fill_ = Qt::black;
     QColor border_;
+    // The rounded fill and edge, drawn once per size and colours: a repaint for a new value is
+    // a blit, never an antialiased path whose spans Qt's raster engine hands to its thread pool.
+    QPixmap chrome_;
     HoverFade fade_;
     QList<SymbolButton*> actions_;
     bool pressed_ = false;

@@ -104,6 +104,23 @@ protected:
     }
 };
 
+// The rounded fill and edge are kept between paints: a new look or size must still show.
+TEST_F(WidgetTileTest, BackgroundFollowsTheLookAndTheSize) {
+    auto t = tile(DockWidget::activity);
+    const auto fillAt = [&](int x) { return t->grab().toImage().pixelColor(x, t->height() / 2); };
+    const auto widgetFill = [](DockTheme theme) {
+        return QColor(u'#' + QString::fromLatin1(palette(theme).widget));
+    };
+    ASSERT_NE(widgetFill(DockTheme::graphite), widgetFill(DockTheme::lagoon));
+    EXPECT_EQ(fillAt(4).rgb(), widgetFill(DockTheme::graphite).rgb());
+
+    t->setLook(false, palette(DockTheme::lagoon), Qt::white);
+    EXPECT_EQ(fillAt(4).rgb(), widgetFill(DockTheme::lagoon).rgb());
+
+    t->resize(180, 58);
+    EXPECT_EQ(fillAt(175).rgb(), widgetFill(DockTheme::lagoon).rgb());
+}
+
 TEST_F(WidgetTileTest, TimerButtonsFollowTheSession) {
     auto t = tile(DockWidget::timer);
     EXPECT_EQ(titles(*t),
