@@ -123,3 +123,24 @@ TEST_F(PointerX11, StoppedItReportsNothingButArrivalsInItsEdgeAreas) {
     ASSERT_TRUE(spy.wait(timeoutMs));
     EXPECT_EQ(spy.last().at(0).toPointF(), QPointF(301, 301));
 }
+
+// A window mapped over an area later, or raised above it, must not cover it: arrivals are
+// still reported.
+TEST_F(PointerX11, EdgeAreasStayAboveWindowsMappedOrRaisedLater) {
+    const QRect bottom(0, 1077, 1920, 3);
+    monitor.stop();
+    monitor.setEdgeAreas({bottom});
+    const xcb_window_t cover = x.createOverlay(QRect(0, 1000, 1920, 80));
+    const auto arrives = [&](int column) {
+        x.warp(column, 1000);
+        QSignalSpy spy(&monitor, &PointerMonitor::pointerEvent);
+        x.fakeRelativeMotion(0, 78); // row 1078: inside the area, and over the cover
+        return QTest::qWaitFor([&] { return !spy.isEmpty(); }, timeoutMs) &&
+               spy.last().at(0).toPointF() == QPointF(column, 1078);
+    };
+    EXPECT_TRUE(arrives(400)) << "covered by a window mapped after it";
+
+    x.raise(cover);
+    EXPECT_TRUE(arrives(800)) << "covered by a window raised above it";
+    monitor.setEdgeAreas({});
+}

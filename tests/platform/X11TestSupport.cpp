@@ -64,6 +64,12 @@ void XClient::setClientList(const QList<xcb_window_t>& windows) {
     flush();
 }
 
+void XClient::raise(xcb_window_t window) {
+    const uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(connection(), window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    flush();
+}
+
 xcb_window_t XClient::createOverlay(const QRect& rect) {
     const xcb_window_t w = xcb_generate_id(connection());
     const uint32_t values[] = {1};

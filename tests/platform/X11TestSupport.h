@@ -26,6 +26,8 @@ public:
     xcb_window_t createWindow(const QString& instance, const QString& windowClass);
     // An unmanaged window at an exact place (override-redirect); mapped.
     xcb_window_t createOverlay(const QRect& rect);
+    // Puts window on top of its siblings.
+    void raise(xcb_window_t window);
     // A dock-type window reserving the given _NET_WM_STRUT_PARTIAL; mapped.
     xcb_window_t createDock(const QRect& rect, const QList<uint32_t>& strut);
     void setStrut(xcb_window_t window, const QList<uint32_t>& strut);

@@ -113,6 +113,10 @@ struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
             return false;
         auto* event = static_cast<xcb_generic_event_t*>(message);
         const uint8_t kind = event->response_type & 0x7f;
+        if (kind == XCB_MAP_NOTIFY || kind == XCB_CONFIGURE_NOTIFY) {
+            restackIfCovered(event);
+            return false;
+        }
         if (kind == XCB_ENTER_NOTIFY || kind == XCB_LEAVE_NOTIFY) {
             auto* crossing = reinterpret_cast<xcb_enter_notify_event_t*>(event);
             if (!isAreaWindow(crossing->event))
@@ -151,6 +155,38 @@ struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
         return false;
     }
 
+    // The areas sit above every window; a window mapped later, or raised right above them,
+    // would cover them until the next hide. Such a window's notification raises them again
+    // (one request, no round trip); their own restacking is not reported back here.
+    void restackIfCovered(const xcb_generic_event_t* event) {
+        if (areaWindows.empty() || !x)
+            return;
+        xcb_window_t parent = XCB_NONE;
+        xcb_window_t window = XCB_NONE;
+        bool covers = false;
+        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+            const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+            parent = map->event;
+            window = map->window;
+            covers = true; // a mapped window goes on top
+        } else {
+            const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+            parent = configure->event;
+            window = configure->window;
+            covers = configure->above_sibling == areaWindows.back();
+        }
+        if (parent != x->root || !covers || isAreaWindow(window))
+            return;
+        raiseAreaWindows();
+        xcb_flush(x->conn);
+    }
+
+    void raiseAreaWindows() {
+        const uint32_t above = XCB_STACK_MODE_ABOVE;
+        for (xcb_window_t w : areaWindows)
+            xcb_configure_window(x->conn, w, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    }
+
     void startPolling() {
         qCDebug(lcPointer) << "no XInput2 raw events; following the pointer by polling";
         if (!poll) {
@@ -186,6 +222,8 @@ LinuxPointerMonitor::~LinuxPointerMonitor() {
     if (d->x) {
         if (d->following && d->xiOpcode)
             selectRawEvents(*d->x, false);
+        if (!d->areaWindows.empty())
+            x11::removeEventMask(d->x->conn, d->x->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
         d->destroyAreaWindows();
         xcb_flush(d->x->conn);
     }
@@ -235,8 +273,14 @@ void LinuxPointerMonitor::setEdgeAreas(const QList<QRect>& areas) {
         return;
     xcb_connection_t* c = d->x->conn;
     d->destroyAreaWindows();
-    if (!areas.isEmpty())
+    // Root's substructure tells of windows that could cover the areas; heard only while there
+    // are areas.
+    if (areas.isEmpty()) {
+        x11::removeEventMask(c, d->x->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+    } else {
         d->installFilter();
+        x11::addEventMask(c, d->x->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+    }
     for (const QRect& area : areas) {
         const QRect r = toNative(area);
         if (r.isEmpty())
@@ -247,12 +291,11 @@ void LinuxPointerMonitor::setEdgeAreas(const QList<QRect>& areas) {
                           uint16_t(r.height()), 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                           XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
                           values);
-        // Above every window there now, panels and full-screen windows included.
-        const uint32_t above = XCB_STACK_MODE_ABOVE;
-        xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &above);
         xcb_map_window(c, w);
         d->areaWindows.push_back(w);
     }
+    // Above every window there now, panels and full-screen windows included.
+    d->raiseAreaWindows();
     xcb_flush(c);
 }
 

@@ -86,6 +86,19 @@ void addEventMask(xcb_connection_t* conn, const QList<xcb_window_t>& windows, ui
     }
 }
 
+void removeEventMask(xcb_connection_t* conn, xcb_window_t window, uint32_t mask) {
+    xcb_get_window_attributes_reply_t* attrs =
+        xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, window), nullptr);
+    if (!attrs)
+        return;
+    const uint32_t current = attrs->your_event_mask;
+    std::free(attrs);
+    if ((current & mask) == 0)
+        return;
+    const uint32_t value = current & ~mask;
+    xcb_change_window_attributes(conn, window, XCB_CW_EVENT_MASK, &value);
+}
+
 PropertyRequest::PropertyRequest(xcb_connection_t* conn, xcb_window_t window, xcb_atom_t property,
                                  xcb_atom_t type, uint32_t longLength)
     : conn_(conn),

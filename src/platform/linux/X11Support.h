@@ -51,6 +51,8 @@ std::array<xcb_atom_t, AtomCount> internAtoms(xcb_connection_t* conn);
 // (Qt selects its own events on the root window).
 void addEventMask(xcb_connection_t* conn, xcb_window_t window, uint32_t mask);
 void addEventMask(xcb_connection_t* conn, const QList<xcb_window_t>& windows, uint32_t mask);
+// Takes mask out of this client's event mask on window; other bits stay.
+void removeEventMask(xcb_connection_t* conn, xcb_window_t window, uint32_t mask);
 
 // A property request whose reply is collected later, so many can be sent before the first wait.
 class PropertyRequest {
