@@ -19,11 +19,13 @@
 #include "platform/linux/MprisPlayers.h"
 #include "platform/linux/ProcSystemSamplers.h"
 #include "platform/linux/SystemClock.h"
+#include "platform/linux/UnityLauncherEntries.h"
 #include "platform/linux/X11WindowHints.h"
 #include "platform/linux/XdgLoginItems.h"
 #include "services/ArtworkLoader.h"
 #include "services/CalendarService.h"
 #include "services/DockAppModel.h"
+#include "services/LauncherBadges.h"
 #include "services/MusicService.h"
 #include "services/WeatherService.h"
 #include "settings/SettingsView.h"
@@ -77,11 +79,15 @@ struct CompositionRoot::Parts {
 
     LoadableEventStore events{LoadableEventStore::defaultModuleFiles()};
     CalendarService calendar{events, clock};
+    UnityLauncherEntries launcherEntries;
+    LauncherBadges badges{launcherEntries};
 
     DockAppModel model{DockAppModelServices{&store, &clock, &screens, &workspace, &loginItems,
                                             &samplers, &sounds, &weather, &calendar, &music}};
     DockRuntime runtime{model, screens, pointer, hints, [this](const QString& displayID) {
-                            return new DockBarView(model, displayID);
+                            auto* bar = new DockBarView(model, displayID);
+                            bar->setBadges(&badges);
+                            return bar;
                         }};
     PomodoroToast toast{screens, pointer, hints};
     SettingsWindowController settings{model};

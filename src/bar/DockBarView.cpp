@@ -4,10 +4,12 @@
 #include "bar/ScrollCue.h"
 #include "bar/Symbols.h"
 #include "bar/ThemeRail.h"
+#include "bar/TileBadgePainting.h"
 #include "bar/TileMenu.h"
 #include "bar/TilePainting.h"
 #include "bar/WidgetTileView.h"
 #include "services/DockAppModel.h"
+#include "services/LauncherBadges.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -590,6 +592,35 @@ void DockBarView::updateMovedTiles() {
         update(dirty);
 }
 
+void DockBarView::setBadges(const LauncherBadges* badges) {
+    if (badges_)
+        disconnect(badges_, nullptr, this, nullptr);
+    badges_ = badges;
+    if (badges_)
+        connect(badges_, &LauncherBadges::changed, this, &DockBarView::updateBadge);
+    update(stripUpdateRect().toAlignedRect());
+}
+
+void DockBarView::updateBadge(const QString& desktopId) {
+    const DockBarMetrics m = fit_.metrics();
+    const double dpr = devicePixelRatioF();
+    QRegion dirty;
+    for (int i = 0; i < slots_.size(); ++i) {
+        const DockApplicationTile* tile = slots_[i];
+        if (!tile || tile->isGroup() || LauncherBadges::desktopIdOf(tile->path()) != desktopId)
+            continue;
+        // The glow and the badge reach a quarter of the icon's side beyond it.
+        const QRect device = iconRect(i, m);
+        const QRect logical =
+            QRectF(device.x() / dpr, device.y() / dpr, device.width() / dpr, device.height() / dpr)
+                .toAlignedRect();
+        const int margin = static_cast<int>(std::ceil(device.width() * 0.25 / dpr)) + 1;
+        dirty += logical.adjusted(-margin, -margin, margin, margin);
+    }
+    if (!dirty.isEmpty())
+        update(dirty);
+}
+
 const QPixmap& DockBarView::plate() {
     const double dpr = devicePixelRatioF();
     const QSize device = (QSizeF(size()) * dpr).toSize();
@@ -870,8 +901,11 @@ void DockBarView::paintApplication(QPainter& p, int slot, const QRectF& frame,
     const QRectF square(device.x() / dpr, device.y() / dpr, device.width() / dpr,
                         device.height() / dpr);
     // A window asks for attention: a warm glow behind the icon until it is answered.
-    const bool urgent = tile->isGroup() ? model_.urgentWindowGroups().contains(tile->groupKey())
-                                        : model_.urgentApplicationPaths().contains(tile->path());
+    const TileBadge badge =
+        badges_ && !tile->isGroup() ? badges_->badgeFor(tile->path()) : TileBadge{};
+    const bool urgent =
+        badge.urgent || (tile->isGroup() ? model_.urgentWindowGroups().contains(tile->groupKey())
+                                         : model_.urgentApplicationPaths().contains(tile->path()));
     if (urgent) {
         const double reach = square.width() * 0.75;
         QRadialGradient glow(square.center(), reach);
@@ -891,6 +925,8 @@ void DockBarView::paintApplication(QPainter& p, int slot, const QRectF& frame,
     const QPixmap& art = tile->artworkAt(device.width());
     if (!art.isNull())
         p.drawPixmap(square, art, QRectF(art.rect()));
+    if (!badge.text.isEmpty() || badge.progress)
+        paintTileBadge(p, square, badge);
 }
 
 void DockBarView::paintEvent(QPaintEvent* event) {

@@ -23,6 +23,7 @@ class QMimeData;
 namespace ovelin {
 
 class DockAppModel;
+class LauncherBadges;
 class ScrollCue;
 class ShortcutButton;
 class WidgetTileView;
@@ -132,6 +133,9 @@ public:
     // The MIME type of a tile dragged from a bar: its entry path, which nothing else reads.
     static const char* tileMimeType();
 
+    // The launcher entries whose counts, progress and urgency the tiles show; may stay unset.
+    void setBadges(const LauncherBadges* badges);
+
     QSize sizeHint() const override;
 
 protected:
@@ -166,6 +170,8 @@ private:
     // Schedules the repaint of the tiles whose drawn icon (place, size, emphasis) changed since
     // the last call, and of nothing else: a frame that changes no pixel paints nothing.
     void updateMovedTiles();
+    // Repaints the tiles of the application with this desktop file id, and nothing else.
+    void updateBadge(const QString& desktopId);
     // The still picture (rail, sheen, border, separators) for the current size and look.
     const QPixmap& plate();
     const QPixmap& emphasisPlate(int deviceSide);
@@ -201,6 +207,7 @@ private:
     QPixmap plate_;
     bool plateValid_ = false;
     QHash<int, QPixmap> emphasisPlates_;
+    const LauncherBadges* badges_ = nullptr;
 };
 
 } // namespace ovelin

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QRectF>
+
+class QPainter;
+
+namespace ovelin {
+
+struct TileBadge;
+
+// Draws a launcher entry's count at the icon's top-right corner and its progress as a bar
+// across the bottom of the icon. icon is the square the icon is drawn in; nothing is drawn
+// further than a fifth of its side outside it.
+void paintTileBadge(QPainter& painter, const QRectF& icon, const TileBadge& badge);
+
+} // namespace ovelin

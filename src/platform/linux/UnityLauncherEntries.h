@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/api/LauncherEntries.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QSet>
+
+namespace ovelin {
+
+// Listens for com.canonical.Unity.LauncherEntry.Update from any sender on any object path,
+// and for the bus's NameOwnerChanged to tell when one of those senders leaves. Both matches
+// are broadcast signals, so the listener only wakes when something is said. Main thread only.
+class UnityLauncherEntries : public LauncherEntries {
+    Q_OBJECT
+public:
+    explicit UnityLauncherEntries(QDBusConnection bus = QDBusConnection::sessionBus(),
+                                  QObject* parent = nullptr);
+    ~UnityLauncherEntries() override;
+
+    // Whether both matches were placed (false without a session bus).
+    bool isListening() const { return listening_; }
+
+private Q_SLOTS:
+    void onUpdate(const QDBusMessage& message);
+    void onNameOwnerChanged(const QString& name, const QString& oldOwner, const QString& newOwner);
+
+private:
+    QDBusConnection bus_;
+    QSet<QString> senders_; // unique names that sent an update and are still on the bus
+    bool listening_ = false;
+};
+
+} // namespace ovelin
