@@ -2,6 +2,7 @@
 
 #include "app/AfterFirstFrame.h"
 #include "app/AppIcon.h"
+#include "app/ApplicationKeys.h"
 #include "app/DockRuntime.h"
 #include "app/ShellCommands.h"
 #include "app/StatusMenu.h"
@@ -20,6 +21,7 @@
 #include "platform/linux/ProcSystemSamplers.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/UnityLauncherEntries.h"
+#include "platform/linux/X11NumberShortcuts.h"
 #include "platform/linux/X11WindowHints.h"
 #include "platform/linux/XdgLoginItems.h"
 #include "services/ArtworkLoader.h"
@@ -95,6 +97,9 @@ struct CompositionRoot::Parts {
                           StatusMenu::Actions{[this] { settings.show(); }, [] { qApp->quit(); }}};
     ShellCommands commands{statusMenu, systemDock, [this] { settings.show(); },
                            [] { qApp->quit(); }};
+    X11NumberShortcuts numberKeys;
+    ApplicationKeys applicationKeys{numberKeys, screens, runtime.controller(),
+                                    [] { return QPointF(QCursor::pos()); }};
 };
 
 CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {

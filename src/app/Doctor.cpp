@@ -107,6 +107,24 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
                   QStringLiteral("none; the tray icon cannot show, use \"ovelin --settings\" "
                                  "and the other commands instead; install a panel with a tray, "
                                  "e.g. tint2, or gnome-shell-extension-appindicator on GNOME"));
+        const QString keys = QStringLiteral("Super+1…9");
+        if (facts.numberKeysTaken.isEmpty()) {
+            out.add(Mark::ok, keys,
+                    QStringLiteral("available; they open the applications of the bar under "
+                                   "the pointer"));
+        } else if (facts.ovelinRunning) {
+            out.add(Mark::info, keys,
+                    QStringLiteral("held while Ovelin runs (it takes those no other program "
+                                   "holds); quit it to see whether another program holds any"));
+        } else {
+            QStringList taken;
+            for (int digit : facts.numberKeysTaken)
+                taken << QStringLiteral("Super+%1").arg(digit);
+            out.add(Mark::note, keys,
+                    QStringLiteral("taken by another program (%1); Ovelin leaves those keys "
+                                   "to it")
+                        .arg(taken.join(QStringLiteral(", "))));
+        }
     }
 
     out.check(facts.sessionBus, events || music, QStringLiteral("Session bus"),

@@ -246,5 +246,30 @@ TEST(Doctor, ReadsTheSettingsFileAndFallsBackToDefaultWidgets) {
     EXPECT_TRUE(lineFor(report, "Settings").contains(path));
 }
 
+TEST(Doctor, SaysWhetherTheNumberKeysAreFree) {
+    struct Case {
+        QList<int> taken;
+        bool ovelinRunning;
+        const char* start;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{}, false, "ok", "available"},
+        {{1, 3}, false, "note", "taken by another program (Super+1, Super+3)"},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, true, "    ", "held while Ovelin runs"},
+    };
+    for (const Case& c : cases) {
+        DesktopFacts facts = fullDesktop();
+        facts.numberKeysTaken = c.taken;
+        facts.ovelinRunning = c.ovelinRunning;
+        const DoctorReport report =
+            DoctorReport::diagnose(facts, settingsWith({DockWidget::activity}));
+        EXPECT_TRUE(report.healthy); // the keys are an extra
+        const QString line = lineFor(report, QStringLiteral("Super+1…9"));
+        EXPECT_TRUE(line.startsWith(c.start)) << line.toStdString();
+        EXPECT_TRUE(line.contains(c.text)) << line.toStdString();
+    }
+}
+
 } // namespace
 } // namespace ovelin

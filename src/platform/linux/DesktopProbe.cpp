@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "platform/linux/SessionInstance.h"
+#include "platform/linux/X11KeyGrab.h"
 
 namespace ovelin {
 
@@ -97,6 +98,9 @@ void probeX11(DesktopFacts& facts) {
     facts.windowManager = windowManagerName(conn.get(), it.data->root);
     facts.compositor = selectionOwned(conn.get(), "_NET_WM_CM_S" + suffix);
     facts.xinput2 = hasXInput2(conn.get());
+    // Trying the grabs is the only way to learn who holds the keys; closing the connection
+    // below releases what this probe took.
+    facts.numberKeysTaken = x11::grabDigits(conn.get(), it.data->root, x11::digitKeys(conn.get()));
     // A StatusNotifier host found on the bus wins: Qt prefers it over the XEmbed tray.
     if (facts.trayHost == DesktopFacts::TrayHost::none &&
         selectionOwned(conn.get(), "_NET_SYSTEM_TRAY_S" + suffix))
@@ -136,6 +140,7 @@ void probeSessionBus(DesktopFacts& facts) {
     facts.evolutionDataServer =
         reachable(names, activatable, QStringLiteral("org.gnome.evolution.dataserver.Sources5")) &&
         reachable(names, activatable, QStringLiteral("org.gnome.evolution.dataserver.Calendar8"));
+    facts.ovelinRunning = names.contains(SessionInstance::busName());
     for (const QString& name : names) {
         if (name.startsWith(QLatin1String("org.mpris.MediaPlayer2.")))
             facts.mprisPlayers << name.mid(23);

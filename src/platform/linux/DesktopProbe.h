@@ -18,6 +18,10 @@ struct DesktopFacts {
     bool compositor = false;
     bool xinput2 = false;
     TrayHost trayHost = TrayHost::none;
+    // The digits of Super+1 … Super+9 whose keys another client holds (a running Ovelin too).
+    QList<int> numberKeysTaken;
+    // Ovelin's own bus name is owned: an Ovelin runs in this session.
+    bool ovelinRunning = false;
 
     bool sessionBus = false;
     bool evolutionDataServer = false;

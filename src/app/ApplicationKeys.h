@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <functional>
+
+namespace ovelin {
+
+class DockPanelController;
+class NumberShortcuts;
+class Screens;
+
+// Super+N opens the Nth application of a bar, as a click on its tile does (activate, or
+// launch when not running): the bar of the display under the pointer, else the primary
+// display's bar. Main thread only.
+class ApplicationKeys : public QObject {
+    Q_OBJECT
+public:
+    ApplicationKeys(NumberShortcuts& keys, Screens& screens, DockPanelController& panels,
+                    std::function<QPointF()> pointer, QObject* parent = nullptr);
+
+    // Opens application n (1-based) of the chosen bar; false when there is no such tile.
+    bool open(int n);
+
+private:
+    Screens& screens_;
+    DockPanelController& panels_;
+    std::function<QPointF()> pointer_;
+};
+
+} // namespace ovelin

@@ -1,0 +1,239 @@
+// The keyboard and mouse paths into the bar, driven as a user would: XTest input through
+// xdotool against the whole program in this process, on a real X server with openbox.
+
+#include "app/CompositionRoot.h"
+#include "app/DockRuntime.h"
+#include "bar/DockBarView.h"
+#include "model/PreferencesJson.h"
+#include "panels/DockPanel.h"
+#include "panels/DockPanelController.h"
+#include "platform/linux/X11KeyGrab.h"
+#include "platform/linux/X11NumberShortcuts.h"
+#include "services/DockAppModel.h"
+#include "x11support/X11Probe.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#define WAIT_UNTIL(cond) OVELIN_WAIT_UNTIL(cond, 15000)
+
+namespace ovelin {
+namespace {
+
+using testing::X11Probe;
+
+bool xdotool(const QStringList& arguments) {
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+class InputX11 : public ::testing::Test {
+protected:
+    QTemporaryDir home;
+    X11Probe x;
+    std::vector<std::unique_ptr<QProcess>> clients;
+
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(x.ok());
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        ASSERT_TRUE(x.waitForWindowManager());
+        DockPreferences p;
+        p.setupComplete = true;
+        p.autoHide = false;
+        p.launchAtLogin = false;
+        QDir().mkpath(home.filePath("config/ovelin"));
+        QFile f(home.filePath("config/ovelin/ovelin.preferences.v1.json"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(*PreferencesJson::encode(p));
+    }
+
+    void TearDown() override {
+        for (auto& client : clients) {
+            client->kill();
+            client->waitForFinished();
+        }
+    }
+
+    // An entry outside the application folders: executable, so it may be launched.
+    QString writeApplication(const QString& name, const QString& exec) {
+        const QString path = home.filePath(name + QStringLiteral(".desktop"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Desktop Entry]\nType=Application\nName=" + name.toUtf8() +
+                "\nExec=" + exec.toUtf8() + "\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFile::ExeOwner);
+        return path;
+    }
+
+    QProcess& start(const QString& program, const QStringList& arguments = {}) {
+        clients.push_back(std::make_unique<QProcess>());
+        clients.back()->start(program, arguments);
+        EXPECT_TRUE(clients.back()->waitForStarted());
+        return *clients.back();
+    }
+
+    static DockBarView* onlyBar(CompositionRoot& root) {
+        const QList<DockPanel*> panels = root.runtime().controller().panels();
+        return panels.size() == 1 ? qobject_cast<DockBarView*>(panels.first()->content()) : nullptr;
+    }
+
+    // Waits until the bar stands still where Qt believes it is: a new tile grows the bar, and
+    // the window manager moves its window a moment later.
+    void settle(DockBarView* bar) {
+        QWidget* panel = bar->window();
+        WAIT_UNTIL(!bar->isAnimating() &&
+                   x.geometry(static_cast<xcb_window_t>(panel->winId())) == panel->geometry());
+    }
+
+    // Puts the pointer on a widget with XTest motion, as a mouse would.
+    void pointAt(QWidget* widget, QPoint local = {}) {
+        const QPoint at = widget->mapToGlobal(local.isNull() ? widget->rect().center() : local);
+        x.movePointer(at.x(), at.y());
+    }
+};
+
+TEST_F(InputX11, SuperDigitOpensThatApplicationOfTheBar) {
+    const QString first = home.filePath(QStringLiteral("first-launched"));
+    const QString second = home.filePath(QStringLiteral("second-launched"));
+    const QString one = writeApplication(QStringLiteral("One"), QStringLiteral("touch ") + first);
+    const QString two = writeApplication(QStringLiteral("Two"), QStringLiteral("touch ") + second);
+    CompositionRoot root;
+    root.launch();
+    WAIT_UNTIL(onlyBar(root));
+    DockBarView* bar = onlyBar(root);
+    root.model().updateDisplay(bar->screenID(), [&](DockDisplayPreferences& c) {
+        c.appPaths = {one, two};
+    });
+    WAIT_UNTIL(bar->applicationPaths() == (QStringList{one, two}));
+
+    // The pointer away from the bar: the keys still reach the bar of its display.
+    x.movePointer(200, 200);
+    ASSERT_TRUE(xdotool({"key", "super+2"}));
+    WAIT_UNTIL(QFile::exists(second));
+    EXPECT_FALSE(QFile::exists(first));
+    // With Num Lock on too, and a digit without a tile does nothing.
+    ASSERT_TRUE(xdotool({"key", "Num_Lock", "super+1", "super+7", "Num_Lock"}));
+    WAIT_UNTIL(QFile::exists(first));
+}
+
+TEST_F(InputX11, KeysAnotherProgramHoldsAreLeftToIt) {
+    // Another program holds Super+3 before Ovelin starts.
+    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(other));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+    const x11::DigitKeys keys = x11::digitKeys(other);
+    ASSERT_NE(keys.keycodes[2], 0);
+    xcb_generic_error_t* error = xcb_request_check(
+        other, xcb_grab_key_checked(other, 0, root, keys.superMask, keys.keycodes[2],
+                                    XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    ASSERT_EQ(error, nullptr);
+
+    X11NumberShortcuts shortcuts;
+    EXPECT_EQ(shortcuts.takenDigits(), QList<int>{3});
+    EXPECT_TRUE(shortcuts.isActive());
+    QSignalSpy pressed(&shortcuts, &NumberShortcuts::pressed);
+    ASSERT_TRUE(xdotool({"key", "super+3", "super+4"}));
+    WAIT_UNTIL(pressed.count() == 1);
+    EXPECT_EQ(pressed.first().first().toInt(), 4);
+    // The other program got its key.
+    bool otherGotIt = false;
+    WAIT_UNTIL(([&] {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(other)) {
+            const auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
+            otherGotIt = otherGotIt || ((event->response_type & 0x7f) == XCB_KEY_PRESS &&
+                                        key->detail == keys.keycodes[2]);
+            free(event);
+        }
+        return otherGotIt;
+    }()));
+    xcb_disconnect(other);
+}
+
+QList<AppWindow> windowsOf(DockApplicationTile* tile, DockAppModel& model) {
+    return tile->isGroup() ? model.groupWindows(tile->groupKey())
+                           : model.applicationWindows(tile->path());
+}
+
+// The first tile of windows that have no desktop entry (xeyes has none).
+DockApplicationTile* groupTile(DockBarView* bar, int windows, DockAppModel& model) {
+    for (int i = 0; DockApplicationTile* tile = bar->applicationTile(i); ++i) {
+        if (tile->isGroup() && model.groupWindows(tile->groupKey()).size() == windows)
+            return tile;
+    }
+    return nullptr;
+}
+
+DockApplicationTile* tileWithWindows(DockBarView* bar, int windows, DockAppModel& model) {
+    for (int i = 0; DockApplicationTile* tile = bar->applicationTile(i); ++i) {
+        if (windowsOf(tile, model).size() == windows)
+            return tile;
+    }
+    return nullptr;
+}
+
+TEST_F(InputX11, QuitFromATilesMenuClosesItsWindows) {
+    CompositionRoot root;
+    root.launch();
+    WAIT_UNTIL(onlyBar(root));
+    DockBarView* bar = onlyBar(root);
+    QProcess& eyes = start(QStringLiteral("xeyes"));
+    WAIT_UNTIL(groupTile(bar, 1, root.model()));
+    DockApplicationTile* tile = groupTile(bar, 1, root.model());
+    WAIT_UNTIL(tile->isVisible());
+    settle(bar);
+
+    pointAt(tile);
+    ASSERT_TRUE(xdotool({"click", "3"}));
+    WAIT_UNTIL(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* quit = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QStringLiteral("Quit"))
+            quit = action;
+    }
+    ASSERT_NE(quit, nullptr);
+    pointAt(menu, menu->actionGeometry(quit).center());
+    ASSERT_TRUE(xdotool({"click", "1"}));
+    // The window manager asks xeyes to close its window; it ends.
+    WAIT_UNTIL(eyes.state() == QProcess::NotRunning);
+    WAIT_UNTIL(!groupTile(bar, 1, root.model()));
+}
+
+TEST_F(InputX11, TheWheelOverATileCyclesItsWindows) {
+    CompositionRoot root;
+    root.launch();
+    WAIT_UNTIL(onlyBar(root));
+    DockBarView* bar = onlyBar(root);
+    // xterm takes the focus (xeyes never does, so it never becomes the active window).
+    start(QStringLiteral("xterm"));
+    start(QStringLiteral("xterm"));
+    WAIT_UNTIL(tileWithWindows(bar, 2, root.model()));
+    DockApplicationTile* tile = tileWithWindows(bar, 2, root.model());
+    QList<quint32> windows;
+    for (const AppWindow& w : windowsOf(tile, root.model()))
+        windows << w.id;
+    WAIT_UNTIL(tile->isVisible());
+    settle(bar);
+
+    pointAt(tile);
+    // Each notch activates the other window.
+    for (int notch = 0; notch < 2; ++notch) {
+        // The bar has seen which window is active.
+        WAIT_UNTIL(windowsOf(tile, root.model()).first().id == x.activeWindow());
+        const xcb_window_t before = x.activeWindow();
+        ASSERT_TRUE(xdotool({"click", "5"}));
+        WAIT_UNTIL(x.activeWindow() != before && windows.contains(x.activeWindow()));
+    }
+}
+
+} // namespace
+} // namespace ovelin
