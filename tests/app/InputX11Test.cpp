@@ -1,5 +1,5 @@
-// The keyboard and mouse paths into the bar, driven as a user would: XTest input through
-// xdotool against the whole program in this process, on a real X server with openbox.
+// The keyboard and mouse paths into the bar, driven as a user would: XTest input (keys through
+// xdotool) against the whole program in this process, on a real X server with openbox.
 
 #include "app/CompositionRoot.h"
 #include "app/DockRuntime.h"
@@ -14,8 +14,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -94,10 +96,19 @@ protected:
                    x.geometry(static_cast<xcb_window_t>(panel->winId())) == panel->geometry());
     }
 
-    // Puts the pointer on a widget with XTest motion, as a mouse would.
-    void pointAt(QWidget* widget, QPoint local = {}) {
-        const QPoint at = widget->mapToGlobal(local.isNull() ? widget->rect().center() : local);
-        x.movePointer(at.x(), at.y());
+    // Puts the pointer on a widget with XTest motion, as a mouse would, until the server's
+    // pointer is over it in Qt's eyes too (a bar that just grew may still move).
+    bool pointAt(QPointer<QWidget> widget, QPoint local = {}) {
+        QElapsedTimer waited;
+        waited.start();
+        while (widget && waited.elapsed() < 15000) {
+            const QPoint at = widget->mapToGlobal(local.isNull() ? widget->rect().center() : local);
+            x.movePointer(at.x(), at.y());
+            if (QTest::qWaitFor([&] { return QApplication::widgetAt(QCursor::pos()) == widget; },
+                                500))
+                return true;
+        }
+        return false;
     }
 };
 
@@ -191,18 +202,20 @@ TEST_F(InputX11, QuitFromATilesMenuClosesItsWindows) {
     WAIT_UNTIL(tile->isVisible());
     settle(bar);
 
-    pointAt(tile);
-    ASSERT_TRUE(xdotool({"click", "3"}));
+    ASSERT_TRUE(pointAt(tile));
+    x.click(3);
     WAIT_UNTIL(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    // Guarded: the menu deletes itself when it closes.
+    QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QAction* quit = nullptr;
     for (QAction* action : menu->actions()) {
         if (action->text() == QStringLiteral("Quit"))
             quit = action;
     }
     ASSERT_NE(quit, nullptr);
-    pointAt(menu, menu->actionGeometry(quit).center());
-    ASSERT_TRUE(xdotool({"click", "1"}));
+    ASSERT_TRUE(pointAt(menu.data(), menu->actionGeometry(quit).center()));
+    ASSERT_TRUE(menu);
+    x.click(1);
     // The window manager asks xeyes to close its window; it ends.
     WAIT_UNTIL(eyes.state() == QProcess::NotRunning);
     WAIT_UNTIL(!groupTile(bar, 1, root.model()));
@@ -224,13 +237,23 @@ TEST_F(InputX11, TheWheelOverATileCyclesItsWindows) {
     WAIT_UNTIL(tile->isVisible());
     settle(bar);
 
-    pointAt(tile);
+    ASSERT_TRUE(pointAt(tile));
     // Each notch activates the other window.
     for (int notch = 0; notch < 2; ++notch) {
         // The bar has seen which window is active.
         WAIT_UNTIL(windowsOf(tile, root.model()).first().id == x.activeWindow());
         const xcb_window_t before = x.activeWindow();
-        ASSERT_TRUE(xdotool({"click", "5"}));
+        x.click(5);
+        if (!QTest::qWaitFor([&] { return x.activeWindow() != before; }, 15000)) {
+            QString ids;
+            for (const AppWindow& w : windowsOf(tile, root.model()))
+                ids += QString::number(w.id, 16) + QLatin1Char(' ');
+            FAIL() << "active " << std::hex << before << " windows " << ids.toStdString()
+                   << " under pointer "
+                   << (QApplication::widgetAt(QCursor::pos())
+                           ? QApplication::widgetAt(QCursor::pos())->metaObject()->className()
+                           : "none");
+        }
         WAIT_UNTIL(x.activeWindow() != before && windows.contains(x.activeWindow()));
     }
 }

@@ -25,11 +25,13 @@ DigitKeys digitKeys(xcb_connection_t* conn) {
     const xcb_setup_t* setup = xcb_get_setup(conn);
     const xcb_keycode_t first = setup->min_keycode;
     const int count = setup->max_keycode - setup->min_keycode + 1;
+    const xcb_get_keyboard_mapping_cookie_t mapCookie =
+        xcb_get_keyboard_mapping(conn, first, count);
+    const xcb_get_modifier_mapping_cookie_t modsCookie = xcb_get_modifier_mapping(conn);
     Reply<xcb_get_keyboard_mapping_reply_t> map(
-        xcb_get_keyboard_mapping_reply(conn, xcb_get_keyboard_mapping(conn, first, count), nullptr),
-        &std::free);
+        xcb_get_keyboard_mapping_reply(conn, mapCookie, nullptr), &std::free);
     Reply<xcb_get_modifier_mapping_reply_t> mods(
-        xcb_get_modifier_mapping_reply(conn, xcb_get_modifier_mapping(conn), nullptr), &std::free);
+        xcb_get_modifier_mapping_reply(conn, modsCookie, nullptr), &std::free);
     if (!map)
         return keys;
     const int perKey = map->keysyms_per_keycode;
@@ -69,18 +71,23 @@ DigitKeys digitKeys(xcb_connection_t* conn) {
 }
 
 QList<int> grabDigits(xcb_connection_t* conn, xcb_window_t root, const DigitKeys& keys) {
+    // Every request goes out before the first answer is read: one round trip in all.
+    const std::array<uint16_t, 4> variants = lockVariants(keys);
+    std::array<std::array<xcb_void_cookie_t, 4>, 9> cookies{};
+    for (int d = 0; d < 9; ++d) {
+        if (keys.keycodes[d] == 0)
+            continue;
+        for (int v = 0; v < 4; ++v)
+            cookies[d][v] =
+                xcb_grab_key_checked(conn, 0, root, keys.superMask | variants[v], keys.keycodes[d],
+                                     XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    }
     QList<int> taken;
     for (int d = 0; d < 9; ++d) {
-        const xcb_keycode_t code = keys.keycodes[d];
-        if (code == 0)
+        if (keys.keycodes[d] == 0)
             continue;
-        std::array<xcb_void_cookie_t, 4> cookies{};
-        const std::array<uint16_t, 4> variants = lockVariants(keys);
-        for (int v = 0; v < 4; ++v)
-            cookies[v] = xcb_grab_key_checked(conn, 0, root, keys.superMask | variants[v], code,
-                                              XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
         bool refused = false;
-        for (xcb_void_cookie_t cookie : cookies) {
+        for (xcb_void_cookie_t cookie : cookies[d]) {
             if (xcb_generic_error_t* error = xcb_request_check(conn, cookie)) {
                 refused = refused || error->error_code == kBadAccess;
                 std::free(error);
@@ -89,7 +96,7 @@ QList<int> grabDigits(xcb_connection_t* conn, xcb_window_t root, const DigitKeys
         if (refused) {
             // Half a key is no key: leave every variant to its owner.
             for (uint16_t variant : variants)
-                xcb_ungrab_key(conn, code, root, keys.superMask | variant);
+                xcb_ungrab_key(conn, keys.keycodes[d], root, keys.superMask | variant);
             taken << d + 1;
         }
     }

@@ -43,6 +43,16 @@ bool X11NumberShortcuts::nativeEventFilter(const QByteArray& type, void* message
         return false;
     auto* event = static_cast<xcb_generic_event_t*>(message);
     const uint8_t kind = event->response_type & 0x7f;
+    if (kind == XCB_MAPPING_NOTIFY) {
+        // Another keyboard layout may type the digits on other keys: grab those instead.
+        const auto* mapping = reinterpret_cast<xcb_mapping_notify_event_t*>(event);
+        if (mapping->request != XCB_MAPPING_POINTER) {
+            x11::ungrabDigits(grab_->x.conn, grab_->x.root, grab_->keys);
+            grab_->keys = x11::digitKeys(grab_->x.conn);
+            taken_ = x11::grabDigits(grab_->x.conn, grab_->x.root, grab_->keys);
+        }
+        return false; // Qt follows the new map too
+    }
     if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
         return false;
     auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
