@@ -1,7 +1,6 @@
 #include "app/CompositionRoot.h"
 
 #include "app/AfterFirstFrame.h"
-#include "app/AppIcon.h"
 #include "app/ApplicationKeys.h"
 #include "app/DockRuntime.h"
 #include "app/ShellCommands.h"
@@ -113,8 +112,8 @@ CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
     connect(&d->notifications, &Notifications::unavailable, this, [](const QString& summary) {
         QToolTip::showText(QCursor::pos(), summary, nullptr, {}, openFailureTipMs);
     });
-    // The settings window and dialogs show Ovelin's icon in task lists.
-    QApplication::setWindowIcon(appIcon());
+    // The settings window and dialogs show Ovelin's icon in task lists: the tray's, drawn once.
+    QApplication::setWindowIcon(d->statusMenu.trayIcon().icon());
     // Ovelin lives in the tray: closing the settings window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     // Any orderly end of the event loop (Quit, session end) hides the bars first.
