@@ -113,18 +113,17 @@ protected:
         return x.inputShape(w) == QList<QRect>{QRect(QPoint(0, 0), g.size())};
     }
 
-    // Puts the pointer on a child widget of the bar and waits for its tooltip. The pointer
-    // nudges a pixel now and then, as a hand does: on a loaded machine the first motion can
-    // arrive while the bar is still settling and start no tooltip timer.
+    // Puts the pointer on a child widget of the bar and waits for its tooltip. It aims again
+    // every 2 s, a pixel to one side and then the other, as a hand does: a bar that has just
+    // grown may still move under the pointer, and on a loaded machine the first motion can
+    // arrive while the bar settles and start no tooltip timer.
     bool tooltipShows(QWidget* target, const QString& text) {
-        const QPoint at = target->mapToGlobal(target->rect().center());
-        x.movePointer(at.x() - 3, at.y());
-        x.fakeRelativeMotion(3, 0);
         const auto shown = [&] { return QToolTip::isVisible() && QToolTip::text() == text; };
-        for (int nudge = 0; nudge < 6; ++nudge) {
+        for (int aim = 0; aim < 6; ++aim) {
+            const QPoint at = target->mapToGlobal(target->rect().center());
+            x.movePointer(at.x() + (aim % 2 ? 1 : -1), at.y());
             if (QTest::qWaitFor(shown, 2000))
                 return true;
-            x.fakeRelativeMotion(nudge % 2 ? 1 : -1, 0);
         }
         return shown();
     }
