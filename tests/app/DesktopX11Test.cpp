@@ -113,14 +113,16 @@ protected:
         return x.inputShape(w) == QList<QRect>{QRect(QPoint(0, 0), g.size())};
     }
 
-    // Puts the pointer on a child widget of the bar and waits for its tooltip. It aims again
-    // every 2 s, a pixel to one side and then the other, as a hand does: a bar that has just
-    // grown may still move under the pointer, and on a loaded machine the first motion can
-    // arrive while the bar settles and start no tooltip timer.
+    // Puts the pointer on a child widget of the bar and waits for its tooltip. The place is
+    // taken from the X server (the window's root position) and the widget's place inside its
+    // window: Qt's own idea of a top-level's position can lag behind the server's. It aims
+    // again every 2 s, a pixel to one side and then the other, as a hand does.
     bool tooltipShows(QWidget* target, const QString& text) {
         const auto shown = [&] { return QToolTip::isVisible() && QToolTip::text() == text; };
         for (int aim = 0; aim < 6; ++aim) {
-            const QPoint at = target->mapToGlobal(target->rect().center());
+            const QWidget* top = target->window();
+            const QPoint at = x.geometry(xcb_window_t(top->winId())).topLeft() +
+                              target->mapTo(top, target->rect().center());
             x.movePointer(at.x() + (aim % 2 ? 1 : -1), at.y());
             if (QTest::qWaitFor(shown, 2000))
                 return true;
