@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-positioning-dev libqt6svg6
   libgl-dev libxkbcommon-dev
   libglib2.0-dev libglib2.0-bin libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-xinput-dev libxcb-xtest0-dev
-  libxcb-randr0-dev libxcb-shape0-dev
+  libxcb-randr0-dev libxcb-shape0-dev libxcb-xfixes0-dev
   libecal2.0-dev libcanberra-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzz targets (scripts/fuzz.sh: clang's libFuzzer)

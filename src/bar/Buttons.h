@@ -64,9 +64,10 @@ public:
                    const QString& symbol, QWidget* parent);
     void setLook(const QColor& tint, bool floating);
     QString title() const { return title_; }
+    // The square the button draws, in its own coordinates.
+    QRectF plateRect() const override;
 
 protected:
-    QRectF plateRect() const override;
     // "Open", and for the Trash "Empty Trash" after a confirmation.
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -225,6 +225,7 @@ void DockBarView::placeChildren() {
         }
     }
     placeScrollCues();
+    Q_EMIT outlineChanged();
 }
 
 void DockBarView::placeScrollCues() {
@@ -439,6 +440,41 @@ void DockBarView::updateBadge(const QString& desktopId) {
     }
     if (!dirty.isEmpty())
         update(dirty);
+}
+
+QPainterPath DockBarView::visibleOutline() const {
+    QPainterPath outline;
+    const double o = DockBarMetrics::outerPadding;
+    if (!isFloating(config_)) {
+        const double corner = ovelin::palette(config_.theme).corner;
+        outline.addRoundedRect(QRectF(rect()).adjusted(o, o, -o, -o), corner, corner);
+        return outline;
+    }
+    const QPointF shift = contentShift();
+    const DockBarMetrics metrics = fit_.metrics();
+    const double reach = (metrics.magnificationRoom() - metrics.effectiveIconSize()) / 2;
+    for (const BarItem& item : layout_.items) {
+        const QRectF frame = item.frame.translated(shift);
+        switch (item.kind) {
+        case BarItem::Kind::app:
+            // The largest canvas a magnified icon may fill, and the running indicator.
+            outline.addRect(frame.adjusted(-reach, -reach, reach, reach));
+            break;
+        case BarItem::Kind::widget:
+            outline.addRoundedRect(frame, 12, 12);
+            break;
+        case BarItem::Kind::shortcut:
+            if (ShortcutButton* s = shortcuts_.value(item.index))
+                outline.addRoundedRect(s->plateRect().translated(s->pos()), 10, 10);
+            break;
+        case BarItem::Kind::separator:
+            break;
+        }
+    }
+    // Within the window: a canvas may reach past it on a thin bar.
+    QPainterPath window;
+    window.addRect(QRectF(rect()));
+    return outline.intersected(window);
 }
 
 const QPixmap& DockBarView::plate() {

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QHash>
 #include <QList>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QSet>
 #include <QString>
@@ -79,6 +80,14 @@ public:
     void setBadges(const LauncherBadges* badges);
 
     QSize sizeHint() const override;
+
+    // What the bar draws on, in widget coordinates: its plate, or for a floating theme the
+    // grounds of its items and the canvases its icons grow into. Outside it the bar is clear.
+    QPainterPath visibleOutline() const;
+
+Q_SIGNALS:
+    // The outline may have changed (size, theme, scroll); compare before acting on it.
+    void outlineChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

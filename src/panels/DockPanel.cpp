@@ -1,6 +1,8 @@
 #include "panels/DockPanel.h"
 
+#include "bar/DockBarView.h"
 #include "panels/PanelLayout.h"
+#include "panels/WindowOutline.h"
 
 #include <QEasingCurve>
 #include <QTimer>
@@ -60,6 +62,12 @@ DockPanel::DockPanel(QWidget* content, WindowHints& hints, std::function<bool()>
     winId();
     setIgnoresPointer(true);
     setWindowOpacity(0);
+
+    if (auto* bar = qobject_cast<DockBarView*>(content_)) {
+        connect(bar, &DockBarView::outlineChanged, this,
+                [this, bar] { followOutline(bar->visibleOutline()); });
+        followOutline(bar->visibleOutline());
+    }
 }
 
 DockPanel::~DockPanel() {
@@ -192,6 +200,20 @@ void DockPanel::setIgnoresPointer(bool ignore) {
     // at that moment, so a bar that grows later would take no clicks on its new part.
     if (QWindow* w = windowHandle())
         hints_.setPointerPassthrough(*w, ignore);
+}
+
+void DockPanel::followOutline(const QPainterPath& outline) {
+    // The path is rebuilt on every layout pass (a scroll step, a resize); the region and the
+    // window hints only when it really changed.
+    if (outline == outlinePath_)
+        return;
+    outlinePath_ = outline;
+    const QRegion region = outlineRegion(outline).translated(content_->pos());
+    if (region == outline_)
+        return;
+    outline_ = region;
+    if (QWindow* w = windowHandle())
+        hints_.setVisibleOutline(*w, outline_);
 }
 
 void DockPanel::setReservation(std::optional<EdgeReservation> reservation) {

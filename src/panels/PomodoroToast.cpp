@@ -2,6 +2,7 @@
 
 #include "bar/Symbols.h"
 #include "panels/PanelLayout.h"
+#include "panels/WindowOutline.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -46,14 +47,18 @@ public:
 
     QString title() const { return text_.title; }
 
+    QPainterPath shape() const {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), 16, 16);
+        return path;
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF card = QRectF(rect());
-        QPainterPath shape;
-        shape.addRoundedRect(card, 16, 16);
-        p.fillPath(shape, QColor::fromRgbF(0.10f, 0.08f, 0.14f));
+        p.fillPath(shape(), QColor::fromRgbF(0.10f, 0.08f, 0.14f));
         // Stroke on the inside edge: inset by half the line width.
         p.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.17f), 1));
         p.setBrush(Qt::NoBrush);
@@ -128,8 +133,10 @@ void PomodoroToast::show(PomodoroSession::Phase finished) {
     card->setGeometry(qRound(frame.x()), qRound(frame.y()), qRound(frame.width()),
                       qRound(frame.height()));
     card->winId();
-    if (QWindow* w = card->windowHandle())
+    if (QWindow* w = card->windowHandle()) {
         hints_.apply(*w, WindowRole::notification);
+        hints_.setVisibleOutline(*w, outlineRegion(card->shape()));
+    }
     card->show();
     panel_ = std::move(card);
     dismissal_.start();

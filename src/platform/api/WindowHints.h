@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QRegion>
 #include <optional>
 
 class QWindow;
@@ -34,6 +35,11 @@ public:
     virtual void setPointerPassthrough(QWindow&, bool) {}
     // Reserves a strip of the desktop for the window, or releases it (nothing).
     virtual void reserveEdge(QWindow&, const std::optional<EdgeReservation>&) {}
+    // What the window draws, in window coordinates (empty: all of it). Where the desktop cannot
+    // blend transparent pixels (no compositing manager), the window is cut to this outline so
+    // its clear parts show what lies behind rather than black; the cut follows the compositor
+    // coming and going. Input is only ever narrowed by it.
+    virtual void setVisibleOutline(QWindow&, const QRegion&) {}
 };
 
 // Used where there is no window manager to talk to (offscreen rendering, unit tests).

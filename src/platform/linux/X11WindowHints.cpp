@@ -1,5 +1,7 @@
 #include "platform/linux/X11WindowHints.h"
 
+#include "platform/linux/X11CompositorWatch.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -48,6 +50,43 @@ QRect toNative(const QRect& r, const QWindow& window) {
 }
 
 } // namespace
+
+X11WindowHints::X11WindowHints() = default;
+X11WindowHints::~X11WindowHints() = default;
+
+bool X11WindowHints::cutsToOutline() const {
+    return compositor_ && !compositor_->active();
+}
+
+void X11WindowHints::setVisibleOutline(QWindow& window, const QRegion& outline) {
+    if (!compositor_) {
+        if (!qtConnection())
+            return;
+        compositor_ = std::make_unique<X11CompositorWatch>();
+        QObject::connect(compositor_.get(), &X11CompositorWatch::activeChanged, compositor_.get(),
+                         [this] { applyOutlines(); });
+    }
+    std::erase_if(outlined_, [](const Outlined& o) { return !o.window; });
+    auto it = std::find_if(outlined_.begin(), outlined_.end(),
+                           [&](const Outlined& o) { return o.window == &window; });
+    if (it == outlined_.end())
+        it = outlined_.insert(outlined_.end(), Outlined{&window, {}});
+    if (it->outline == outline)
+        return;
+    it->outline = outline;
+    if (cutsToOutline())
+        window.setMask(outline);
+}
+
+void X11WindowHints::applyOutlines() {
+    // Qt sends the bounding shape (an empty region takes it away); the input shape is separate
+    // and stays as set, and the server takes input only where both shapes allow it.
+    const bool cut = cutsToOutline();
+    for (const Outlined& o : outlined_) {
+        if (o.window)
+            o.window->setMask(cut ? o.outline : QRegion());
+    }
+}
 
 std::uint32_t X11WindowHints::atom(xcb_connection_t* c, Atom which) {
     if (!interned_) {
