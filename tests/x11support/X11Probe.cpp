@@ -1,6 +1,7 @@
 #include "x11support/X11Probe.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <xcb/shape.h>
 
 namespace ovelin::testing {
@@ -55,16 +56,51 @@ QList<std::uint32_t> X11Probe::cardinals(xcb_window_t w, const char* property) {
     return values;
 }
 
-QList<QRect> X11Probe::inputShape(xcb_window_t w) {
+namespace {
+QList<QRect> shapeRectangles(xcb_connection_t* c, xcb_window_t w, xcb_shape_kind_t kind) {
     QList<QRect> rects;
-    XReply<xcb_shape_get_rectangles_reply_t> r{xcb_shape_get_rectangles_reply(
-        connection(), xcb_shape_get_rectangles(connection(), w, XCB_SHAPE_SK_INPUT), nullptr)};
+    XReply<xcb_shape_get_rectangles_reply_t> r{
+        xcb_shape_get_rectangles_reply(c, xcb_shape_get_rectangles(c, w, kind), nullptr)};
     if (!r)
         return rects;
     const xcb_rectangle_t* v = xcb_shape_get_rectangles_rectangles(r.p);
     for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(r.p); ++i)
         rects << QRect(v[i].x, v[i].y, v[i].width, v[i].height);
     return rects;
+}
+} // namespace
+
+QList<QRect> X11Probe::inputShape(xcb_window_t w) {
+    return shapeRectangles(connection(), w, XCB_SHAPE_SK_INPUT);
+}
+
+QList<QRect> X11Probe::boundingShape(xcb_window_t w) {
+    return shapeRectangles(connection(), w, XCB_SHAPE_SK_BOUNDING);
+}
+
+bool X11Probe::hasBoundingShape(xcb_window_t w) {
+    XReply<xcb_shape_query_extents_reply_t> r{xcb_shape_query_extents_reply(
+        connection(), xcb_shape_query_extents(connection(), w), nullptr)};
+    return r && r->bounding_shaped;
+}
+
+void X11Probe::setRootColor(std::uint32_t rgb) {
+    xcb_change_window_attributes(connection(), root(), XCB_CW_BACK_PIXEL, &rgb);
+    xcb_clear_area(connection(), 0, root(), 0, 0, 0, 0);
+    flush();
+}
+
+std::uint32_t X11Probe::screenPixel(int x, int y) {
+    XReply<xcb_get_image_reply_t> r{
+        xcb_get_image_reply(connection(),
+                            xcb_get_image(connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, root(),
+                                          std::int16_t(x), std::int16_t(y), 1, 1, ~0u),
+                            nullptr)};
+    if (!r || xcb_get_image_data_length(r.p) < 4)
+        return 0;
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, xcb_get_image_data(r.p), 4);
+    return pixel & 0xFFFFFF;
 }
 
 void X11Probe::movePointer(int x, int y) {

@@ -28,6 +28,14 @@ public:
     // The rectangles of the window's input shape, relative to the window, as the server has
     // them (the window's own rectangle when no input shape is set; none when input passes).
     QList<QRect> inputShape(xcb_window_t window);
+    // Whether the window has a bounding shape, and its rectangles relative to the window.
+    bool hasBoundingShape(xcb_window_t window);
+    QList<QRect> boundingShape(xcb_window_t window);
+
+    // Fills the desktop's background with one colour (0xRRGGBB), as a wallpaper would.
+    void setRootColor(std::uint32_t rgb);
+    // The colour (0xRRGGBB) the screen shows at a root position.
+    std::uint32_t screenPixel(int x, int y);
 
     // Puts the pointer at (x, y) through a one-pixel XTest move from beside it, so that raw
     // motion events are reported as for a real mouse.
