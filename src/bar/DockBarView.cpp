@@ -8,6 +8,7 @@
 #include "bar/TileMenu.h"
 #include "bar/TilePainting.h"
 #include "bar/WidgetTileView.h"
+#include "bar/WindowOutline.h"
 #include "services/DockAppModel.h"
 #include "services/LauncherBadges.h"
 
@@ -409,8 +410,12 @@ void DockBarView::updateMovedTiles() {
         dirty += grown(now.first);
         *it = now;
     }
-    if (!dirty.isEmpty())
+    if (!dirty.isEmpty()) {
         update(dirty);
+        // A floating bar has no plate: its outline is its icons.
+        if (isFloating(config_))
+            Q_EMIT outlineChanged();
+    }
 }
 
 void DockBarView::setBadges(const LauncherBadges* badges) {
@@ -442,39 +447,55 @@ void DockBarView::updateBadge(const QString& desktopId) {
         update(dirty);
 }
 
-QPainterPath DockBarView::visibleOutline() const {
-    QPainterPath outline;
+QRegion DockBarView::visibleOutline() {
     const double o = DockBarMetrics::outerPadding;
     if (!isFloating(config_)) {
         const double corner = ovelin::palette(config_.theme).corner;
-        outline.addRoundedRect(QRectF(rect()).adjusted(o, o, -o, -o), corner, corner);
-        return outline;
+        const std::pair<QSize, double> key{size(), corner};
+        if (key != plateOutlineKey_) {
+            QPainterPath plate;
+            plate.addRoundedRect(QRectF(rect()).adjusted(o, o, -o, -o), corner, corner);
+            plateOutline_ = outlineRegion(plate);
+            plateOutlineKey_ = key;
+        }
+        return plateOutline_;
     }
+    QPainterPath grounds;
+    QRegion icons;
     const QPointF shift = contentShift();
     const DockBarMetrics metrics = fit_.metrics();
-    const double reach = (metrics.magnificationRoom() - metrics.effectiveIconSize()) / 2;
+    const double dpr = devicePixelRatioF();
+    const QTransform toLogical = QTransform::fromScale(1 / dpr, 1 / dpr);
     for (const BarItem& item : layout_.items) {
         const QRectF frame = item.frame.translated(shift);
         switch (item.kind) {
-        case BarItem::Kind::app:
-            // The largest canvas a magnified icon may fill, and the running indicator.
-            outline.addRect(frame.adjusted(-reach, -reach, reach, reach));
+        case BarItem::Kind::app: {
+            DockApplicationTile* tile = slots_.value(item.index);
+            if (!tile)
+                break;
+            grounds.addRect(BarLayout::indicatorFrame(frame, metrics.effectiveIconSize())
+                                .adjusted(-1, -1, 1, 1));
+            const QRect device = iconRect(item.index, metrics);
+            const QPixmap& art = tile->artworkAt(device.width());
+            if (tile->emphasis.value > 0 || art.isNull() || !art.hasAlphaChannel() ||
+                art.size() != device.size())
+                grounds.addRoundedRect(toLogical.mapRect(QRectF(device)), 10, 10);
+            else
+                icons += toLogical.map(QRegion(art.mask()).translated(device.topLeft()));
             break;
+        }
         case BarItem::Kind::widget:
-            outline.addRoundedRect(frame, 12, 12);
+            grounds.addRoundedRect(frame, 12, 12);
             break;
         case BarItem::Kind::shortcut:
             if (ShortcutButton* s = shortcuts_.value(item.index))
-                outline.addRoundedRect(s->plateRect().translated(s->pos()), 10, 10);
+                grounds.addRoundedRect(s->plateRect().translated(s->pos()), 10, 10);
             break;
         case BarItem::Kind::separator:
             break;
         }
     }
-    // Within the window: a canvas may reach past it on a thin bar.
-    QPainterPath window;
-    window.addRect(QRectF(rect()));
-    return outline.intersected(window);
+    return (outlineRegion(grounds) + icons) & rect();
 }
 
 const QPixmap& DockBarView::plate() {

@@ -10,8 +10,8 @@
 #include <QAbstractButton>
 #include <QHash>
 #include <QList>
-#include <QPainterPath>
 #include <QPixmap>
+#include <QRegion>
 #include <QSet>
 #include <QString>
 #include <QTimer>
@@ -81,12 +81,12 @@ public:
 
     QSize sizeHint() const override;
 
-    // What the bar draws on, in widget coordinates: its plate, or for a floating theme the
-    // grounds of its items and the canvases its icons grow into. Outside it the bar is clear.
-    QPainterPath visibleOutline() const;
+    // What the bar draws, in widget coordinates: its plate, or for a floating theme the grounds
+    // of its items and its icons as they are drawn now. Outside it the bar is clear.
+    QRegion visibleOutline();
 
 Q_SIGNALS:
-    // The outline may have changed (size, theme, scroll); compare before acting on it.
+    // The outline may have changed (size, theme, scroll; icons moving on a floating bar).
     void outlineChanged();
 
 protected:
@@ -159,6 +159,9 @@ private:
     bool plateValid_ = false;
     QHash<int, QPixmap> emphasisPlates_;
     const LauncherBadges* badges_ = nullptr;
+    // The plate's outline for the size and corner it was made for.
+    QRegion plateOutline_;
+    std::pair<QSize, double> plateOutlineKey_;
 };
 
 } // namespace ovelin

@@ -2,7 +2,6 @@
 
 #include "bar/DockBarView.h"
 #include "panels/PanelLayout.h"
-#include "panels/WindowOutline.h"
 
 #include <QEasingCurve>
 #include <QTimer>
@@ -63,15 +62,22 @@ DockPanel::DockPanel(QWidget* content, WindowHints& hints, std::function<bool()>
     setIgnoresPointer(true);
     setWindowOpacity(0);
 
+    // The bar tells when what it draws may have changed; the hints ask for it only while they
+    // cut the window to it.
     if (auto* bar = qobject_cast<DockBarView*>(content_)) {
-        connect(bar, &DockBarView::outlineChanged, this,
-                [this, bar] { followOutline(bar->visibleOutline()); });
-        followOutline(bar->visibleOutline());
+        if (QWindow* w = windowHandle()) {
+            hints_.setOutlineSource(*w,
+                                    [bar] { return bar->visibleOutline().translated(bar->pos()); });
+            connect(bar, &DockBarView::outlineChanged, this,
+                    [this, w] { hints_.outlineChanged(*w); });
+        }
     }
 }
 
 DockPanel::~DockPanel() {
     stopAnimation();
+    if (QWindow* w = windowHandle())
+        hints_.setOutlineSource(*w, {});
 }
 
 void DockPanel::setWantsVisible(bool on) {
@@ -200,20 +206,6 @@ void DockPanel::setIgnoresPointer(bool ignore) {
     // at that moment, so a bar that grows later would take no clicks on its new part.
     if (QWindow* w = windowHandle())
         hints_.setPointerPassthrough(*w, ignore);
-}
-
-void DockPanel::followOutline(const QPainterPath& outline) {
-    // The path is rebuilt on every layout pass (a scroll step, a resize); the region and the
-    // window hints only when it really changed.
-    if (outline == outlinePath_)
-        return;
-    outlinePath_ = outline;
-    const QRegion region = outlineRegion(outline).translated(content_->pos());
-    if (region == outline_)
-        return;
-    outline_ = region;
-    if (QWindow* w = windowHandle())
-        hints_.setVisibleOutline(*w, outline_);
 }
 
 void DockPanel::setReservation(std::optional<EdgeReservation> reservation) {

@@ -3,10 +3,8 @@
 #include "model/DockPreferences.h"
 #include "platform/api/WindowHints.h"
 
-#include <QPainterPath>
 #include <QPointer>
 #include <QRectF>
-#include <QRegion>
 #include <QVariantAnimation>
 #include <QWidget>
 #include <cstdint>
@@ -60,9 +58,6 @@ public:
     // The running slide-and-fade, if any (tests drive it to its end instead of waiting).
     QVariantAnimation* animation() const { return animation_; }
     QWidget* content() const { return content_; }
-    // What the window draws, in window coordinates, as last handed to the window hints (they
-    // cut the window to it where transparent pixels would show black).
-    QRegion visibleOutline() const { return outline_; }
 
 Q_SIGNALS:
     // The wanted visibility changed, whoever changed it (the controller, the tray menu).
@@ -77,8 +72,6 @@ private:
     void unmapWindow();
     void setIgnoresPointer(bool ignore);
     void applyReservation(bool shown);
-    // From the bar's outline, which changes with its size, theme and scroll.
-    void followOutline(const QPainterPath& outline);
 
     WindowHints& hints_;
     std::function<bool()> reduceMotion_;
@@ -92,8 +85,6 @@ private:
     bool ignoresPointer_ = false;
     std::optional<EdgeReservation> reservation_;
     std::optional<EdgeReservation> reserved_;
-    QPainterPath outlinePath_;
-    QRegion outline_;
 };
 
 } // namespace ovelin

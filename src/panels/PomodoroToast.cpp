@@ -1,8 +1,8 @@
 #include "panels/PomodoroToast.h"
 
 #include "bar/Symbols.h"
+#include "bar/WindowOutline.h"
 #include "panels/PanelLayout.h"
-#include "panels/WindowOutline.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -135,7 +135,7 @@ void PomodoroToast::show(PomodoroSession::Phase finished) {
     card->winId();
     if (QWindow* w = card->windowHandle()) {
         hints_.apply(*w, WindowRole::notification);
-        hints_.setVisibleOutline(*w, outlineRegion(card->shape()));
+        hints_.setOutlineSource(*w, [outline = outlineRegion(card->shape())] { return outline; });
     }
     card->show();
     panel_ = std::move(card);
@@ -145,6 +145,8 @@ void PomodoroToast::show(PomodoroSession::Phase finished) {
 void PomodoroToast::dismiss() {
     dismissal_.stop();
     if (panel_) {
+        if (QWindow* w = panel_->windowHandle())
+            hints_.setOutlineSource(*w, {});
         panel_->hide();
         panel_.reset();
     }

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QRegion>
+#include <functional>
 #include <optional>
 
 class QWindow;
@@ -35,11 +36,13 @@ public:
     virtual void setPointerPassthrough(QWindow&, bool) {}
     // Reserves a strip of the desktop for the window, or releases it (nothing).
     virtual void reserveEdge(QWindow&, const std::optional<EdgeReservation>&) {}
-    // What the window draws, in window coordinates (empty: all of it). Where the desktop cannot
-    // blend transparent pixels (no compositing manager), the window is cut to this outline so
-    // its clear parts show what lies behind rather than black; the cut follows the compositor
-    // coming and going. Input is only ever narrowed by it.
-    virtual void setVisibleOutline(QWindow&, const QRegion&) {}
+    // Where the desktop cannot blend transparent pixels (no compositing manager), the window is
+    // cut to what it draws, so its clear parts show what lies behind rather than black. source
+    // gives that outline in window coordinates (empty: the whole window); it is asked only while
+    // windows are cut, and again after outlineChanged(). The cut follows the compositor coming
+    // and going; input is narrowed by it, never widened. An empty source forgets the window.
+    virtual void setOutlineSource(QWindow&, std::function<QRegion()>) {}
+    virtual void outlineChanged(QWindow&) {}
 };
 
 // Used where there is no window manager to talk to (offscreen rendering, unit tests).

@@ -58,7 +58,10 @@ bool X11WindowHints::cutsToOutline() const {
     return compositor_ && !compositor_->active();
 }
 
-void X11WindowHints::setVisibleOutline(QWindow& window, const QRegion& outline) {
+void X11WindowHints::setOutlineSource(QWindow& window, std::function<QRegion()> source) {
+    std::erase_if(outlined_, [&](const Outlined& o) { return !o.window || o.window == &window; });
+    if (!source)
+        return;
     if (!compositor_) {
         if (!qtConnection())
             return;
@@ -66,25 +69,43 @@ void X11WindowHints::setVisibleOutline(QWindow& window, const QRegion& outline) 
         QObject::connect(compositor_.get(), &X11CompositorWatch::activeChanged, compositor_.get(),
                          [this] { applyOutlines(); });
     }
-    std::erase_if(outlined_, [](const Outlined& o) { return !o.window; });
-    auto it = std::find_if(outlined_.begin(), outlined_.end(),
-                           [&](const Outlined& o) { return o.window == &window; });
-    if (it == outlined_.end())
-        it = outlined_.insert(outlined_.end(), Outlined{&window, {}});
-    if (it->outline == outline)
-        return;
-    it->outline = outline;
+    outlined_.push_back(Outlined{&window, std::move(source), {}, false});
     if (cutsToOutline())
-        window.setMask(outline);
+        cut(outlined_.back());
+}
+
+void X11WindowHints::outlineChanged(QWindow& window) {
+    if (!cutsToOutline())
+        return;
+    for (Outlined& o : outlined_) {
+        if (o.window == &window)
+            cut(o);
+    }
+}
+
+void X11WindowHints::cut(Outlined& o) {
+    // One shape request per real change: the source is asked on every layout or animation step.
+    QRegion outline = o.source();
+    if (o.cut && outline == o.applied)
+        return;
+    o.applied = std::move(outline);
+    o.cut = true;
+    o.window->setMask(o.applied);
 }
 
 void X11WindowHints::applyOutlines() {
     // Qt sends the bounding shape (an empty region takes it away); the input shape is separate
     // and stays as set, and the server takes input only where both shapes allow it.
-    const bool cut = cutsToOutline();
-    for (const Outlined& o : outlined_) {
-        if (o.window)
-            o.window->setMask(cut ? o.outline : QRegion());
+    const bool cutting = cutsToOutline();
+    for (Outlined& o : outlined_) {
+        if (!o.window)
+            continue;
+        if (cutting) {
+            cut(o);
+        } else if (o.cut) {
+            o.cut = false;
+            o.window->setMask(QRegion());
+        }
     }
 }
 

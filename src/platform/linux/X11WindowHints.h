@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,9 +28,10 @@ public:
     void apply(QWindow& window, WindowRole role) override;
     void setPointerPassthrough(QWindow& window, bool passthrough) override;
     void reserveEdge(QWindow& window, const std::optional<EdgeReservation>& reservation) override;
-    // Cuts the window (X SHAPE bounding region) only while no compositing manager runs; with
-    // one, an outline change sends nothing to the server.
-    void setVisibleOutline(QWindow& window, const QRegion& outline) override;
+    // Cuts windows (X SHAPE bounding region) only while no compositing manager runs; with one,
+    // an outline change neither asks the source nor sends anything to the server.
+    void setOutlineSource(QWindow& window, std::function<QRegion()> source) override;
+    void outlineChanged(QWindow& window) override;
     // Whether windows are cut to their outlines now (no compositing manager).
     bool cutsToOutline() const;
 
@@ -49,12 +51,14 @@ public:
 
 private:
     std::uint32_t atom(xcb_connection_t* c, Atom which);
-    void applyOutlines();
-
     struct Outlined {
         QPointer<QWindow> window;
-        QRegion outline;
+        std::function<QRegion()> source;
+        QRegion applied;
+        bool cut = false;
     };
+    void cut(Outlined& o);
+    void applyOutlines();
     // Started by the first outline: a program that sets none never watches the compositor.
     std::unique_ptr<X11CompositorWatch> compositor_;
     std::vector<Outlined> outlined_;

@@ -1,4 +1,4 @@
-#include "panels/WindowOutline.h"
+#include "bar/WindowOutline.h"
 
 #include <QBitmap>
 #include <QImage>
