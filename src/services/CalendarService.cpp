@@ -23,6 +23,7 @@ CalendarService::CalendarService(EventStore& store, const Clock& clock, QObject*
     };
     connect(&store_, &EventStore::accessChanged, this, both);
     connect(&store_, &EventStore::sourcesChanged, this, both);
+    connect(&store_, &EventStore::contentsChanged, this, both);
 }
 
 void CalendarService::fetchCalendar() {

@@ -24,8 +24,8 @@ struct EventSummary {
 // Reads the next event and the first open task from the event store and turns them, or the
 // lack of access, into the texts the tiles show. Main thread only. The store answers later, so
 // a fetch asked for while the same kind is still running is not started a second time: it runs
-// once more after the running one has answered. The store's signals (access or sources changed)
-// start fresh fetches of both kinds.
+// once more after the running one has answered. The store's signals (access, sources or
+// contents changed) start fresh fetches of both kinds.
 class CalendarService : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +33,8 @@ public:
 
     const EventSummary& calendar() const { return calendar_; }
     const EventSummary& reminders() const { return reminders_; }
+    // The store reports every change itself: the texts need no timed re-reads while it does.
+    bool followsStore() const { return store_.watchesContents(); }
 
     // Occurrences from the start of today for seven days (local time), the earliest first.
     void fetchCalendar();

@@ -10,6 +10,7 @@
 #include "services/MusicService.h"
 #include "services/PinnablePath.h"
 #include "services/WeatherService.h"
+#include "services/WidgetRefreshSchedule.h"
 
 #include <QMetaObject>
 #include <utility>
@@ -19,7 +20,11 @@ namespace ovelin {
 namespace {
 
 constexpr int kRefreshIntervalMs = 5000;
-constexpr int kWidgetRefreshIntervalMs = 30000;
+
+QDate localDate(Instant t) {
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(t.time_since_epoch().count() * 1000))
+        .date();
+}
 
 } // namespace
 
@@ -304,19 +309,17 @@ void DockAppModel::startRefreshTimer() {
             Qt::QueuedConnection);
     });
 
+    // Single-shot, set again after each firing and whenever what it serves changes: its
+    // interval depends on whether the store reports changes and how old the forecast is.
     widgetRefreshTimer_ = new QTimer(this);
     widgetRefreshTimer_->setTimerType(Qt::PreciseTimer);
-    widgetRefreshTimer_->setInterval(kWidgetRefreshIntervalMs);
+    widgetRefreshTimer_->setSingleShot(true);
     connect(widgetRefreshTimer_, &QTimer::timeout, this, [this] {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                fetchCalendar();
-                fetchReminders();
-                fetchWeather(false);
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &DockAppModel::refreshWidgets, Qt::QueuedConnection);
     });
+    if (services_.weather)
+        connect(services_.weather, &WeatherService::loadEnded, this,
+                &DockAppModel::updateRefreshTimers);
 
     // A tile added, removed or moved to another display, or a display coming or going, starts
     // or stops the timers.
@@ -333,6 +336,12 @@ bool DockAppModel::isRefreshTimerRunning() const {
 
 bool DockAppModel::isWidgetRefreshTimerRunning() const {
     return widgetRefreshTimer_ && widgetRefreshTimer_->isActive();
+}
+
+std::optional<std::chrono::milliseconds> DockAppModel::widgetRefreshInterval() const {
+    if (!isWidgetRefreshTimerRunning())
+        return std::nullopt;
+    return widgetRefreshTimer_->intervalAsDuration();
 }
 
 QList<DockWidget> DockAppModel::shownWidgets() const {
@@ -365,15 +374,43 @@ void DockAppModel::updateRefreshTimers() {
             refreshTimer_->stop();
         }
     }
-    const bool agenda = shown.contains(DockWidget::calendar) ||
-                        shown.contains(DockWidget::reminders) ||
-                        shown.contains(DockWidget::weather);
-    if (agenda != widgetRefreshTimer_->isActive()) {
-        if (agenda)
-            widgetRefreshTimer_->start();
-        else
-            widgetRefreshTimer_->stop();
+    const std::optional<std::chrono::milliseconds> delay =
+        widgetRefreshDelay(widgetRefreshNeeds(shown), clock().now());
+    if (!delay) {
+        widgetRefreshTimer_->stop();
+        return;
     }
+    // Restarted only when the interval changes, so frequent calls do not hold a poll back.
+    if (!widgetRefreshTimer_->isActive() || widgetRefreshTimer_->intervalAsDuration() != *delay)
+        widgetRefreshTimer_->start(*delay);
+}
+
+WidgetRefreshNeeds DockAppModel::widgetRefreshNeeds(const QList<DockWidget>& shown) const {
+    WidgetRefreshNeeds needs;
+    needs.agendaShown =
+        shown.contains(DockWidget::calendar) || shown.contains(DockWidget::reminders);
+    needs.agendaFollowsStore = services_.calendar && services_.calendar->followsStore() &&
+                               hasCalendarAccess_ && hasRemindersAccess_;
+    needs.weatherShown = shown.contains(DockWidget::weather);
+    if (services_.weather)
+        needs.lastWeatherRefresh = services_.weather->lastWeatherRefresh();
+    return needs;
+}
+
+void DockAppModel::refreshWidgets() {
+    const QList<DockWidget> shown = shownWidgets();
+    const WidgetRefreshNeeds needs = widgetRefreshNeeds(shown);
+    const QDate today = localDate(clock().now());
+    // A store that reports its changes is read again only for a new day.
+    if (needs.agendaShown && (!needs.agendaFollowsStore || today != agendaDay_)) {
+        agendaDay_ = today;
+        fetchCalendar();
+        fetchReminders();
+    }
+    if (needs.weatherShown)
+        fetchWeather(false);
+    widgetRefreshTimer_->stop();
+    updateRefreshTimers();
 }
 
 void DockAppModel::refreshSystemMetrics() {
@@ -450,6 +487,7 @@ void DockAppModel::applyCalendar() {
     if (hasCalendarAccess_ != value.hasAccess) {
         hasCalendarAccess_ = value.hasAccess;
         Q_EMIT hasCalendarAccessChanged();
+        updateRefreshTimers(); // access decides whether the agenda is asked on a schedule
     }
     if (nextEventTitle_ != value.next) {
         nextEventTitle_ = value.next;
@@ -466,6 +504,7 @@ void DockAppModel::applyReminders() {
     if (hasRemindersAccess_ != value.hasAccess) {
         hasRemindersAccess_ = value.hasAccess;
         Q_EMIT hasRemindersAccessChanged();
+        updateRefreshTimers(); // access decides whether the agenda is asked on a schedule
     }
     if (nextReminderTitle_ != value.next) {
         nextReminderTitle_ = value.next;

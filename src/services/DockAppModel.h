@@ -9,12 +9,14 @@
 #include "platform/api/SystemServices.h"
 #include "platform/api/Workspace.h"
 
+#include <QDate>
 #include <QMap>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -27,6 +29,7 @@ class PomodoroTimer;
 class PreferencesDocument;
 class WeatherService;
 class MusicService;
+struct WidgetRefreshNeeds;
 
 // Data sources the later service layers fill in; each may be absent, and then the model keeps
 // its initial texts. All are called and answer on the main thread.
@@ -164,6 +167,8 @@ public:
     void startRefreshTimer();
     bool isRefreshTimerRunning() const;
     bool isWidgetRefreshTimerRunning() const;
+    // The wait before the calendar, reminders and weather are asked again; none when not running.
+    std::optional<std::chrono::milliseconds> widgetRefreshInterval() const;
     void refreshSystemMetrics();
 
     // Weather, calendar, reminders, music (their services arrive later).
@@ -225,6 +230,8 @@ private:
     QSet<MusicPlayer> shownPlayers() const;
     QList<DockWidget> shownWidgets() const;
     void updateRefreshTimers();
+    WidgetRefreshNeeds widgetRefreshNeeds(const QList<DockWidget>& shown) const;
+    void refreshWidgets();
     void applyCalendar();
     void applyReminders();
 
@@ -250,6 +257,7 @@ private:
 
     QTimer* refreshTimer_ = nullptr;
     QTimer* widgetRefreshTimer_ = nullptr;
+    QDate agendaDay_; // the day of the agenda's last timed read
     bool didRequestInitialPermissions_ = false;
 };
 

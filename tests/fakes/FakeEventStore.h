@@ -22,6 +22,9 @@ public:
     std::optional<QList<CalendarEvent>> events = QList<CalendarEvent>();
     std::optional<QList<TaskItem>> tasks = QList<TaskItem>();
 
+    // What watchesContents() answers; emit contentsChanged() to report a change.
+    bool watching = false;
+
     QList<EventEntity> requests;
     QList<EventEntity> openedSettings;
     int eventFetches = 0;
@@ -53,6 +56,8 @@ public:
         openedSettings << entity;
         return true;
     }
+
+    bool watchesContents() const override { return watching; }
 
     int pending() const { return static_cast<int>(pending_.size()); }
     // Delivers every answer asked for so far, and those that they ask for, in order.

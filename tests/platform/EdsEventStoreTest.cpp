@@ -264,4 +264,52 @@ TEST_F(EdsEventStoreTest, ServiceShowsTheNextItemsAndFollowsANewCalendar) {
     QLocale::setDefault(QLocale::system());
 }
 
+// Another program (GNOME Calendar, Evolution) adding an event or a task: the store reports it
+// without being asked, once it has read that calendar or task list.
+TEST_F(EdsEventStoreTest, ReportsChangesMadeByAnotherProgram) {
+    waitForAccess();
+    weekEvents();
+    await<std::optional<QList<TaskItem>>>([](auto done) { store->fetchIncompleteTasks(done); });
+    EXPECT_TRUE(store->watchesContents());
+
+    GError* error = nullptr;
+    ESourceRegistry* registry = e_source_registry_new_sync(nullptr, &error);
+    ASSERT_TRUE(registry) << (error ? error->message : "");
+    const QDate today = QDate::currentDate();
+    struct Change {
+        const char* source;
+        ECalClientSourceType type;
+        QString object;
+    };
+    const Change changes[] = {
+        {"ovelin-home", E_CAL_CLIENT_SOURCE_TYPE_EVENTS,
+         component("VEVENT", QStringLiteral("dentist"),
+                   {QStringLiteral("SUMMARY:Dentist"),
+                    QStringLiteral("DTSTART:%1").arg(stamp(QDateTime(today, QTime(16, 0)))),
+                    QStringLiteral("DURATION:PT30M")})},
+        {"ovelin-chores", E_CAL_CLIENT_SOURCE_TYPE_TASKS,
+         component("VTODO", QStringLiteral("milk"), {QStringLiteral("SUMMARY:Buy milk")})},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.source);
+        QSignalSpy reported(store, &EventStore::contentsChanged);
+        ESource* source = e_source_registry_ref_source(registry, c.source);
+        ASSERT_TRUE(source);
+        EClient* client =
+            e_cal_client_connect_sync(source, c.type, static_cast<guint32>(-1), nullptr, &error);
+        g_object_unref(source);
+        ASSERT_TRUE(client) << (error ? error->message : "");
+        ICalComponent* object = i_cal_component_new_from_string(c.object.toUtf8().constData());
+        ASSERT_TRUE(object);
+        ASSERT_TRUE(e_cal_client_create_object_sync(
+            E_CAL_CLIENT(client), object, E_CAL_OPERATION_FLAG_NONE, nullptr, nullptr, &error))
+            << (error ? error->message : "");
+        g_object_unref(object);
+        g_object_unref(client);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !reported.isEmpty(); }, kWaitMs));
+    }
+    g_object_unref(registry);
+    EXPECT_TRUE(find(weekEvents(), QStringLiteral("Dentist")));
+}
+
 } // namespace

@@ -181,10 +181,13 @@ TEST_F(CalendarServiceTest, FetchStillRunningIsNotStartedAgainButRunsOnceAfter) 
 
 TEST_F(CalendarServiceTest, StoreSignalsStartFreshFetches) {
     start(EventAccess::fullAccess);
-    const int before = this->events.eventFetches;
-    Q_EMIT this->events.sourcesChanged();
-    this->events.answer();
-    EXPECT_EQ(this->events.eventFetches, before + 1);
+    for (auto signal : {&EventStore::sourcesChanged, &EventStore::contentsChanged}) {
+        const int events = this->events.eventFetches, tasks = this->events.taskFetches;
+        Q_EMIT(this->events.*signal)();
+        this->events.answer();
+        EXPECT_EQ(this->events.eventFetches, events + 1);
+        EXPECT_EQ(this->events.taskFetches, tasks + 1);
+    }
 
     // Access granted later (the first check has answered): the texts follow at once.
     this->events.setStatus(EventAccess::notDetermined);
@@ -195,6 +198,48 @@ TEST_F(CalendarServiceTest, StoreSignalsStartFreshFetches) {
     this->events.answer();
     EXPECT_TRUE(m.hasRemindersAccess());
     EXPECT_EQ(m.remindersSummary(), QStringLiteral("Call"));
+}
+
+TEST_F(CalendarServiceTest, AgendaIsAskedOnAScheduleOnlyWhileTheStoreCannotReportChanges) {
+    DockPreferences p;
+    p.setupComplete = true;
+    DockDisplayPreferences display;
+    display.widgets = {DockWidget::calendar, DockWidget::reminders};
+    p.displays.insert(QStringLiteral("DP-1"), display);
+    seed(p);
+    screens.setScreens({FakeScreens::screen(QStringLiteral("DP-1"))});
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* name;
+        EventAccess access;
+        bool watching;
+        milliseconds interval;
+    };
+    const Case cases[] = {
+        // 10:15 local: midnight is far, so the longest wait.
+        {"the store reports changes", EventAccess::fullAccess, true, milliseconds(600000)},
+        {"the store cannot report them", EventAccess::fullAccess, false, milliseconds(30000)},
+        {"no access yet: asked until there is", EventAccess::restricted, true, milliseconds(30000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        this->events.watching = c.watching;
+        DockAppModel& m = start(c.access);
+        EXPECT_EQ(m.widgetRefreshInterval(), c.interval);
+    }
+
+    // Access arriving later ends the polling; a store that stops watching brings it back.
+    this->events.watching = true;
+    DockAppModel& m = start(EventAccess::restricted);
+    this->events.setStatus(EventAccess::fullAccess);
+    Q_EMIT this->events.accessChanged();
+    this->events.answer();
+    EXPECT_EQ(m.widgetRefreshInterval(), milliseconds(600000));
+    this->events.watching = false;
+    this->events.setStatus(EventAccess::restricted);
+    Q_EMIT this->events.accessChanged();
+    this->events.answer();
+    EXPECT_EQ(m.widgetRefreshInterval(), milliseconds(30000));
 }
 
 TEST_F(CalendarServiceTest, RequestWithAccessOnlyFetches) {

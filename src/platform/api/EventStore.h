@@ -46,12 +46,18 @@ public:
     virtual void fetchIncompleteTasks(std::function<void(std::optional<QList<TaskItem>>)> done) = 0;
     // The desktop's settings where access to the calendars is managed; false when none is known.
     virtual bool openAccessSettings(EventEntity entity) = 0;
+    // True while contentsChanged() reports every change to the events and tasks that can be
+    // read, so nobody has to ask again on a schedule to notice one.
+    virtual bool watchesContents() const { return false; }
 
 Q_SIGNALS:
     // accessStatus() changed for one or both entities.
     void accessChanged();
     // Calendars or task lists were added, removed, enabled or disabled.
     void sourcesChanged();
+    // Events or tasks were added, changed or removed (by any program); a burst of changes may
+    // be reported once.
+    void contentsChanged();
 };
 
 } // namespace ovelin

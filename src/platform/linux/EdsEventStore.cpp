@@ -8,6 +8,7 @@
 
 #include <QMetaObject>
 #include <QTimeZone>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -163,11 +164,22 @@ struct EdsEventStore::Worker {
     void deliverAccess(EventAccess access) {
         deliver([this, access] { owner->applyAccess(access); });
     }
+    // Worker: one report on its way to the main thread stands for every change until it
+    // arrives, so a calendar's sync burst costs the main thread one re-read, not one per item.
+    void deliverContentsChanged() {
+        if (contentsReportQueued.exchange(true))
+            return;
+        deliver([this] {
+            contentsReportQueued = false;
+            Q_EMIT owner->contentsChanged();
+        });
+    }
 
     // The rest runs on the worker only.
     void run();
     EventAccess checkAccess();
     ECalClient* client(ESource* source, ECalClientSourceType type);
+    ECalClientView* watch(ECalClient* client);
     void forget(ESource* source);
     void reset();
     std::optional<QList<CalendarEvent>> events(const QDateTime& start, const QDateTime& end);
@@ -178,6 +190,22 @@ struct EdsEventStore::Worker {
         self->forget(source);
         self->deliver([self] { Q_EMIT self->owner->sourcesChanged(); });
     }
+    static void objectsChanged(ECalClientView*, gpointer, gpointer data) {
+        static_cast<Worker*>(data)->deliverContentsChanged();
+    }
+    // The calendar factory behind the client went away: connect afresh at the next read, which
+    // the report asks for (EDS is started again on demand).
+    static void backendDied(EClient* c, gpointer data) {
+        auto* self = static_cast<Worker*>(data);
+        self->forget(e_client_get_source(c));
+        self->deliverContentsChanged();
+    }
+
+    struct Connection {
+        ECalClient* client;
+        ECalClientView* view; // null when the client could not be watched
+    };
+    void release(Connection& c);
 
     GMainContext* context;
     GMainLoop* loop;
@@ -192,8 +220,11 @@ struct EdsEventStore::Worker {
 
     GDBusConnection* bus = nullptr;
     ESourceRegistry* registry = nullptr;
-    std::map<std::pair<std::string, int>, ECalClient*> clients;
+    std::map<std::pair<std::string, int>, Connection> clients;
     ICalTimezone* zone = nullptr;
+    // Read by the main thread: every connected client has a live view.
+    std::atomic<bool> watching{true};
+    std::atomic<bool> contentsReportQueued{false};
 };
 
 EdsEventStore::Worker::Worker(EdsEventStore* store)
@@ -255,9 +286,21 @@ void EdsEventStore::Worker::post(std::function<void()> job, int priority) {
         [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
 
+void EdsEventStore::Worker::release(Connection& c) {
+    g_signal_handlers_disconnect_by_data(c.client, this);
+    if (c.view) {
+        g_signal_handlers_disconnect_by_data(c.view, this);
+        GError* error = nullptr;
+        e_cal_client_view_stop(c.view, &error);
+        g_clear_error(&error);
+        g_object_unref(c.view);
+    }
+    g_object_unref(c.client);
+}
+
 void EdsEventStore::Worker::reset() {
     for (auto& [key, c] : clients)
-        g_object_unref(c);
+        release(c);
     clients.clear();
     if (registry) {
         g_signal_handlers_disconnect_by_data(registry, this);
@@ -303,24 +346,54 @@ EventAccess EdsEventStore::Worker::checkAccess() {
 ECalClient* EdsEventStore::Worker::client(ESource* source, ECalClientSourceType type) {
     const std::pair<std::string, int> key(e_source_get_uid(source), type);
     if (auto it = clients.find(key); it != clients.end())
-        return it->second;
+        return it->second.client;
     GError* error = nullptr;
     // (guint32)-1: never wait for a backend to come online (any other value can stall offline).
     EClient* c =
         e_cal_client_connect_sync(source, type, static_cast<guint32>(-1), cancellable, &error);
     g_clear_error(&error);
-    if (!c)
+    if (!c) {
+        watching = false; // tried again at each read, which now happens on a schedule
         return nullptr;
+    }
     e_cal_client_set_default_timezone(E_CAL_CLIENT(c), zone);
-    clients.emplace(key, E_CAL_CLIENT(c));
+    g_signal_connect(c, "backend-died", G_CALLBACK(&Worker::backendDied), this);
+    ECalClientView* view = watch(E_CAL_CLIENT(c));
+    if (!view)
+        watching = false; // this store's readers go back to asking on a schedule
+    clients.emplace(key, Connection{E_CAL_CLIENT(c), view});
     return E_CAL_CLIENT(c);
+}
+
+// A live view of everything in the client's calendar or task list: the factory tells it about
+// each change, so reads happen only when something changed. Signals arrive on this thread's
+// context, where the view was made.
+ECalClientView* EdsEventStore::Worker::watch(ECalClient* c) {
+    ECalClientView* view = nullptr;
+    GError* error = nullptr;
+    if (!e_cal_client_get_view_sync(c, "#t", &view, cancellable, &error)) {
+        g_clear_error(&error);
+        return nullptr;
+    }
+    // What is there already was read by the fetch that connected the client.
+    e_cal_client_view_set_flags(view, E_CAL_CLIENT_VIEW_FLAGS_NONE, nullptr);
+    for (const char* signal : {"objects-added", "objects-modified", "objects-removed"})
+        g_signal_connect(view, signal, G_CALLBACK(&Worker::objectsChanged), this);
+    e_cal_client_view_start(view, &error);
+    if (error) {
+        g_clear_error(&error);
+        g_signal_handlers_disconnect_by_data(view, this);
+        g_object_unref(view);
+        return nullptr;
+    }
+    return view;
 }
 
 void EdsEventStore::Worker::forget(ESource* source) {
     const std::string uid = e_source_get_uid(source);
     for (auto it = clients.begin(); it != clients.end();) {
         if (it->first.first == uid) {
-            g_object_unref(it->second);
+            release(it->second);
             it = clients.erase(it);
         } else {
             ++it;
@@ -457,6 +530,10 @@ void EdsEventStore::fetchIncompleteTasks(std::function<void(std::optional<QList<
             result = w->tasks();
         w->deliver([done, result = std::move(result)] { done(result); });
     });
+}
+
+bool EdsEventStore::watchesContents() const {
+    return access_ == EventAccess::fullAccess && worker_->watching;
 }
 
 bool EdsEventStore::openAccessSettings(EventEntity) {

@@ -18,6 +18,9 @@ namespace ovelin {
 // no EDS is restricted, and so is a sandbox without the EDS names; "not determined" lasts until
 // the first check has answered. The state is re-checked in the background whenever it is read
 // and at every fetch; accessChanged() reports a change. Both entities share one state.
+//
+// Changes: each calendar and task list gets a live view when it is first read; the factory's
+// reports of added, changed or removed items leave as contentsChanged().
 class EdsEventStore : public EventStore {
     Q_OBJECT
 public:
@@ -33,6 +36,8 @@ public:
     void fetchIncompleteTasks(std::function<void(std::optional<QList<TaskItem>>)> done) override;
     // GNOME Settings on its Online Accounts panel, else KDE's accounts module.
     bool openAccessSettings(EventEntity entity) override;
+    // Each calendar and task list read so far has a live view that reports its changes.
+    bool watchesContents() const override;
 
 private:
     void applyAccess(EventAccess access);

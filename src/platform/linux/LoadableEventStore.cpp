@@ -52,6 +52,7 @@ void LoadableEventStore::load() {
     if (store_) {
         connect(store_, &EventStore::accessChanged, this, &EventStore::accessChanged);
         connect(store_, &EventStore::sourcesChanged, this, &EventStore::sourcesChanged);
+        connect(store_, &EventStore::contentsChanged, this, &EventStore::contentsChanged);
     } else {
         qCWarning(lcCalendar) << "no calendar module found in" << moduleFiles_;
     }

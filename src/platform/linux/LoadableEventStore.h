@@ -34,6 +34,7 @@ public:
                      std::function<void(std::optional<QList<CalendarEvent>>)> done) override;
     void fetchIncompleteTasks(std::function<void(std::optional<QList<TaskItem>>)> done) override;
     bool openAccessSettings(EventEntity entity) override;
+    bool watchesContents() const override { return store_ && store_->watchesContents(); }
 
     // The module's file in the program's directory and in the installed module directory.
     static QStringList defaultModuleFiles();

@@ -1,0 +1,51 @@
+#include "services/WidgetRefreshSchedule.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+namespace ovelin {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr milliseconds kPoll{30000};
+constexpr milliseconds kLongest{10 * 60 * 1000};
+constexpr Seconds kWeatherLifetime{3600};
+
+milliseconds until(Instant now, Instant then) {
+    return std::max(milliseconds(0),
+                    std::chrono::ceil<milliseconds>(
+                        std::chrono::duration<double, std::milli>((then - now).count() * 1000.0)));
+}
+
+Instant nextLocalMidnight(Instant now) {
+    const auto ms = static_cast<qint64>(now.time_since_epoch().count() * 1000.0);
+    const QDateTime next = QDateTime::fromMSecsSinceEpoch(ms).date().addDays(1).startOfDay();
+    return fromUnixSeconds(static_cast<double>(next.toMSecsSinceEpoch()) / 1000.0);
+}
+
+} // namespace
+
+std::optional<milliseconds> widgetRefreshDelay(const WidgetRefreshNeeds& needs, Instant now) {
+    if (!needs.agendaShown && !needs.weatherShown)
+        return std::nullopt;
+    milliseconds delay = kLongest;
+    if (needs.agendaShown) {
+        if (!needs.agendaFollowsStore)
+            return kPoll;
+        // A second past midnight, so the new day has begun in every reading of the clock.
+        delay = std::min(delay, until(now, nextLocalMidnight(now)) + milliseconds(1000));
+    }
+    if (needs.weatherShown) {
+        const bool fresh = needs.lastWeatherRefresh && *needs.lastWeatherRefresh <= now &&
+                           now - *needs.lastWeatherRefresh < kWeatherLifetime;
+        if (!fresh)
+            return kPoll;
+        delay = std::min(delay, until(now, *needs.lastWeatherRefresh + kWeatherLifetime) +
+                                    milliseconds(1000));
+    }
+    return delay;
+}
+
+} // namespace ovelin
