@@ -98,8 +98,10 @@ void DockBarView::rebuild() {
     const bool runningChanged = running != running_;
     running_ = running;
     if (!pathsChanged && !configChanged) {
-        if (runningChanged)
+        if (runningChanged) {
             update(stripUpdateRect().toAlignedRect()); // running indicators
+            Q_EMIT outlineChanged();
+        }
         return;
     }
     reduceMotion_ = model_.reduceMotion();
@@ -412,9 +414,8 @@ void DockBarView::updateMovedTiles() {
     }
     if (!dirty.isEmpty()) {
         update(dirty);
-        // A floating bar has no plate: its outline is its icons.
-        if (isFloating(config_))
-            Q_EMIT outlineChanged();
+        // Icons are part of the outline (a magnified one reaches past the plate).
+        Q_EMIT outlineChanged();
     }
 }
 
@@ -448,8 +449,10 @@ void DockBarView::updateBadge(const QString& desktopId) {
 }
 
 QRegion DockBarView::visibleOutline() {
-    const double o = DockBarMetrics::outerPadding;
-    if (!isFloating(config_)) {
+    const bool floating = isFloating(config_);
+    QRegion outline;
+    if (!floating) {
+        const double o = DockBarMetrics::outerPadding;
         const double corner = ovelin::palette(config_.theme).corner;
         const std::pair<QSize, double> key{size(), corner};
         if (key != plateOutlineKey_) {
@@ -458,44 +461,40 @@ QRegion DockBarView::visibleOutline() {
             plateOutline_ = outlineRegion(plate);
             plateOutlineKey_ = key;
         }
-        return plateOutline_;
+        outline = plateOutline_;
     }
+    // What lies off the plate: the icons (a magnified one reaches past it), and without a
+    // plate the grounds of the items.
     QPainterPath grounds;
-    QRegion icons;
     const QPointF shift = contentShift();
     const DockBarMetrics metrics = fit_.metrics();
     const double dpr = devicePixelRatioF();
     const QTransform toLogical = QTransform::fromScale(1 / dpr, 1 / dpr);
     for (const BarItem& item : layout_.items) {
         const QRectF frame = item.frame.translated(shift);
-        switch (item.kind) {
-        case BarItem::Kind::app: {
+        if (item.kind == BarItem::Kind::app) {
             DockApplicationTile* tile = slots_.value(item.index);
             if (!tile)
-                break;
-            grounds.addRect(BarLayout::indicatorFrame(frame, metrics.effectiveIconSize())
-                                .adjusted(-1, -1, 1, 1));
+                continue;
+            if (floating && (tile->isGroup() || running_.contains(tile->path())))
+                grounds.addRoundedRect(BarLayout::indicatorFrame(frame, metrics.effectiveIconSize())
+                                           .adjusted(-1, -1, 1, 1),
+                                       2.5, 2.5);
             const QRect device = iconRect(item.index, metrics);
             const QPixmap& art = tile->artworkAt(device.width());
             if (tile->emphasis.value > 0 || art.isNull() || !art.hasAlphaChannel() ||
                 art.size() != device.size())
                 grounds.addRoundedRect(toLogical.mapRect(QRectF(device)), 10, 10);
             else
-                icons += toLogical.map(QRegion(art.mask()).translated(device.topLeft()));
-            break;
-        }
-        case BarItem::Kind::widget:
+                outline += toLogical.map(QRegion(art.mask()).translated(device.topLeft()));
+        } else if (floating && item.kind == BarItem::Kind::widget) {
             grounds.addRoundedRect(frame, 12, 12);
-            break;
-        case BarItem::Kind::shortcut:
+        } else if (floating && item.kind == BarItem::Kind::shortcut) {
             if (ShortcutButton* s = shortcuts_.value(item.index))
                 grounds.addRoundedRect(s->plateRect().translated(s->pos()), 10, 10);
-            break;
-        case BarItem::Kind::separator:
-            break;
         }
     }
-    return (outlineRegion(grounds) + icons) & rect();
+    return (outline + outlineRegion(grounds)) & rect();
 }
 
 const QPixmap& DockBarView::plate() {

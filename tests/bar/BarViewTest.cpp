@@ -517,5 +517,71 @@ TEST_F(BarPixelTest, OrbitIndicatorHasADarkRim) {
     EXPECT_LT(rim.red(), 40);
 }
 
+// Where windows cannot be translucent the bar is cut to its outline: everything it clearly
+// draws must lie inside (else it is cut off), and nothing inside may be clear (else it shows
+// black). Icons with clear corners, at rest, magnified and running, on a plate and floating.
+TEST_F(BarPixelTest, OutlineHoldsExactlyWhatTheBarDraws) {
+    QPixmap round(256, 256);
+    round.fill(Qt::transparent);
+    {
+        QPainter p(&round);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::red);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(0, 0, 256, 256));
+    }
+    env.workspace.icons.insert("/a/one.desktop", QIcon(round));
+    env.workspace.icons.insert("/a/two.desktop", QIcon(round));
+    env.workspace.setRunning({"/a/two.desktop"});
+    env.model->refreshSystemMetrics();
+    env.configure([](DockDisplayPreferences& c) {
+        c.widgets = {};
+        c.appPaths = {"/a/one.desktop", "/a/two.desktop"};
+    });
+    makeBar();
+    int changes = 0;
+    QObject::connect(bar.get(), &DockBarView::outlineChanged, [&] { ++changes; });
+
+    struct Case {
+        const char* name;
+        DockTheme theme;
+        bool magnified;
+    };
+    const Case cases[] = {{"graphite", DockTheme::graphite, false},
+                          {"graphite magnified", DockTheme::graphite, true},
+                          {"orbit", DockTheme::orbit, false},
+                          {"orbit magnified", DockTheme::orbit, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.configure([&](DockDisplayPreferences& d) { d.theme = c.theme; });
+        bar->setPointer(c.magnified ? std::optional(stripPoint(28)) : std::nullopt);
+        clock->run();
+        const QImage image = render();
+        const QRegion outline = bar->visibleOutline();
+        int cut = 0;
+        int black = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                const bool inside = outline.contains(QPoint(x, y));
+                cut += !inside && alpha >= 128;
+                black += inside && alpha == 0;
+            }
+        }
+        EXPECT_EQ(cut, 0);
+        EXPECT_EQ(black, 0);
+        // On a floating bar the round icon's clear corners stay outside (under the pointer the
+        // emphasis plate fills them).
+        const QRectF icon = BarLayout::iconFrame(
+            bar->barLayout().items[0].frame.translated(bar->contentShift()), 48);
+        if (!c.magnified) {
+            EXPECT_EQ(outline.contains(icon.topLeft().toPoint() + QPoint(1, 1)),
+                      c.theme != DockTheme::orbit);
+        }
+    }
+    // Icons growing on a floating bar move its outline; the view says so.
+    EXPECT_GT(changes, 0);
+}
+
 } // namespace
 } // namespace ovelin
