@@ -177,6 +177,7 @@ void DockApplicationTile::setArtworkSize(int devicePixels) {
     artworkSize_ = devicePixels;
     artwork_ = QPixmap();
     scaled_.clear();
+    outlines_.clear();
     artworkTried_ = false;
 }
 
@@ -195,6 +196,19 @@ const QPixmap& DockApplicationTile::artworkAt(int devicePixels) {
             full.scaled(devicePixels, devicePixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     return *it;
+}
+
+QRegion DockApplicationTile::artworkOutlineAt(int devicePixels) {
+    auto it = outlines_.find(devicePixels);
+    if (it != outlines_.end())
+        return *it;
+    const QPixmap& art = artworkAt(devicePixels);
+    if (art.isNull())
+        return {};
+    if (outlines_.size() >= 256)
+        outlines_.clear();
+    return *outlines_.insert(devicePixels,
+                             art.hasAlphaChannel() ? QRegion(art.mask()) : QRegion(art.rect()));
 }
 
 } // namespace ovelin

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QHash>
 #include <QPixmap>
+#include <QRegion>
 #include <QString>
 
 class QTimer;
@@ -39,6 +40,9 @@ public:
     // The artwork scaled to a square of devicePixels, made once per size: a sweep draws each
     // icon at a few dozen whole-pixel sizes, again and again.
     const QPixmap& artworkAt(int devicePixels);
+    // The pixels of artworkAt(devicePixels) at least half opaque, made once per size: where
+    // windows cannot be translucent the bar is cut to them on every animation step.
+    QRegion artworkOutlineAt(int devicePixels);
 
     Spring scale;
     Spring emphasis;
@@ -69,6 +73,7 @@ private:
     int wheelAngle_ = 0;
     QPixmap artwork_;
     QHash<int, QPixmap> scaled_;
+    QHash<int, QRegion> outlines_;
     int artworkSize_ = 256;
     bool artworkTried_ = false;
 };

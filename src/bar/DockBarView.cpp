@@ -100,6 +100,7 @@ void DockBarView::rebuild() {
     if (!pathsChanged && !configChanged) {
         if (runningChanged) {
             update(stripUpdateRect().toAlignedRect()); // running indicators
+            stillOutlineValid_ = false;
             Q_EMIT outlineChanged();
         }
         return;
@@ -228,6 +229,7 @@ void DockBarView::placeChildren() {
         }
     }
     placeScrollCues();
+    stillOutlineValid_ = false;
     Q_EMIT outlineChanged();
 }
 
@@ -450,51 +452,58 @@ void DockBarView::updateBadge(const QString& desktopId) {
 
 QRegion DockBarView::visibleOutline() {
     const bool floating = isFloating(config_);
-    QRegion outline;
-    if (!floating) {
-        const double o = DockBarMetrics::outerPadding;
-        const double corner = ovelin::palette(config_.theme).corner;
-        const std::pair<QSize, double> key{size(), corner};
-        if (key != plateOutlineKey_) {
-            QPainterPath plate;
-            plate.addRoundedRect(QRectF(rect()).adjusted(o, o, -o, -o), corner, corner);
-            plateOutline_ = outlineRegion(plate);
-            plateOutlineKey_ = key;
-        }
-        outline = plateOutline_;
-    }
-    // What lies off the plate: the icons (a magnified one reaches past it), and without a
-    // plate the grounds of the items.
-    QPainterPath grounds;
     const QPointF shift = contentShift();
     const DockBarMetrics metrics = fit_.metrics();
+    if (!stillOutlineValid_) {
+        QPainterPath still;
+        if (!floating) {
+            const double o = DockBarMetrics::outerPadding;
+            const double corner = ovelin::palette(config_.theme).corner;
+            still.addRoundedRect(QRectF(rect()).adjusted(o, o, -o, -o), corner, corner);
+        }
+        for (const BarItem& item : layout_.items) {
+            if (!floating)
+                break;
+            const QRectF frame = item.frame.translated(shift);
+            if (item.kind == BarItem::Kind::app) {
+                // The running indicator's dark rim.
+                const DockApplicationTile* tile = slots_.value(item.index);
+                if (tile && (tile->isGroup() || running_.contains(tile->path())))
+                    still.addRoundedRect(
+                        BarLayout::indicatorFrame(frame, metrics.effectiveIconSize())
+                            .adjusted(-1, -1, 1, 1),
+                        2.5, 2.5);
+            } else if (item.kind == BarItem::Kind::widget) {
+                still.addRoundedRect(frame, 12, 12);
+            } else if (item.kind == BarItem::Kind::shortcut) {
+                if (ShortcutButton* s = shortcuts_.value(item.index))
+                    still.addRoundedRect(s->plateRect().translated(s->pos()), 10, 10);
+            }
+        }
+        stillOutline_ = outlineRegion(still);
+        stillOutlineValid_ = true;
+    }
+    // The icons as drawn now: a magnified one reaches past the plate.
+    QRegion outline = stillOutline_;
+    QPainterPath plates;
     const double dpr = devicePixelRatioF();
     const QTransform toLogical = QTransform::fromScale(1 / dpr, 1 / dpr);
     for (const BarItem& item : layout_.items) {
-        const QRectF frame = item.frame.translated(shift);
-        if (item.kind == BarItem::Kind::app) {
-            DockApplicationTile* tile = slots_.value(item.index);
-            if (!tile)
-                continue;
-            if (floating && (tile->isGroup() || running_.contains(tile->path())))
-                grounds.addRoundedRect(BarLayout::indicatorFrame(frame, metrics.effectiveIconSize())
-                                           .adjusted(-1, -1, 1, 1),
-                                       2.5, 2.5);
-            const QRect device = iconRect(item.index, metrics);
-            const QPixmap& art = tile->artworkAt(device.width());
-            if (tile->emphasis.value > 0 || art.isNull() || !art.hasAlphaChannel() ||
-                art.size() != device.size())
-                grounds.addRoundedRect(toLogical.mapRect(QRectF(device)), 10, 10);
-            else
-                outline += toLogical.map(QRegion(art.mask()).translated(device.topLeft()));
-        } else if (floating && item.kind == BarItem::Kind::widget) {
-            grounds.addRoundedRect(frame, 12, 12);
-        } else if (floating && item.kind == BarItem::Kind::shortcut) {
-            if (ShortcutButton* s = shortcuts_.value(item.index))
-                grounds.addRoundedRect(s->plateRect().translated(s->pos()), 10, 10);
-        }
+        DockApplicationTile* tile =
+            item.kind == BarItem::Kind::app ? slots_.value(item.index) : nullptr;
+        if (!tile)
+            continue;
+        const QRect device = iconRect(item.index, metrics);
+        const QPixmap& art = tile->artworkAt(device.width());
+        if (tile->emphasis.value > 0 || art.isNull() || art.size() != device.size())
+            plates.addRoundedRect(toLogical.mapRect(QRectF(device)), 10, 10);
+        else if (dpr == 1)
+            outline += tile->artworkOutlineAt(device.width()).translated(device.topLeft());
+        else
+            outline +=
+                toLogical.map(tile->artworkOutlineAt(device.width()).translated(device.topLeft()));
     }
-    return (outline + outlineRegion(grounds)) & rect();
+    return (outline + outlineRegion(plates)) & rect();
 }
 
 const QPixmap& DockBarView::plate() {

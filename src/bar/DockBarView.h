@@ -159,9 +159,10 @@ private:
     bool plateValid_ = false;
     QHash<int, QPixmap> emphasisPlates_;
     const LauncherBadges* badges_ = nullptr;
-    // The plate's outline for the size and corner it was made for.
-    QRegion plateOutline_;
-    std::pair<QSize, double> plateOutlineKey_;
+    // The still part of the outline (plate, or the grounds of a floating bar's items), made
+    // again after a layout pass or a change of running applications.
+    QRegion stillOutline_;
+    bool stillOutlineValid_ = false;
 };
 
 } // namespace ovelin
