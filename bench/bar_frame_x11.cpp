@@ -88,6 +88,9 @@ void magnifiedFrame(benchmark::State& state, Bench& b) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Images go to the server as the program sends them (see src/app/main.cpp): without MIT-SHM.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     Bench b;
     benchmark::RegisterBenchmark("BM_MagnifiedFrameInAWindow", magnifiedFrame, std::ref(b))

@@ -75,6 +75,12 @@ int main(int argc, char** argv) {
     // No bus named and none at the standard place: run without one instead of autolaunching.
     ovelin::SessionBusAddress::preventAutolaunch();
 
+    // Repaints here are small regions (a magnifying icon, a meter's text). Through MIT-SHM, Qt
+    // must wait for an X round trip before it may draw again into a region it sent before: one
+    // more wake-up of two threads per frame. Sent with the request instead, the image costs a
+    // copy of a few kilobytes and no wait.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ovelin"));
     QApplication::setApplicationVersion(ovelin::CommandLine::versionText().section(u' ', 1));
