@@ -119,6 +119,9 @@ void LauncherBadges::forgetSender(const QString& sender) {
 }
 
 TileBadge LauncherBadges::badgeFor(const QString& entryPath) const {
+    // Asked for every tile of every painted frame; most sessions have no entries at all.
+    if (entries_.isEmpty())
+        return {};
     const auto it = entries_.constFind(desktopIdOf(entryPath));
     return it == entries_.cend() ? TileBadge{} : badgeOf(*it);
 }
