@@ -93,8 +93,9 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
                                  "manager, e.g. openbox"));
         out.check(facts.compositor, false, QStringLiteral("Compositor"),
                   QStringLiteral("running; bars are translucent"),
-                  QStringLiteral("none; bars are drawn without translucency; install picom or "
-                                 "xcompmgr, or turn on your desktop's compositor"));
+                  QStringLiteral("none; bars are cut to their rounded outline, without "
+                                 "translucency; install picom or xcompmgr, or turn on your "
+                                 "desktop's compositor"));
         out.check(facts.xinput2, false, QStringLiteral("XInput2"),
                   QStringLiteral("present; auto-hide follows the pointer without polling"),
                   QStringLiteral("missing from the X server; auto-hide asks for the pointer "
