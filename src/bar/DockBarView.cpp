@@ -179,6 +179,7 @@ void DockBarView::rebuild() {
         for (ScrollCue* cue : {cueBack_, cueForward_})
             cue->setLook(vertical, tintColor(config));
         config_ = config;
+        tint_ = tintColor(config);
     }
 
     relayout();
@@ -390,8 +391,11 @@ void DockBarView::updateMovedTiles() {
                       device.height() / dpr)
             .toAlignedRect();
     };
-    auto grown = [&logical, dpr](const QRect& device) {
-        const int margin = static_cast<int>(std::ceil(device.width() * 0.25 / dpr)) + 1;
+    // An urgent glow or a badge reaches a quarter of the icon's side beyond it; a plain icon
+    // stays inside its square (whole pixels), so a frame repaints little more than the icons.
+    auto grown = [&logical, dpr](const QRect& device, bool reachesOut) {
+        const int margin =
+            reachesOut ? static_cast<int>(std::ceil(device.width() * 0.25 / dpr)) + 1 : 1;
         return logical(device).adjusted(-margin, -margin, margin, margin);
     };
     QRegion dirty;
@@ -409,9 +413,9 @@ void DockBarView::updateMovedTiles() {
         }
         if (*it == now)
             continue;
-        // An urgent tile's glow reaches a quarter of the icon's side beyond it.
-        dirty += grown(it->first);
-        dirty += grown(now.first);
+        const bool reachesOut = reachesBeyondIcon(tile);
+        dirty += grown(it->first, reachesOut);
+        dirty += grown(now.first, reachesOut);
         *it = now;
     }
     if (!dirty.isEmpty()) {
@@ -761,6 +765,20 @@ bool DockBarView::dropURLs(const QList<QUrl>& urls, const QString& text) {
     return true;
 }
 
+TileBadge DockBarView::badgeOf(const DockApplicationTile* tile) const {
+    return badges_ && !tile->isGroup() ? badges_->badgeFor(tile->path()) : TileBadge{};
+}
+
+bool DockBarView::isUrgent(const DockApplicationTile* tile) const {
+    return tile->isGroup() ? model_.urgentWindowGroups().contains(tile->groupKey())
+                           : model_.urgentApplicationPaths().contains(tile->path());
+}
+
+bool DockBarView::reachesBeyondIcon(const DockApplicationTile* tile) const {
+    const TileBadge badge = badgeOf(tile);
+    return badge.urgent || !badge.text.isEmpty() || badge.progress || isUrgent(tile);
+}
+
 void DockBarView::paintApplication(QPainter& p, int slot, const QRectF& frame,
                                    const DockBarMetrics& m, const QColor& tint, bool floating) {
     DockApplicationTile* tile = slots_[slot];
@@ -786,11 +804,8 @@ void DockBarView::paintApplication(QPainter& p, int slot, const QRectF& frame,
     const QRectF square(device.x() / dpr, device.y() / dpr, device.width() / dpr,
                         device.height() / dpr);
     // A window asks for attention: a warm glow behind the icon until it is answered.
-    const TileBadge badge =
-        badges_ && !tile->isGroup() ? badges_->badgeFor(tile->path()) : TileBadge{};
-    const bool urgent =
-        badge.urgent || (tile->isGroup() ? model_.urgentWindowGroups().contains(tile->groupKey())
-                                         : model_.urgentApplicationPaths().contains(tile->path()));
+    const TileBadge badge = badgeOf(tile);
+    const bool urgent = badge.urgent || isUrgent(tile);
     if (urgent) {
         const double reach = square.width() * 0.75;
         QRadialGradient glow(square.center(), reach);
@@ -822,7 +837,7 @@ void DockBarView::paintEvent(QPaintEvent* event) {
 
     const QPointF shift = contentShift();
     const bool floating = isFloating(config_);
-    const QColor tint = tintColor(config_);
+    const QColor tint = tint_;
     const QRectF dirty = QRectF(event->rect());
     const DockBarMetrics metrics = fit_.metrics();
     const double reach = metrics.magnificationRoom() / 2;

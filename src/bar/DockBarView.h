@@ -6,6 +6,7 @@
 #include "model/BarFit.h"
 #include "model/DockPreferences.h"
 #include "platform/api/Workspace.h"
+#include "services/LauncherBadges.h"
 
 #include <QAbstractButton>
 #include <QHash>
@@ -127,6 +128,10 @@ private:
     const QPixmap& plate();
     const QPixmap& emphasisPlate(int deviceSide);
     // Metrics, tint and floating are worked out once per paint, not once per tile.
+    TileBadge badgeOf(const DockApplicationTile* tile) const;
+    bool isUrgent(const DockApplicationTile* tile) const;
+    // An urgent glow or a badge draws outside the icon's square.
+    bool reachesBeyondIcon(const DockApplicationTile* tile) const;
     void paintApplication(QPainter& p, int slot, const QRectF& frame, const DockBarMetrics& m,
                           const QColor& tint, bool floating);
 
@@ -134,6 +139,7 @@ private:
     QString screenID_;
     Animator animator_;
     DockDisplayPreferences config_;
+    QColor tint_ = Qt::white; // the config's tint, parsed once per change
     BarFit fit_;
     BarLayout layout_;
     QStringList paths_;
