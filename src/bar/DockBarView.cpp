@@ -419,7 +419,10 @@ void DockBarView::updateMovedTiles() {
         *it = now;
     }
     if (!dirty.isEmpty()) {
-        update(dirty);
+        // One rectangle: a clip of many small ones turns every blit of the frame (the plate, the
+        // backing store's clear) into span blending, which Qt's raster engine hands to its
+        // thread pool once a fill has more than about a hundred spans.
+        update(dirty.boundingRect());
         // Icons are part of the outline (a magnified one reaches past the plate).
         Q_EMIT outlineChanged();
     }
