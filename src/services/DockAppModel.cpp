@@ -403,7 +403,6 @@ void DockAppModel::refreshWidgets() {
     const QDate today = localDate(clock().now());
     // A store that reports its changes is read again only for a new day.
     if (needs.agendaShown && (!needs.agendaFollowsStore || today != agendaDay_)) {
-        agendaDay_ = today;
         fetchCalendar();
         fetchReminders();
     }
@@ -456,6 +455,7 @@ bool DockAppModel::openWeatherLocationSettings() {
 }
 
 void DockAppModel::fetchCalendar() {
+    agendaDay_ = localDate(clock().now());
     if (services_.calendar)
         services_.calendar->fetchCalendar();
 }

@@ -257,7 +257,7 @@ private:
 
     QTimer* refreshTimer_ = nullptr;
     QTimer* widgetRefreshTimer_ = nullptr;
-    QDate agendaDay_; // the day of the agenda's last timed read
+    QDate agendaDay_; // the day of the agenda's last read (at start, on a timer or asked)
     bool didRequestInitialPermissions_ = false;
 };
 
