@@ -29,6 +29,15 @@ TEST(ProcSystemSamplers, ReadsRecordedFiles) {
     EXPECT_DOUBLE_EQ(samplers.memoryUsage(), 75);
     EXPECT_EQ(samplers.networkBytes(), 10u);
 
+    // Each call reads what the file says now (the files stay open between calls), and a file
+    // that was empty or missing for a while is read again once it is back.
+    write(root.filePath("stat"), "cpu  20 4 10 160 6 0 0 0 0 0\n");
+    EXPECT_EQ(samplers.cpuTicks(), (QList<std::uint64_t>{20, 10, 166, 4}));
+    write(root.filePath("meminfo"), "");
+    EXPECT_DOUBLE_EQ(samplers.memoryUsage(), 0);
+    write(root.filePath("meminfo"), "MemTotal: 1000 kB\nMemAvailable: 500 kB\n");
+    EXPECT_DOUBLE_EQ(samplers.memoryUsage(), 50);
+
     ProcSystemSamplers missing(root.filePath("absent"));
     EXPECT_FALSE(missing.cpuTicks());
     EXPECT_DOUBLE_EQ(missing.memoryUsage(), 0);

@@ -2,11 +2,14 @@
 
 #include "platform/api/SystemServices.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 
 namespace ovelin {
 
-// Activity counters read afresh from procfs on every call (main thread, a few small reads).
+// Activity counters read afresh from procfs on every call (main thread, a few small reads from
+// files kept open).
 class ProcSystemSamplers final : public SystemSamplers {
 public:
     // procRoot is the procfs mount; tests point it at recorded files.
@@ -17,7 +20,12 @@ public:
     std::uint64_t networkBytes() override;
 
 private:
+    std::optional<QByteArray> read(QFile& file, const QString& name);
+
     QString procRoot_;
+    QFile stat_;
+    QFile meminfo_;
+    QFile netDev_;
 };
 
 } // namespace ovelin
