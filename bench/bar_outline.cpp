@@ -1,11 +1,9 @@
 // Cost of the bar's outline, which a desktop without a compositing manager asks for on every
 // layout pass and animation step (the window is cut to it): a full bottom bar (20 application
 // tiles with rounded icons, all seven widgets) on a plate and floating, at rest and magnified.
-#include "bar/DockBarView.h"
-#include "fakes/FakePlatform.h"
+#include "BarBenchSupport.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
@@ -14,47 +12,8 @@ using namespace ovelin;
 
 namespace {
 
-class IdleClock : public FrameClock {
-public:
-    bool running = false;
-    void start() override { running = true; }
-    void stop() override { running = false; }
-    bool isRunning() const override { return running; }
-};
-
-QIcon sampleIcon(int i) {
-    QPixmap pm(256, 256);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor::fromHsv((i * 37) % 360, 160, 220));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(16, 16, 224, 224), 48, 48);
-    return QIcon(pm);
-}
-
-struct Bench : FakePlatform {
-    IdleClock* frames = nullptr;
-    std::unique_ptr<DockBarView> bar;
-
-    Bench() {
-        screens.setScreens({FakeScreens::screen(QStringLiteral("DP-1"))});
-        buildModel();
-        model->setSelectedDisplayID(QStringLiteral("DP-1"));
-        QStringList paths;
-        for (int i = 0; i < 20; ++i) {
-            const QString path = QStringLiteral("/apps/app%1.desktop").arg(i, 2, 10, QChar('0'));
-            workspace.icons.insert(path, sampleIcon(i));
-            paths << path;
-        }
-        model->updateActiveDisplay([&](DockDisplayPreferences& c) {
-            c.appPaths = paths;
-            c.widgets = QList<DockWidget>(allDockWidgets.begin(), allDockWidgets.end());
-        });
-        auto fc = std::make_unique<IdleClock>();
-        frames = fc.get();
-        bar = std::make_unique<DockBarView>(*model, QStringLiteral("DP-1"), std::move(fc));
-        bar->resize(bar->sizeHint());
+struct Bench : BarBench {
+    Bench() : BarBench(20, QList<DockWidget>(allDockWidgets.begin(), allDockWidgets.end())) {
         bar->show();
     }
     void setTheme(DockTheme theme) {

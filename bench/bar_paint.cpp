@@ -1,11 +1,9 @@
 // Paint cost of a full bottom bar (20 application tiles, all seven widgets, default sizes) with
 // and without magnification, and the cost of one pointer move over the strip.
-#include "bar/DockBarView.h"
-#include "fakes/FakePlatform.h"
+#include "BarBenchSupport.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
@@ -14,55 +12,13 @@ using namespace ovelin;
 
 namespace {
 
-class IdleClock : public FrameClock {
-public:
-    bool running = false;
-    void start() override { running = true; }
-    void stop() override { running = false; }
-    bool isRunning() const override { return running; }
-};
-
-QIcon sampleIcon(int i) {
-    QPixmap pm(256, 256);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor::fromHsv((i * 37) % 360, 160, 220));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(16, 16, 224, 224), 48, 48);
-    return QIcon(pm);
-}
-
-struct Bench : FakePlatform {
-    IdleClock* frames = nullptr;
-    std::unique_ptr<DockBarView> bar;
+struct Bench : BarBench {
     QImage target;
 
-    Bench() {
-        screens.setScreens({FakeScreens::screen(QStringLiteral("DP-1"))});
-        buildModel();
-        model->setSelectedDisplayID(QStringLiteral("DP-1"));
-        QStringList paths;
-        for (int i = 0; i < 20; ++i) {
-            const QString path = QStringLiteral("/apps/app%1.desktop").arg(i, 2, 10, QChar('0'));
-            workspace.icons.insert(path, sampleIcon(i));
-            paths << path;
-        }
-        model->updateActiveDisplay([&](DockDisplayPreferences& c) {
-            c.appPaths = paths;
-            c.widgets = QList<DockWidget>(allDockWidgets.begin(), allDockWidgets.end());
-        });
-        auto fc = std::make_unique<IdleClock>();
-        frames = fc.get();
-        bar = std::make_unique<DockBarView>(*model, QStringLiteral("DP-1"), std::move(fc));
-        bar->resize(bar->sizeHint());
+    Bench() : BarBench(20, QList<DockWidget>(allDockWidgets.begin(), allDockWidgets.end())) {
         bar->show(); // so update() really schedules a repaint
         target = QImage(bar->size(), QImage::Format_ARGB32_Premultiplied);
         paint(); // loads artwork and symbols once
-    }
-    QPointF stripPoint(double along) const {
-        const QRectF strip = bar->barLayout().strip.translated(bar->contentShift());
-        return QPointF(strip.left() + along, strip.center().y());
     }
     void paint() {
         target.fill(Qt::transparent);
