@@ -383,21 +383,20 @@ QRect DockBarView::iconRect(int slot, const DockBarMetrics& m) const {
     return QRect(qRound(topLeft.x() * dpr), qRound(topLeft.y() * dpr), deviceSide, deviceSide);
 }
 
+QRect DockBarView::repaintArea(const QRect& device, bool reachesOut) const {
+    const double dpr = devicePixelRatioF();
+    const QRect logical =
+        QRectF(device.x() / dpr, device.y() / dpr, device.width() / dpr, device.height() / dpr)
+            .toAlignedRect();
+    // An urgent glow or a badge reaches a quarter of the icon's side beyond it; a plain icon
+    // stays inside its square (whole pixels).
+    const int margin =
+        reachesOut ? static_cast<int>(std::ceil(device.width() * 0.25 / dpr)) + 1 : 1;
+    return logical.adjusted(-margin, -margin, margin, margin);
+}
+
 void DockBarView::updateMovedTiles() {
     const DockBarMetrics m = fit_.metrics();
-    const double dpr = devicePixelRatioF();
-    auto logical = [dpr](const QRect& device) {
-        return QRectF(device.x() / dpr, device.y() / dpr, device.width() / dpr,
-                      device.height() / dpr)
-            .toAlignedRect();
-    };
-    // An urgent glow or a badge reaches a quarter of the icon's side beyond it; a plain icon
-    // stays inside its square (whole pixels), so a frame repaints little more than the icons.
-    auto grown = [&logical, dpr](const QRect& device, bool reachesOut) {
-        const int margin =
-            reachesOut ? static_cast<int>(std::ceil(device.width() * 0.25 / dpr)) + 1 : 1;
-        return logical(device).adjusted(-margin, -margin, margin, margin);
-    };
     QRegion dirty;
     for (int i = 0; i < slots_.size(); ++i) {
         const DockApplicationTile* tile = slots_[i];
@@ -414,8 +413,8 @@ void DockBarView::updateMovedTiles() {
         if (*it == now)
             continue;
         const bool reachesOut = reachesBeyondIcon(tile);
-        dirty += grown(it->first, reachesOut);
-        dirty += grown(now.first, reachesOut);
+        dirty += repaintArea(it->first, reachesOut);
+        dirty += repaintArea(now.first, reachesOut);
         *it = now;
     }
     if (!dirty.isEmpty()) {
@@ -439,19 +438,12 @@ void DockBarView::setBadges(const LauncherBadges* badges) {
 
 void DockBarView::updateBadge(const QString& desktopId) {
     const DockBarMetrics m = fit_.metrics();
-    const double dpr = devicePixelRatioF();
     QRegion dirty;
     for (int i = 0; i < slots_.size(); ++i) {
         const DockApplicationTile* tile = slots_[i];
         if (!tile || tile->isGroup() || LauncherBadges::desktopIdOf(tile->path()) != desktopId)
             continue;
-        // The glow and the badge reach a quarter of the icon's side beyond it.
-        const QRect device = iconRect(i, m);
-        const QRect logical =
-            QRectF(device.x() / dpr, device.y() / dpr, device.width() / dpr, device.height() / dpr)
-                .toAlignedRect();
-        const int margin = static_cast<int>(std::ceil(device.width() * 0.25 / dpr)) + 1;
-        dirty += logical.adjusted(-margin, -margin, margin, margin);
+        dirty += repaintArea(iconRect(i, m), true);
     }
     if (!dirty.isEmpty())
         update(dirty);

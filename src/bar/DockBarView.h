@@ -132,6 +132,8 @@ private:
     bool isUrgent(const DockApplicationTile* tile) const;
     // An urgent glow or a badge draws outside the icon's square.
     bool reachesBeyondIcon(const DockApplicationTile* tile) const;
+    // Where an icon drawn at these device pixels paints, in widget coordinates.
+    QRect repaintArea(const QRect& device, bool reachesOut) const;
     void paintApplication(QPainter& p, int slot, const QRectF& frame, const DockBarMetrics& m,
                           const QColor& tint, bool floating);
 
