@@ -1,11 +1,13 @@
 #include "app/CommandLine.h"
 #include "app/CompositionRoot.h"
+#include "app/DisplayLoss.h"
 #include "app/Doctor.h"
 #include "app/ShellCommands.h"
 #include "app/TerminationSignals.h"
 #include "platform/linux/DesktopProbe.h"
 #include "platform/linux/SessionBusAddress.h"
 #include "platform/linux/SessionInstance.h"
+#include "services/DockAppModel.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -106,6 +108,12 @@ int main(int argc, char** argv) {
     ovelin::TerminationSignals termination;
     QObject::connect(&termination, &ovelin::TerminationSignals::received, &app,
                      &QCoreApplication::quit);
+    // Losing the display ends the program at once, after writing settings still waiting for
+    // their save; the one line about it is Qt's.
+    const ovelin::DisplayLoss displayLoss([&root] {
+        if (root)
+            root->model().flushSave();
+    });
     root = std::make_unique<ovelin::CompositionRoot>();
     root->launch();
     if (commandLine.command)
