@@ -28,27 +28,41 @@ ActivityTile::ActivityTile(DockAppModel& model, Animator& animator, QWidget* par
     refresh();
 }
 
-QByteArray ActivityTile::shownState() const {
-    QByteArray state = (whole(model_.cpuLoad()) + u' ' + whole(model_.memoryUsage()) + u' ' +
-                        whole(model_.networkRate() / 1024))
-                           .toLatin1();
+std::array<QByteArray, 3> ActivityTile::shownState() const {
+    std::array<QByteArray, 3> rows;
     const int n = vertical() ? 5 : 10;
-    for (double value : {model_.cpuLoad(), model_.memoryUsage()}) {
+    const double meters[2] = {model_.cpuLoad(), model_.memoryUsage()};
+    for (int row = 0; row < 2; ++row) {
+        rows[row] = whole(meters[row]).toLatin1() + ' ';
         for (int i = 0; i < n; ++i)
-            state += char(qRound(tiletext::segmentOpacity(value, i, n) * 255) & 0xff);
+            rows[row] += char(qRound(tiletext::segmentOpacity(meters[row], i, n) * 255) & 0xff);
     }
-    return state;
+    rows[2] = whole(model_.networkRate() / 1024).toLatin1();
+    return rows;
+}
+
+std::array<QRectF, 3> ActivityTile::rowRects(const QRectF& r) const {
+    const double meterHeight = vertical() ? 17 : 10;
+    const auto ys = centredRun({meterHeight, meterHeight, 10}, 4, r.top(), r.height());
+    return {QRectF(r.left(), ys[0], r.width(), meterHeight),
+            QRectF(r.left(), ys[1], r.width(), meterHeight),
+            QRectF(r.left(), ys[2], r.width(), 10)};
 }
 
 void ActivityTile::refresh() {
-    QByteArray state = shownState();
+    std::array<QByteArray, 3> state = shownState();
     if (state == shown_)
         return;
+    // A sample usually moves one figure (on an idle machine, the CPU's): repaint only its row.
+    const std::array<QRectF, 3> rows = rowRects(contentRect());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (state[row] != shown_[row])
+            update(rows[row].toAlignedRect().adjusted(-1, -1, 1, 1));
+    }
     shown_ = std::move(state);
     setToolTip(QStringLiteral("Activity: CPU %1%, RAM %2%, %3 KB/s")
                    .arg(whole(model_.cpuLoad()), whole(model_.memoryUsage()),
                         whole(model_.networkRate() / 1024)));
-    update();
 }
 
 void ActivityTile::paintMeter(QPainter& p, const QRectF& r, const QString& label, double value,
@@ -75,14 +89,10 @@ void ActivityTile::paintMeter(QPainter& p, const QRectF& r, const QString& label
 }
 
 void ActivityTile::paintContent(QPainter& p, const QRectF& r) {
-    const double meterHeight = vertical() ? 17 : 10;
-    const auto ys = centredRun({meterHeight, meterHeight, 10}, 4, r.top(), r.height());
-    paintMeter(p, QRectF(r.left(), ys[0], r.width(), meterHeight), QStringLiteral("CPU"),
-               model_.cpuLoad(), accent());
-    paintMeter(p, QRectF(r.left(), ys[1], r.width(), meterHeight), QStringLiteral("RAM"),
-               model_.memoryUsage(), kRamColor);
-    drawFittedText(p, QRectF(r.left(), ys[2], r.width(), 10),
-                   whole(model_.networkRate() / 1024) + QStringLiteral(" KB/s"),
+    const std::array<QRectF, 3> rows = rowRects(r);
+    paintMeter(p, rows[0], QStringLiteral("CPU"), model_.cpuLoad(), accent());
+    paintMeter(p, rows[1], QStringLiteral("RAM"), model_.memoryUsage(), kRamColor);
+    drawFittedText(p, rows[2], whole(model_.networkRate() / 1024) + QStringLiteral(" KB/s"),
                    barFont(8, QFont::Medium, true), 0.65, kTileSecondaryText, Qt::AlignHCenter);
 }
 

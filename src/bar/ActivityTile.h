@@ -3,6 +3,8 @@
 #include "bar/WidgetTileView.h"
 
 #include <QByteArray>
+#include <QRectF>
+#include <array>
 
 namespace ovelin {
 
@@ -14,14 +16,15 @@ public:
 
 private:
     void refresh();
-    // What the tile draws, reduced to what a pixel can show: the texts and each segment's
-    // opacity in 1/255 steps. A new sample that leaves it unchanged repaints nothing.
-    QByteArray shownState() const;
+    // What each row draws (CPU, RAM, network), reduced to what a pixel can show: the figures
+    // and each segment's opacity in 1/255 steps. A new sample repaints only the rows it changes.
+    std::array<QByteArray, 3> shownState() const;
+    std::array<QRectF, 3> rowRects(const QRectF& content) const;
     void paintContent(QPainter& painter, const QRectF& content) override;
     void paintMeter(QPainter& painter, const QRectF& rect, const QString& label, double value,
                     const QColor& color) const;
 
-    QByteArray shown_;
+    std::array<QByteArray, 3> shown_;
 };
 
 } // namespace ovelin

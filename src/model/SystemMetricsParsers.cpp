@@ -1,6 +1,6 @@
 #include "model/SystemMetricsParsers.h"
 
-#include <QSet>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <limits>
 
@@ -8,7 +8,35 @@ namespace ovelin::SystemMetricsParsers {
 
 namespace {
 
-std::optional<std::uint64_t> toU64(const QByteArray& field) {
+// These run every few seconds on whole procfs files (/proc/stat's interrupt line alone holds
+// thousands of numbers), so they walk views of the text and copy nothing.
+
+// The line at the front of `rest`, which moves past it.
+QByteArrayView takeLine(QByteArrayView& rest) {
+    const qsizetype end = rest.indexOf('\n');
+    const QByteArrayView line = end < 0 ? rest : rest.first(end);
+    rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
+    return line;
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The next blank-separated field of `rest`, which moves past it; empty at the end.
+QByteArrayView takeField(QByteArrayView& rest) {
+    qsizetype begin = 0;
+    while (begin < rest.size() && isBlank(rest[begin]))
+        ++begin;
+    qsizetype end = begin;
+    while (end < rest.size() && !isBlank(rest[end]))
+        ++end;
+    const QByteArrayView field = rest.sliced(begin, end - begin);
+    rest = rest.sliced(end);
+    return field;
+}
+
+std::optional<std::uint64_t> toU64(QByteArrayView field) {
     bool ok = false;
     const qulonglong value = field.toULongLong(&ok);
     if (!ok)
@@ -22,36 +50,25 @@ std::uint64_t saturatingAdd(std::uint64_t a, std::uint64_t b) {
                : a + b;
 }
 
-// The value of a "Key:   1234 kB" line of /proc/meminfo.
-std::optional<std::uint64_t> meminfoField(const QList<QByteArray>& lines, const QByteArray& key) {
-    for (const QByteArray& line : lines) {
-        const qsizetype colon = line.indexOf(':');
-        if (colon < 0 || line.left(colon) != key)
-            continue;
-        const QList<QByteArray> parts = line.mid(colon + 1).simplified().split(' ');
-        return parts.isEmpty() ? std::nullopt : toU64(parts.first());
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
-std::optional<QList<std::uint64_t>> cpuTicks(const QByteArray& procStat) {
+std::optional<QList<std::uint64_t>> cpuTicks(QByteArrayView procStat) {
     // cpu  user nice system idle iowait irq softirq steal guest guest_nice
-    for (const QByteArray& line : procStat.split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.first() != "cpu")
+    while (!procStat.isEmpty()) {
+        QByteArrayView fields = takeLine(procStat);
+        if (takeField(fields) != "cpu")
             continue;
-        if (fields.size() < 5)
-            return std::nullopt;
         std::uint64_t values[8] = {};
-        const qsizetype available = std::min<qsizetype>(fields.size() - 1, 8);
-        for (qsizetype i = 0; i < available; ++i) {
-            const std::optional<std::uint64_t> v = toU64(fields[i + 1]);
+        qsizetype count = 0;
+        for (QByteArrayView field = takeField(fields); !field.isEmpty() && count < 8;
+             field = takeField(fields)) {
+            const std::optional<std::uint64_t> v = toU64(field);
             if (!v)
                 return std::nullopt;
-            values[i] = *v;
+            values[count++] = *v;
         }
+        if (count < 4)
+            return std::nullopt;
         // Busy is everything but idle and iowait: time spent in interrupts and time stolen by
         // the hypervisor count as system time. Guest time is already inside user and nice.
         const std::uint64_t user = values[0], nice = values[1];
@@ -63,37 +80,57 @@ std::optional<QList<std::uint64_t>> cpuTicks(const QByteArray& procStat) {
     return std::nullopt;
 }
 
-std::optional<double> memoryUsage(const QByteArray& procMeminfo) {
-    const QList<QByteArray> lines = procMeminfo.split('\n');
-    const std::optional<std::uint64_t> total = meminfoField(lines, "MemTotal");
-    const std::optional<std::uint64_t> available = meminfoField(lines, "MemAvailable");
+std::optional<double> memoryUsage(QByteArrayView procMeminfo) {
+    // "Key:   1234 kB" lines; the two wanted are near the top.
+    std::optional<std::uint64_t> total, available;
+    while (!procMeminfo.isEmpty() && !(total && available)) {
+        const QByteArrayView line = takeLine(procMeminfo);
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0)
+            continue;
+        const QByteArrayView key = line.first(colon);
+        std::optional<std::uint64_t>* field = key == "MemTotal"       ? &total
+                                              : key == "MemAvailable" ? &available
+                                                                      : nullptr;
+        if (!field || field->has_value())
+            continue;
+        QByteArrayView rest = line.sliced(colon + 1);
+        *field = toU64(takeField(rest));
+    }
     if (!total || !available || *total == 0)
         return std::nullopt;
     const std::uint64_t used = *available >= *total ? 0 : *total - *available;
     return std::clamp(static_cast<double>(used) / static_cast<double>(*total) * 100, 0.0, 100.0);
 }
 
-std::uint64_t networkBytes(const QByteArray& procNetDev) {
+std::uint64_t networkBytes(QByteArrayView procNetDev) {
     // "  eth0: rxbytes rxpackets ... (8 receive fields) txbytes ..."; the two header lines
     // have no colon before their first '|'.
     constexpr qsizetype kTransmitBytes = 8;
-    QSet<QByteArray> seen;
+    QVarLengthArray<QByteArrayView, 8> seen;
     std::uint64_t total = 0;
-    for (const QByteArray& line : procNetDev.split('\n')) {
+    while (!procNetDev.isEmpty()) {
+        const QByteArrayView line = takeLine(procNetDev);
         const qsizetype colon = line.indexOf(':');
         if (colon < 0)
             continue;
-        const QByteArray name = line.left(colon).trimmed();
+        const QByteArrayView name = line.first(colon).trimmed();
         if (name.isEmpty() || name.contains('|') || name == "lo")
             continue;
-        if (seen.contains(name))
+        if (std::find(seen.cbegin(), seen.cend(), name) != seen.cend())
             continue;
-        seen.insert(name);
-        const QList<QByteArray> fields = line.mid(colon + 1).simplified().split(' ');
-        if (fields.size() <= kTransmitBytes)
-            continue;
-        const std::optional<std::uint64_t> rx = toU64(fields[0]);
-        const std::optional<std::uint64_t> tx = toU64(fields[kTransmitBytes]);
+        seen.append(name);
+        QByteArrayView rest = line.sliced(colon + 1);
+        std::optional<std::uint64_t> rx, tx;
+        for (qsizetype i = 0; i <= kTransmitBytes; ++i) {
+            const QByteArrayView field = takeField(rest);
+            if (field.isEmpty())
+                break;
+            if (i == 0)
+                rx = toU64(field);
+            else if (i == kTransmitBytes)
+                tx = toU64(field);
+        }
         if (rx && tx)
             total = saturatingAdd(total, saturatingAdd(*rx, *tx));
     }

@@ -302,7 +302,7 @@ void DockAppModel::startRefreshTimer() {
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (shownWidgets().contains(DockWidget::activity))
+                if (activityShown_)
                     refreshSystemMetrics();
                 fetchMusicPlayback();
             },
@@ -361,7 +361,8 @@ void DockAppModel::updateRefreshTimers() {
     if (!refreshTimer_)
         return;
     const QList<DockWidget> shown = shownWidgets();
-    const bool sampling = shown.contains(DockWidget::activity) ||
+    activityShown_ = shown.contains(DockWidget::activity);
+    const bool sampling = activityShown_ ||
                           shown.contains(DockWidget::music) ||
                           shown.contains(DockWidget::appleMusic);
     if (sampling != refreshTimer_->isActive()) {

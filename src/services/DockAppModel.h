@@ -257,6 +257,9 @@ private:
 
     QTimer* refreshTimer_ = nullptr;
     QTimer* widgetRefreshTimer_ = nullptr;
+    // Whether any display shows the activity tile, as of the last updateRefreshTimers(), which
+    // follows every change of preferences and screens.
+    bool activityShown_ = false;
     QDate agendaDay_; // the day of the agenda's last read (at start, on a timer or asked)
     bool didRequestInitialPermissions_ = false;
 };

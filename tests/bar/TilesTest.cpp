@@ -5,6 +5,8 @@
 #include "bar/WidgetTileView.h"
 #include "model/WeatherAppearance.h"
 
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -167,6 +169,51 @@ TEST_F(WidgetTileTest, TooltipsOfWeatherActivityAndAgenda) {
     EXPECT_EQ(tile(DockWidget::weather)->toolTip(),
               QStringLiteral("Weather:  ") + env.model->weatherSummary());
     EXPECT_EQ(tile(DockWidget::calendar)->toolTip(), env.model->calendarSummary());
+}
+
+// A sample repaints the rows whose figures changed, and what is then on screen is the whole
+// tile as drawn afresh.
+TEST_F(WidgetTileTest, ActivitySampleRepaintsOnlyTheRowsItChanges) {
+    auto t = tile(DockWidget::activity);
+    t->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t.get()));
+    struct PaintLog : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } log;
+    t->installEventFilter(&log);
+    const auto sample = [&](std::uint64_t busy, std::uint64_t idle, double memory,
+                            std::uint64_t bytes) {
+        env.samplers.ticks = QList<std::uint64_t>{busy, 0, idle, 0};
+        env.samplers.memory = memory;
+        env.samplers.bytes = bytes;
+        env.clock.advance(5);
+        log.painted = {};
+        env.model->refreshSystemMetrics();
+        QCoreApplication::processEvents();
+        return log.painted.boundingRect();
+    };
+    sample(0, 0, 40, 1000);
+    const int third = t->height() / 3;
+    const QRect cpu = sample(500, 500, 40, 1000); // half busy since the last sample
+    EXPECT_FALSE(cpu.isEmpty());
+    EXPECT_LT(cpu.bottom(), t->height() / 2);
+    EXPECT_EQ(sample(1000, 1000, 40, 1000), QRect()) << "the same figures repaint nothing";
+    const QRect ram = sample(1500, 1500, 70, 1000);
+    EXPECT_GT(ram.top(), third - 4);
+    EXPECT_LT(ram.bottom(), 2 * third + 4);
+    const QRect both = sample(2400, 1600, 20, 1000);
+    EXPECT_LE(both.top(), cpu.top());
+    EXPECT_GE(both.bottom(), ram.bottom());
+    EXPECT_GT(sample(3300, 1700, 20, 5'000'000).top(), t->height() / 2);
+
+    const QImage onScreen = t->screen()->grabWindow(t->winId()).toImage();
+    EXPECT_EQ(onScreen.convertToFormat(QImage::Format_RGB32),
+              t->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(WidgetTileTest, WholeTileButtonsCallTheirOperation) {

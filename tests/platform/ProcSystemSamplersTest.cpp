@@ -38,6 +38,16 @@ TEST(ProcSystemSamplers, ReadsRecordedFiles) {
     write(root.filePath("meminfo"), "MemTotal: 1000 kB\nMemAvailable: 500 kB\n");
     EXPECT_DOUBLE_EQ(samplers.memoryUsage(), 50);
 
+    // A machine with many CPUs and interrupts: the aggregate line comes first, whatever
+    // follows it.
+    QByteArray big = "cpu  30 6 15 240 9 0 0 0 0 0\n";
+    for (int cpu = 0; cpu < 256; ++cpu)
+        big += "cpu" + QByteArray::number(cpu) + " 1 2 3 4 5 6 7 8 9 10\n";
+    big += "intr " + QByteArray(20000, '1') + "\n";
+    write(root.filePath("stat"), big);
+    EXPECT_EQ(samplers.cpuTicks(), (QList<std::uint64_t>{30, 15, 249, 6}));
+    EXPECT_EQ(samplers.networkBytes(), 10u);
+
     ProcSystemSamplers missing(root.filePath("absent"));
     EXPECT_FALSE(missing.cpuTicks());
     EXPECT_DOUBLE_EQ(missing.memoryUsage(), 0);

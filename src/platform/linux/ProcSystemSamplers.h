@@ -3,6 +3,7 @@
 #include "platform/api/SystemServices.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 
@@ -20,12 +21,14 @@ public:
     std::uint64_t networkBytes() override;
 
 private:
-    std::optional<QByteArray> read(QFile& file, const QString& name);
+    // At most `limit` bytes of the file from its start, in buffer_; valid until the next read.
+    std::optional<QByteArrayView> read(QFile& file, const QString& name, qsizetype limit);
 
     QString procRoot_;
     QFile stat_;
     QFile meminfo_;
     QFile netDev_;
+    QByteArray buffer_; // reused: a sample allocates nothing once it has grown
 };
 
 } // namespace ovelin
