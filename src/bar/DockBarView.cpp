@@ -397,7 +397,7 @@ QRect DockBarView::repaintArea(const QRect& device, bool reachesOut) const {
 
 void DockBarView::updateMovedTiles() {
     const DockBarMetrics m = fit_.metrics();
-    QRegion dirty;
+    QRect dirty;
     for (int i = 0; i < slots_.size(); ++i) {
         const DockApplicationTile* tile = slots_[i];
         if (!tile)
@@ -413,15 +413,15 @@ void DockBarView::updateMovedTiles() {
         if (*it == now)
             continue;
         const bool reachesOut = reachesBeyondIcon(tile);
-        dirty += repaintArea(it->first, reachesOut);
-        dirty += repaintArea(now.first, reachesOut);
+        dirty |= repaintArea(it->first, reachesOut);
+        dirty |= repaintArea(now.first, reachesOut);
         *it = now;
     }
     if (!dirty.isEmpty()) {
         // One rectangle: a clip of many small ones turns every blit of the frame (the plate, the
         // backing store's clear) into span blending, which Qt's raster engine hands to its
         // thread pool once a fill has more than about a hundred spans.
-        update(dirty.boundingRect());
+        update(dirty);
         // Icons are part of the outline (a magnified one reaches past the plate).
         Q_EMIT outlineChanged();
     }
