@@ -2,8 +2,8 @@
 # What Ovelin costs while the user is not looking at it, side by side with Plank (installed here
 # from Debian when missing) in one private X session (Xvfb 1920x1080, openbox, xcompmgr, a
 # private D-Bus with dconf for Plank's settings). Both docks sit at the bottom with the same 8
-# applications; each measurement reads the two processes' CPU time (/proc/PID/stat) and context
-# switches of all their threads (/proc/PID/task/*/status) before and after:
+# applications; each measurement reads the CPU time (/proc/PID/task/*/schedstat) and context
+# switches (/proc/PID/task/*/status) of all the two processes' threads before and after:
 #   away    750 XTest pointer moves over 15 s in the middle of the screen, far from every bar,
 #           once with auto-hide off and once with it on (both docks);
 #   sweep   a pointer sweep along the magnified bar at 60 moves a second for 20 s (auto-hide off;
@@ -48,7 +48,14 @@ write_settings() { # auto-hide, widgets (JSON list)
  "appPaths":[${pinned%,}],"widgets":$2}}}
 JSON
 }
-cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# CPU time in nanoseconds, per thread ("TID ns" lines) from the scheduler's own accounting:
+# /proc/PID/stat counts in 10 ms ticks, too coarse for an idle minute.
+thread_cpu() {
+  local t
+  for t in /proc/"$1"/task/*; do
+    awk -v t="${t##*/}" '{ print t, $1 }' "$t/schedstat" 2>/dev/null
+  done
+}
 # Context switches per thread ("TID count" lines); a thread that ends in between drops out.
 thread_switches() {
   local t
@@ -58,24 +65,25 @@ thread_switches() {
 }
 main_switches() { awk '/ctxt_switches/ { s += $2 } END { print s }' "/proc/$1/status"; }
 pss() { awk '/^Pss:/ { s += $2 } END { print s }' "/proc/$1/smaps_rollup"; }
-ticks=$(getconf CLK_TCK)
 declare -A c0 m0 t0
 mark() {
   for p in "$@"; do
-    c0[$p]=$(cpu "$p"); m0[$p]=$(main_switches "$p"); t0[$p]=$(thread_switches "$p")
+    c0[$p]=$(thread_cpu "$p"); m0[$p]=$(main_switches "$p"); t0[$p]=$(thread_switches "$p")
   done
 }
-# Switches of all threads since mark: per thread, new threads counted whole.
-all_switches() {
-  awk 'NR == FNR { before[$1] = $2; next } { s += $2 - ($1 in before ? before[$1] : 0) } END { print s }' \
-    <(printf '%s\n' "${t0[$1]}") <(thread_switches "$1")
+# Per-thread counts since mark ("TID n" lines before and now): new threads counted whole.
+since_mark() { # before now
+  awk 'NR == FNR { before[$1] = $2; next } { s += $2 - ($1 in before ? before[$1] : 0) } END { print s + 0 }' \
+    <(printf '%s\n' "$1") <(printf '%s\n' "$2")
 }
+all_switches() { since_mark "${t0[$1]}" "$(thread_switches "$1")"; }
+all_cpu_ns() { since_mark "${c0[$1]}" "$(thread_cpu "$1")"; }
 report() { # label pid name...
   local label=$1; shift
   while [ $# -gt 0 ]; do
-    awk -v l="$label" -v n="$2" -v c="$(( $(cpu "$1") - c0[$1] ))" -v t="$ticks" \
+    awk -v l="$label" -v n="$2" -v c="$(all_cpu_ns "$1")" \
         -v m="$(( $(main_switches "$1") - m0[$1] ))" -v a="$(all_switches "$1")" \
-        'BEGIN { printf "%-28s %-7s wake-ups: main thread %6d, all threads %6d   CPU %6.2f s\n", l, n, m, a, c / t }'
+        'BEGIN { printf "%-28s %-7s wake-ups: main thread %6d, all threads %6d   CPU %7.3f s\n", l, n, m, a, c / 1e9 }'
     shift 2
   done
 }

@@ -61,8 +61,12 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
     // waiting for the next five-second refresh.
     connect(services_.workspace, &Workspace::runningApplicationsChanged, applications_,
             &Applications::refresh);
-    if (services_.music)
+    if (services_.music) {
         connect(services_.music, &MusicService::playbackRead, this, &DockAppModel::updatePlayback);
+        // A player leaving the bus stops the five-second reads; its return starts them again.
+        connect(services_.music, &MusicService::runningChanged, this,
+                &DockAppModel::updateRefreshTimers);
+    }
 
     connectWeather();
     if (services_.calendar) {
@@ -304,7 +308,7 @@ void DockAppModel::startRefreshTimer() {
             [this] {
                 if (activityShown_)
                     refreshSystemMetrics();
-                fetchMusicPlayback();
+                pollMusicPlayback();
             },
             Qt::QueuedConnection);
     });
@@ -362,9 +366,7 @@ void DockAppModel::updateRefreshTimers() {
         return;
     const QList<DockWidget> shown = shownWidgets();
     activityShown_ = shown.contains(DockWidget::activity);
-    const bool sampling = activityShown_ ||
-                          shown.contains(DockWidget::music) ||
-                          shown.contains(DockWidget::appleMusic);
+    const bool sampling = activityShown_ || !polledPlayers().isEmpty();
     if (sampling != refreshTimer_->isActive()) {
         if (sampling) {
             // The first sample is the baseline the next one measures from.
@@ -539,6 +541,22 @@ void DockAppModel::fetchMusicPlayback() {
         if (players.contains(player))
             music->read(player);
     }
+}
+
+QSet<MusicPlayer> DockAppModel::polledPlayers() const {
+    QSet<MusicPlayer> players;
+    if (!services_.music || !preferences().setupComplete)
+        return players;
+    for (MusicPlayer player : shownPlayers()) {
+        if (services_.music->isRunning(player))
+            players.insert(player);
+    }
+    return players;
+}
+
+void DockAppModel::pollMusicPlayback() {
+    for (MusicPlayer player : polledPlayers())
+        services_.music->read(player);
 }
 
 void DockAppModel::updatePlayback(MusicPlayer player, const MusicPlayback& playback) {

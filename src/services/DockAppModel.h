@@ -162,8 +162,8 @@ public:
     void emptyTrash();
 
     // Refresh schedule and activity meters. Each timer runs only while a tile shown on a
-    // connected display needs it: the 5 s one for activity and music tiles, the 30 s one for
-    // calendar, reminders and weather tiles.
+    // connected display needs it: the 5 s one for activity tiles and music tiles whose player
+    // is running, the other for calendar, reminders and weather tiles.
     void startRefreshTimer();
     bool isRefreshTimerRunning() const;
     bool isWidgetRefreshTimerRunning() const;
@@ -182,6 +182,10 @@ public:
                             std::function<void()> onGranted = {});
     void requestInitialPermissions(std::function<void()> onEventAccessGranted = {});
     void fetchMusicPlayback();
+    // Shown players worth reading on the five-second timer: those on the bus. The others are
+    // read when the bus announces them.
+    QSet<MusicPlayer> polledPlayers() const;
+    void pollMusicPlayback();
     void updatePlayback(MusicPlayer player, const MusicPlayback& playback);
     void controlMusic(MusicPlayer player, MusicCommand command);
 

@@ -53,6 +53,14 @@ MusicService::PlayerState& MusicService::state(MusicPlayer player) {
     return states_[player == MusicPlayer::spotify ? 0 : 1];
 }
 
+const MusicService::PlayerState& MusicService::state(MusicPlayer player) const {
+    return states_[player == MusicPlayer::spotify ? 0 : 1];
+}
+
+bool MusicService::isRunning(MusicPlayer player) const {
+    return state(player).running;
+}
+
 void MusicService::setFollowed(const QSet<MusicPlayer>& players) {
     followed_ = players;
 }
@@ -74,8 +82,15 @@ void MusicService::startRead(MusicPlayer player) {
             return;
         PlayerState& s = self->state(player);
         s.reading = false;
+        const bool running = report.outcome != PlayerReport::Outcome::notRunning;
+        const bool runningChanged = running != s.running;
+        s.running = running;
         self->publish(player, self->playbackFrom(player, report, self->clock_.now()),
                       self->artworkSource(player, report));
+        if (runningChanged)
+            Q_EMIT self->runningChanged();
+        if (!self)
+            return;
         if (s.readAgain) {
             s.readAgain = false;
             self->startRead(player);

@@ -43,6 +43,9 @@ public:
     void read(MusicPlayer player);
     // Sends the command, then reads the player; a failure arrives as a status record.
     void control(MusicPlayer player, MusicCommand command);
+    // False once a read found the player off the bus, until a later read finds it there (the
+    // bus announces its arrival: playerChanged). Nothing a timer could read changes meanwhile.
+    bool isRunning(MusicPlayer player) const;
 
     // The record for one report, without artwork bytes. Exposed for tests.
     MusicPlayback playbackFrom(MusicPlayer player, const PlayerReport& report,
@@ -53,9 +56,11 @@ public:
 
 Q_SIGNALS:
     void playbackRead(MusicPlayer player, const MusicPlayback& playback);
+    void runningChanged();
 
 private:
     struct PlayerState {
+        bool running = true; // until a read says otherwise
         bool reading = false;
         bool readAgain = false;
         std::optional<MusicPlayback> last; // last record published
@@ -67,6 +72,7 @@ private:
     void loadArtwork(const QUrl& url);
     void artworkLoaded(const QUrl& url, std::optional<QByteArray> bytes);
     PlayerState& state(MusicPlayer player);
+    const PlayerState& state(MusicPlayer player) const;
 
     MusicPlayers& players_;
     ArtworkSource* artwork_;

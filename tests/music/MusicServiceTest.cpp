@@ -133,8 +133,7 @@ TEST_F(MusicServiceTest, ReportsBecomeRecordsWithTheStatusTexts) {
          record("Song", std::nullopt, true, MusicPlayback::Progress{0, 215, t})},
         {"length 0", spotify, playing(track("Song", {}, qint64(0)), 1e6),
          record("Song", std::nullopt, true, std::nullopt)},
-        {"denormal length (found by fuzzing)", spotify,
-         playing(track("Song", {}, 4.9e-324), 1e6),
+        {"denormal length (found by fuzzing)", spotify, playing(track("Song", {}, 4.9e-324), 1e6),
          record("Song", std::nullopt, true, std::nullopt)},
         {"negative length", spotify, playing(track("Song", {}, qint64(-1)), 1e6),
          record("Song", std::nullopt, true, std::nullopt)},
@@ -330,6 +329,29 @@ TEST_F(MusicServiceTest, ModelReadsShownPlayersAndPublishesOnlyChanges) {
     m.setWidget(DockWidget::appleMusic, true);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return m.musicPlayback().value(appleMusic).title == QString("Hidden"); }, 5000));
+}
+
+// A music tile whose player is off the bus needs no five-second reads: the bus announces the
+// player's arrival, and only then do the reads (and the timer) resume.
+TEST_F(MusicServiceTest, TimerRunsForAMusicTileOnlyWhileItsPlayerIsRunning) {
+    players.report(spotify) = outcome(PlayerReport::Outcome::notRunning);
+    DockAppModel& m = makeModel({DockWidget::music});
+    m.startRefreshTimer();
+    EXPECT_TRUE(m.isRefreshTimerRunning()) << "not known yet: the first read tells";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m.isRefreshTimerRunning(); }, 5000));
+    EXPECT_EQ(m.musicPlayback().value(spotify).title, "Spotify not running");
+
+    players.report(spotify) = playing(track("Song"));
+    players.announce(spotify);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.isRefreshTimerRunning(); }, 5000));
+    EXPECT_EQ(m.musicPlayback().value(spotify).title, "Song");
+
+    // With an activity tile the timer runs on, but asks only players that are there.
+    players.report(spotify) = outcome(PlayerReport::Outcome::notRunning);
+    m.setWidget(DockWidget::activity, true);
+    players.announce(spotify);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.polledPlayers().isEmpty(); }, 5000));
+    EXPECT_TRUE(m.isRefreshTimerRunning());
 }
 
 TEST_F(MusicServiceTest, NothingIsReadBeforeSetupCompletes) {

@@ -544,7 +544,8 @@ TEST_F(DockAppModelTest, RefreshTimersRunOnlyWhileAShownTileNeedsThem) {
         {"no tiles", true, {}, {}, false, false},
         {"timer only", true, {W::timer}, {}, false, false},
         {"activity", true, {W::activity}, {}, true, false},
-        {"music", true, {W::appleMusic}, {}, true, false},
+        // Music tiles keep it running only while their player is on the bus (music tests).
+        {"music, no player service", true, {W::appleMusic}, {}, false, false},
         {"weather on the second display", true, {W::timer}, {W::weather}, false, true},
         {"calendar and reminders", true, {W::calendar, W::reminders}, {}, false, true},
         {"everything", true, DockDisplayPreferences::defaultWidgets(), {}, true, true},
