@@ -8,7 +8,8 @@
 #           once with auto-hide off and once with it on (both docks);
 #   sweep   a pointer sweep along the magnified bar at 60 moves a second for 20 s (auto-hide off;
 #           each dock swept in turn, the other idle);
-#   idle    60 s with nothing moving, Ovelin with its default widgets;
+#   idle    60 s with nothing moving, Ovelin with its default widgets, then again without the
+#           activity tile (its meters are sampled every 5 s; Plank has no such tile);
 #   memory  proportional set size (PSS) of Ovelin, and of Plank plus its bamfdaemon.
 # Usage: bench/quiet.sh [path/to/ovelin] [idle seconds]
 set -euo pipefail
@@ -161,6 +162,14 @@ report "idle ${idle} s, default widgets" "$ovelin" Ovelin "$plank" Plank
 o=$(pss "$ovelin"); p=$(pss "$plank"); b=$([ -n "$bamf" ] && pss "$bamf" || echo 0)
 awk -v o="$o" -v p="$p" -v b="$b" 'BEGIN {
   printf "PSS: Ovelin %d KiB; Plank %d KiB + bamfdaemon %d KiB = %d KiB; ratio %.2f\n", o, p, b, p + b, o / (p + b) }'
+stop_ovelin
+
+# The same without the activity tile, whose 5 s sampler has no counterpart in Plank.
+write_settings false '["calendar","music","weather","reminders","timer"]'
+start_ovelin; settle
+mark "$ovelin" "$plank"
+sleep "$idle"
+report "idle ${idle} s, no activity tile" "$ovelin" Ovelin "$plank" Plank
 stop_ovelin
 kill "$plank"; wait "$plank" 2>/dev/null || true
 RUN

@@ -43,14 +43,15 @@ void drawFittedText(QPainter& painter, const QRectF& rect, const QString& text, 
         return;
     const double base = font.pixelSize();
     const double width = textWidth(font, text);
+    QString shown = text;
+    // Text that fits is drawn as it is: measured once (meters redraw their figures often).
     if (width > rect.width()) {
         const double scale = std::max(minScale, rect.width() / width);
         font.setPixelSize(std::max(1, static_cast<int>(std::floor(base * scale))));
+        const QFontMetricsF metrics(font);
+        if (metrics.horizontalAdvance(text) > rect.width())
+            shown = metrics.elidedText(text, Qt::ElideRight, rect.width());
     }
-    QFontMetricsF metrics(font);
-    const QString shown = metrics.horizontalAdvance(text) > rect.width()
-                              ? metrics.elidedText(text, Qt::ElideRight, rect.width())
-                              : text;
     painter.save();
     painter.setFont(font);
     painter.setPen(color);
