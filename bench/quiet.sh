@@ -7,7 +7,7 @@
 #   away    750 XTest pointer moves over 15 s in the middle of the screen, far from every bar,
 #           once with auto-hide off and once with it on (both docks);
 #   sweep   a pointer sweep along the magnified bar at 60 moves a second for 20 s (auto-hide off;
-#           each dock swept in turn, the other idle);
+#           each dock swept in turn, the other idle, three rounds; the ratio per round);
 #   idle    60 s with nothing moving, Ovelin with its default widgets, then again without the
 #           activity tile (its meters are sampled every 5 s; Plank has no such tile);
 #   memory  proportional set size (PSS) of Ovelin, and of Plank plus its bamfdaemon.
@@ -141,16 +141,30 @@ write_settings false '[]'
 start_ovelin; settle
 bar=$(xdotool search --onlyvisible --name '^Ovelin$' | head -n1)
 eval "$(xdotool getwindowgeometry --shell "$bar")"
-mark "$ovelin" "$plank"
-sweep $(( Y + HEIGHT / 2 )) $(( X + 30 )) $(( X + WIDTH / 2 ))
-report "sweep Ovelin's bar" "$ovelin" Ovelin "$plank" Plank
-stop_ovelin
+ov=("$(( Y + HEIGHT / 2 ))" "$(( X + 30 ))" "$(( X + WIDTH / 2 ))")
 pb=$(xdotool search --onlyvisible --class '^plank$' | head -n1 || true)
 if [ -n "$pb" ]; then
   eval "$(xdotool getwindowgeometry --shell "$pb")"
+  pl=("$(( Y + HEIGHT - 40 ))" "$(( X + WIDTH / 2 - 200 ))" "$(( X + WIDTH / 2 + 200 ))")
+fi
+# The machine's speed drifts between runs (a virtual machine's neighbours), so the two docks are
+# swept in turn three times and the ratio is taken per round.
+ratios=()
+for round in 1 2 3; do
+  mark "$ovelin"
+  sweep "${ov[@]}"
+  ovelin_ns=$(all_cpu_ns "$ovelin")
+  report "sweep Ovelin's bar, round $round" "$ovelin" Ovelin
+  [ -n "$pb" ] || continue
   mark "$plank"
-  sweep $(( Y + HEIGHT - 40 )) $(( X + WIDTH / 2 - 200 )) $(( X + WIDTH / 2 + 200 ))
-  report "sweep Plank's bar" "$plank" Plank
+  sweep "${pl[@]}"
+  plank_ns=$(all_cpu_ns "$plank")
+  report "sweep Plank's bar, round $round" "$plank" Plank
+  ratios+=("$(awk -v o="$ovelin_ns" -v p="$plank_ns" 'BEGIN { printf "%.2f", o / p }')")
+done
+stop_ovelin
+if [ ${#ratios[@]} -gt 0 ]; then
+  echo "sweep CPU, Ovelin / Plank per round: ${ratios[*]}; median $(printf '%s\n' "${ratios[@]}" | sort -n | sed -n 2p)"
 fi
 
 write_settings false '["calendar","music","weather","reminders","timer","activity"]'
