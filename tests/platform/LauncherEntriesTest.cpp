@@ -5,6 +5,7 @@
 #include "services/LauncherBadges.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QProcess>
 #include <QTest>
@@ -48,6 +49,32 @@ TEST(LauncherEntriesTest, BadgesFollowSendersAndEndWhenTheyLeave) {
     // The mail program quits (or crashes): its connection closes and the badge goes.
     QDBusConnection::disconnectFromBus(QStringLiteral("mail"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return badges.badgeFor(kMail) == TileBadge{}; }, kWaitMs));
+}
+
+// Applications send their badges only while a launcher owns com.canonical.Unity (and send them
+// again when it appears): the listener holds the name while it lives, unless another program
+// already does.
+TEST(LauncherEntriesTest, TheLauncherNameIsHeldWhileListeningAndNeverTakenOver) {
+    const QString name = QStringLiteral("com.canonical.Unity");
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    ASSERT_FALSE(bus->isServiceRegistered(name).value());
+    {
+        UnityLauncherEntries entries;
+        EXPECT_TRUE(entries.ownsLauncherName());
+        EXPECT_EQ(bus->serviceOwner(name).value(), QDBusConnection::sessionBus().baseService());
+    }
+    EXPECT_FALSE(bus->isServiceRegistered(name).value()) << "released with the listener";
+
+    QDBusConnection unity =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("unity"));
+    ASSERT_TRUE(unity.registerService(name));
+    {
+        UnityLauncherEntries entries;
+        EXPECT_TRUE(entries.isListening());
+        EXPECT_FALSE(entries.ownsLauncherName());
+    }
+    EXPECT_EQ(bus->serviceOwner(name).value(), unity.baseService());
+    QDBusConnection::disconnectFromBus(QStringLiteral("unity"));
 }
 
 TEST(LauncherEntriesTest, AForeignClientsWireTypesAreRead) {

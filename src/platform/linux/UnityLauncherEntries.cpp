@@ -9,6 +9,7 @@ namespace ovelin {
 
 namespace {
 const QString kInterface = QStringLiteral("com.canonical.Unity.LauncherEntry");
+const QString kLauncherName = QStringLiteral("com.canonical.Unity");
 const QString kBusService = QStringLiteral("org.freedesktop.DBus");
 const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
 
@@ -39,11 +40,24 @@ UnityLauncherEntries::UnityLauncherEntries(QDBusConnection bus, QObject* parent)
         bus_.connect(kBusService, kBusPath, kBusService, QStringLiteral("NameOwnerChanged"), this,
                      SLOT(onNameOwnerChanged(QString, QString, QString)));
     listening_ = updates && owners;
-    if (!listening_)
+    if (!listening_) {
         qCWarning(lcWorkspace) << "launcher entries: could not listen on the session bus";
+        return;
+    }
+    // Applications built on libunity, and many that speak the protocol themselves, send updates
+    // only while a launcher owns this name, and send their whole state again when it appears
+    // (the protocol has no query). Outside Unity the dock is that launcher; a name already
+    // owned (by Unity or another dock) is left to its owner.
+    ownsLauncherName_ = bus_.registerService(kLauncherName);
+    if (!ownsLauncherName_)
+        qCInfo(lcWorkspace) << "launcher entries:" << kLauncherName
+                            << "is owned by another program";
 }
 
-UnityLauncherEntries::~UnityLauncherEntries() = default;
+UnityLauncherEntries::~UnityLauncherEntries() {
+    if (ownsLauncherName_)
+        bus_.unregisterService(kLauncherName);
+}
 
 void UnityLauncherEntries::onUpdate(const QDBusMessage& message) {
     const QList<QVariant> args = message.arguments();

@@ -10,7 +10,9 @@ namespace ovelin {
 
 // Listens for com.canonical.Unity.LauncherEntry.Update from any sender on any object path,
 // and for the bus's NameOwnerChanged to tell when one of those senders leaves. Both matches
-// are broadcast signals, so the listener only wakes when something is said. Main thread only.
+// are broadcast signals, so the listener only wakes when something is said. While it lives it
+// owns the launcher's bus name (com.canonical.Unity) unless another program does: that is
+// what makes applications send their badges. Main thread only.
 class UnityLauncherEntries : public LauncherEntries {
     Q_OBJECT
 public:
@@ -20,6 +22,8 @@ public:
 
     // Whether both matches were placed (false without a session bus).
     bool isListening() const { return listening_; }
+    // Whether this object holds com.canonical.Unity (false when another program does).
+    bool ownsLauncherName() const { return ownsLauncherName_; }
 
 private Q_SLOTS:
     void onUpdate(const QDBusMessage& message);
@@ -29,6 +33,7 @@ private:
     QDBusConnection bus_;
     QSet<QString> senders_; // unique names that sent an update and are still on the bus
     bool listening_ = false;
+    bool ownsLauncherName_ = false;
 };
 
 } // namespace ovelin
