@@ -5,9 +5,9 @@
 #include "bar/DockBarView.h"
 #include "model/PreferencesJson.h"
 #include "panels/DockPanelController.h"
-#include "x11support/X11Probe.h"
 #include "platform/linux/LinuxPointerMonitor.h"
 #include "services/DockAppModel.h"
+#include "x11support/X11Probe.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -271,8 +271,12 @@ TEST_F(DesktopX11, AMaximisedWindowStopsAboveTheBarUntilAutoHideIsOn) {
 
 TEST_F(DesktopX11, FinishingSetupPutsTheBarOnScreenUntilItsTimeIsUp) {
     seed(false, true);
-    CompositionRoot root;
+    // Far from the bar before the program starts: a bar whose greeting sees the pointer over it
+    // (left there by an earlier test) ends its greeting when the pointer leaves.
     x.movePointer(100, 100);
+    WAIT_UNTIL(x.pointer() == QPoint(100, 100));
+    QTest::qWait(100); // the move's events reach this process's Qt connection first
+    CompositionRoot root;
     root.launch();
     ASSERT_NE(root.settingsWindow(), nullptr);
     auto* start = root.settingsWindow()->findChild<QPushButton*>(QStringLiteral("startUsingDock"));

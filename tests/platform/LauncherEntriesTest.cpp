@@ -60,10 +60,15 @@ TEST(LauncherEntriesTest, TheLauncherNameIsHeldWhileListeningAndNeverTakenOver) 
     ASSERT_FALSE(bus->isServiceRegistered(name).value());
     {
         UnityLauncherEntries entries;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !entries.isAskingForLauncherName(); }, kWaitMs));
         EXPECT_TRUE(entries.ownsLauncherName());
         EXPECT_EQ(bus->serviceOwner(name).value(), QDBusConnection::sessionBus().baseService());
     }
-    EXPECT_FALSE(bus->isServiceRegistered(name).value()) << "released with the listener";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bus->isServiceRegistered(name).value(); }, kWaitMs))
+        << "released with the listener";
+    // Gone before the bus answered: the name is released all the same.
+    { UnityLauncherEntries entries; }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bus->isServiceRegistered(name).value(); }, kWaitMs));
 
     QDBusConnection unity =
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("unity"));
@@ -71,6 +76,7 @@ TEST(LauncherEntriesTest, TheLauncherNameIsHeldWhileListeningAndNeverTakenOver) 
     {
         UnityLauncherEntries entries;
         EXPECT_TRUE(entries.isListening());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !entries.isAskingForLauncherName(); }, kWaitMs));
         EXPECT_FALSE(entries.ownsLauncherName());
     }
     EXPECT_EQ(bus->serviceOwner(name).value(), unity.baseService());

@@ -5,6 +5,7 @@
 // Test folders derive their own helpers from it.
 
 #include <QList>
+#include <QPoint>
 #include <QStringList>
 #include <QTest>
 #include <cstdint>
@@ -57,6 +58,8 @@ public:
     void click(std::uint8_t button = 1);
     // Moves the pointer without input events.
     void warp(int x, int y);
+    // Where the server has the pointer now (a round trip: earlier requests are done).
+    QPoint pointer();
 
     void flush() { xcb_flush(conn_); }
 

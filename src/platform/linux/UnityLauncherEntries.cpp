@@ -3,6 +3,7 @@
 #include "platform/linux/Logging.h"
 
 #include <QDBusArgument>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 
 namespace ovelin {
@@ -10,6 +11,11 @@ namespace ovelin {
 namespace {
 const QString kInterface = QStringLiteral("com.canonical.Unity.LauncherEntry");
 const QString kLauncherName = QStringLiteral("com.canonical.Unity");
+// RequestName's flag and answers (D-Bus specification).
+constexpr uint kDoNotQueue = 4;
+constexpr uint kPrimaryOwner = 1;
+constexpr uint kAlreadyOwner = 4;
+constexpr int kRequestTimeoutMs = 2000;
 const QString kBusService = QStringLiteral("org.freedesktop.DBus");
 const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
 
@@ -47,16 +53,36 @@ UnityLauncherEntries::UnityLauncherEntries(QDBusConnection bus, QObject* parent)
     // Applications built on libunity, and many that speak the protocol themselves, send updates
     // only while a launcher owns this name, and send their whole state again when it appears
     // (the protocol has no query). Outside Unity the dock is that launcher; a name already
-    // owned (by Unity or another dock) is left to its owner.
-    ownsLauncherName_ = bus_.registerService(kLauncherName);
-    if (!ownsLauncherName_)
-        qCInfo(lcWorkspace) << "launcher entries:" << kLauncherName
-                            << "is owned by another program";
+    // owned (by Unity or another dock) is left to its owner. Asked without waiting.
+    QDBusMessage request = QDBusMessage::createMethodCall(kBusService, kBusPath, kBusService,
+                                                          QStringLiteral("RequestName"));
+    request << kLauncherName << kDoNotQueue;
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(request, kRequestTimeoutMs), this);
+    nameRequestPending_ = true;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        nameRequestPending_ = false;
+        const QDBusMessage reply = watcher->reply();
+        const uint result =
+            reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+                ? reply.arguments().first().toUInt()
+                : 0;
+        ownsLauncherName_ = result == kPrimaryOwner || result == kAlreadyOwner;
+        if (!ownsLauncherName_)
+            qCInfo(lcWorkspace) << "launcher entries:" << kLauncherName
+                                << "is held by another program";
+    });
 }
 
 UnityLauncherEntries::~UnityLauncherEntries() {
-    if (ownsLauncherName_)
-        bus_.unregisterService(kLauncherName);
+    // Also when the request is still on its way: the bus handles the release after it.
+    if (ownsLauncherName_ || nameRequestPending_) {
+        QDBusMessage release = QDBusMessage::createMethodCall(kBusService, kBusPath, kBusService,
+                                                              QStringLiteral("ReleaseName"));
+        release << kLauncherName;
+        release.setAutoStartService(false);
+        bus_.send(release);
+    }
 }
 
 void UnityLauncherEntries::onUpdate(const QDBusMessage& message) {

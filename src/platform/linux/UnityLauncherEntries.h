@@ -22,8 +22,10 @@ public:
 
     // Whether both matches were placed (false without a session bus).
     bool isListening() const { return listening_; }
-    // Whether this object holds com.canonical.Unity (false when another program does).
+    // Whether this object holds com.canonical.Unity (false when another program does), once
+    // the bus has answered the request made at construction.
     bool ownsLauncherName() const { return ownsLauncherName_; }
+    bool isAskingForLauncherName() const { return nameRequestPending_; }
 
 private Q_SLOTS:
     void onUpdate(const QDBusMessage& message);
@@ -34,6 +36,7 @@ private:
     QSet<QString> senders_; // unique names that sent an update and are still on the bus
     bool listening_ = false;
     bool ownsLauncherName_ = false;
+    bool nameRequestPending_ = false;
 };
 
 } // namespace ovelin
