@@ -11,7 +11,7 @@ namespace ovelin {
 namespace {
 const QString kInterface = QStringLiteral("com.canonical.Unity.LauncherEntry");
 const QString kLauncherName = QStringLiteral("com.canonical.Unity");
-// RequestName's flag and answers (D-Bus specification).
+// RequestName's flag and answers, as the bus daemon defines them.
 constexpr uint kDoNotQueue = 4;
 constexpr uint kPrimaryOwner = 1;
 constexpr uint kAlreadyOwner = 4;
