@@ -174,12 +174,12 @@ void DockBarView::rebuild() {
         }
         qDeleteAll(old);
         widgetTiles_ = widgetTiles;
-        for (ShortcutButton* s : shortcuts_)
-            s->setLook(tintColor(config), isFloating(config));
-        for (ScrollCue* cue : {cueBack_, cueForward_})
-            cue->setLook(vertical, tintColor(config));
-        config_ = config;
         tint_ = tintColor(config);
+        for (ShortcutButton* s : shortcuts_)
+            s->setLook(tint_, isFloating(config));
+        for (ScrollCue* cue : {cueBack_, cueForward_})
+            cue->setLook(vertical, tint_);
+        config_ = config;
     }
 
     relayout();

@@ -127,13 +127,13 @@ private:
     // The still picture (rail, sheen, border, separators) for the current size and look.
     const QPixmap& plate();
     const QPixmap& emphasisPlate(int deviceSide);
-    // Metrics, tint and floating are worked out once per paint, not once per tile.
     TileBadge badgeOf(const DockApplicationTile* tile) const;
     bool isUrgent(const DockApplicationTile* tile) const;
     // An urgent glow or a badge draws outside the icon's square.
     bool reachesBeyondIcon(const DockApplicationTile* tile) const;
     // Where an icon drawn at these device pixels paints, in widget coordinates.
     QRect repaintArea(const QRect& device, bool reachesOut) const;
+    // Metrics, tint and floating are worked out once per paint, not once per tile.
     void paintApplication(QPainter& p, int slot, const QRectF& frame, const DockBarMetrics& m,
                           const QColor& tint, bool floating);
 
