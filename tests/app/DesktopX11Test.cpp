@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
@@ -274,8 +275,9 @@ TEST_F(DesktopX11, FinishingSetupPutsTheBarOnScreenUntilItsTimeIsUp) {
     // Far from the bar before the program starts: a bar whose greeting sees the pointer over it
     // (left there by an earlier test) ends its greeting when the pointer leaves.
     x.movePointer(100, 100);
-    WAIT_UNTIL(x.pointer() == QPoint(100, 100));
-    QTest::qWait(100); // the move's events reach this process's Qt connection first
+    // Asked on Qt's own connection: the move's events are queued before the answer.
+    WAIT_UNTIL(QCursor::pos() == QPoint(100, 100));
+    QCoreApplication::processEvents();
     CompositionRoot root;
     root.launch();
     ASSERT_NE(root.settingsWindow(), nullptr);

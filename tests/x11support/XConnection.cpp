@@ -94,16 +94,6 @@ void XConnection::warp(int x, int y) {
     flush();
 }
 
-QPoint XConnection::pointer() {
-    xcb_query_pointer_reply_t* reply =
-        xcb_query_pointer_reply(conn_, xcb_query_pointer(conn_, root_), nullptr);
-    if (!reply)
-        return {};
-    const QPoint at(reply->root_x, reply->root_y);
-    std::free(reply);
-    return at;
-}
-
 bool XConnection::xrandr(const QStringList& arguments) {
     return QProcess::execute(QStringLiteral("xrandr"), arguments) == 0;
 }

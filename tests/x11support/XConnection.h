@@ -5,7 +5,6 @@
 // Test folders derive their own helpers from it.
 
 #include <QList>
-#include <QPoint>
 #include <QStringList>
 #include <QTest>
 #include <cstdint>
@@ -58,8 +57,6 @@ public:
     void click(std::uint8_t button = 1);
     // Moves the pointer without input events.
     void warp(int x, int y);
-    // Where the server has the pointer now (a round trip: earlier requests are done).
-    QPoint pointer();
 
     void flush() { xcb_flush(conn_); }
 
