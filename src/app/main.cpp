@@ -10,7 +10,7 @@
 #include "services/DockAppModel.h"
 
 #include <QApplication>
-#include <QStandardPaths>
+#include <QDir>
 #include <cstdio>
 #include <memory>
 
@@ -91,8 +91,9 @@ int main(int argc, char** argv) {
 
     // One Ovelin per session: claim it before anything shows, so a later start draws nothing.
     std::unique_ptr<ovelin::CompositionRoot> root;
-    ovelin::SessionInstance instance(
-        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), *display);
+    // Not QStandardPaths: for a runtime folder it cannot use it answers an empty path.
+    ovelin::SessionInstance instance(qEnvironmentVariable("XDG_RUNTIME_DIR"), *display,
+                                     QDir::tempPath());
     const auto claim = instance.claim([&root](const QString& command) -> std::optional<QString> {
         if (!root)
             return QStringLiteral("Ovelin is still starting");
@@ -100,6 +101,13 @@ int main(int argc, char** argv) {
     });
     if (claim == ovelin::SessionInstance::Claim::alreadyRunning)
         return handOver(instance, commandLine);
+    // Running anyway could start a second Ovelin beside the first.
+    if (claim == ovelin::SessionInstance::Claim::failed) {
+        printLine(stderr, QStringLiteral("ovelin: cannot make sure Ovelin runs only once on this "
+                                         "display: ") +
+                              instance.failureReason());
+        return 1;
+    }
     if (commandLine.command == ovelin::ShellCommand::quit)
         return 0;
 

@@ -109,31 +109,25 @@ void DockBarView::rebuild() {
 
     if (pathsChanged) {
         // Tiles keep their identity (and artwork) by path, or by group key.
+        QHash<QString, DockApplicationTile*> byPath;
+        QHash<QString, DockApplicationTile*> byGroup;
+        for (DockApplicationTile* t : tiles_)
+            (t->isGroup() ? byGroup[t->groupKey()] : byPath[t->path()]) = t;
         QList<DockApplicationTile*> tiles;
+        QSet<DockApplicationTile*> kept;
         for (const QString& path : paths) {
-            DockApplicationTile* tile = nullptr;
-            for (DockApplicationTile* t : tiles_) {
-                if (!t->isGroup() && t->path() == path) {
-                    tile = t;
-                    break;
-                }
-            }
+            DockApplicationTile* tile = byPath.value(path);
             if (!tile) {
                 tile = new DockApplicationTile(model_, screenID_, path, this);
                 tile->installEventFilter(this);
                 tile->show();
             }
             tiles << tile;
+            kept.insert(tile);
         }
         // Windows without an entry follow the entries.
         for (const WindowGroup& group : groups) {
-            DockApplicationTile* tile = nullptr;
-            for (DockApplicationTile* t : tiles_) {
-                if (t->groupKey() == group.key) {
-                    tile = t;
-                    break;
-                }
-            }
+            DockApplicationTile* tile = byGroup.value(group.key);
             if (!tile) {
                 tile = new DockApplicationTile(model_, screenID_, group, this);
                 tile->installEventFilter(this);
@@ -141,9 +135,10 @@ void DockBarView::rebuild() {
             }
             tile->setGroupName(group.name);
             tiles << tile;
+            kept.insert(tile);
         }
         for (DockApplicationTile* t : tiles_) {
-            if (!tiles.contains(t))
+            if (!kept.contains(t))
                 delete t;
         }
         tiles_ = tiles;
@@ -370,6 +365,10 @@ QRect DockBarView::iconRect(int slot, const DockBarMetrics& m) const {
             break;
         }
     }
+    return iconRect(slot, frame, m);
+}
+
+QRect DockBarView::iconRect(int slot, const QRectF& frame, const DockBarMetrics& m) const {
     const double e = m.effectiveIconSize();
     const QRectF icon = BarLayout::iconFrame(frame, e);
     const double r = m.magnificationRoom();
@@ -397,12 +396,14 @@ QRect DockBarView::repaintArea(const QRect& device, bool reachesOut) const {
 
 void DockBarView::updateMovedTiles() {
     const DockBarMetrics m = fit_.metrics();
+    const QPointF shift = contentShift();
     QRect dirty;
-    for (int i = 0; i < slots_.size(); ++i) {
-        const DockApplicationTile* tile = slots_[i];
+    for (const BarItem& item : layout_.items) {
+        const DockApplicationTile* tile =
+            item.kind == BarItem::Kind::app ? slots_.value(item.index) : nullptr;
         if (!tile)
             continue;
-        const std::pair<QRect, int> now{iconRect(i, m),
+        const std::pair<QRect, int> now{iconRect(item.index, item.frame.translated(shift), m),
                                         qRound(std::clamp(tile->emphasis.value, 0.0, 1.0) * 255)};
         auto it = drawn_.find(tile);
         if (it == drawn_.end()) {
@@ -453,6 +454,7 @@ QRegion DockBarView::visibleOutline() {
     const bool floating = isFloating(config_);
     const QPointF shift = contentShift();
     const DockBarMetrics metrics = fit_.metrics();
+    const QRectF bounds(rect());
     if (!stillOutlineValid_) {
         QPainterPath still;
         if (!floating) {
@@ -464,6 +466,8 @@ QRegion DockBarView::visibleOutline() {
             if (!floating)
                 break;
             const QRectF frame = item.frame.translated(shift);
+            if (!frame.intersects(bounds))
+                continue; // scrolled out
             if (item.kind == BarItem::Kind::app) {
                 // The running indicator's dark rim.
                 const DockApplicationTile* tile = slots_.value(item.index);
@@ -492,7 +496,10 @@ QRegion DockBarView::visibleOutline() {
             item.kind == BarItem::Kind::app ? slots_.value(item.index) : nullptr;
         if (!tile)
             continue;
-        const QRect device = iconRect(item.index, metrics);
+        const QRect device = iconRect(item.index, item.frame.translated(shift), metrics);
+        // Only what is on screen: the rest would load artwork no one sees.
+        if (!toLogical.mapRect(QRectF(device)).intersects(bounds))
+            continue;
         const QPixmap& art = tile->artworkAt(device.width());
         if (tile->emphasis.value > 0 || art.isNull() || art.size() != device.size())
             plates.addRoundedRect(toLogical.mapRect(QRectF(device)), 10, 10);
@@ -794,7 +801,7 @@ void DockBarView::paintApplication(QPainter& p, int slot, const QRectF& frame,
 
     // Whole device pixels in place and size: the plate and the icon are plain blits of
     // pictures made once per size.
-    const QRect device = iconRect(slot, m);
+    const QRect device = iconRect(slot, frame, m);
     const double dpr = devicePixelRatioF();
     const QRectF square(device.x() / dpr, device.y() / dpr, device.width() / dpr,
                         device.height() / dpr);

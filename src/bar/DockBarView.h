@@ -119,6 +119,8 @@ private:
     QRectF stripUpdateRect() const;
     // Where the tile in slot i draws its icon now: whole device pixels, in widget coordinates.
     QRect iconRect(int slot, const DockBarMetrics& m) const;
+    // The same for a tile whose frame (shifted into place) the caller already has.
+    QRect iconRect(int slot, const QRectF& frame, const DockBarMetrics& m) const;
     // Schedules the repaint of the tiles whose drawn icon (place, size, emphasis) changed since
     // the last call, and of nothing else: a frame that changes no pixel paints nothing.
     void updateMovedTiles();

@@ -94,6 +94,8 @@ void DockDisplayPreferences::normalize() {
     }
     if (unique.size() != widgets.size())
         widgets = unique;
+    if (appPaths.size() > maxPinnedApplications)
+        appPaths.resize(maxPinnedApplications);
 
     // "x <= lo" comparisons leave a NaN untouched, as the stored value would be.
     if (backgroundOpacity <= 0.2)

@@ -35,6 +35,10 @@ std::optional<DockTheme> parseDockTheme(const QString& raw);
 
 // One display's bar.
 struct DockDisplayPreferences {
+    // More than the applications a desktop has installed; every pinned tile is a widget with its
+    // artwork, so a hand-made list of thousands would stall the bar.
+    static constexpr int maxPinnedApplications = 500;
+
     DockPosition position = DockPosition::bottom;
     QList<DockWidget> widgets = defaultWidgets();
     QStringList appPaths;
@@ -48,7 +52,8 @@ struct DockDisplayPreferences {
     // Every widget except appleMusic, in declaration order.
     static QList<DockWidget> defaultWidgets();
 
-    // Drops repeated widgets and clamps opacity, icon size and bar size.
+    // Drops repeated widgets, keeps the first maxPinnedApplications pins and clamps opacity,
+    // icon size and bar size.
     void normalize();
 
     bool operator==(const DockDisplayPreferences&) const = default;

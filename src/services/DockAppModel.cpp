@@ -222,11 +222,23 @@ void DockAppModel::pinApplication(const QUrl& url) {
         return;
     }
     const QString& path = *accepted;
+    if (pinsFull(selectedDisplayID_, path))
+        return;
     updateActiveDisplay([&path](DockDisplayPreferences& d) {
         if (!d.appPaths.contains(path))
             d.appPaths.append(path);
     });
     setLaunchItemError(std::nullopt);
+}
+
+bool DockAppModel::pinsFull(const QString& displayID, const QString& path) {
+    const QStringList pinned = document_->display(displayID).appPaths;
+    if (pinned.size() < DockDisplayPreferences::maxPinnedApplications || pinned.contains(path))
+        return false;
+    setLaunchItemError(QStringLiteral("The dock holds at most %1 applications. Remove one to add "
+                                      "another.")
+                           .arg(DockDisplayPreferences::maxPinnedApplications));
+    return true;
 }
 
 void DockAppModel::removePinnedApplication(const QString& path) {
@@ -646,6 +658,8 @@ void DockAppModel::pinApplicationAt(const QString& displayID, const QString& pat
         return;
     }
     const QString& entry = *accepted;
+    if (pinsFull(displayID, entry))
+        return;
     updateDisplay(displayID, [&entry, index](DockDisplayPreferences& d) {
         Applications::placeAt(d.appPaths, entry, index);
     });

@@ -229,6 +229,9 @@ Q_SIGNALS:
 
 private:
     void setLaunchItemError(std::optional<QString> error, bool loginItem = false);
+    // True, with the reason in launchItemError, when the display's pins are full and path is not
+    // among them.
+    bool pinsFull(const QString& displayID, const QString& path);
     void reportOpenFailure(const QString& message);
     void connectWeather();
     QSet<MusicPlayer> shownPlayers() const;

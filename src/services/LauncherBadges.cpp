@@ -76,11 +76,23 @@ void LauncherBadges::apply(const QString& sender, const QString& appUri,
         return;
     auto it = entries_.find(id);
     const bool existed = it != entries_.end();
-    if (!existed)
+    if (!existed) {
+        if (entries_.size() >= maxEntries)
+            makeRoomFor(sender);
         it = entries_.insert(id, Entry{});
+    } else {
+        const auto ids = idsBySender_.find(it->sender);
+        if (ids != idsBySender_.end()) {
+            ids->removeOne(id);
+            if (ids->isEmpty())
+                idsBySender_.erase(ids);
+        }
+    }
     Entry& entry = *it;
     const TileBadge before = existed ? badgeOf(entry) : TileBadge{};
     entry.sender = sender;
+    entry.updatedAt = ++updates_;
+    idsBySender_[sender].append(id);
     for (auto p = properties.cbegin(); p != properties.cend(); ++p) {
         const QString& key = p.key();
         if (key == QLatin1String("count")) {
@@ -105,17 +117,47 @@ void LauncherBadges::apply(const QString& sender, const QString& appUri,
 }
 
 void LauncherBadges::forgetSender(const QString& sender) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->sender != sender) {
-            ++it;
+    const QStringList ids = idsBySender_.take(sender);
+    for (const QString& id : ids) {
+        const auto it = entries_.find(id);
+        if (it == entries_.end())
             continue;
-        }
-        const QString id = it.key();
         const bool shown = badgeOf(*it) != TileBadge{};
-        it = entries_.erase(it);
+        entries_.erase(it);
         if (shown)
             Q_EMIT changed(id);
     }
+}
+
+void LauncherBadges::makeRoomFor(const QString& sender) {
+    // A sender naming ever new ids pushes out its own entries, not other applications'.
+    const auto own = idsBySender_.constFind(sender);
+    if (own != idsBySender_.cend() && !own->isEmpty()) {
+        drop(entries_.find(own->first()));
+        return;
+    }
+    auto oldest = entries_.begin();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (it->updatedAt < oldest->updatedAt)
+            oldest = it;
+    }
+    drop(oldest);
+}
+
+void LauncherBadges::drop(QHash<QString, Entry>::iterator it) {
+    if (it == entries_.end())
+        return;
+    const QString id = it.key();
+    const auto ids = idsBySender_.find(it->sender);
+    if (ids != idsBySender_.end()) {
+        ids->removeOne(id);
+        if (ids->isEmpty())
+            idsBySender_.erase(ids);
+    }
+    const bool shown = badgeOf(*it) != TileBadge{};
+    entries_.erase(it);
+    if (shown)
+        Q_EMIT changed(id);
 }
 
 TileBadge LauncherBadges::badgeFor(const QString& entryPath) const {

@@ -23,7 +23,9 @@ struct TileBadge {
 // key an update carries replaces the one held, the others stay. Values of the wrong type or out
 // of range are clamped or dropped, never trusted: a negative count shows no badge, progress is
 // held to 0..1 and NaN is ignored. An entry belongs to the last sender that updated it and is
-// forgotten when that sender leaves the bus. Main thread only.
+// forgotten when that sender leaves the bus. At most maxEntries are held: a new one past that
+// pushes out its own sender's least recently updated entry, or, for a sender holding none, the
+// least recently updated of all. Main thread only.
 class LauncherBadges : public QObject {
     Q_OBJECT
 public:
@@ -31,11 +33,15 @@ public:
     // Follows a source of updates for as long as both live.
     explicit LauncherBadges(LauncherEntries& source, QObject* parent = nullptr);
 
+    // Far more applications than a session runs; any program on the bus may name ids at will.
+    static constexpr int maxEntries = 256;
+
     void apply(const QString& sender, const QString& appUri, const QVariantMap& properties);
     void forgetSender(const QString& sender);
 
     // The badge of the tile for a desktop entry path (or a bare desktop file id).
     TileBadge badgeFor(const QString& entryPath) const;
+    int entryCount() const { return int(entries_.size()); }
     // "firefox.desktop" for /usr/share/applications/firefox.desktop; entries in subfolders of
     // an applications folder join the folders with "-" (kde4/a.desktop is kde4-a.desktop).
     static QString desktopIdOf(const QString& entryPath);
@@ -47,6 +53,7 @@ Q_SIGNALS:
 private:
     struct Entry {
         QString sender;
+        quint64 updatedAt = 0; // order of updates, for choosing what goes when full
         qint64 count = 0;
         bool countVisible = false;
         double progress = 0;
@@ -54,8 +61,12 @@ private:
         bool urgent = false;
     };
     static TileBadge badgeOf(const Entry& entry);
+    void makeRoomFor(const QString& sender);
+    void drop(QHash<QString, Entry>::iterator it);
 
-    QHash<QString, Entry> entries_; // desktop file id -> what its application said
+    QHash<QString, Entry> entries_;           // desktop file id -> what its application said
+    QHash<QString, QStringList> idsBySender_; // least recently updated first
+    quint64 updates_ = 0;
 };
 
 } // namespace ovelin

@@ -195,6 +195,46 @@ TEST_F(BarViewTest, ShortPanelShrinksTilesThenScrollsWithCuesAtTheCutEdges) {
     EXPECT_FALSE(cueShown(0) || cueShown(1));
 }
 
+// A long list scrolls: only tiles on screen load artwork, for painting and for the outline a
+// desktop without a compositor cuts the bar to. Loading every pin's icon stalled the first bar
+// for seconds with thousands of pins.
+TEST_F(BarViewTest, OnlyTilesOnScreenLoadTheirArtwork) {
+    QPixmap art(64, 64);
+    art.fill(Qt::red);
+    env.configure([&](DockDisplayPreferences& c) {
+        c.widgets = {};
+        for (int i = 0; i < 300; ++i) {
+            c.appPaths << QStringLiteral("/a/%1.desktop").arg(i);
+            env.workspace.icons.insert(c.appPaths.last(), QIcon(art));
+        }
+    });
+    makeBar();
+    bar->resize(700, 86);
+    QWheelEvent wheel(QPointF(100, 40), QPointF(100, 40), QPoint(), QPoint(0, -1200), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar.get(), &wheel); // somewhere in the middle
+    ASSERT_LT(bar->contentShift().x(), -100);
+    env.workspace.iconsAsked.clear();
+
+    QImage image(bar->size(), QImage::Format_ARGB32_Premultiplied);
+    bar->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QRegion outline = bar->visibleOutline();
+    EXPECT_FALSE(outline.isEmpty());
+
+    // What can be seen: tiles within a magnified icon's reach of the bar.
+    const double reach = bar->barFit().metrics().magnificationRoom() / 2;
+    const QRectF seen = QRectF(bar->rect()).adjusted(-reach, -reach, reach, reach);
+    QSet<QString> onScreen;
+    for (const BarItem& item : bar->barLayout().items) {
+        if (item.kind == Kind::app && item.frame.translated(bar->contentShift()).intersects(seen))
+            onScreen << bar->applicationTile(item.index)->path();
+    }
+    EXPECT_FALSE(env.workspace.iconsAsked.isEmpty());
+    EXPECT_LT(onScreen.size(), 30);
+    for (const QString& path : std::as_const(env.workspace.iconsAsked))
+        EXPECT_TRUE(onScreen.contains(path)) << path.toStdString();
+}
+
 class MagnificationTest : public BarViewTest {
 protected:
     void SetUp() override {

@@ -3,12 +3,15 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace ovelin {
 namespace {
@@ -93,6 +96,20 @@ TEST_F(Instance, ASecondStartHandsItsCommandToTheFirstAndReportsTheOutcome) {
     OVELIN_WAIT_UNTIL(busNameOwned(), startTimeoutMs);
     EXPECT_FALSE(settingsWindowShown());
 
+    // Any program on the bus may call; wrongly typed calls are refused, and nothing else.
+    for (const QVariantList& arguments :
+         {QVariantList{42}, QVariantList{"quit", "extra"},
+          QVariantList{QVariant::fromValue(QDBusVariant(QStringLiteral("quit")))},
+          QVariantList{QStringList{"quit"}}, QVariantList{}}) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            "org.ovelin.Ovelin", "/org/ovelin/Ovelin", "org.ovelin.Ovelin", "Run");
+        call.setArguments(arguments);
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 10000);
+        EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage) << arguments.size();
+    }
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_TRUE(busNameOwned());
+
     for (const QString command : {"--hide-dock", "--show-dock"}) {
         const auto run = runOvelin({command}, env);
         EXPECT_EQ(run.exitCode, 0) << command.toStdString() << run.err.toStdString();
@@ -145,6 +162,26 @@ TEST_F(Instance, WithoutASessionBusALockFileKeepsItToOne) {
     ASSERT_TRUE(QFileInfo::exists(lock));
     const auto after = runOvelin({"--quit"}, env);
     EXPECT_EQ(after.exitCode, 0) << after.err.toStdString();
+}
+
+// Without a bus or a runtime folder the lock goes to a private folder of Ovelin's own; one that
+// another user made first is refused, and Ovelin does not run rather than run twice.
+TEST_F(Instance, ALockFolderOfAnotherUserStopsTheStart) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a folder for another user";
+    env.remove("DBUS_SESSION_BUS_ADDRESS");
+    env.remove("XDG_RUNTIME_DIR");
+    env.insert("TMPDIR", home.filePath("tmp"));
+    const QString folder = home.filePath("tmp/ovelin-0");
+    ASSERT_TRUE(QDir(home.path()).mkpath("tmp/ovelin-0"));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+
+    const auto run = runOvelin({}, env);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("cannot make sure Ovelin runs only once") &&
+                run.err.contains("belongs to another user"))
+        << run.err.toStdString();
+    EXPECT_TRUE(QDir(folder).isEmpty());
 }
 
 // `ovelin --doctor` against this session's real peers.

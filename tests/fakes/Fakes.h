@@ -87,6 +87,7 @@ public:
     bool reduceMotionValue = false;
     QHash<QString, QString> names;
     QHash<QString, QIcon> icons;
+    mutable QSet<QString> iconsAsked; // every path whose icon was asked for
 
     QStringList activated;
     QStringList launched;
@@ -154,7 +155,10 @@ public:
         return systemDockSettingsResult;
     }
     QString applicationName(const QString& path) const override;
-    QIcon applicationIcon(const QString& path) const override { return icons.value(path); }
+    QIcon applicationIcon(const QString& path) const override {
+        iconsAsked << path;
+        return icons.value(path);
+    }
     bool reduceMotion() const override { return reduceMotionValue; }
 
     // Replaces the running set and emits runningApplicationsChanged().

@@ -52,6 +52,10 @@ bool FakeMprisPlayer::handleMessage(const QDBusMessage& message,
         connection.send(message.createErrorReply(errorName, QStringLiteral("refused")));
         return true;
     }
+    if (message.member() == QLatin1String("GetAll") && getAllAnswer) {
+        connection.send(message.createReply(*getAllAnswer));
+        return true;
+    }
     if (message.member() == QLatin1String("GetAll")) {
         QVariantMap properties = root;
         if (message.arguments().value(0).toString() == kPlayer) {

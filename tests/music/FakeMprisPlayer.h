@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
 
 namespace ovelin {
 
@@ -27,6 +28,7 @@ public:
     QString errorName;                        // when set, every call is answered with this error
     bool silent = false;                      // when set, no call is ever answered
     QStringList calls;                        // member names received, in order
+    std::optional<QVariantList> getAllAnswer; // when set, GetAll is answered with these
 
     // Sends PropertiesChanged for the player interface with the current metadata and status.
     void announce();

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QFile>
@@ -321,6 +322,38 @@ TEST_F(MprisTest, RefusalsAndSilenceNeverStallTheLoop) {
     RecordProperty("longest_event_loop_gap_ms", QString::number(longestGapMs).toStdString());
     std::printf("silent player: unavailable after %lld ms, longest loop gap %lld ms\n",
                 static_cast<long long>(unavailableAfterMs), static_cast<long long>(longestGapMs));
+}
+
+// A player chooses its wire types: answers of any other shape than GetAll's a{sv} read as an
+// unavailable player, never as a crash, and the next proper answer reads again.
+TEST_F(MprisTest, WronglyTypedAnswersReadAsUnavailable) {
+    qDBusRegisterMetaType<QMap<QString, QString>>();
+    qDBusRegisterMetaType<QMap<int, QString>>();
+    start(kSpotifyName);
+    FakeMprisPlayer fake(kSpotifyName);
+    ASSERT_TRUE(fake.isRegistered());
+    fake.metadata = {{"xesam:title", "Proper"}};
+    ASSERT_TRUE(waitUntil([&] { return !players->busName(MusicPlayer::spotify).isEmpty(); }));
+    const QVariantMap proper{{"PlaybackStatus", "Playing"}};
+    const QList<QVariantList> answers = {
+        {QVariant::fromValue(QMap<QString, QString>{{"PlaybackStatus", "Playing"}})}, // a{ss}
+        {QVariant::fromValue(QMap<int, QString>{{1, "Playing"}})},                    // a{is}
+        {QStringList{"Playing"}},                                                     // as
+        {42},                                                                         // i
+        {QVariant::fromValue(proper), QVariant::fromValue(proper)},                   // two
+        {},                                                                           // none
+    };
+    for (const QVariantList& answer : answers) {
+        fake.getAllAnswer = answer;
+        const qsizetype from = records->size();
+        service->read(MusicPlayer::spotify);
+        EXPECT_TRUE(waitForTitle(MusicPlayer::spotify, from, "Playback unavailable"))
+            << answer.size();
+    }
+    fake.getAllAnswer.reset();
+    const qsizetype from = records->size();
+    service->read(MusicPlayer::spotify);
+    EXPECT_TRUE(waitForTitle(MusicPlayer::spotify, from, "Proper"));
 }
 
 TEST_F(MprisTest, CiderCoversAreReadFromDiskWithinTheLimit) {

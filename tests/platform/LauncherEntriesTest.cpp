@@ -104,4 +104,45 @@ TEST(LauncherEntriesTest, AForeignClientsWireTypesAreRead) {
     EXPECT_EQ(seen[1], TileBadge{});
 }
 
+// Any program on the bus may send any types under the protocol's names. None of these may
+// crash the reader or show a badge; a well-formed update after them still shows.
+TEST(LauncherEntriesTest, WronglyTypedUpdatesAreIgnored) {
+    UnityLauncherEntries entries;
+    LauncherBadges badges(entries);
+    const QString chat = QStringLiteral("/usr/share/applications/chat.desktop");
+    auto emitText = [](const QStringList& arguments) {
+        QProcess gdbus;
+        gdbus.start(QStringLiteral("gdbus"),
+                    QStringList{"emit", "--session", "--object-path", "/x", "--signal",
+                                "com.canonical.Unity.LauncherEntry.Update"} +
+                        arguments);
+        EXPECT_TRUE(gdbus.waitForFinished(kWaitMs));
+        EXPECT_EQ(gdbus.exitCode(), 0) << gdbus.readAllStandardError().toStdString();
+    };
+    const QString uri = QStringLiteral("'application://chat.desktop'");
+    const QList<QStringList> hostile = {
+        {uri, "{'count': 'x'}"},                   // a{ss}
+        {uri, "{'count': 7, 'count-visible': 1}"}, // a{si}
+        {uri, "{1: <7>}"},                         // a{iv}
+        {uri, "@a{sv} {}", "'extra'"},             // a third argument
+        {uri, "['count']"},                        // as
+        {uri, "<{'count': <int64 3>}>"},           // the map inside a variant
+        {uri, "{'count': <{'count': <int64 3>}>, 'count-visible': <'yes'>}"},
+        {uri},                                                  // no properties
+        {"7", "{'count': <int64 3>, 'count-visible': <true>}"}, // no URI
+        {"objectpath '/chat'", "{'count': <int64 3>, 'count-visible': <true>}"},
+    };
+    for (const QStringList& arguments : hostile)
+        emitText(arguments);
+    // Each gdbus run ends before the next starts, so this one arrives last.
+    emitText({uri, "{'count': <int64 4>, 'count-visible': <true>}"});
+    // It leaves at once afterwards, taking its badge with it: wait for the first change only.
+    QList<TileBadge> seen;
+    QObject::connect(&badges, &LauncherBadges::changed,
+                     [&](const QString&) { seen << badges.badgeFor(chat); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }, kWaitMs));
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.first().text, QStringLiteral("4"));
+}
+
 } // namespace

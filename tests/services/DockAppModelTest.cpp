@@ -390,6 +390,36 @@ TEST_F(DockAppModelTest, PinStandardisesPathsAndNeverDuplicates) {
     EXPECT_EQ(refreshes, 3);
 }
 
+// Every pinned tile is a widget with its artwork: pins stop at a cap where they enter, with the
+// reason, and a hand-made document holding more reads as its first ones.
+TEST_F(DockAppModelTest, PinsStopAtTheCapWithTheReason) {
+    const int cap = DockDisplayPreferences::maxPinnedApplications;
+    const auto path = [](int i) { return QStringLiteral("/a/%1.desktop").arg(i); };
+    DockDisplayPreferences d;
+    for (int i = 0; i < cap + 100; ++i)
+        d.appPaths << path(i);
+    DockAppModel& m = makeWithDisplay(d);
+    const auto pins = [&] { return m.activeDisplayPreferences().appPaths; };
+    ASSERT_EQ(pins().size(), cap);
+    EXPECT_EQ(pins().last(), path(cap - 1));
+
+    m.pinApplication(QUrl::fromLocalFile("/b/new.desktop"));
+    ASSERT_TRUE(m.launchItemError());
+    EXPECT_TRUE(m.launchItemError()->contains(QStringLiteral("at most %1").arg(cap)));
+    m.setPinned("DP-1", "/b/new.desktop", true);
+    EXPECT_FALSE(pins().contains("/b/new.desktop"));
+    // Moving a pin adds none.
+    m.pinApplicationAt("DP-1", path(3), 0);
+    EXPECT_EQ(pins().first(), path(3));
+    EXPECT_EQ(pins().size(), cap);
+
+    m.removePinnedApplication(path(0));
+    m.pinApplication(QUrl::fromLocalFile("/b/new.desktop"));
+    EXPECT_EQ(pins().last(), QStringLiteral("/b/new.desktop"));
+    EXPECT_EQ(pins().size(), cap);
+    EXPECT_FALSE(m.launchItemError());
+}
+
 TEST_F(DockAppModelTest, PinGoesToTheSelectedDisplay) {
     DockAppModel& m = make();
     m.setSelectedDisplayID("HDMI-1");

@@ -125,6 +125,35 @@ TEST(LauncherBadgesTest, ChangesAreToldOnlyWhenWhatIsShownChanges) {
     EXPECT_EQ(spy.count(), 1);
 }
 
+// Any program may name ids at will: what is held stays bounded, a flood pushes out only its
+// sender's own entries, and a sender's entries go when it leaves.
+TEST(LauncherBadgesTest, HeldEntriesStayBoundedAndFloodsPushOutOnlyTheirOwn) {
+    LauncherBadges badges;
+    const QVariantMap shown{{"count", qint64(3)}, {"count-visible", true}};
+    badges.apply(":1.1", kMailUri, shown);
+    for (int i = 0; i < 10 * LauncherBadges::maxEntries; ++i)
+        badges.apply(":1.2", QStringLiteral("application://flood%1.desktop").arg(i), shown);
+    EXPECT_EQ(badges.entryCount(), LauncherBadges::maxEntries);
+    EXPECT_EQ(badges.badgeFor(kMail), badge("3"));
+    const QString newest =
+        QStringLiteral("flood%1.desktop").arg(10 * LauncherBadges::maxEntries - 1);
+    EXPECT_EQ(badges.badgeFor(newest), badge("3"));
+    EXPECT_EQ(badges.badgeFor("flood0.desktop"), TileBadge{});
+
+    // A sender holding nothing yet takes the place of the least recently updated entry.
+    badges.apply(":1.1", kMailUri, {{"urgent", true}});
+    badges.apply(":1.3", "application://chat.desktop", shown);
+    EXPECT_EQ(badges.entryCount(), LauncherBadges::maxEntries);
+    EXPECT_EQ(badges.badgeFor(kMail), badge("3", {}, true));
+    EXPECT_EQ(badges.badgeFor("chat.desktop"), badge("3"));
+
+    badges.forgetSender(":1.2");
+    EXPECT_EQ(badges.entryCount(), 2);
+    badges.forgetSender(":1.1");
+    badges.forgetSender(":1.3");
+    EXPECT_EQ(badges.entryCount(), 0);
+}
+
 TEST(LauncherBadgesTest, DesktopIdsFollowTheApplicationsFolder) {
     const std::pair<const char*, const char*> cases[] = {
         {"/usr/share/applications/firefox-esr.desktop", "firefox-esr.desktop"},

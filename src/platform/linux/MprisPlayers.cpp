@@ -56,11 +56,11 @@ bool isAccessDenied(const QString& error) {
     return error == QLatin1String("org.freedesktop.DBus.Error.AccessDenied");
 }
 
-// The a{sv} of a GetAll reply; nothing for an error or any other shape.
-std::optional<QVariantMap> propertiesOf(const QDBusMessage& reply) {
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+// The a{sv} of a GetAll reply; nothing for any other shape.
+std::optional<QVariantMap> propertiesOf(const QList<QVariant>& arguments) {
+    if (arguments.size() != 1)
         return std::nullopt;
-    const QVariant value = plain(reply.arguments().first());
+    const QVariant value = plain(arguments.first());
     if (value.metaType() != QMetaType::fromType<QVariantMap>())
         return std::nullopt;
     return value.toMap();
@@ -75,7 +75,16 @@ PlayerReport reportFrom(const QDBusMessage& reply) {
             report.outcome = PlayerReport::Outcome::notRunning;
         return report; // failed otherwise, timeouts included
     }
-    const std::optional<QVariantMap> properties = propertiesOf(reply);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return report;
+    return MprisPlayers::reportFromProperties(reply.arguments());
+}
+
+} // namespace
+
+PlayerReport MprisPlayers::reportFromProperties(const QList<QVariant>& arguments) {
+    PlayerReport report;
+    const std::optional<QVariantMap> properties = propertiesOf(arguments);
     if (!properties)
         return report;
     report.outcome = PlayerReport::Outcome::ok;
@@ -88,6 +97,12 @@ PlayerReport reportFrom(const QDBusMessage& reply) {
     report.position = playerNumber(properties->value(QStringLiteral("Position")));
     return report;
 }
+
+QStringList MprisPlayers::namesFrom(const QList<QVariant>& arguments) {
+    return arguments.size() == 1 ? plain(arguments.first()).toStringList() : QStringList();
+}
+
+namespace {
 
 CommandOutcome commandOutcomeFrom(const QDBusMessage& reply) {
     if (reply.type() == QDBusMessage::ReplyMessage)
@@ -142,7 +157,7 @@ MprisPlayers::MprisPlayers(QDBusConnection bus, Options options, QObject* parent
         const QDBusMessage reply = watcher->reply();
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
             return;
-        for (const QString& name : plain(reply.arguments().first()).toStringList()) {
+        for (const QString& name : namesFrom(reply.arguments())) {
             if (!name.startsWith(kPrefix))
                 continue;
             QDBusMessage ask =
@@ -260,7 +275,11 @@ void MprisPlayers::identify(const QString& name) {
             return; // gone or replaced meanwhile; the newer owner is asked separately
         it->identified = true;
         // A player that does not answer is taken for some other player.
-        if (const std::optional<QVariantMap> properties = propertiesOf(watcher->reply())) {
+        const QDBusMessage reply = watcher->reply();
+        const std::optional<QVariantMap> properties = reply.type() == QDBusMessage::ReplyMessage
+                                                          ? propertiesOf(reply.arguments())
+                                                          : std::nullopt;
+        if (properties) {
             it->isCider = namesCider(properties->value(QStringLiteral("Identity"))) ||
                           namesCider(properties->value(QStringLiteral("DesktopEntry")));
         }

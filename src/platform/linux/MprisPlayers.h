@@ -36,6 +36,12 @@ public:
     // The bus name now standing for the player; empty when none is on the bus.
     QString busName(MusicPlayer player) const;
 
+    // Readers of what peers answer, as Qt hands over their arguments: a GetAll reply's
+    // properties (an ok report only for an a{sv}), and ListNames' names. Any other shape reads
+    // as nothing.
+    static PlayerReport reportFromProperties(const QList<QVariant>& arguments);
+    static QStringList namesFrom(const QList<QVariant>& arguments);
+
 private Q_SLOTS:
     void onNameOwnerChanged(const QString& name, const QString& oldOwner, const QString& newOwner);
     void onPlayerSignal(const QDBusMessage& message);

@@ -6,9 +6,15 @@
 #include <QDBusMessage>
 #include <QDBusServiceWatcher>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ovelin {
 
@@ -51,12 +57,47 @@ private:
     SessionInstance::Handler handler_;
 };
 
-SessionInstance::SessionInstance(QString lockDirectory, QString displayName, QObject* parent)
-    : QObject(parent) {
+SessionInstance::SessionInstance(QString runtimeDirectory, QString displayName,
+                                 QString tempDirectory, QObject* parent)
+    : QObject(parent), runtimeDirectory_(std::move(runtimeDirectory)),
+      tempDirectory_(std::move(tempDirectory)) {
     displayName.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.]")), QStringLiteral("_"));
-    lockPath_ = lockDirectory + QStringLiteral("/ovelin-") +
+    lockName_ = QStringLiteral("ovelin-") +
                 (displayName.isEmpty() ? QStringLiteral("default") : displayName) +
                 QStringLiteral(".lock");
+}
+
+QString SessionInstance::privacyProblem(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("it is not a folder");
+    if (info.st_uid != ::geteuid())
+        return QStringLiteral("it belongs to another user");
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return QStringLiteral("other users may enter it");
+    return {};
+}
+
+// A lock in a folder someone else controls can be taken away or pointed elsewhere, so only a
+// private folder will do: the runtime folder, or one of Ovelin's own under the temporary folder.
+bool SessionInstance::chooseLockPath() {
+    if (!runtimeDirectory_.isEmpty() && privacyProblem(runtimeDirectory_).isEmpty()) {
+        lockPath_ = runtimeDirectory_ + QLatin1Char('/') + lockName_;
+        return true;
+    }
+    const QString folder =
+        tempDirectory_ + QStringLiteral("/ovelin-") + QString::number(::geteuid());
+    // Fails harmlessly when the folder exists; the check below decides whether it will do.
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    const QString problem = privacyProblem(folder);
+    if (!problem.isEmpty()) {
+        failureReason_ = QStringLiteral("cannot use %1 for the lock file: %2").arg(folder, problem);
+        return false;
+    }
+    lockPath_ = folder + QLatin1Char('/') + lockName_;
+    return true;
 }
 
 SessionInstance::~SessionInstance() {
@@ -97,6 +138,10 @@ SessionInstance::Claim SessionInstance::claim(Handler handler) {
     }
 
     viaBus_ = false;
+    if (!chooseLockPath()) {
+        qCWarning(lcInstance).noquote() << failureReason_;
+        return Claim::failed;
+    }
     lock_ = std::make_unique<QLockFile>(lockPath_);
     // A lock whose process is gone is taken over; a live one never goes stale by age.
     lock_->setStaleLockTime(0);
@@ -106,7 +151,8 @@ SessionInstance::Claim SessionInstance::claim(Handler handler) {
     lock_.reset();
     if (error == QLockFile::LockFailedError)
         return Claim::alreadyRunning;
-    qCWarning(lcInstance).noquote() << "cannot create the lock file" << lockPath_;
+    failureReason_ = QStringLiteral("cannot create the lock file %1").arg(lockPath_);
+    qCWarning(lcInstance).noquote() << failureReason_;
     return Claim::failed;
 }
 

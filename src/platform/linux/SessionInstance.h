@@ -10,8 +10,8 @@
 namespace ovelin {
 
 // One Ovelin per user session: the first process owns the session bus name org.ovelin.Ovelin
-// (or, without a bus, a lock file in the runtime directory) and serves the commands that later
-// starts hand over. Main thread only.
+// (or, without a bus, a lock file in a folder private to the user) and serves the commands that
+// later starts hand over. Main thread only.
 class SessionInstance : public QObject {
     Q_OBJECT
 public:
@@ -20,17 +20,22 @@ public:
     // A command handed over by a later start: nothing when it succeeded, else the text to show.
     using Handler = std::function<std::optional<QString>(const QString& command)>;
 
-    // lockDirectory holds the lock file used when there is no session bus; displayName tells
+    // Without a session bus the lock file lives in runtimeDirectory ($XDG_RUNTIME_DIR) when that
+    // is private to this user, else in tempDirectory/ovelin-UID, made private; displayName tells
     // sessions on different displays apart there.
-    SessionInstance(QString lockDirectory, QString displayName, QObject* parent = nullptr);
+    SessionInstance(QString runtimeDirectory, QString displayName, QString tempDirectory,
+                    QObject* parent = nullptr);
     ~SessionInstance() override;
 
     // True when a session bus is configured; a missing one is never started on demand.
     static bool sessionBusConfigured();
 
     enum class Claim { first, alreadyRunning, failed };
-    // Claims the session for this process. `first` also starts serving handed-over commands.
+    // Claims the session for this process. `first` also starts serving handed-over commands;
+    // `failed` means no claim could be made (failureReason() says why) and the caller must not
+    // run as the session's Ovelin.
     Claim claim(Handler handler);
+    QString failureReason() const { return failureReason_; }
     // Gives up the claim (the name or the lock), e.g. when the first start only wanted --quit.
     void release();
     bool viaBus() const { return viaBus_; }
@@ -45,10 +50,21 @@ public:
     // For "quit" the outcome is the instance leaving the bus. Needs the bus.
     Outcome forward(const QString& command, int timeoutMs = 10000);
 
+    // Where the lock file is, once claim() has chosen a private folder for it.
     QString lockFilePath() const { return lockPath_; }
 
+    // Empty when path is a folder (not a link) owned by this user that no one else may enter;
+    // otherwise the reason it cannot hold the lock.
+    static QString privacyProblem(const QString& path);
+
 private:
+    bool chooseLockPath();
+
+    QString runtimeDirectory_;
+    QString tempDirectory_;
+    QString lockName_;
     QString lockPath_;
+    QString failureReason_;
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<QObject> service_;
     bool viaBus_ = false;

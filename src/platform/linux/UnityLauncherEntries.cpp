@@ -5,6 +5,7 @@
 #include <QDBusArgument>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
+#include <optional>
 
 namespace ovelin {
 
@@ -19,19 +20,19 @@ constexpr int kRequestTimeoutMs = 2000;
 const QString kBusService = QStringLiteral("org.freedesktop.DBus");
 const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
 
-// The a{sv} argument arrives as a QDBusArgument when the slot takes the whole message.
-QVariantMap propertiesOf(const QVariant& argument) {
-    if (argument.canConvert<QDBusArgument>()) {
+// The a{sv} argument arrives as a QDBusArgument when the slot takes the whole message. Any
+// sender on the bus chooses its wire types, and reading a map of other types as a{sv} makes
+// libdbus crash: the signature is checked before anything is read.
+std::optional<QVariantMap> propertiesOf(const QVariant& argument) {
+    if (argument.metaType() == QMetaType::fromType<QDBusArgument>()) {
         const auto arg = argument.value<QDBusArgument>();
-        if (arg.currentType() != QDBusArgument::MapType)
-            return {};
-        QVariantMap map;
-        arg >> map;
-        return map;
+        if (arg.currentSignature() != QLatin1String("a{sv}"))
+            return std::nullopt;
+        return qdbus_cast<QVariantMap>(arg);
     }
     if (argument.metaType() == QMetaType::fromType<QVariantMap>())
         return argument.toMap();
-    return {};
+    return std::nullopt;
 }
 } // namespace
 
@@ -86,12 +87,17 @@ UnityLauncherEntries::~UnityLauncherEntries() {
 }
 
 void UnityLauncherEntries::onUpdate(const QDBusMessage& message) {
+    if (message.signature() != QLatin1String("sa{sv}"))
+        return;
     const QList<QVariant> args = message.arguments();
-    if (args.size() < 2 || args[0].metaType() != QMetaType::fromType<QString>())
+    if (args.size() != 2 || args[0].metaType() != QMetaType::fromType<QString>())
+        return;
+    const std::optional<QVariantMap> properties = propertiesOf(args[1]);
+    if (!properties)
         return;
     const QString sender = message.service();
     senders_.insert(sender);
-    Q_EMIT updated(sender, args[0].toString(), propertiesOf(args[1]));
+    Q_EMIT updated(sender, args[0].toString(), *properties);
 }
 
 void UnityLauncherEntries::onNameOwnerChanged(const QString& name, const QString& oldOwner,
