@@ -5,7 +5,9 @@
 # (one unmeasured start first), RUNS times, and prints each time and the median.
 # bench/first_map starts the program and waits on X events for a viewable window named Ovelin,
 # so the waiting takes no CPU from the start being measured.
-# Usage: bench/startup.sh [path/to/ovelin] [runs]
+# PINS=N pins N applications (desktop entries of the system, repeated under new names as needed)
+# and VIRTUAL_SESSION_COMPOSITOR=0 runs without a compositor, where the bar is cut to its outline.
+# Usage: [PINS=N] bench/startup.sh [path/to/ovelin] [runs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${1:-$root/build/src/app/ovelin}
@@ -20,9 +22,26 @@ export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/no-system-bus"
 tmp=$virtual_session_dir
 export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" QT_QPA_PLATFORM=xcb
 mkdir -p "$XDG_CONFIG_HOME/ovelin"
-cat >"$XDG_CONFIG_HOME/ovelin/ovelin.preferences.v1.json" <<JSON
+pins=${PINS:-0}
+if [ "$pins" -gt 0 ]; then
+  # Copies of the system's entries in a private applications folder: real icons to load.
+  apps="$XDG_DATA_HOME/applications"
+  mkdir -p "$apps"
+  mapfile -t entries < <(ls /usr/share/applications/*.desktop)
+  paths=()
+  for i in $(seq 0 $((pins - 1))); do
+    cp "${entries[$((i % ${#entries[@]}))]}" "$apps/pin$i.desktop"
+    paths+=("\"$apps/pin$i.desktop\"")
+  done
+  list=$(IFS=,; echo "${paths[*]}")
+  cat >"$XDG_CONFIG_HOME/ovelin/ovelin.preferences.v1.json" <<JSON
+{"setupComplete":true,"autoHide":false,"launchAtLogin":false,"manualWeatherCity":"","displays":{"main":{"position":"bottom","widgets":[],"appPaths":[$list],"tintHex":"E8ECF4","backgroundHex":"252936","backgroundOpacity":0.9,"iconSize":48,"barSize":86}}}
+JSON
+else
+  cat >"$XDG_CONFIG_HOME/ovelin/ovelin.preferences.v1.json" <<JSON
 {"setupComplete":true,"autoHide":false,"launchAtLogin":false,"manualWeatherCity":"","displays":{}}
 JSON
+fi
 
 cat >"$tmp/run.sh" <<'RUN'
 first_map=$1; bin=$2; runs=$3
