@@ -39,6 +39,7 @@ public:
     bool activate(const QString&) override { return false; }
     bool launch(const QString&) override { return true; }
     bool openLocation(SystemLocation) override { return true; }
+    bool hasApplicationFor(SystemLocation) const override { return true; }
     bool openSystemDockSettings() override { return false; }
     QString applicationName(const QString& path) const override { return path; }
     QIcon applicationIcon(const QString&) const override { return {}; }

@@ -56,6 +56,13 @@ void Applications::launchOrActivate(const QString& path) {
 bool Applications::openLocation(SystemLocation location, const QString& name) {
     if (workspace_.openLocation(location))
         return true;
+    if (!workspace_.hasApplicationFor(location)) {
+        // Nothing went wrong: there is nothing to open it with.
+        Q_EMIT openFailed(location == SystemLocation::calendar
+                              ? QStringLiteral("No calendar application is installed.")
+                              : QStringLiteral("No task application is installed."));
+        return false;
+    }
     Q_EMIT openFailed(QStringLiteral("Could not open %1.").arg(name));
     return false;
 }

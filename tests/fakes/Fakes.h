@@ -83,6 +83,7 @@ public:
     bool activateResult = false;
     bool launchResult = true;
     bool openLocationResult = true;
+    QSet<SystemLocation> missingApplications;
     bool systemDockSettingsResult = true;
     bool reduceMotionValue = false;
     QHash<QString, QString> names;
@@ -149,6 +150,9 @@ public:
     bool openLocation(SystemLocation location) override {
         openedLocations << location;
         return openLocationResult;
+    }
+    bool hasApplicationFor(SystemLocation location) const override {
+        return !missingApplications.contains(location);
     }
     bool openSystemDockSettings() override {
         ++systemDockSettingsCount;

@@ -60,7 +60,14 @@ public:
               "Name=Files\nMimeType=inode/directory;x-scheme-handler/trash;\nExec=" +
                   handler("opened") + " %u");
         write("data/applications/ovelin-calendar.desktop",
-              "Name=Cal\nMimeType=text/calendar;\nExec=" + handler("calendar"));
+              "Name=Cal\nCategories=Office;Calendar;\nMimeType=text/calendar;\nExec=" +
+                  handler("calendar"));
+        // Where no calendar is installed text/calendar falls back to an editor: never opened
+        // as the calendar.
+        write("data/applications/ovelin-editor.desktop",
+              "Name=Editor\nCategories=Utility;TextEditor;\nMimeType=text/plain;text/calendar;\n"
+              "Exec=" +
+                  handler("editor"));
         write("data/applications/org.gnome.Todo.desktop", "Name=To Do\nExec=" + handler("tasks"));
         write("data/applications/gnome-multitasking-panel.desktop",
               "Name=Multitasking\nNoDisplay=true\nExec=" + handler("panel") + " multitasking");
@@ -85,8 +92,10 @@ public:
         writeFile("config/mimeapps.list",
                   "[Default Applications]\ninode/directory=ovelin-files.desktop\n"
                   "x-scheme-handler/trash=ovelin-files.desktop\n"
-                  "text/calendar=ovelin-calendar.desktop\n");
+                  "text/calendar=ovelin-editor.desktop\n");
         writeFile("config/user-dirs.dirs", "XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n");
+        // GIO lists an entry for its types only through the folder's cache, as packages make.
+        ASSERT_EQ(QProcess::execute("update-desktop-database", {path("data/applications")}), 0);
         QImage icon(256, 256, QImage::Format_ARGB32);
         icon.fill(Qt::red);
         ASSERT_TRUE(icon.save(path("icon.png")));
@@ -317,8 +326,11 @@ TEST_F(WorkspaceX11, OpensLocationsThroughTheirHandlers) {
     EXPECT_TRUE(workspace.openLocation(SystemLocation::trash));
     OVELIN_WAIT_UNTIL(openedUri().contains("rash"), timeoutMs);
 
+    EXPECT_TRUE(workspace.hasApplicationFor(SystemLocation::calendar));
     EXPECT_TRUE(workspace.openLocation(SystemLocation::calendar));
     OVELIN_WAIT_UNTIL(QFile::exists(Sandbox::path("out/calendar")), timeoutMs);
+    EXPECT_FALSE(QFile::exists(Sandbox::path("out/editor")));
+    EXPECT_TRUE(workspace.hasApplicationFor(SystemLocation::reminders));
     EXPECT_TRUE(workspace.openLocation(SystemLocation::reminders));
     OVELIN_WAIT_UNTIL(QFile::exists(Sandbox::path("out/tasks")), timeoutMs);
 

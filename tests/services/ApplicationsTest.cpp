@@ -70,7 +70,13 @@ TEST_F(ApplicationsTest, FailuresNameTheApplicationOrLocation) {
     EXPECT_FALSE(apps.openLocation(SystemLocation::downloads, "Downloads"));
     workspace.emptyTrashResult = false;
     apps.emptyTrash();
-    ASSERT_EQ(failed.count(), 4);
+    // With nothing installed to open them with, the calendar and reminders say so.
+    workspace.missingApplications = {SystemLocation::calendar, SystemLocation::reminders};
+    EXPECT_FALSE(apps.openLocation(SystemLocation::calendar, "Calendar"));
+    EXPECT_FALSE(apps.openLocation(SystemLocation::reminders, "Reminders"));
+    ASSERT_EQ(failed.count(), 6);
+    EXPECT_EQ(failed[4][0].toString(), "No calendar application is installed.");
+    EXPECT_EQ(failed[5][0].toString(), "No task application is installed.");
     EXPECT_EQ(failed[0][0].toString(), "Could not open org.example.Editor.");
     EXPECT_EQ(failed[1][0].toString(), "Could not open org.example.Editor.");
     EXPECT_EQ(failed[2][0].toString(), "Could not open Downloads.");

@@ -70,6 +70,9 @@ public:
     virtual bool launch(const QString& path) = 0;
     // Opens a folder or application behind a shortcut; false when it could not be opened.
     virtual bool openLocation(SystemLocation location) = 0;
+    // Whether an application to open the location with is installed (a calendar or task
+    // application); folders always have one.
+    virtual bool hasApplicationFor(SystemLocation location) const = 0;
     // The desktop's own dock/panel settings; false when there is none.
     virtual bool openSystemDockSettings() = 0;
     // Whether the desktop asks for reduced motion.

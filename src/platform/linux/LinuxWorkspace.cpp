@@ -84,6 +84,47 @@ QString downloadsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
 }
 
+// The user's calendar application: the default for calendar files or webcal links when it is
+// one (with no calendar installed, text/calendar falls back to a text editor), else any
+// installed application for calendar files that is one.
+GAppInfo* calendarApplication() {
+    const auto isCalendar = [](GAppInfo* app) {
+        if (!app || !G_IS_DESKTOP_APP_INFO(app))
+            return false;
+        const char* categories = g_desktop_app_info_get_categories(G_DESKTOP_APP_INFO(app));
+        if (!categories)
+            return false;
+        gchar** list = g_strsplit(categories, ";", -1);
+        const bool calendar = g_strv_contains(list, "Calendar");
+        g_strfreev(list);
+        return calendar;
+    };
+    for (const char* type : {"text/calendar", "x-scheme-handler/webcal"}) {
+        GAppInfo* app = g_app_info_get_default_for_type(type, FALSE);
+        if (isCalendar(app))
+            return app;
+        if (app)
+            g_object_unref(app);
+    }
+    GList* all = g_app_info_get_all_for_type("text/calendar");
+    GAppInfo* found = nullptr;
+    for (GList* i = all; i && !found; i = i->next) {
+        if (isCalendar(G_APP_INFO(i->data)))
+            found = G_APP_INFO(g_object_ref(i->data));
+    }
+    g_list_free_full(all, g_object_unref);
+    return found;
+}
+
+bool hasTaskApplication() {
+    for (const char* id : taskApplications) {
+        GPtr<GDesktopAppInfo> info(g_desktop_app_info_new(id));
+        if (info)
+            return true;
+    }
+    return false;
+}
+
 bool openTasks(const X& x) {
     for (const char* id : taskApplications) {
         GPtr<GDesktopAppInfo> info(g_desktop_app_info_new(id));
@@ -299,13 +340,24 @@ bool LinuxWorkspace::openLocation(SystemLocation location) {
                openFolder(d->x, QString::fromUtf8(g_get_user_data_dir()) +
                                     QStringLiteral("/Trash/files"));
     case SystemLocation::calendar: {
-        GPtr<GAppInfo> app(g_app_info_get_default_for_type("text/calendar", FALSE));
+        GPtr<GAppInfo> app(calendarApplication());
         return app && launchInfo(d->x, app.get());
     }
     case SystemLocation::reminders:
         return openTasks(d->x);
     }
     return false;
+}
+
+bool LinuxWorkspace::hasApplicationFor(SystemLocation location) const {
+    switch (location) {
+    case SystemLocation::calendar:
+        return GPtr<GAppInfo>(calendarApplication()) != nullptr;
+    case SystemLocation::reminders:
+        return hasTaskApplication();
+    default:
+        return true;
+    }
 }
 
 bool LinuxWorkspace::openSystemDockSettings() {

@@ -29,6 +29,7 @@ public:
     // application for text/calendar, and for reminders the first installed of GNOME To Do,
     // Planify, KOrganizer and Evolution (opened on its tasks view).
     bool openLocation(SystemLocation location) override;
+    bool hasApplicationFor(SystemLocation location) const override;
     // GNOME Settings on the Ubuntu Dock panel, else on the Multitasking panel.
     bool openSystemDockSettings() override;
     QString applicationName(const QString& path) const override;
