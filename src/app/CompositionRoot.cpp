@@ -156,7 +156,7 @@ void CompositionRoot::launch() {
         d->settings.show();
     // A settings file that could not be read, or not whole, is told once; the settings window
     // keeps saying it.
-    if (const auto notice = d->model.preferencesNotice())
+    if (const auto notice = d->model.preferencesNotice(); notice && notice->announce)
         d->notifications.notify(notice->title, notice->detail);
 }
 

@@ -34,6 +34,7 @@ PreferencesDocument::PreferencesDocument(PreferencesStore& store, QObject* paren
     }
     preferences_ = std::move(*reading.preferences);
     problems_ = std::move(reading.problems);
+    losesValues_ = reading.losesValues;
     for (const QString& problem : std::as_const(problems_))
         qCWarning(lcSettingsDocument).noquote() << store_.location() << "-" << problem;
 }
@@ -53,7 +54,7 @@ std::optional<PreferencesNotice> PreferencesDocument::notice() const {
                          .arg(unreadable_->line)
                          .arg(unreadable_->column);
         QString detail = where + QStringLiteral(": ") + unreadable_->error + QStringLiteral(". ");
-        if (unreadable_->replaced) {
+        if (written_) {
             detail += copy.isEmpty() ? QStringLiteral("It was replaced by your new settings.")
                                      : QStringLiteral("That file is kept as %1; your new settings "
                                                       "are saved in its place.")
@@ -67,7 +68,8 @@ std::optional<PreferencesNotice> PreferencesDocument::notice() const {
                                            "settings.")
                                 .arg(copy);
         }
-        return PreferencesNotice{QStringLiteral("Your settings file could not be read"), detail};
+        return PreferencesNotice{QStringLiteral("Your settings file could not be read"), detail,
+                                 true};
     }
     if (problems_.isEmpty())
         return std::nullopt;
@@ -77,9 +79,12 @@ std::optional<PreferencesNotice> PreferencesDocument::notice() const {
     QString detail = file + QStringLiteral(": ") + shown.join(QStringLiteral("; ")) +
                      QStringLiteral(". Everything else was read.");
     if (!copy.isEmpty())
-        detail += QStringLiteral(" The file as it was is kept as %1 when settings are next saved.")
-                      .arg(copy);
-    return PreferencesNotice{QStringLiteral("Some settings could not be used"), detail};
+        detail += written_ ? QStringLiteral(" The file as it was is kept as %1.").arg(copy)
+                           : QStringLiteral(" The file as it is now is kept as %1 when settings "
+                                            "are next saved.")
+                                 .arg(copy);
+    return PreferencesNotice{QStringLiteral("Some settings could not be used"), detail,
+                             losesValues_ && !written_};
 }
 
 void PreferencesDocument::save() {
@@ -155,9 +160,10 @@ void PreferencesDocument::write() {
     } else if (!store_.save(*data)) {
         error = QStringLiteral("Settings could not be saved (the disk may be full or read-only). "
                                "The last saved settings are kept; the next change tries again.");
-    } else if (unreadable_ && !unreadable_->replaced) {
-        unreadable_->replaced = true;
-        Q_EMIT noticeChanged();
+    } else if (!written_) {
+        written_ = true;
+        if (unreadable_ || !problems_.isEmpty())
+            Q_EMIT noticeChanged();
     }
     if (error != saveError_) {
         saveError_ = std::move(error);

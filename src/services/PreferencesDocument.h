@@ -18,6 +18,9 @@ class DeferredWrite;
 struct PreferencesNotice {
     QString title;
     QString detail;
+    // Worth a desktop notification at start: the file could not be read, or the next save
+    // replaces values it holds. Entries kept for a newer version are only listed.
+    bool announce = false;
 };
 
 // The stored settings document and its saves. The in-memory document is authoritative: edits
@@ -46,7 +49,7 @@ public:
     // Why the last refused change was not made; cleared by the next change that is made.
     std::optional<QString> refusedChange() const { return refusedChange_; }
     // Whether the stored file could not be read and is left untouched until the next change.
-    bool keepsUnreadableFile() const { return unreadable_ && !unreadable_->replaced; }
+    bool keepsUnreadableFile() const { return unreadable_ && !written_; }
 
     void save();
     void setSaveDelay(int ms);
@@ -83,7 +86,6 @@ private:
         QString error;
         int line = 0;
         int column = 0;
-        bool replaced = false; // a save has written a new document; the old one was kept
     };
 
     void write();
@@ -97,6 +99,8 @@ private:
     std::optional<QString> refusedChange_;
     std::optional<Unreadable> unreadable_;
     QStringList problems_; // values of the loaded document that could not be used
+    bool losesValues_ = false;
+    bool written_ = false; // a save has replaced the loaded document
     DeferredWrite* saver_;
 };
 
