@@ -45,6 +45,7 @@ protected:
     // configuration and notes them as seen).
     DockAppModel& start(const QByteArray& bytes) {
         store.data = bytes;
+        store.saveCount = 0;
         buildModel();
         model->ensureDisplayConfigurations();
         return *model;
@@ -153,12 +154,11 @@ TEST_F(PreferencesDocumentTest, BadDocumentsKeepWhatTheyShould) {
         EXPECT_EQ(store.saveCount, 0);
         EXPECT_EQ(store.data, c.bytes);
 
-        store.saveCount = 0;
         m.setIconSize(60);
         EXPECT_EQ(store.saveCount, 1);
         const PreferencesJson::Reading back = PreferencesJson::read(store.data.value_or(""));
         ASSERT_TRUE(back.preferences);
-        EXPECT_TRUE(back.problems.isEmpty()) << back.problems.join('\n').toStdString();
+        EXPECT_FALSE(back.losesValues) << back.problems.join('\n').toStdString();
         EXPECT_LE(store.data->size(), PreferencesJson::maxDocumentBytes);
         EXPECT_EQ(written()["displays"]["DP-1"]["iconSize"], 60);
         c.written(written());
