@@ -101,12 +101,15 @@ SettingsView::SettingsView(DockAppModel& model, std::function<void()> onAccessGr
     preferencesNotice_ = new QLabel;
     preferencesNotice_->setObjectName(QStringLiteral("preferencesNotice"));
     preferencesNotice_->setWordWrap(true);
+    preferencesNotice_->setTextFormat(Qt::RichText);
     preferencesNotice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     preferencesNotice_->setContentsMargins(24, 0, 24, 12);
     const auto syncNotice = [this] {
         const std::optional<PreferencesNotice> notice = model_.preferencesNotice();
-        preferencesNotice_->setText(notice ? notice->title + QLatin1Char('\n') + notice->detail
-                                           : QString());
+        preferencesNotice_->setText(
+            notice ? QStringLiteral("<b>%1</b><br>%2")
+                         .arg(notice->title.toHtmlEscaped(), notice->detail.toHtmlEscaped())
+                   : QString());
         preferencesNotice_->setVisible(notice.has_value());
     };
     syncNotice();
