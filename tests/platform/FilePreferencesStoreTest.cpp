@@ -60,7 +60,7 @@ TEST(FilePreferencesStore, UndecodableDocumentIsKeptBesideTheNewOne) {
     EXPECT_EQ(store.load(), handEdited); // the caller decides it is unusable
     ASSERT_TRUE(store.save(validDocument()));
     EXPECT_EQ(readFile(path), validDocument());
-    EXPECT_EQ(store.backupPath(), path + ".corrupt");
+    EXPECT_EQ(store.keptCopyLocation(), path + ".corrupt");
     EXPECT_EQ(readFile(path + ".corrupt"), handEdited);
 
     // Later saves replace the now valid document without further backups.

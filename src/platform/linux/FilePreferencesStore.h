@@ -24,8 +24,6 @@ public:
     QString keptCopyLocation() const override { return backupPath_; }
 
     QString path() const { return path_; }
-    // Where the undecodable document goes (after load) or went (after the save that moved it).
-    QString backupPath() const { return backupPath_; }
 
 private:
     QString freeCopyPath() const;
