@@ -3,17 +3,37 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <tuple>
 
 namespace ovelin::PreferencesJson {
 
 namespace {
 
-const QLatin1String kLastSeen("lastSeen");
+constexpr QLatin1String kLastSeen("lastSeen");
+
+// The keys this version reads; any other is kept as it is.
+constexpr const char* kDocumentKeys[] = {
+    "setupComplete",    "autoHide",          "launchAtLogin",       "manualWeatherCity",
+    "displays",         "activeTimerEndsAt", "activeTimerDuration", "timerIsRunning",
+    "pomodoroSettings", "pomodoroSession"};
+constexpr const char* kDisplayKeys[] = {
+    "position",      "widgets",           "appPaths", "theme",   "tintHex",
+    "backgroundHex", "backgroundOpacity", "iconSize", "barSize", "lastSeen"};
+
+template <std::size_t N>
+QJsonObject unknownKeys(const QJsonObject& o, const char* const (&known)[N]) {
+    QJsonObject unknown;
+    for (auto it = o.constBegin(); it != o.constEnd(); ++it) {
+        if (std::none_of(std::begin(known), std::end(known),
+                         [&](const char* key) { return it.key() == QLatin1String(key); }))
+            unknown.insert(it.key(), it.value());
+    }
+    return unknown;
+}
 
 bool isValidUtf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -199,17 +219,8 @@ public:
     }
 
     DockDisplayPreferences display(const QJsonObject& o, const QString& where) {
-        static const QSet<QString> known = {
-            QStringLiteral("position"),          QStringLiteral("widgets"),
-            QStringLiteral("appPaths"),          QStringLiteral("theme"),
-            QStringLiteral("tintHex"),           QStringLiteral("backgroundHex"),
-            QStringLiteral("backgroundOpacity"), QStringLiteral("iconSize"),
-            QStringLiteral("barSize"),           kLastSeen};
         DockDisplayPreferences d;
-        for (auto it = o.constBegin(); it != o.constEnd(); ++it) {
-            if (!known.contains(it.key()))
-                d.unknownKeys.insert(it.key(), it.value());
-        }
+        d.unknownKeys = unknownKeys(o, kDisplayKeys);
 
         const QJsonValue position = o.value(QLatin1String("position"));
         if (const auto parsed = parseDockPosition(position.toString());
@@ -351,22 +362,9 @@ Reading read(const QByteArray& json) {
     }
     const QJsonObject o = doc.object();
 
-    static const QSet<QString> known = {QStringLiteral("setupComplete"),
-                                        QStringLiteral("autoHide"),
-                                        QStringLiteral("launchAtLogin"),
-                                        QStringLiteral("manualWeatherCity"),
-                                        QStringLiteral("displays"),
-                                        QStringLiteral("activeTimerEndsAt"),
-                                        QStringLiteral("activeTimerDuration"),
-                                        QStringLiteral("timerIsRunning"),
-                                        QStringLiteral("pomodoroSettings"),
-                                        QStringLiteral("pomodoroSession")};
     Reader in;
     DockPreferences p;
-    for (auto it = o.constBegin(); it != o.constEnd(); ++it) {
-        if (!known.contains(it.key()))
-            p.unknownKeys.insert(it.key(), it.value());
-    }
+    p.unknownKeys = unknownKeys(o, kDocumentKeys);
 
     const QJsonValue displays = o.value(QLatin1String("displays"));
     if (displays.isObject()) {

@@ -11,8 +11,10 @@ namespace ovelin {
 
 namespace {
 
-// Problems listed in the notice; the log has them all.
+// Problems listed in the notice and in the log; a file of thousands of bad records says how
+// many more there are.
 constexpr int shownProblems = 5;
+constexpr int loggedProblems = 50;
 
 } // namespace
 
@@ -35,8 +37,12 @@ PreferencesDocument::PreferencesDocument(PreferencesStore& store, QObject* paren
     preferences_ = std::move(*reading.preferences);
     problems_ = std::move(reading.problems);
     losesValues_ = reading.losesValues;
-    for (const QString& problem : std::as_const(problems_))
+    for (const QString& problem : problems_.mid(0, loggedProblems))
         qCWarning(lcSettingsDocument).noquote() << store_.location() << "-" << problem;
+    if (problems_.size() > loggedProblems)
+        qCWarning(lcSettingsDocument).noquote()
+            << store_.location() << "-" << problems_.size() - loggedProblems
+            << "more values could not be used";
 }
 
 PreferencesDocument::~PreferencesDocument() {
