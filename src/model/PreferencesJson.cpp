@@ -130,7 +130,7 @@ public:
         losesValues = losesValues || loses;
     }
 
-    // Absent (or null) keys: their default, noted as missing.
+    // Whether the key holds a value; null reads as absent.
     static bool present(const QJsonObject& o, const char* key) {
         const auto it = o.constFind(QLatin1String(key));
         return it != o.constEnd() && !it->isNull();

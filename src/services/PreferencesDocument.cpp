@@ -29,9 +29,12 @@ PreferencesDocument::PreferencesDocument(PreferencesStore& store, QObject* paren
         // Someone whose file broke is not a new user: no first-run wizard.
         preferences_.setupComplete = true;
         qCWarning(lcSettingsDocument).noquote()
-            << "the settings in" << store_.location() << "could not be read (line" << reading.line
-            << "column" << reading.column << "-" << reading.error
-            << "); running with defaults, the file is left as it is until a setting changes";
+            << QStringLiteral("%1:%2:%3: %4; running with default settings, the file is left as "
+                              "it is until a setting changes")
+                   .arg(store_.location())
+                   .arg(reading.line)
+                   .arg(reading.column)
+                   .arg(reading.error);
         return;
     }
     preferences_ = std::move(*reading.preferences);
