@@ -220,9 +220,9 @@ bool PreferencesDocument::addDisplays(const QList<QString>& displayIDs, const QS
     const QStringList forgotten =
         forgetDisplays(next, QSet<QString>(displayIDs.begin(), displayIDs.end()));
     if (!forgotten.isEmpty())
-        qCInfo(lcSettingsDocument).noquote()
-            << "forgot the settings of" << forgotten.size()
-            << "displays not seen for the longest time:" << forgotten.join(QStringLiteral(", "));
+        qCInfo(lcSettingsDocument).noquote() << "forgot the settings of" << forgotten.size()
+                                             << "displays not seen for the longest time, among them"
+                                             << forgotten.mid(0, 10).join(QStringLiteral(", "));
     if (added && refusalFor(next)) {
         qCWarning(lcSettingsDocument) << "new displays would not fit in the settings; they use "
                                          "the template's settings unsaved";
