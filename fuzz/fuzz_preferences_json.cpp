@@ -15,7 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<DockPreferences> decoded = PreferencesJson::decode(bytes);
     if (!decoded)
         return 0;
-    const std::optional<QByteArray> encoded = PreferencesJson::encode(*decoded);
+    PreferencesJson::EncodeFailure failure{};
+    const std::optional<QByteArray> encoded = PreferencesJson::encode(*decoded, &failure);
+    if (!encoded && failure == PreferencesJson::EncodeFailure::tooLarge)
+        return 0; // read from more than is ever written: the document grows no further
     if (!encoded)
         std::abort(); // every decodable document can be saved again
     const std::optional<DockPreferences> again = PreferencesJson::decode(*encoded);

@@ -28,6 +28,7 @@
 #include "services/DockAppModel.h"
 #include "services/LauncherBadges.h"
 #include "services/MusicService.h"
+#include "services/PreferencesDocument.h"
 #include "services/WeatherService.h"
 #include "settings/SettingsView.h"
 #include "settings/SettingsWindowController.h"
@@ -109,7 +110,13 @@ CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
     // at the pointer.
     connect(&d->model, &DockAppModel::openFailed, &d->notifications,
             [this](const QString& message) { d->notifications.notify(message, QString()); });
-    connect(&d->notifications, &Notifications::unavailable, this, [](const QString& summary) {
+    connect(&d->notifications, &Notifications::unavailable, this, [this](const QString& summary) {
+        // The settings window tells what became of an unreadable settings file when no
+        // notification server does.
+        if (const auto notice = d->model.preferencesNotice(); notice && summary == notice->title) {
+            d->settings.show();
+            return;
+        }
         QToolTip::showText(QCursor::pos(), summary, nullptr, {}, openFailureTipMs);
     });
     // The settings window and dialogs show Ovelin's icon in task lists: the tray's, drawn once.
@@ -147,6 +154,10 @@ void CompositionRoot::launch() {
     new AfterFirstFrame([this] { d->events.load(); }, deferredStartMs, this);
     if (!d->model.preferences().setupComplete)
         d->settings.show();
+    // A settings file that could not be read, or not whole, is told once; the settings window
+    // keeps saying it.
+    if (const auto notice = d->model.preferencesNotice(); notice && notice->announce)
+        d->notifications.notify(notice->title, notice->detail);
 }
 
 void CompositionRoot::terminate() {

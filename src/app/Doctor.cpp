@@ -20,8 +20,16 @@ SettingsFileCheck SettingsFileCheck::read(const QString& path) {
         check.state = State::unreadable;
         return check;
     }
-    check.preferences = PreferencesJson::decode(file.readAll());
+    PreferencesJson::Reading reading =
+        PreferencesJson::read(file.read(PreferencesJson::maxReadBytes + 1));
+    check.preferences = std::move(reading.preferences);
     check.state = check.preferences ? State::valid : State::invalid;
+    check.error = reading.line > 0 ? QStringLiteral("line %1, column %2: %3")
+                                         .arg(reading.line)
+                                         .arg(reading.column)
+                                         .arg(reading.error)
+                                   : reading.error;
+    check.problems = std::move(reading.problems);
     return check;
 }
 
@@ -185,9 +193,10 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
         break;
     case SettingsFileCheck::State::invalid:
         out.add(Mark::fail, QStringLiteral("Settings"),
-                settings.path + QStringLiteral(" is not valid; Ovelin starts with defaults and "
-                                               "keeps the file aside as .corrupt on its first "
-                                               "save"));
+                settings.path + QStringLiteral(" is not valid (%1); Ovelin runs with defaults, "
+                                               "leaves the file as it is and keeps it aside as "
+                                               ".corrupt when a setting is changed")
+                                    .arg(settings.error));
         break;
     case SettingsFileCheck::State::valid:
         out.add(Mark::ok, QStringLiteral("Settings"),
@@ -197,6 +206,11 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
                                                   DockWidget::appleMusic, DockWidget::weather,
                                                   DockWidget::reminders, DockWidget::timer,
                                                   DockWidget::activity})));
+        if (!settings.problems.isEmpty())
+            out.add(Mark::note, QStringLiteral("Settings"),
+                    QStringLiteral("%1 value(s) could not be used and take their defaults: %2")
+                        .arg(settings.problems.size())
+                        .arg(settings.problems.join(QStringLiteral("; "))));
         break;
     }
 

@@ -15,6 +15,10 @@ struct SettingsFileCheck {
     QString path;
     State state = State::missing;
     std::optional<DockPreferences> preferences;
+    // Why an invalid file could not be read, with its line and column when it has one.
+    QString error;
+    // Values of a valid file that could not be used (they take their defaults).
+    QStringList problems;
 
     static SettingsFileCheck read(const QString& path);
 };

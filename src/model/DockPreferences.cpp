@@ -128,4 +128,29 @@ PomodoroSession DockPreferences::resolvedPomodoroSession() const {
     return session;
 }
 
+QStringList forgetDisplays(DockPreferences& p, const QSet<QString>& connected, int limit) {
+    if (p.displays.size() <= limit)
+        return {};
+    QStringList order = p.displays.keys();
+    const Instant never = Instant::min();
+    // Connected first, then by last sighting, newest first; the ID breaks ties so the result
+    // does not depend on anything but the document.
+    std::stable_sort(order.begin(), order.end(), [&](const QString& a, const QString& b) {
+        const bool ca = connected.contains(a);
+        const bool cb = connected.contains(b);
+        if (ca != cb)
+            return ca;
+        return p.displaysSeen.value(a, never) > p.displaysSeen.value(b, never);
+    });
+    const qsizetype keep = std::max<qsizetype>(
+        limit, std::count_if(order.begin(), order.end(),
+                             [&](const QString& id) { return connected.contains(id); }));
+    QStringList forgotten = order.mid(keep);
+    for (const QString& id : std::as_const(forgotten)) {
+        p.displays.remove(id);
+        p.displaysSeen.remove(id);
+    }
+    return forgotten;
+}
+
 } // namespace ovelin

@@ -3,8 +3,10 @@
 #include "model/Pomodoro.h"
 #include "model/Time.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -48,6 +50,10 @@ struct DockDisplayPreferences {
     double backgroundOpacity = 0.88;
     double iconSize = 48;
     double barSize = 86;
+    // What a newer version stored here that this one does not know (widget names, keys): kept
+    // so that saving from this version loses none of it, and never shown.
+    QStringList unknownWidgets;
+    QJsonObject unknownKeys;
 
     // Every widget except appleMusic, in declaration order.
     static QList<DockWidget> defaultWidgets();
@@ -66,17 +72,31 @@ struct DockPreferences {
     bool launchAtLogin = true;
     QString manualWeatherCity;
     QMap<QString, DockDisplayPreferences> displays;
+    // When each display was last connected. Stored inside its record, where older versions
+    // ignore it; a display without a time counts as seen longest ago.
+    QMap<QString, Instant> displaysSeen;
     // Older timer fields, read only to migrate them.
     std::optional<Instant> activeTimerEndsAt;
     std::optional<double> activeTimerDuration;
     std::optional<bool> timerIsRunning;
     std::optional<PomodoroSettings> pomodoroSettings;
     std::optional<PomodoroSession> pomodoroSession;
+    // Top-level keys a newer version stored, written back as read.
+    QJsonObject unknownKeys;
 
     PomodoroSettings effectivePomodoroSettings() const {
         return pomodoroSettings.value_or(PomodoroSettings{});
     }
     PomodoroSession resolvedPomodoroSession() const;
 };
+
+// How many display configurations a document remembers. Every display ever connected gets
+// one, so without a bound the document grows past what is read back.
+inline constexpr int maxRememberedDisplays = 32;
+
+// Keeps at most `limit` display configurations: every connected one, then the most recently
+// seen. Returns the forgotten display IDs.
+QStringList forgetDisplays(DockPreferences& preferences, const QSet<QString>& connected,
+                           int limit = maxRememberedDisplays);
 
 } // namespace ovelin

@@ -44,6 +44,10 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
     connect(document_, &PreferencesDocument::changed, this, &DockAppModel::preferencesChanged);
     connect(document_, &PreferencesDocument::saveErrorChanged, this,
             &DockAppModel::saveErrorChanged);
+    connect(document_, &PreferencesDocument::noticeChanged, this,
+            &DockAppModel::preferencesNoticeChanged);
+    connect(document_, &PreferencesDocument::refusedChangeChanged, this,
+            &DockAppModel::refusedChangeChanged);
     connect(pomodoro_, &PomodoroTimer::remainingChanged, this,
             &DockAppModel::timerRemainingChanged);
     connect(pomodoro_, &PomodoroTimer::toastRequested, this, &DockAppModel::pomodoroToastRequested);
@@ -123,7 +127,7 @@ void DockAppModel::ensureDisplayConfigurations() {
     QList<QString> ids;
     for (const ScreenInfo& screen : services_.screens->screens())
         ids << screen.id;
-    document_->addDisplays(ids, main->id);
+    document_->addDisplays(ids, main->id, services_.clock->now());
 }
 
 void DockAppModel::completeSetup() {
@@ -702,6 +706,14 @@ double DockAppModel::memoryUsage() const {
 
 double DockAppModel::networkRate() const {
     return meters_->networkRate();
+}
+
+std::optional<PreferencesNotice> DockAppModel::preferencesNotice() const {
+    return document_->notice();
+}
+
+std::optional<QString> DockAppModel::refusedChange() const {
+    return document_->refusedChange();
 }
 
 std::optional<QString> DockAppModel::saveError() const {

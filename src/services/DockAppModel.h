@@ -27,6 +27,7 @@ class Applications;
 class CalendarService;
 class PomodoroTimer;
 class PreferencesDocument;
+struct PreferencesNotice;
 class WeatherService;
 class MusicService;
 struct WidgetRefreshNeeds;
@@ -92,6 +93,12 @@ public:
     bool launchesAtLogin() const;
     // Set while the last save of the settings failed (the file on disk is the one before).
     std::optional<QString> saveError() const;
+    // About the stored settings document when it could not be read, or not whole; shown in the
+    // settings window and told once at start.
+    std::optional<PreferencesNotice> preferencesNotice() const;
+    // Why the last refused settings change was not made (it would have made the document
+    // unsavable); cleared by the next change that is made.
+    std::optional<QString> refusedChange() const;
     double timerRemaining() const;
 
     // What views may read of the platform: names and icons of applications, the displays, the
@@ -109,6 +116,8 @@ public:
     void flushSave();
     DockDisplayPreferences activeDisplayPreferences() const;
     DockDisplayPreferences preferencesFor(const QString& displayID) const;
+    // Gives every connected display a configuration and notes it as seen now; forgets the
+    // configurations of displays seen longest ago past the remembered number.
     void ensureDisplayConfigurations();
     void completeSetup();
     void setSelectedDisplayID(const QString& id);
@@ -223,6 +232,8 @@ Q_SIGNALS:
     // Opening an application or a location from the bar failed; message says what.
     void openFailed(const QString& message);
     void saveErrorChanged();
+    void preferencesNoticeChanged();
+    void refusedChangeChanged();
     void timerRemainingChanged();
     // A pomodoro phase ended and the settings ask for a toast.
     void pomodoroToastRequested(PomodoroSession::Phase finished);

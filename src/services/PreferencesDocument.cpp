@@ -2,22 +2,98 @@
 
 #include "model/PreferencesJson.h"
 #include "services/DeferredWrite.h"
+#include "services/Logging.h"
 
 #include <cmath>
 #include <utility>
 
 namespace ovelin {
 
+namespace {
+
+// Problems listed in the notice and in the log; a file of thousands of bad records says how
+// many more there are.
+constexpr int shownProblems = 5;
+constexpr int loggedProblems = 50;
+
+} // namespace
+
 PreferencesDocument::PreferencesDocument(PreferencesStore& store, QObject* parent)
     : QObject(parent), store_(store), saver_(new DeferredWrite([this] { write(); }, this)) {
-    if (std::optional<QByteArray> data = store_.load()) {
-        if (std::optional<DockPreferences> decoded = PreferencesJson::decode(*data))
-            preferences_ = std::move(*decoded);
+    const std::optional<QByteArray> data = store_.load();
+    if (!data)
+        return;
+    PreferencesJson::Reading reading = PreferencesJson::read(*data);
+    if (!reading.preferences) {
+        unreadable_ = Unreadable{reading.error, reading.line, reading.column};
+        // Someone whose file broke is not a new user: no first-run wizard.
+        preferences_.setupComplete = true;
+        qCWarning(lcSettingsDocument).noquote()
+            << QStringLiteral("%1:%2:%3: %4; running with default settings, the file is left as "
+                              "it is until a setting changes")
+                   .arg(store_.location())
+                   .arg(reading.line)
+                   .arg(reading.column)
+                   .arg(reading.error);
+        return;
     }
+    preferences_ = std::move(*reading.preferences);
+    problems_ = std::move(reading.problems);
+    losesValues_ = reading.losesValues;
+    for (const QString& problem : problems_.mid(0, loggedProblems))
+        qCWarning(lcSettingsDocument).noquote() << store_.location() << "-" << problem;
+    if (problems_.size() > loggedProblems)
+        qCWarning(lcSettingsDocument).noquote()
+            << store_.location() << "-" << problems_.size() - loggedProblems
+            << "more values could not be used";
 }
 
 PreferencesDocument::~PreferencesDocument() {
     flush();
+}
+
+std::optional<PreferencesNotice> PreferencesDocument::notice() const {
+    const QString location = store_.location();
+    const QString copy = store_.keptCopyLocation();
+    const QString file = location.isEmpty() ? QStringLiteral("The settings file") : location;
+    if (unreadable_) {
+        QString where = file;
+        if (unreadable_->line > 0)
+            where += QStringLiteral(", line %1, column %2")
+                         .arg(unreadable_->line)
+                         .arg(unreadable_->column);
+        QString detail = where + QStringLiteral(": ") + unreadable_->error + QStringLiteral(". ");
+        if (written_) {
+            detail += copy.isEmpty() ? QStringLiteral("It was replaced by your new settings.")
+                                     : QStringLiteral("That file is kept as %1; your new settings "
+                                                      "are saved in its place.")
+                                           .arg(copy);
+        } else {
+            detail += QStringLiteral("The Dock runs with default settings and leaves the file as "
+                                     "it is. ");
+            detail += copy.isEmpty()
+                          ? QStringLiteral("Your first change replaces it.")
+                          : QStringLiteral("Your first change keeps it as %1 and saves new "
+                                           "settings.")
+                                .arg(copy);
+        }
+        return PreferencesNotice{QStringLiteral("Your settings file could not be read"), detail,
+                                 true};
+    }
+    if (problems_.isEmpty())
+        return std::nullopt;
+    QStringList shown = problems_.mid(0, shownProblems);
+    if (problems_.size() > shownProblems)
+        shown << QStringLiteral("and %1 more").arg(problems_.size() - shownProblems);
+    QString detail = file + QStringLiteral(": ") + shown.join(QStringLiteral("; ")) +
+                     QStringLiteral(". Everything else was read.");
+    if (!copy.isEmpty())
+        detail += written_ ? QStringLiteral(" The file as it was is kept as %1.").arg(copy)
+                           : QStringLiteral(" The file as it is now is kept as %1 when settings "
+                                            "are next saved.")
+                                 .arg(copy);
+    return PreferencesNotice{QStringLiteral("Some settings could not be used"), detail,
+                             losesValues_ && !written_};
 }
 
 void PreferencesDocument::save() {
@@ -37,20 +113,67 @@ void PreferencesDocument::commit() {
     Q_EMIT changed();
 }
 
-void PreferencesDocument::edit(const std::function<void(DockPreferences&)>& change) {
-    change(preferences_);
+std::optional<QString> PreferencesDocument::refusalFor(const DockPreferences& next) const {
+    PreferencesJson::EncodeFailure failure{};
+    if (PreferencesJson::encode(next, &failure))
+        return std::nullopt;
+    // A document that cannot be saved already (read from a file no version writes) takes
+    // changes in memory; saveError() tells why they are not on disk.
+    if (!PreferencesJson::encode(preferences_))
+        return std::nullopt;
+    if (failure == PreferencesJson::EncodeFailure::tooLarge)
+        return QStringLiteral("That change was not made: the settings would grow past %1 MiB, "
+                              "more than a settings file may hold. Remove pinned applications "
+                              "you do not use and try again.")
+            .arg(PreferencesJson::maxDocumentBytes >> 20);
+    return QStringLiteral("That change was not made: it holds a number that cannot be saved.");
+}
+
+void PreferencesDocument::setRefusedChange(std::optional<QString> message) {
+    if (message == refusedChange_)
+        return;
+    refusedChange_ = std::move(message);
+    Q_EMIT refusedChangeChanged();
+}
+
+bool PreferencesDocument::apply(DockPreferences next) {
+    if (std::optional<QString> refusal = refusalFor(next)) {
+        qCWarning(lcSettingsDocument).noquote() << *refusal;
+        setRefusedChange(std::move(refusal));
+        return false;
+    }
+    // Assigned, not rebound: the pomodoro holds a reference to the document.
+    preferences_ = std::move(next);
+    setRefusedChange(std::nullopt);
     commit();
+    return true;
+}
+
+bool PreferencesDocument::edit(const std::function<void(DockPreferences&)>& change) {
+    DockPreferences next = preferences_;
+    change(next);
+    return apply(std::move(next));
 }
 
 void PreferencesDocument::write() {
-    // An unencodable document keeps the in-memory change; the next successful save writes it.
-    std::optional<QByteArray> data = PreferencesJson::encode(preferences_);
-    if (!data)
-        return;
+    PreferencesJson::EncodeFailure failure{};
+    std::optional<QByteArray> data = PreferencesJson::encode(preferences_, &failure);
     std::optional<QString> error;
-    if (!store_.save(*data))
+    if (!data) {
+        // The in-memory change stays; the next save that encodes writes it.
+        error = failure == PreferencesJson::EncodeFailure::tooLarge
+                    ? QStringLiteral("Settings could not be saved: they are larger than a "
+                                     "settings file may hold. Remove pinned applications you do "
+                                     "not use.")
+                    : QStringLiteral("Settings could not be saved: a value cannot be stored.");
+    } else if (!store_.save(*data)) {
         error = QStringLiteral("Settings could not be saved (the disk may be full or read-only). "
                                "The last saved settings are kept; the next change tries again.");
+    } else if (!written_) {
+        written_ = true;
+        if (unreadable_ || !problems_.isEmpty())
+            Q_EMIT noticeChanged();
+    }
     if (error != saveError_) {
         saveError_ = std::move(error);
         Q_EMIT saveErrorChanged();
@@ -77,24 +200,40 @@ bool PreferencesDocument::updateDisplay(
     DockDisplayPreferences config = display(displayID);
     change(config);
     config.normalize();
-    if (!PreferencesJson::encodeDisplay(config))
-        return false;
-    preferences_.displays.insert(displayID, config);
-    commit();
-    return true;
+    DockPreferences next = preferences_;
+    next.displays.insert(displayID, config);
+    return apply(std::move(next));
 }
 
-bool PreferencesDocument::addDisplays(const QList<QString>& displayIDs, const QString& templateID) {
+bool PreferencesDocument::addDisplays(const QList<QString>& displayIDs, const QString& templateID,
+                                      Instant now) {
     const DockDisplayPreferences templateConfig = display(templateID);
+    DockPreferences next = preferences_;
     bool added = false;
     for (const QString& id : displayIDs) {
-        if (!preferences_.displays.contains(id)) {
-            preferences_.displays.insert(id, templateConfig);
+        if (!next.displays.contains(id)) {
+            next.displays.insert(id, templateConfig);
             added = true;
         }
+        next.displaysSeen.insert(id, now);
     }
-    if (added)
-        commit();
+    const QStringList forgotten =
+        forgetDisplays(next, QSet<QString>(displayIDs.begin(), displayIDs.end()));
+    if (!forgotten.isEmpty())
+        qCInfo(lcSettingsDocument).noquote() << "forgot the settings of" << forgotten.size()
+                                             << "displays not seen for the longest time, among them"
+                                             << forgotten.mid(0, 10).join(QStringLiteral(", "));
+    if (added && refusalFor(next)) {
+        qCWarning(lcSettingsDocument) << "new displays would not fit in the settings; they use "
+                                         "the template's settings unsaved";
+        return false;
+    }
+    preferences_ = std::move(next);
+    // Only an addition is worth a write; times of sight ride along with the next one.
+    if (added && !keepsUnreadableFile())
+        save();
+    if (added || !forgotten.isEmpty())
+        Q_EMIT changed();
     return added;
 }
 

@@ -2,6 +2,7 @@
 
 #include "bar/Symbols.h"
 #include "services/DockAppModel.h"
+#include "services/PreferencesDocument.h"
 #include "settings/AppearancePane.h"
 #include "settings/DockPane.h"
 #include "settings/SetupWizard.h"
@@ -94,6 +95,38 @@ SettingsView::SettingsView(DockAppModel& model, std::function<void()> onAccessGr
     syncSaveError();
     connect(&model_, &DockAppModel::saveErrorChanged, this, syncSaveError);
     root->addWidget(saveError_);
+
+    // What became of a settings file that could not be read (or not whole), for as long as
+    // Ovelin runs; and why the last change was refused, until a change is made.
+    preferencesNotice_ = new QLabel;
+    preferencesNotice_->setObjectName(QStringLiteral("preferencesNotice"));
+    preferencesNotice_->setWordWrap(true);
+    preferencesNotice_->setTextFormat(Qt::RichText);
+    preferencesNotice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    preferencesNotice_->setContentsMargins(24, 0, 24, 12);
+    const auto syncNotice = [this] {
+        const std::optional<PreferencesNotice> notice = model_.preferencesNotice();
+        preferencesNotice_->setText(
+            notice ? QStringLiteral("<b>%1</b><br>%2")
+                         .arg(notice->title.toHtmlEscaped(), notice->detail.toHtmlEscaped())
+                   : QString());
+        preferencesNotice_->setVisible(notice.has_value());
+    };
+    syncNotice();
+    connect(&model_, &DockAppModel::preferencesNoticeChanged, this, syncNotice);
+    root->addWidget(preferencesNotice_);
+
+    refusedChange_ = new QLabel;
+    refusedChange_->setObjectName(QStringLiteral("refusedChange"));
+    refusedChange_->setWordWrap(true);
+    refusedChange_->setContentsMargins(24, 0, 24, 12);
+    const auto syncRefusal = [this] {
+        refusedChange_->setText(model_.refusedChange().value_or(QString()));
+        refusedChange_->setVisible(model_.refusedChange().has_value());
+    };
+    syncRefusal();
+    connect(&model_, &DockAppModel::refusedChangeChanged, this, syncRefusal);
+    root->addWidget(refusedChange_);
 
     faces_ = new QStackedWidget;
     wizard_ = new SetupWizard(model_, *cityDraft_);

@@ -64,6 +64,8 @@ private:
     QLabel* title_;
     QLabel* subtitle_;
     QLabel* saveError_;
+    QLabel* preferencesNotice_;
+    QLabel* refusedChange_;
     QWidget* displayBox_;
     QComboBox* displayPicker_;
     QStackedWidget* faces_;

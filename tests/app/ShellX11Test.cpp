@@ -3,12 +3,13 @@
 #include "app/StatusMenu.h"
 #include "model/PreferencesJson.h"
 #include "panels/DockPanelController.h"
-#include "x11support/X11Probe.h"
 #include "services/DockAppModel.h"
+#include "x11support/X11Probe.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -76,6 +77,33 @@ TEST_F(ShellX11, FirstLaunchOpensTheSettingsWindowAndNoBar) {
     // The refresh runs once the code that asked for it has returned.
     WAIT_UNTIL(root.runtime().controller().panels().size() == 1);
     WAIT_UNTIL(x.isViewable(xcb_window_t(root.runtime().controller().panels().first()->winId())));
+}
+
+// A settings file a hand edit broke: the bars come up with the defaults instead of the
+// first-run wizard, nothing touches the file, and with no notification server on the bus the
+// settings window opens to say where the file is and where reading stopped.
+TEST_F(ShellX11, BrokenSettingsFileIsToldInTheSettingsWindowAndLeftAlone) {
+    const QString path = home.filePath("config/ovelin/ovelin.preferences.v1.json");
+    const QByteArray broken = "{\"setupComplete\": true,,}";
+    QDir().mkpath(home.filePath("config/ovelin"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(broken);
+    }
+    CompositionRoot root;
+    root.launch();
+    EXPECT_EQ(root.runtime().controller().panels().size(), 1);
+    WAIT_UNTIL(root.settingsWindow() && x.isViewable(xcb_window_t(root.settingsWindow()->winId())));
+    const auto* notice = root.settingsWindow()->findChild<QLabel*>("preferencesNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().contains(path + ", line 1, column 24"))
+        << notice->text().toStdString();
+    root.model().flushSave();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), broken);
 }
 
 TEST_F(ShellX11, BarsFollowMonitorsComingAndGoing) {

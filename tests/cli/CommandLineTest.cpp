@@ -244,6 +244,8 @@ TEST(Doctor, ReadsTheSettingsFileAndFallsBackToDefaultWidgets) {
     const DoctorReport report = DoctorReport::diagnose(fullDesktop(), broken);
     EXPECT_FALSE(report.healthy);
     EXPECT_TRUE(lineFor(report, "Settings").contains(path));
+    EXPECT_TRUE(lineFor(report, "Settings").contains("line 1, column 19"))
+        << lineFor(report, "Settings").toStdString();
 }
 
 TEST(Doctor, SaysWhetherTheNumberKeysAreFree) {

@@ -50,6 +50,11 @@ public:
         data = bytes;
         return true;
     }
+    QString location() const override { return path; }
+    QString keptCopyLocation() const override { return keptCopy; }
+
+    QString path;     // location()
+    QString keptCopy; // keptCopyLocation()
 };
 
 class FakeScreens : public Screens {

@@ -187,17 +187,20 @@ TEST(PreferencesJson, AbsentOptionalsAreLeftOutAndNullReadsAsAbsent) {
     EXPECT_FALSE(p->displays["DP-1"].theme);
 }
 
-TEST(PreferencesJson, AnyDefectFailsTheWholeDocument) {
+// Each case spoils one value of the full document; what is read must be the full document
+// with only that value at its default (or that list entry left out), and say so.
+TEST(PreferencesJson, ABadValueLosesOnlyThatValue) {
     using Edit = std::function<void(QJsonObject&)>;
+    using Fix = std::function<void(DockPreferences&)>;
     auto inDisplay = [](const char* key, QJsonValue v) -> Edit {
         return [key, v](QJsonObject& o) {
             QJsonObject displays = o["displays"].toObject();
-            QJsonObject d = displays["HDMI-1"].toObject();
+            QJsonObject d = displays["DP-1"].toObject();
             if (v.isUndefined())
                 d.remove(QLatin1String(key));
             else
                 d.insert(QLatin1String(key), v);
-            displays.insert("HDMI-1", d);
+            displays.insert("DP-1", d);
             o.insert("displays", displays);
         };
     };
@@ -211,41 +214,197 @@ TEST(PreferencesJson, AnyDefectFailsTheWholeDocument) {
             o.insert(QLatin1String(object), inner);
         };
     };
-    const std::pair<const char*, Edit> cases[] = {
-        {"missing launchAtLogin", [](QJsonObject& o) { o.remove("launchAtLogin"); }},
-        {"missing displays", [](QJsonObject& o) { o.remove("displays"); }},
-        {"null required key", [](QJsonObject& o) { o.insert("autoHide", QJsonValue::Null); }},
-        {"bool as number", [](QJsonObject& o) { o.insert("setupComplete", 1); }},
-        {"city as number", [](QJsonObject& o) { o.insert("manualWeatherCity", 3); }},
+    auto dp1 = [](std::function<void(DockDisplayPreferences&)> f) -> Fix {
+        return [f](DockPreferences& p) { f(p.displays["DP-1"]); };
+    };
+    const DockDisplayPreferences defaults;
+    const struct Case {
+        const char* name;
+        Edit edit;
+        Fix expected;     // applied to the whole document as read unspoilt
+        bool losesValues; // whether writing it back loses what the file says
+    } cases[] = {
+        {"unknown position", inDisplay("position", "top"),
+         dp1([](auto& d) { d.position = DockPosition::bottom; }), true},
+        {"position in capitals", inDisplay("position", "Left"),
+         dp1([](auto& d) { d.position = DockPosition::bottom; }), true},
+        {"unknown widget", inDisplay("widgets", QJsonArray{"timer", "clock", "calendar"}),
+         dp1([](auto& d) { d.unknownWidgets = {"clock"}; }), false},
+        {"widget not a string", inDisplay("widgets", QJsonArray{1, "timer", "calendar"}),
+         [](DockPreferences&) {}, true},
+        {"widgets not a list", inDisplay("widgets", "timer"),
+         dp1([&](auto& d) { d.widgets = defaults.widgets; }), true},
+        {"unknown theme", inDisplay("theme", "solarized"), dp1([](auto& d) { d.theme.reset(); }),
+         true},
+        {"missing barSize", inDisplay("barSize", QJsonValue::Undefined),
+         dp1([&](auto& d) { d.barSize = defaults.barSize; }), false},
+        {"size as string", inDisplay("iconSize", "48"),
+         dp1([&](auto& d) { d.iconSize = defaults.iconSize; }), true},
+        {"path not a string", inDisplay("appPaths", QJsonArray{QJsonValue::Null, "/a.desktop"}),
+         [](DockPreferences&) {}, true},
         {"display not an object",
          [](QJsonObject& o) {
              QJsonObject d = o["displays"].toObject();
              d.insert("X", "bottom");
              o.insert("displays", d);
-         }},
-        {"unknown position", inDisplay("position", "top")},
-        {"position in capitals", inDisplay("position", "Bottom")},
-        {"unknown widget", inDisplay("widgets", QJsonArray{"calendar", "clock"})},
-        {"widget not a string", inDisplay("widgets", QJsonArray{1})},
-        {"unknown theme", inDisplay("theme", "solarized")},
-        {"missing barSize", inDisplay("barSize", QJsonValue::Undefined)},
-        {"size as string", inDisplay("iconSize", "48")},
-        {"path not a string", inDisplay("appPaths", QJsonArray{QJsonValue::Null})},
-        {"settings without alert", inObject("pomodoroSettings", "alert", QJsonValue::Undefined)},
-        {"unknown alert", inObject("pomodoroSettings", "alert", "loud")},
-        {"fractional minutes", inObject("pomodoroSettings", "focusMinutes", 2.5)},
-        {"session without phase", inObject("pomodoroSession", "phase", QJsonValue::Undefined)},
-        {"deadline as string", inObject("pomodoroSession", "deadline", "tomorrow")},
-        {"legacy flag as string", [](QJsonObject& o) { o.insert("timerIsRunning", "yes"); }},
+         },
+         [](DockPreferences&) {}, true},
+        {"displays not an object", [](QJsonObject& o) { o.insert("displays", 3); },
+         [](DockPreferences& p) { p.displays.clear(); }, true},
+        {"missing launchAtLogin", [](QJsonObject& o) { o.remove("launchAtLogin"); },
+         [](DockPreferences& p) { p.launchAtLogin = true; }, false},
+        {"null required key", [](QJsonObject& o) { o.insert("autoHide", QJsonValue::Null); },
+         [](DockPreferences& p) { p.autoHide = true; }, false},
+        {"city as number", [](QJsonObject& o) { o.insert("manualWeatherCity", 3); },
+         [](DockPreferences& p) { p.manualWeatherCity.clear(); }, true},
+        // Whoever configured displays went through setup.
+        {"setup flag as number", [](QJsonObject& o) { o.insert("setupComplete", 1); },
+         [](DockPreferences&) {}, true},
+        {"unknown alert", inObject("pomodoroSettings", "alert", "loud"),
+         [](DockPreferences& p) { p.pomodoroSettings->alert = PomodoroSettings::Alert::sound; },
+         true},
+        {"fractional minutes", inObject("pomodoroSettings", "focusMinutes", 2.5),
+         [](DockPreferences& p) { p.pomodoroSettings->focusMinutes = 25; }, true},
+        {"session without phase", inObject("pomodoroSession", "phase", QJsonValue::Undefined),
+         [](DockPreferences& p) { p.pomodoroSession.reset(); }, true},
+        {"deadline as string", inObject("pomodoroSession", "deadline", "tomorrow"),
+         [](DockPreferences& p) { p.pomodoroSession->deadline.reset(); }, true},
+        {"legacy flag as string", [](QJsonObject& o) { o.insert("timerIsRunning", "yes"); },
+         [](DockPreferences& p) { p.timerIsRunning.reset(); }, true},
     };
-    ASSERT_TRUE(PreferencesJson::decode(toJson(fullObject())));
-    for (const auto& [name, edit] : cases) {
+    const PreferencesJson::Reading whole = PreferencesJson::read(toJson(fullObject()));
+    ASSERT_TRUE(whole.preferences);
+    EXPECT_TRUE(whole.problems.isEmpty()) << whole.problems.join('\n').toStdString();
+    EXPECT_FALSE(whole.losesValues);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         QJsonObject o = fullObject();
-        edit(o);
-        EXPECT_FALSE(PreferencesJson::decode(toJson(o))) << name;
+        c.edit(o);
+        const PreferencesJson::Reading r = PreferencesJson::read(toJson(o));
+        ASSERT_TRUE(r.preferences);
+        DockPreferences expected = *whole.preferences;
+        c.expected(expected);
+        // Compared in stored form: every field, unknown entries included.
+        EXPECT_EQ(PreferencesJson::encode(*r.preferences), PreferencesJson::encode(expected));
+        EXPECT_EQ(r.problems.size(), 1) << r.problems.join('\n').toStdString();
+        EXPECT_EQ(r.losesValues, c.losesValues);
     }
-    for (const char* text : {"", "not json", "[]", "{\"setupComplete\": true"})
-        EXPECT_FALSE(PreferencesJson::decode(text)) << text;
+}
+
+TEST(PreferencesJson, AMissingSetupFlagMeansSetUpOnlyWhenDisplaysAreConfigured) {
+    EXPECT_TRUE(PreferencesJson::decode(R"({"displays": {"DP-1": {}}})")->setupComplete);
+    EXPECT_FALSE(PreferencesJson::decode(R"({"displays": {}})")->setupComplete);
+    EXPECT_FALSE(PreferencesJson::decode("{}")->setupComplete);
+}
+
+// A newer version's keys and widget names survive a round trip through this one, in the
+// shapes older versions read.
+TEST(PreferencesJson, UnknownEntriesAreWrittenBack) {
+    QJsonObject o = fullObject();
+    QJsonObject displays = o["displays"].toObject();
+    QJsonObject dp1 = displays["DP-1"].toObject();
+    dp1.insert("widgets", QJsonArray{"timer", "clock", "calendar"});
+    displays.insert("DP-1", dp1);
+    o.insert("displays", displays);
+    const auto p = PreferencesJson::decode(toJson(o));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->displays["DP-1"].widgets,
+              (QList<DockWidget>{DockWidget::timer, DockWidget::calendar}));
+
+    const QJsonObject back = QJsonDocument::fromJson(*PreferencesJson::encode(*p)).object();
+    EXPECT_EQ(back["unknownTopLevel"], QJsonArray({1, 2, 3}));
+    const QJsonObject dp1Back = back["displays"].toObject()["DP-1"].toObject();
+    EXPECT_EQ(dp1Back["extra"], 1);
+    EXPECT_EQ(dp1Back["widgets"], QJsonArray({"timer", "calendar", "clock"}));
+    EXPECT_FALSE(dp1Back.contains("lastSeen")); // never seen: no marker
+}
+
+// Not a settings document at all: nothing is read, and the error says where reading stopped
+// (in characters, counted from 1) so a hand edit can be mended.
+TEST(PreferencesJson, UnparsableBytesSayWhereReadingStopped) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int line, column;
+    } cases[] = {
+        {"stray comma", "{\n  \"autoHide\": false,\n}\n", 2, 20},
+        {"missing value after text with umlauts",
+         "{\"manualWeatherCity\": \"Z\xC3\xBCrich\", \"autoHide\": }", 1, 45},
+        {"empty", "", 1, 1},
+    };
+    for (const auto& c : cases) {
+        const PreferencesJson::Reading r = PreferencesJson::read(c.bytes);
+        EXPECT_FALSE(r.preferences) << c.name;
+        EXPECT_FALSE(r.error.isEmpty()) << c.name;
+        EXPECT_EQ(std::pair(r.line, r.column), std::pair(c.line, c.column)) << c.name;
+    }
+    for (const char* json : {"[]", "\"settings\"", "3"}) {
+        const PreferencesJson::Reading r = PreferencesJson::read(json);
+        EXPECT_FALSE(r.preferences) << json;
+        EXPECT_FALSE(r.error.isEmpty()) << json;
+    }
+}
+
+// Whatever Ovelin writes reads back: writing stops at the limit, reading goes beyond it (older
+// versions wrote without one).
+TEST(PreferencesJson, EncodingStopsAtTheLimitAndEveryEncodingReadsBack) {
+    DockPreferences p;
+    p.displays.insert("DP-1", DockDisplayPreferences());
+    const qsizetype base = PreferencesJson::encode(p)->size();
+    p.manualWeatherCity = QString(PreferencesJson::maxDocumentBytes - base, QLatin1Char('a'));
+    const auto atLimit = PreferencesJson::encode(p);
+    ASSERT_TRUE(atLimit);
+    EXPECT_EQ(atLimit->size(), PreferencesJson::maxDocumentBytes);
+    const auto back = PreferencesJson::decode(*atLimit);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->manualWeatherCity, p.manualWeatherCity);
+
+    p.manualWeatherCity.append(QLatin1Char('a'));
+    PreferencesJson::EncodeFailure failure{};
+    EXPECT_FALSE(PreferencesJson::encode(p, &failure));
+    EXPECT_EQ(failure, PreferencesJson::EncodeFailure::tooLarge);
+    // The same document as an older version wrote it, without the limit, still reads.
+    QJsonObject unbounded = QJsonDocument::fromJson(*atLimit).object();
+    unbounded.insert("manualWeatherCity", p.manualWeatherCity);
+    EXPECT_TRUE(PreferencesJson::decode(QJsonDocument(unbounded).toJson()));
+}
+
+// 10,000 displays (about 1.4 MB, as an older version could write) read whole; the document
+// bounds them once it knows which are connected.
+TEST(PreferencesJson, ThousandsOfDisplaysReadWhole) {
+    QJsonObject displays;
+    const QJsonObject record = *PreferencesJson::encodeDisplay(DockDisplayPreferences());
+    for (int i = 0; i < 10000; ++i)
+        displays.insert(QStringLiteral("HDMI-%1").arg(i), record);
+    QJsonObject o = fullObject();
+    o.insert("displays", displays);
+    const QByteArray bytes = toJson(o);
+    ASSERT_GT(bytes.size(), PreferencesJson::maxDocumentBytes);
+    const PreferencesJson::Reading r = PreferencesJson::read(bytes);
+    ASSERT_TRUE(r.preferences);
+    EXPECT_EQ(r.preferences->displays.size(), 10000);
+    EXPECT_EQ(r.preferences->manualWeatherCity, "Tampere");
+}
+
+TEST(DisplayPreferences, ForgettingKeepsConnectedThenMostRecentlySeen) {
+    DockPreferences p;
+    for (int i = 0; i < 40; ++i) {
+        const QString id = QStringLiteral("D%1").arg(i, 2, 10, QLatin1Char('0'));
+        p.displays.insert(id, DockDisplayPreferences());
+        if (i != 5) // D05 was never seen (written by a version without the marker)
+            p.displaysSeen.insert(id, fromUnixSeconds(1000.0 + i));
+    }
+    // The two oldest sightings are connected now.
+    const QStringList forgotten = forgetDisplays(p, {"D00", "D01"}, 32);
+    EXPECT_EQ(p.displays.size(), 32);
+    EXPECT_TRUE(p.displays.contains("D00") && p.displays.contains("D01"));
+    // Left: D05 (never seen), then D02..D04 and D06..D09, the oldest sightings.
+    EXPECT_EQ(forgotten.size(), 8);
+    for (const char* id : {"D02", "D03", "D04", "D05", "D06", "D07", "D08", "D09"}) {
+        EXPECT_TRUE(forgotten.contains(id)) << id;
+        EXPECT_FALSE(p.displaysSeen.contains(id)) << id;
+    }
+    EXPECT_TRUE(forgetDisplays(p, {}, 32).isEmpty()); // within the bound: nothing
 }
 
 // Whatever a file holds, only a sane document is read: big, deep or non-UTF-8 files are not
@@ -255,17 +414,18 @@ TEST(PreferencesJson, OversizedDeepOrNonUtf8DocumentsAreUndecodable) {
     ASSERT_TRUE(PreferencesJson::decode(valid));
 
     QJsonObject padded = fullObject();
-    padded.insert("manualWeatherCity",
-                  QString(PreferencesJson::maxDocumentBytes, QLatin1Char('a')));
+    padded.insert("manualWeatherCity", QString(PreferencesJson::maxReadBytes, QLatin1Char('a')));
     QJsonObject justFits = fullObject();
     justFits.insert("unknownTopLevel", "");
     const QByteArray base = QJsonDocument(justFits).toJson(QJsonDocument::Compact);
     justFits.insert("unknownTopLevel",
-                    QString(PreferencesJson::maxDocumentBytes - base.size(), QLatin1Char('x')));
+                    QString(PreferencesJson::maxReadBytes - base.size(), QLatin1Char('x')));
     const QByteArray atLimit = QJsonDocument(justFits).toJson(QJsonDocument::Compact);
-    ASSERT_EQ(atLimit.size(), PreferencesJson::maxDocumentBytes);
+    ASSERT_EQ(atLimit.size(), PreferencesJson::maxReadBytes);
     EXPECT_TRUE(PreferencesJson::decode(atLimit));
-    EXPECT_FALSE(PreferencesJson::decode(toJson(padded)));
+    const PreferencesJson::Reading tooBig = PreferencesJson::read(toJson(padded));
+    EXPECT_FALSE(tooBig.preferences);
+    EXPECT_TRUE(tooBig.error.contains("8 MiB")) << tooBig.error.toStdString();
 
     const auto nested = [&](int depth) {
         QJsonObject o = fullObject();

@@ -1,9 +1,13 @@
 #include "platform/linux/FilePreferencesStore.h"
 #include "model/PreferencesJson.h"
 #include "platform/linux/XdgPaths.h"
+#include "services/PreferencesDocument.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -56,7 +60,7 @@ TEST(FilePreferencesStore, UndecodableDocumentIsKeptBesideTheNewOne) {
     EXPECT_EQ(store.load(), handEdited); // the caller decides it is unusable
     ASSERT_TRUE(store.save(validDocument()));
     EXPECT_EQ(readFile(path), validDocument());
-    EXPECT_EQ(store.backupPath(), path + ".corrupt");
+    EXPECT_EQ(store.keptCopyLocation(), path + ".corrupt");
     EXPECT_EQ(readFile(path + ".corrupt"), handEdited);
 
     // Later saves replace the now valid document without further backups.
@@ -70,6 +74,69 @@ TEST(FilePreferencesStore, UndecodableDocumentIsKeptBesideTheNewOne) {
     ASSERT_TRUE(again.save(validDocument()));
     EXPECT_EQ(readFile(path + ".corrupt"), handEdited);
     EXPECT_EQ(readFile(path + ".corrupt-2"), "garbage");
+}
+
+// A hand edit that broke the file: it stays as it is while Ovelin runs by itself, and the
+// user's first change keeps it beside the new document, where the notice says it is.
+TEST(FilePreferencesStore, UnreadableDocumentStaysUntilTheFirstChange) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ovelin/ovelin.preferences.v1.json");
+    const QByteArray handEdited = "{\n  \"autoHide\": false,\n}\n";
+    writeFile(path, handEdited);
+    FilePreferencesStore store(path);
+    PreferencesDocument document(store);
+    document.addDisplays({"DP-1"}, "DP-1", fromUnixSeconds(0));
+    document.flush();
+    EXPECT_EQ(readFile(path), handEdited);
+    ASSERT_TRUE(document.notice());
+    EXPECT_TRUE(document.notice()->detail.contains(path + ", line 2, column 20"))
+        << document.notice()->detail.toStdString();
+    EXPECT_TRUE(document.notice()->detail.contains(path + ".corrupt"));
+
+    document.edit([](DockPreferences& p) { p.autoHide = false; });
+    EXPECT_EQ(readFile(path + ".corrupt"), handEdited);
+    const auto written = PreferencesJson::decode(readFile(path));
+    ASSERT_TRUE(written);
+    EXPECT_FALSE(written->autoHide);
+    EXPECT_TRUE(written->displays.contains("DP-1"));
+    EXPECT_TRUE(document.notice()->detail.contains("kept as " + path + ".corrupt"));
+}
+
+// A value this version cannot use is replaced on the next save, so the file as it was is kept
+// first; unknown entries are written back and need no copy.
+TEST(FilePreferencesStore, APartlyReadDocumentIsKeptBeforeItsFirstRewrite) {
+    QJsonObject base = QJsonDocument::fromJson(validDocument()).object();
+    QJsonObject display = *PreferencesJson::encodeDisplay(DockDisplayPreferences());
+    const auto withDisplay = [&](const char* key, QJsonValue value) {
+        QJsonObject o = base;
+        QJsonObject d = display;
+        d.insert(QLatin1String(key), value);
+        o.insert("displays", QJsonObject{{"DP-1", d}});
+        return QJsonDocument(o).toJson();
+    };
+    const struct {
+        const char* name;
+        QByteArray document;
+        bool copied;
+    } cases[] = {
+        {"unknown position", withDisplay("position", "top"), true},
+        {"unknown widget", withDisplay("widgets", QJsonArray{"timer", "clock"}), false},
+        {"unknown key", withDisplay("cornerRadius", 12), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("ovelin.preferences.v1.json");
+        writeFile(path, c.document);
+        FilePreferencesStore store(path);
+        ASSERT_EQ(store.load(), c.document);
+        EXPECT_EQ(store.keptCopyLocation().isEmpty(), !c.copied);
+        ASSERT_TRUE(store.save(validDocument()));
+        EXPECT_EQ(QFileInfo::exists(path + ".corrupt"), c.copied);
+        if (c.copied) {
+            EXPECT_EQ(readFile(path + ".corrupt"), c.document);
+        }
+    }
 }
 
 TEST(FilePreferencesStore, UnwritableLocationReportsFailure) {

@@ -73,16 +73,20 @@ protected:
 // creation and persistence.
 
 TEST_F(DockAppModelTest, StartsFromDefaultsWhenNothingOrNothingValidIsStored) {
-    const std::optional<QByteArray> cases[] = {
-        std::nullopt,
-        QByteArray("{\"autoHide\":false}"), // required keys missing
-        QByteArray("not json"),
+    const struct {
+        std::optional<QByteArray> data;
+        bool setupComplete;
+        bool autoHide;
+    } cases[] = {
+        {std::nullopt, false, true},
+        {QByteArray("{\"autoHide\":false}"), false, false}, // what is there is used
+        {QByteArray("not json"), true, true},               // a broken file is not a new user
     };
-    for (const auto& data : cases) {
+    for (const auto& [data, setupComplete, autoHide] : cases) {
         store.data = data;
         DockAppModel& m = make();
-        EXPECT_FALSE(m.preferences().setupComplete);
-        EXPECT_TRUE(m.preferences().autoHide);
+        EXPECT_EQ(m.preferences().setupComplete, setupComplete);
+        EXPECT_EQ(m.preferences().autoHide, autoHide);
         EXPECT_TRUE(m.preferences().displays.isEmpty());
         EXPECT_EQ(m.selectedDisplayID(), "DP-1");
         EXPECT_EQ(m.weatherSummary(), "Weather unavailable");

@@ -64,6 +64,28 @@ TEST_F(SettingsViewTest, AfterSetupShowsTabsAndEveryScreenInThePicker) {
     EXPECT_EQ(picker->count(), 3);
 }
 
+// A user whose settings file broke sees the settings, not the first-run wizard, with a line
+// saying where the file is and where reading stopped; a refused change gets a line too.
+TEST_F(SettingsViewTest, AnUnreadableFileIsToldAboveTheTabsInsteadOfTheWizard) {
+    store.path = QStringLiteral("/home/ann/.config/ovelin/ovelin.preferences.v1.json");
+    store.data = QByteArray("{\"setupComplete\": true,,}");
+    show();
+    EXPECT_FALSE(find<QWidget>("setupWizard")->isVisible());
+    EXPECT_TRUE(find<QTabWidget>("settingsTabs")->isVisible());
+    auto* notice = find<QLabel>("preferencesNotice");
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().contains(store.path + ", line 1, column 24"))
+        << notice->text().toStdString();
+    EXPECT_EQ(store.saveCount, 0);
+
+    auto* refused = find<QLabel>("refusedChange");
+    EXPECT_FALSE(refused->isVisible());
+    model->setManualWeatherCity(QString(PreferencesJson::maxDocumentBytes, QLatin1Char('x')));
+    EXPECT_TRUE(refused->isVisible());
+    model->setManualWeatherCity("Oulu");
+    EXPECT_FALSE(refused->isVisible());
+}
+
 TEST_F(SettingsViewTest, PickingAnotherDisplaySwitchesEveryPane) {
     DockDisplayPreferences dp1;
     dp1.position = DockPosition::left;

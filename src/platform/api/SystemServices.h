@@ -16,6 +16,12 @@ public:
     virtual std::optional<QByteArray> load() = 0;
     // Replaces the document whole; false when it could not be written.
     virtual bool save(const QByteArray& data) = 0;
+    // Where the document is, for messages; empty when it has no place a user could open.
+    virtual QString location() const { return {}; }
+    // Where the loaded document is kept when a save replaces it because it could not be read
+    // whole: the place it will take before that save, the place it took after. Empty when no
+    // copy is (or will be) kept.
+    virtual QString keptCopyLocation() const { return {}; }
 };
 
 class LoginItems {

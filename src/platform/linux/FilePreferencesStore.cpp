@@ -17,8 +17,16 @@ QString FilePreferencesStore::defaultPath() {
     return XdgPaths::configHome() + QStringLiteral("/ovelin/ovelin.preferences.v1.json");
 }
 
+QString FilePreferencesStore::freeCopyPath() const {
+    QString candidate = path_ + QStringLiteral(".corrupt");
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = path_ + QStringLiteral(".corrupt-%1").arg(n);
+    return candidate;
+}
+
 std::optional<QByteArray> FilePreferencesStore::load() {
     undecodableOnDisk_ = false;
+    backupPath_.clear();
     QFile file(path_);
     if (!file.exists())
         return std::nullopt;
@@ -26,24 +34,29 @@ std::optional<QByteArray> FilePreferencesStore::load() {
         // Present but unreadable: treat like an undecodable document so it is never overwritten
         // without a copy.
         undecodableOnDisk_ = true;
+        backupPath_ = freeCopyPath();
         return std::nullopt;
     }
     // One byte past the limit is enough to know the file is not a settings document; a huge
     // file (or a link to /dev/zero) is never read whole.
-    QByteArray data = file.read(PreferencesJson::maxDocumentBytes + 1);
-    undecodableOnDisk_ = !PreferencesJson::decode(data).has_value();
+    QByteArray data = file.read(PreferencesJson::maxReadBytes + 1);
+    // A document that reads only in part (a bad value replaced by its default) is kept too:
+    // the next save would lose what the user wrote there.
+    const PreferencesJson::Reading reading = PreferencesJson::read(data);
+    undecodableOnDisk_ = !reading.preferences || reading.losesValues;
+    if (undecodableOnDisk_)
+        backupPath_ = freeCopyPath();
     return data;
 }
 
 bool FilePreferencesStore::keepUndecodableDocument() {
-    QString candidate = path_ + QStringLiteral(".corrupt");
-    for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = path_ + QStringLiteral(".corrupt-%1").arg(n);
-    if (!QFile::rename(path_, candidate) && !QFile::copy(path_, candidate))
+    // Another program may have taken the name announced at load since.
+    if (backupPath_.isEmpty() || QFileInfo::exists(backupPath_))
+        backupPath_ = freeCopyPath();
+    if (!QFile::rename(path_, backupPath_) && !QFile::copy(path_, backupPath_))
         return false;
-    backupPath_ = candidate;
     qCWarning(lcSettingsStore).noquote()
-        << "the settings in" << path_ << "could not be read; they are kept in" << candidate;
+        << "the settings in" << path_ << "could not be read whole; they are kept in" << backupPath_;
     return true;
 }
 
@@ -55,6 +68,8 @@ bool FilePreferencesStore::save(const QByteArray& data) {
         // Refuse to replace the user's document when it could not be kept.
         if (!keepUndecodableDocument())
             return false;
+    } else if (undecodableOnDisk_) {
+        backupPath_.clear(); // gone meanwhile: there is nothing to keep
     }
     undecodableOnDisk_ = false;
 

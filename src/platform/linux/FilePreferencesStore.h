@@ -7,8 +7,9 @@
 namespace ovelin {
 
 // The settings document as one JSON file, replaced whole and atomically on every save.
-// A document that exists but does not decode is moved aside (".corrupt") by the first save,
-// so a typo in a hand edit never silently destroys the user's settings.
+// A document that exists but does not decode, or decodes only in part, is moved aside
+// (".corrupt") by the first save, so a typo in a hand edit never silently destroys the user's
+// settings.
 class FilePreferencesStore final : public PreferencesStore {
 public:
     explicit FilePreferencesStore(QString path);
@@ -19,11 +20,13 @@ public:
     std::optional<QByteArray> load() override;
     bool save(const QByteArray& data) override;
 
+    QString location() const override { return path_; }
+    QString keptCopyLocation() const override { return backupPath_; }
+
     QString path() const { return path_; }
-    // Where the undecodable document was kept, once a save has moved it aside.
-    QString backupPath() const { return backupPath_; }
 
 private:
+    QString freeCopyPath() const;
     bool keepUndecodableDocument();
 
     QString path_;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace ovelin {
+
+Q_DECLARE_LOGGING_CATEGORY(lcSettingsDocument)
+
+} // namespace ovelin
