@@ -1,0 +1,223 @@
+#include "app/CompositionRoot.h"
+#include "app/DockRuntime.h"
+#include "bar/ApplicationTile.h"
+#include "bar/DockBarView.h"
+#include "model/PreferencesJson.h"
+#include "panels/DockPanelController.h"
+#include "platform/linux/LinuxPointerMonitor.h"
+#include "services/DockAppModel.h"
+#include "x11support/X11Probe.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#define WAIT_UNTIL(cond) OVELIN_WAIT_UNTIL(cond, 8000)
+
+namespace ovelin {
+namespace {
+
+using testing::X11Probe;
+
+// One 3840x2160 screen, run once per scale Qt may be given (QT_SCALE_FACTOR, or Xft.dpi, which
+// Qt turns into the same factor): everything checked is what the X server has, in device
+// pixels.
+constexpr int rootWidth = 3840;
+constexpr int rootHeight = 2160;
+
+// The device rows whose logical row is one of the screen's last three, where the pointer
+// counts as at the edge: the first of them, by scale.
+int firstEdgeRow(qreal scale) {
+    const struct {
+        qreal scale;
+        int row;
+    } rows[] = {{1, 2157}, {1.5, 2156}, {2, 2154}};
+    for (const auto& r : rows) {
+        if (r.scale == scale)
+            return r.row;
+    }
+    ADD_FAILURE() << "no edge row for scale " << scale;
+    return 0;
+}
+
+class HiDpiX11 : public ::testing::Test {
+protected:
+    QTemporaryDir home;
+    X11Probe x;
+    qreal scale = 1;
+
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(x.ok());
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+        ASSERT_TRUE(x.waitForWindowManager());
+        scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size() * scale,
+                  QSize(rootWidth, rootHeight));
+    }
+
+    void seed(bool autoHide) {
+        DockPreferences p;
+        p.setupComplete = true;
+        p.autoHide = autoHide;
+        p.launchAtLogin = false;
+        QDir().mkpath(home.filePath("config/ovelin"));
+        QFile f(home.filePath("config/ovelin/ovelin.preferences.v1.json"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(*PreferencesJson::encode(p));
+    }
+
+    QString writeApplication(const QString& name) {
+        const QString path = home.filePath(name + QStringLiteral(".desktop"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nExec=true\n");
+        return path;
+    }
+
+    static DockPanel* onlyBar(CompositionRoot& root) {
+        const QList<DockPanel*> panels = root.runtime().controller().panels();
+        return panels.size() == 1 ? panels.first() : nullptr;
+    }
+
+    // Where Qt puts a window with this logical frame: position and size each scaled and rounded.
+    QRect native(const QRectF& logical) const {
+        const QRect r = logical.toRect();
+        return QRect(qRound(r.x() * scale), qRound(r.y() * scale), qRound(r.width() * scale),
+                     qRound(r.height() * scale));
+    }
+
+    bool takesPointerEverywhere(xcb_window_t w) {
+        return x.inputShape(w) == QList<QRect>{QRect(QPoint(0, 0), x.geometry(w).size())};
+    }
+
+    QRect edgeStrip() const {
+        const int first = firstEdgeRow(scale);
+        return QRect(0, first, rootWidth, rootHeight - first);
+    }
+};
+
+TEST_F(HiDpiX11, AnAutoHiddenBarComesBackAtTheEdgeAndGoesAway) {
+    seed(true);
+    CompositionRoot root;
+    LinuxPointerMonitor events; // hears the same pointer events as the program
+    events.start();
+    QSignalSpy moves(&events, &PointerMonitor::pointerEvent);
+    x.movePointer(rootWidth / 2, rootHeight / 2);
+    root.launch();
+    DockPanel* bar = onlyBar(root);
+    ASSERT_NE(bar, nullptr);
+    const auto w = xcb_window_t(bar->winId());
+    const QRect rest = native(bar->restingFrame());
+    EXPECT_FALSE(bar->wantsVisible());
+    // The bar rests ten logical pixels above the bottom.
+    EXPECT_EQ(rest.y() + rest.height(), rootHeight - qRound(10 * scale));
+
+    // Hidden, it listens on the device rows where the pointer counts as at the edge.
+    WAIT_UNTIL(x.inputOnlyOverlays() == QList<QRect>{edgeStrip()});
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // Pushed down against the bottom, as a hand does: the pointer ends on the last row.
+        x.warp(rest.center().x() + 100 * round, rootHeight / 2);
+        x.fakeRelativeMotion(0, rootHeight);
+        WAIT_UNTIL(bar->wantsVisible());
+        WAIT_UNTIL(x.isViewable(w) && x.geometry(w) == rest && bar->animation() == nullptr);
+        WAIT_UNTIL(takesPointerEverywhere(w));
+        EXPECT_TRUE(x.inputOnlyOverlays().isEmpty());
+
+        // Along the last row it stays.
+        for (int step = 0; step < 3; ++step) {
+            moves.clear();
+            x.fakeRelativeMotion(-7, 0);
+            WAIT_UNTIL(!moves.isEmpty());
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(bar->wantsVisible()) << "hid on the last row, step " << step;
+        }
+
+        // Well above it, it hides, lets the pointer through and listens at the edge again.
+        x.fakeRelativeMotion(0, -rootHeight / 2);
+        WAIT_UNTIL(!bar->wantsVisible());
+        WAIT_UNTIL(!x.isViewable(w));
+        WAIT_UNTIL(x.inputOnlyOverlays() == QList<QRect>{edgeStrip()});
+    }
+}
+
+TEST_F(HiDpiX11, AStayingBarReservesAndTakesTheDevicePixelsItDraws) {
+    seed(false);
+    x.setRootColor(0x204060);
+    CompositionRoot root;
+    root.launch();
+    DockPanel* bar = onlyBar(root);
+    ASSERT_NE(bar, nullptr);
+    const auto w = xcb_window_t(bar->winId());
+    const QRect rest = native(bar->restingFrame());
+    WAIT_UNTIL(x.isViewable(w) && x.geometry(w) == rest);
+    WAIT_UNTIL(takesPointerEverywhere(w));
+
+    // From the screen's bottom to the bar's top, over the bar's extent.
+    const QList<std::uint32_t> strut{0,
+                                     0,
+                                     0,
+                                     std::uint32_t(rootHeight - rest.y()),
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     std::uint32_t(rest.x()),
+                                     std::uint32_t(rest.x() + rest.width() - 1)};
+    WAIT_UNTIL(x.cardinals(w, "_NET_WM_STRUT_PARTIAL") == strut);
+
+    // The screen shows the bar there and the desktop just beside it.
+    WAIT_UNTIL(x.screenPixel(rest.center().x(), rest.center().y()) != 0x204060);
+    EXPECT_EQ(x.screenPixel(rest.center().x(), rest.y() + rest.height() + 2), 0x204060u);
+    EXPECT_EQ(x.screenPixel(rest.x() - 3, rest.center().y()), 0x204060u);
+}
+
+TEST_F(HiDpiX11, ATileMenuOpensAtTheTile) {
+    seed(false);
+    CompositionRoot root;
+    root.launch();
+    DockPanel* bar = onlyBar(root);
+    ASSERT_NE(bar, nullptr);
+    const auto w = xcb_window_t(bar->winId());
+    root.model().pinApplication(QUrl::fromLocalFile(writeApplication("Probe Editor")));
+    DockApplicationTile* tile = nullptr;
+    WAIT_UNTIL((tile = bar->content()->findChild<DockApplicationTile*>()) != nullptr);
+    WAIT_UNTIL(x.isViewable(w) && x.geometry(w) == native(bar->restingFrame()) &&
+               bar->animation() == nullptr);
+
+    // The tile's centre on the server: the window's place there plus the tile's place in it.
+    const QPointF inWindow = QRectF(tile->mapTo(bar, QPoint(0, 0)), tile->size()).center();
+    const QPoint click = x.geometry(w).topLeft() + (inWindow * scale).toPoint();
+    x.movePointer(click.x(), click.y());
+    x.click(3);
+    QMenu* menu = nullptr;
+    WAIT_UNTIL((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+    const auto m = xcb_window_t(menu->winId());
+    WAIT_UNTIL(x.isViewable(m));
+
+    // Above the bar (there is no room below), its corner at the click, within a device pixel
+    // of rounding.
+    const QRect g = x.geometry(m);
+    const int slack = int(std::ceil(scale));
+    EXPECT_LE(std::abs(g.x() - click.x()), slack) << g.x() << " vs " << click.x();
+    EXPECT_LE(std::abs(g.y() + g.height() - click.y()), slack)
+        << g.y() + g.height() << " vs " << click.y();
+    EXPECT_TRUE(QRect(0, 0, rootWidth, rootHeight).contains(g));
+    menu->close();
+}
+
+} // namespace
+} // namespace ovelin
