@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxPointerMonitor.h"
 
 #include "platform/linux/Logging.h"
+#include "platform/linux/NativeGeometry.h"
 #include "platform/linux/X11Support.h"
 
 #include <QAbstractNativeEventFilter>
@@ -57,15 +58,13 @@ bool selectRawEvents(const x11::Connection& x, bool on) {
     return true;
 }
 
-// Qt's global coordinates to the server's: a screen's native top left is kept and only
-// distances from it are scaled.
-QRect toNative(const QRect& r) {
-    const QScreen* screen = QGuiApplication::screenAt(r.center());
-    const qreal dpr = screen ? screen->devicePixelRatio() : 1;
-    if (!screen || dpr == 1)
-        return r;
-    const QPoint origin = screen->geometry().topLeft();
-    return QRect(origin + (r.topLeft() - origin) * dpr, r.size() * dpr);
+// A global logical area as the device pixels that catch exactly the positions reported in it.
+QRect toNative(const QRect& area) {
+    const QScreen* screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        return area;
+    return NativeGeometry::coveringPixels(
+        area, NativeGeometry::ScreenSpace{screen->geometry(), screen->devicePixelRatio()});
 }
 
 } // namespace
@@ -90,12 +89,25 @@ struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
-    static bool unscaled() {
-        for (const QScreen* screen : QGuiApplication::screens()) {
-            if (screen->devicePixelRatio() != 1)
-                return false;
-        }
-        return true;
+    // Root coordinates to Qt's global ones, in the logical pixel the device pixel lies in.
+    static QPointF toLogical(QPoint native) {
+        const auto screen =
+            NativeGeometry::screenAtNative(NativeGeometry::currentScreens(), native);
+        return screen ? NativeGeometry::toLogical(native, *screen) : QPointF(native);
+    }
+
+    // One round trip, as QCursor::pos() takes, but without its rounding to the nearest logical
+    // pixel (which puts the last device row of a 2x screen off the screen).
+    QPointF queryPosition() const {
+        if (!x)
+            return QCursor::pos();
+        xcb_query_pointer_reply_t* reply =
+            xcb_query_pointer_reply(x->conn, xcb_query_pointer(x->conn, x->root), nullptr);
+        if (!reply)
+            return QCursor::pos();
+        const QPoint native(reply->root_x, reply->root_y);
+        std::free(reply);
+        return toLogical(native);
     }
 
     bool isAreaWindow(xcb_window_t w) const {
@@ -121,11 +133,9 @@ struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
             auto* crossing = reinterpret_cast<xcb_enter_notify_event_t*>(event);
             if (!isAreaWindow(crossing->event))
                 return false;
-            // The crossing tells where the pointer entered; with scaled screens Qt's own
-            // conversion is asked instead.
+            // The crossing tells where the pointer entered, in device pixels.
             if (kind == XCB_ENTER_NOTIFY)
-                Q_EMIT q->pointerEvent(unscaled() ? QPointF(crossing->root_x, crossing->root_y)
-                                                  : QCursor::pos());
+                Q_EMIT q->pointerEvent(toLogical(QPoint(crossing->root_x, crossing->root_y)));
             return true;
         }
         if (kind != XCB_GE_GENERIC || !following)
@@ -143,14 +153,14 @@ struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
                     [this] {
                         motionPending = false;
                         if (following)
-                            Q_EMIT q->pointerEvent(QCursor::pos());
+                            Q_EMIT q->pointerEvent(queryPosition());
                     },
                     Qt::QueuedConnection);
             }
         } else if (ge->event_type == XCB_INPUT_RAW_BUTTON_PRESS) {
             auto* press = reinterpret_cast<xcb_input_raw_button_press_event_t*>(event);
             if (press->detail == leftButton)
-                Q_EMIT q->pointerEvent(QCursor::pos());
+                Q_EMIT q->pointerEvent(queryPosition());
         }
         return false;
     }
@@ -193,14 +203,14 @@ struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
             poll = new QTimer(q);
             poll->setInterval(pollIntervalMs);
             QObject::connect(poll, &QTimer::timeout, q, [this] {
-                const QPointF p = QCursor::pos();
+                const QPointF p = queryPosition();
                 if (p != lastPolled) {
                     lastPolled = p;
                     Q_EMIT q->pointerEvent(p);
                 }
             });
         }
-        lastPolled = QCursor::pos();
+        lastPolled = queryPosition();
         poll->start();
     }
 
@@ -304,7 +314,7 @@ QList<QRect> LinuxPointerMonitor::edgeAreas() const {
 }
 
 QPointF LinuxPointerMonitor::position() const {
-    return QCursor::pos();
+    return d->queryPosition();
 }
 
 bool LinuxPointerMonitor::usesRawEvents() const {
