@@ -49,6 +49,7 @@ TEST(NativeGeometry, FindsTheScreenOfADevicePixel) {
     EXPECT_EQ(NativeGeometry::screenAtNative(pair, QPoint(3839, 2159)), pair[0]);
     EXPECT_EQ(NativeGeometry::screenAtNative(pair, QPoint(3840, 0)), pair[1]);
     // Below the shorter one, outside both: the nearest.
-    EXPECT_EQ(NativeGeometry::screenAtNative(pair, QPoint(4000, 1500)), pair[1]);
+    EXPECT_EQ(NativeGeometry::screenAtNative(pair, QPoint(4000, 1100)), pair[1]);
+    EXPECT_EQ(NativeGeometry::screenAtNative(pair, QPoint(3900, 1500)), pair[0]);
     EXPECT_EQ(NativeGeometry::screenAtNative({}, QPoint(0, 0)), std::nullopt);
 }
