@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -159,6 +160,80 @@ TEST_F(HiDpiX11, AnAutoHiddenBarComesBackAtTheEdgeAndGoesAway) {
         WAIT_UNTIL(!x.isViewable(w));
         WAIT_UNTIL(x.inputOnlyOverlays() == QList<QRect>{edgeStrip()});
     }
+}
+
+// Another client's drag holds the pointer, so no crossing reaches the edge strip; its XDND
+// messages do. Qt's own drag source (a separate process) is driven by XTest.
+TEST_F(HiDpiX11, ADragHeldAtTheEdgeRevealsTheBarAndGoesOnToIt) {
+    seed(true);
+    CompositionRoot root;
+    x.movePointer(rootWidth / 2, rootHeight / 2);
+    root.launch();
+    DockPanel* bar = onlyBar(root);
+    ASSERT_NE(bar, nullptr);
+    const auto w = xcb_window_t(bar->winId());
+    WAIT_UNTIL(x.inputOnlyOverlays() == QList<QRect>{edgeStrip()});
+
+    const QString entry = writeApplication("probe-viewer");
+    const QList<xcb_window_t> existing = x.clientList();
+    QProcess source;
+    source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    source.start(
+        QStringLiteral(OVELIN_TEST_CLIENT),
+        {QStringLiteral("--drag"), QString::fromUtf8(QUrl::fromLocalFile(entry).toEncoded())});
+    ASSERT_TRUE(source.waitForStarted());
+    xcb_window_t window = XCB_NONE;
+    WAIT_UNTIL((window = [&] {
+                   for (const xcb_window_t c : x.clientList()) {
+                       if (!existing.contains(c) && x.isViewable(c))
+                           return c;
+                   }
+                   return xcb_window_t(XCB_NONE);
+               }()) != XCB_NONE);
+    const QRect from = x.geometry(window);
+
+    // Pressed in the source's window, then down into the edge rows, and the bar comes. (Not
+    // onto the very last row: at 2x Qt's own drag source rounds that row off the screen and
+    // looks for no target there.)
+    x.movePointer(from.center().x(), from.center().y());
+    x.press();
+    x.fakeRelativeMotion(5, 5);
+    x.fakeRelativeMotion(0, edgeStrip().y() + 1 - (from.center().y() + 5));
+    WAIT_UNTIL(bar->wantsVisible());
+    // (The source's window is a running application now: the bar is a tile longer.)
+    WAIT_UNTIL(x.isViewable(w) && near(x.geometry(w), native(bar->restingFrame())) &&
+               bar->animation() == nullptr);
+    const QRect rest = x.geometry(w);
+    // Aimed at the applications (the far end holds folders and the Trash, which take files).
+    const DockApplicationTile* tile = bar->content()->findChild<DockApplicationTile*>();
+    ASSERT_NE(tile, nullptr);
+    const QPoint target =
+        rest.topLeft() +
+        (QRectF(tile->mapTo(bar, QPoint(0, 0)), tile->size()).center() * scale).toPoint();
+
+    // Up onto the bar in steps: it stays while the drag is over it, which the bar hears.
+    struct DragMoves : QObject {
+        int moves = 0;
+        int drops = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            moves += e->type() == QEvent::DragMove;
+            drops += e->type() == QEvent::Drop;
+            return false;
+        }
+    } over;
+    bar->content()->installEventFilter(&over);
+    const int climb = edgeStrip().y() + 1 - target.y();
+    x.fakeRelativeMotion(target.x() - from.center().x() - 5, 0);
+    for (int step = 0; step < 4; ++step)
+        x.fakeRelativeMotion(0, -climb / 4);
+    WAIT_UNTIL(over.moves > 0);
+    EXPECT_TRUE(bar->wantsVisible());
+    x.release();
+    // The bar took the drop, and the source heard so.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return source.state() == QProcess::NotRunning; }, 8000));
+    EXPECT_EQ(source.readAllStandardOutput().trimmed(), "dropped");
+    EXPECT_TRUE(bar->wantsVisible());
+    EXPECT_EQ(over.drops, 1);
 }
 
 TEST_F(HiDpiX11, AStayingBarReservesAndTakesTheDevicePixelsItDraws) {

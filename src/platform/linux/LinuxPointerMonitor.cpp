@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -81,6 +82,8 @@ struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
     QPointF lastPolled;
     QList<QRect> areas;
     std::vector<xcb_window_t> areaWindows;
+    // Interned with the first area (one round trip), for the drag messages.
+    std::optional<std::array<xcb_atom_t, x11::AtomCount>> atoms;
 
     void installFilter() {
         if (filterInstalled)
@@ -129,6 +132,13 @@ struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
             restackIfCovered(event);
             return false;
         }
+        if (kind == XCB_CLIENT_MESSAGE) {
+            auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
+            if (!isAreaWindow(message->window))
+                return false;
+            answerDrag(*message);
+            return true;
+        }
         if (kind == XCB_ENTER_NOTIFY || kind == XCB_LEAVE_NOTIFY) {
             auto* crossing = reinterpret_cast<xcb_enter_notify_event_t*>(event);
             if (!isAreaWindow(crossing->event))
@@ -163,6 +173,37 @@ struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
                 Q_EMIT q->pointerEvent(queryPosition());
         }
         return false;
+    }
+
+    // Another client's drag holds the pointer, so no crossing reaches an area; its XDND
+    // messages do (the areas are XdndAware). A position there is an arrival. The drop is
+    // refused, so the source offers it to whatever is under the pointer next: the bar that
+    // arrival reveals, which replaces the area.
+    void answerDrag(const xcb_client_message_event_t& message) {
+        if (message.format != 32 || !atoms)
+            return;
+        const auto& a = *atoms;
+        const xcb_window_t source = message.data.data32[0];
+        xcb_client_message_event_t reply{};
+        reply.response_type = XCB_CLIENT_MESSAGE;
+        reply.format = 32;
+        reply.window = source;
+        reply.data.data32[0] = message.window;
+        if (message.type == a[x11::XdndPosition]) {
+            // Not accepted, and an empty rectangle: the source asks again on every move.
+            reply.type = a[x11::XdndStatus];
+        } else if (message.type == a[x11::XdndDrop]) {
+            reply.type = a[x11::XdndFinished];
+        } else {
+            return; // XdndEnter and XdndLeave need no answer
+        }
+        xcb_send_event(x->conn, 0, source, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&reply));
+        xcb_flush(x->conn);
+        if (message.type == a[x11::XdndPosition]) {
+            const std::uint32_t at = message.data.data32[2];
+            Q_EMIT q->pointerEvent(toLogical(QPoint(int(at >> 16), int(at & 0xffff))));
+        }
     }
 
     // The areas sit above every window; a window mapped later, or raised right above them,
@@ -291,6 +332,10 @@ void LinuxPointerMonitor::setEdgeAreas(const QList<QRect>& areas) {
         d->installFilter();
         x11::addEventMask(c, d->x->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
     }
+    if (!areas.isEmpty() && !d->atoms)
+        d->atoms = x11::internAtoms(c);
+    // Version 5 of the drag-and-drop protocol, the one Qt and GTK speak.
+    const xcb_atom_t xdndVersion = 5;
     for (const QRect& area : areas) {
         const QRect r = toNative(area);
         if (r.isEmpty())
@@ -301,6 +346,8 @@ void LinuxPointerMonitor::setEdgeAreas(const QList<QRect>& areas) {
                           uint16_t(r.height()), 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                           XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
                           values);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, (*d->atoms)[x11::XdndAware], XCB_ATOM_ATOM,
+                            32, 1, &xdndVersion);
         xcb_map_window(c, w);
         d->areaWindows.push_back(w);
     }
