@@ -164,7 +164,7 @@ TEST_F(HiDpiX11, AnAutoHiddenBarComesBackAtTheEdgeAndGoesAway) {
 
 // Another client's drag holds the pointer, so no crossing reaches the edge strip; its XDND
 // messages do. Qt's own drag source (a separate process) is driven by XTest.
-TEST_F(HiDpiX11, ADragHeldAtTheEdgeRevealsTheBarAndGoesOnToIt) {
+TEST_F(HiDpiX11, ADragHeldAtTheEdgeRevealsTheBarAndDropsOnIt) {
     seed(true);
     CompositionRoot root;
     x.movePointer(rootWidth / 2, rootHeight / 2);
@@ -229,11 +229,16 @@ TEST_F(HiDpiX11, ADragHeldAtTheEdgeRevealsTheBarAndGoesOnToIt) {
     WAIT_UNTIL(over.moves > 0);
     EXPECT_TRUE(bar->wantsVisible());
     x.release();
-    // The bar took the drop, and the source heard so.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return source.state() == QProcess::NotRunning; }, 8000));
-    EXPECT_EQ(source.readAllStandardOutput().trimmed(), "dropped");
-    EXPECT_TRUE(bar->wantsVisible());
+    // The bar took the drop, the source heard so, and the application is pinned.
+    WAIT_UNTIL(source.canReadLine());
+    EXPECT_EQ(source.readLine().trimmed(), "dropped");
     EXPECT_EQ(over.drops, 1);
+    EXPECT_TRUE(bar->wantsVisible());
+    WAIT_UNTIL(root.model()
+                   .preferencesFor(root.runtime().controller().displayIDs().value(0))
+                   .appPaths.contains(entry));
+    source.kill();
+    source.waitForFinished();
 }
 
 TEST_F(HiDpiX11, AStayingBarReservesAndTakesTheDevicePixelsItDraws) {

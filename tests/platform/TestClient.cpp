@@ -4,7 +4,7 @@
 // FILE receives the process id and every argument after argv[0], each ended by a NUL byte;
 // FILE.startup receives DESKTOP_STARTUP_ID when it is set. With --drag, a press in the window
 // starts an XDND drag of URL (Qt's own source); when it ends the client prints "dropped" or
-// "refused" and exits.
+// "refused".
 
 #include <QApplication>
 #include <QDrag>
@@ -29,9 +29,9 @@ protected:
         data->setUrls({url_});
         drag->setMimeData(data);
         const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::LinkAction);
+        // Stays until killed: the target reads the data after exec() has returned.
         std::printf("%s\n", action == Qt::IgnoreAction ? "refused" : "dropped");
         std::fflush(stdout);
-        QApplication::quit();
     }
 
 private:
