@@ -154,7 +154,7 @@ TEST_F(HiDpiX11, AnAutoHiddenBarComesBackAtTheEdgeAndGoesAway) {
             ASSERT_TRUE(bar->wantsVisible()) << "hid on the last row, step " << step;
         }
 
-        // Well above it, it hides, lets the pointer through and listens at the edge again.
+        // Well above it, it hides and listens at the edge again.
         x.fakeRelativeMotion(0, -rootHeight / 2);
         WAIT_UNTIL(!bar->wantsVisible());
         WAIT_UNTIL(!x.isViewable(w));
