@@ -99,7 +99,7 @@ struct CompositionRoot::Parts {
                            [] { qApp->quit(); }};
     X11NumberShortcuts numberKeys;
     ApplicationKeys applicationKeys{numberKeys, screens, runtime.controller(),
-                                    [] { return QPointF(QCursor::pos()); }};
+                                    [this] { return pointer.position(); }};
 };
 
 CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {

@@ -103,6 +103,23 @@ std::uint32_t X11Probe::screenPixel(int x, int y) {
     return pixel & 0xFFFFFF;
 }
 
+QList<QRect> X11Probe::inputOnlyOverlays() {
+    QList<QRect> out;
+    XReply<xcb_query_tree_reply_t> tree{
+        xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr)};
+    if (!tree)
+        return out;
+    const xcb_window_t* children = xcb_query_tree_children(tree.p);
+    for (int i = 0; i < xcb_query_tree_children_length(tree.p); ++i) {
+        XReply<xcb_get_window_attributes_reply_t> a{xcb_get_window_attributes_reply(
+            connection(), xcb_get_window_attributes(connection(), children[i]), nullptr)};
+        if (a && a->_class == XCB_WINDOW_CLASS_INPUT_ONLY && a->override_redirect &&
+            a->map_state == XCB_MAP_STATE_VIEWABLE)
+            out << geometry(children[i]);
+    }
+    return out;
+}
+
 void X11Probe::movePointer(int x, int y) {
     warp(x - 1, y);
     fakeRelativeMotion(1, 0);

@@ -32,6 +32,10 @@ public:
     bool hasBoundingShape(xcb_window_t window);
     QList<QRect> boundingShape(xcb_window_t window);
 
+    // Mapped input-only, override-redirect top-level windows (auto-hide edge strips), as root
+    // rectangles.
+    QList<QRect> inputOnlyOverlays();
+
     // Fills the desktop's background with one colour (0xRRGGBB), as a wallpaper would.
     void setRootColor(std::uint32_t rgb);
     // The colour (0xRRGGBB) the screen shows at a root position.

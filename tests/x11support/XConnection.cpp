@@ -84,7 +84,16 @@ void XConnection::fakeRelativeMotion(int dx, int dy) {
 }
 
 void XConnection::click(std::uint8_t button) {
+    press(button);
+    release(button);
+}
+
+void XConnection::press(std::uint8_t button) {
     xcb_test_fake_input(conn_, XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    flush();
+}
+
+void XConnection::release(std::uint8_t button) {
     xcb_test_fake_input(conn_, XCB_BUTTON_RELEASE, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     flush();
 }

@@ -55,6 +55,9 @@ public:
     // release where the pointer is.
     void fakeRelativeMotion(int dx, int dy);
     void click(std::uint8_t button = 1);
+    // Half a click, for drags.
+    void press(std::uint8_t button = 1);
+    void release(std::uint8_t button = 1);
     // Moves the pointer without input events.
     void warp(int x, int y);
 

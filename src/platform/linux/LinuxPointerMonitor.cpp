@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxPointerMonitor.h"
 
 #include "platform/linux/Logging.h"
+#include "platform/linux/NativeGeometry.h"
 #include "platform/linux/X11Support.h"
 
 #include <QAbstractNativeEventFilter>
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -57,15 +59,13 @@ bool selectRawEvents(const x11::Connection& x, bool on) {
     return true;
 }
 
-// Qt's global coordinates to the server's: a screen's native top left is kept and only
-// distances from it are scaled.
-QRect toNative(const QRect& r) {
-    const QScreen* screen = QGuiApplication::screenAt(r.center());
-    const qreal dpr = screen ? screen->devicePixelRatio() : 1;
-    if (!screen || dpr == 1)
-        return r;
-    const QPoint origin = screen->geometry().topLeft();
-    return QRect(origin + (r.topLeft() - origin) * dpr, r.size() * dpr);
+// A global logical area as the device pixels that catch exactly the positions reported in it.
+QRect toNative(const QRect& area) {
+    const QScreen* screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        return area;
+    return NativeGeometry::coveringPixels(
+        area, NativeGeometry::ScreenSpace{screen->geometry(), screen->devicePixelRatio()});
 }
 
 } // namespace
@@ -82,6 +82,8 @@ struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
     QPointF lastPolled;
     QList<QRect> areas;
     std::vector<xcb_window_t> areaWindows;
+    // Interned with the first area (one round trip), for the drag messages.
+    std::optional<std::array<xcb_atom_t, x11::AtomCount>> atoms;
 
     void installFilter() {
         if (filterInstalled)
@@ -90,12 +92,25 @@ struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
-    static bool unscaled() {
-        for (const QScreen* screen : QGuiApplication::screens()) {
-            if (screen->devicePixelRatio() != 1)
-                return false;
-        }
-        return true;
+    // Root coordinates to Qt's global ones, in the logical pixel the device pixel lies in.
+    static QPointF toLogical(QPoint native) {
+        const auto screen =
+            NativeGeometry::screenAtNative(NativeGeometry::currentScreens(), native);
+        return screen ? NativeGeometry::toLogical(native, *screen) : QPointF(native);
+    }
+
+    // One round trip, as QCursor::pos() takes, but without its rounding to the nearest logical
+    // pixel (which puts the last device row of a 2x screen off the screen).
+    QPointF queryPosition() const {
+        if (!x)
+            return QCursor::pos();
+        xcb_query_pointer_reply_t* reply =
+            xcb_query_pointer_reply(x->conn, xcb_query_pointer(x->conn, x->root), nullptr);
+        if (!reply)
+            return QCursor::pos();
+        const QPoint native(reply->root_x, reply->root_y);
+        std::free(reply);
+        return toLogical(native);
     }
 
     bool isAreaWindow(xcb_window_t w) const {
@@ -117,15 +132,20 @@ struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
             restackIfCovered(event);
             return false;
         }
+        if (kind == XCB_CLIENT_MESSAGE) {
+            auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
+            if (!isAreaWindow(message->window))
+                return false;
+            answerDrag(*message);
+            return true;
+        }
         if (kind == XCB_ENTER_NOTIFY || kind == XCB_LEAVE_NOTIFY) {
             auto* crossing = reinterpret_cast<xcb_enter_notify_event_t*>(event);
             if (!isAreaWindow(crossing->event))
                 return false;
-            // The crossing tells where the pointer entered; with scaled screens Qt's own
-            // conversion is asked instead.
+            // The crossing tells where the pointer entered, in device pixels.
             if (kind == XCB_ENTER_NOTIFY)
-                Q_EMIT q->pointerEvent(unscaled() ? QPointF(crossing->root_x, crossing->root_y)
-                                                  : QCursor::pos());
+                Q_EMIT q->pointerEvent(toLogical(QPoint(crossing->root_x, crossing->root_y)));
             return true;
         }
         if (kind != XCB_GE_GENERIC || !following)
@@ -143,16 +163,47 @@ struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
                     [this] {
                         motionPending = false;
                         if (following)
-                            Q_EMIT q->pointerEvent(QCursor::pos());
+                            Q_EMIT q->pointerEvent(queryPosition());
                     },
                     Qt::QueuedConnection);
             }
         } else if (ge->event_type == XCB_INPUT_RAW_BUTTON_PRESS) {
             auto* press = reinterpret_cast<xcb_input_raw_button_press_event_t*>(event);
             if (press->detail == leftButton)
-                Q_EMIT q->pointerEvent(QCursor::pos());
+                Q_EMIT q->pointerEvent(queryPosition());
         }
         return false;
+    }
+
+    // Another client's drag holds the pointer, so no crossing reaches an area; its XDND
+    // messages do (the areas are XdndAware). A position there is an arrival. The drop is
+    // refused, so the source offers it to whatever is under the pointer next: the bar that
+    // arrival reveals, which replaces the area.
+    void answerDrag(const xcb_client_message_event_t& message) {
+        if (message.format != 32 || !atoms)
+            return;
+        const auto& a = *atoms;
+        const xcb_window_t source = message.data.data32[0];
+        xcb_client_message_event_t reply{};
+        reply.response_type = XCB_CLIENT_MESSAGE;
+        reply.format = 32;
+        reply.window = source;
+        reply.data.data32[0] = message.window;
+        if (message.type == a[x11::XdndPosition]) {
+            // Not accepted, and an empty rectangle: the source asks again on every move.
+            reply.type = a[x11::XdndStatus];
+        } else if (message.type == a[x11::XdndDrop]) {
+            reply.type = a[x11::XdndFinished];
+        } else {
+            return; // XdndEnter and XdndLeave need no answer
+        }
+        xcb_send_event(x->conn, 0, source, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&reply));
+        xcb_flush(x->conn);
+        if (message.type == a[x11::XdndPosition]) {
+            const std::uint32_t at = message.data.data32[2];
+            Q_EMIT q->pointerEvent(toLogical(QPoint(int(at >> 16), int(at & 0xffff))));
+        }
     }
 
     // The areas sit above every window; a window mapped later, or raised right above them,
@@ -193,14 +244,14 @@ struct LinuxPointerMonitor::Private : QAbstractNativeEventFilter {
             poll = new QTimer(q);
             poll->setInterval(pollIntervalMs);
             QObject::connect(poll, &QTimer::timeout, q, [this] {
-                const QPointF p = QCursor::pos();
+                const QPointF p = queryPosition();
                 if (p != lastPolled) {
                     lastPolled = p;
                     Q_EMIT q->pointerEvent(p);
                 }
             });
         }
-        lastPolled = QCursor::pos();
+        lastPolled = queryPosition();
         poll->start();
     }
 
@@ -281,6 +332,10 @@ void LinuxPointerMonitor::setEdgeAreas(const QList<QRect>& areas) {
         d->installFilter();
         x11::addEventMask(c, d->x->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
     }
+    if (!areas.isEmpty() && !d->atoms)
+        d->atoms = x11::internAtoms(c);
+    // Version 5 of the drag-and-drop protocol, the one Qt and GTK speak.
+    const xcb_atom_t xdndVersion = 5;
     for (const QRect& area : areas) {
         const QRect r = toNative(area);
         if (r.isEmpty())
@@ -291,6 +346,8 @@ void LinuxPointerMonitor::setEdgeAreas(const QList<QRect>& areas) {
                           uint16_t(r.height()), 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                           XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
                           values);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, (*d->atoms)[x11::XdndAware], XCB_ATOM_ATOM,
+                            32, 1, &xdndVersion);
         xcb_map_window(c, w);
         d->areaWindows.push_back(w);
     }
@@ -304,7 +361,7 @@ QList<QRect> LinuxPointerMonitor::edgeAreas() const {
 }
 
 QPointF LinuxPointerMonitor::position() const {
-    return QCursor::pos();
+    return d->queryPosition();
 }
 
 bool LinuxPointerMonitor::usesRawEvents() const {

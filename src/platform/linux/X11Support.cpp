@@ -46,6 +46,11 @@ std::array<xcb_atom_t, AtomCount> internAtoms(xcb_connection_t* conn) {
         "_NET_CLOSE_WINDOW",
         "_NET_WM_ICON",
         "_NET_WM_STATE_DEMANDS_ATTENTION",
+        "XdndAware",
+        "XdndPosition",
+        "XdndStatus",
+        "XdndDrop",
+        "XdndFinished",
     };
     static_assert(std::size(names) == AtomCount, "one name per atom");
     std::array<xcb_intern_atom_cookie_t, AtomCount> cookies{};

@@ -41,6 +41,11 @@ enum Atom : int {
     NetCloseWindow,
     NetWmIcon,
     NetWmStateDemandsAttention,
+    XdndAware,
+    XdndPosition,
+    XdndStatus,
+    XdndDrop,
+    XdndFinished,
     AtomCount
 };
 
