@@ -91,6 +91,13 @@ GAppInfo* calendarApplication() {
     const auto isCalendar = [](GAppInfo* app) {
         if (!app || !G_IS_DESKTOP_APP_INFO(app))
             return false;
+        // Mail programs with a calendar that do not say so in their categories.
+        const char* id = g_app_info_get_id(app);
+        for (const char* known : {"thunderbird.desktop", "org.mozilla.Thunderbird.desktop",
+                                  "net.thunderbird.Thunderbird.desktop"}) {
+            if (id && g_str_equal(id, known))
+                return true;
+        }
         const char* categories = g_desktop_app_info_get_categories(G_DESKTOP_APP_INFO(app));
         if (!categories)
             return false;
