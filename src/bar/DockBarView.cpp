@@ -11,6 +11,7 @@
 #include "bar/WindowOutline.h"
 #include "services/DockAppModel.h"
 #include "services/LauncherBadges.h"
+#include "services/PinnablePath.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -26,6 +27,7 @@
 #include <QRadialGradient>
 #include <QRegion>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -616,9 +618,17 @@ const char* DockBarView::tileMimeType() {
 bool DockBarView::isPinnableDrag(const QMimeData* data) {
     if (data->hasFormat(QLatin1String(tileMimeType())))
         return true;
-    const QList<QUrl> urls = data->urls();
-    return !urls.isEmpty() && urls.first().isLocalFile() &&
-           urls.first().path().endsWith(QLatin1String(".desktop"));
+    QUrl url = data->urls().value(0);
+    if (url.isEmpty() && data->hasText())
+        url = QUrl(data->text().trimmed(), QUrl::StrictMode);
+    return url.isValid() && pinnablePath(url).has_value();
+}
+
+void DockBarView::refuseDrop(QPointF pos) {
+    // The drag's source shows the refusal; the reason goes beside the bar, where the user
+    // looks. Tooltips are the bar's transient texts (the name of a hovered tile).
+    const QPoint at = mapToGlobal(QPoint(int(pos.x()), layout_.vertical ? int(pos.y()) : 0));
+    QToolTip::showText(at, QStringLiteral("Only applications can be added to the Dock."), this);
 }
 
 std::optional<int> DockBarView::gapAt(QPointF pos) const {
@@ -661,18 +671,19 @@ void DockBarView::setGap(std::optional<int> gap) {
 }
 
 void DockBarView::dragEnterEvent(QDragEnterEvent* event) {
-    const QMimeData* data = event->mimeData();
-    if (!data->hasUrls() && !data->hasText() && !data->hasFormat(QLatin1String(tileMimeType())))
+    // A drop that would do nothing is refused while dragging, not taken and then dropped.
+    if (!isPinnableDrag(event->mimeData())) {
+        event->ignore();
+        refuseDrop(event->position());
         return;
+    }
     event->acceptProposedAction();
-    if (isPinnableDrag(data))
-        setGap(gapAt(event->position()));
+    setGap(gapAt(event->position()));
 }
 
 void DockBarView::dragMoveEvent(QDragMoveEvent* event) {
     event->acceptProposedAction();
-    if (isPinnableDrag(event->mimeData()))
-        setGap(gapAt(event->position()));
+    setGap(gapAt(event->position()));
 }
 
 void DockBarView::dragLeaveEvent(QDragLeaveEvent*) {
@@ -699,6 +710,11 @@ void DockBarView::dropEvent(QDropEvent* event) {
         // Pinning refreshes the panels; leave the drop handler first.
         QTimer::singleShot(
             0, this, [this, path, index] { model_.pinApplicationAt(screenID_, path, index); });
+        return;
+    }
+    if (!isPinnableDrag(data)) {
+        event->ignore();
+        refuseDrop(event->position());
         return;
     }
     if (dropURLs(data->urls(), data->hasText() ? data->text() : QString()))

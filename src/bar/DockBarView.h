@@ -115,6 +115,7 @@ private:
     void setGap(std::optional<int> gap);
     // Whether the drag carries something a drop could pin (a desktop entry or a tile).
     static bool isPinnableDrag(const QMimeData* data);
+    void refuseDrop(QPointF pos);
     double thickness() const;
     QRectF stripUpdateRect() const;
     // Where the tile in slot i draws its icon now: whole device pixels, in widget coordinates.

@@ -21,7 +21,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#define WAIT_UNTIL(cond) OVELIN_WAIT_UNTIL(cond, 8000)
+// Generous: CI runs on two loaded cores; a met condition returns at once.
+#define WAIT_UNTIL(cond) OVELIN_WAIT_UNTIL(cond, 20000)
 
 namespace ovelin {
 namespace {
@@ -248,8 +249,8 @@ TEST_F(HiDpiX11, AStayingBarReservesAndTakesTheDevicePixelsItDraws) {
     DockPanel* bar = onlyBar(root);
     ASSERT_NE(bar, nullptr);
     const auto w = xcb_window_t(bar->winId());
-    const QRect rest = native(bar->restingFrame());
-    WAIT_UNTIL(x.isViewable(w) && near(x.geometry(w), rest));
+    // Asked again while waiting: the resting frame settles as the start finishes.
+    WAIT_UNTIL(x.isViewable(w) && near(x.geometry(w), native(bar->restingFrame())));
     WAIT_UNTIL(takesPointerEverywhere(w));
 
     // From the screen's bottom to the top of the bar's window, over its extent.

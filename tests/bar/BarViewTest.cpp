@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QTest>
+#include <QToolTip>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -421,6 +422,46 @@ TEST_F(BarViewTest, DropPinsOnlyTheFirstFileAndReportsOthers) {
     EXPECT_EQ(env.model->launchItemError(), QStringLiteral("Choose an application."));
     // Nothing usable: nothing happens.
     EXPECT_FALSE(bar->dropURLs({}, QStringLiteral("   ")));
+}
+
+// A drop that would do nothing is refused while the drag is over the bar (its source shows the
+// refusal) and the reason shows beside the bar; an application is taken, also as text.
+TEST_F(BarViewTest, DragsThatCannotPinAreRefusedWithTheReason) {
+    makeBar();
+    bar->show();
+    struct Case {
+        const char* name;
+        QList<QUrl> urls;
+        QString text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a document", {QUrl::fromLocalFile("/docs/readme.txt")}, {}, false},
+        {"a web page", {QUrl("https://example.com/app.desktop")}, {}, false},
+        {"plain text", {}, "hello", false},
+        {"an application", {QUrl::fromLocalFile("/apps/first.desktop")}, {}, true},
+        {"an application as text", {}, " file:///apps/second.desktop\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QToolTip::hideText();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        QMimeData mime;
+        if (!c.urls.isEmpty())
+            mime.setUrls(c.urls);
+        if (!c.text.isEmpty())
+            mime.setText(c.text);
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(bar.get(), &enter);
+        EXPECT_EQ(enter.isAccepted(), c.accepted);
+        EXPECT_EQ(QToolTip::isVisible() &&
+                      QToolTip::text() == "Only applications can be added to the Dock.",
+                  !c.accepted);
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(bar.get(), &leave);
+    }
+    QToolTip::hideText();
 }
 
 // Pixel probes: colours chosen so the fault shows; no text in the probed areas.

@@ -76,13 +76,14 @@ TEST_F(DragGapTest, AGapOpensWhereAnEntryWouldLandAndTheDropPinsThere) {
     EXPECT_EQ(bar->config().appPaths, (QStringList{kA, "/apps/new.desktop", kB, kC}));
     EXPECT_EQ(bar->dropGap(), std::nullopt);
 
-    // A document opens no gap; its drop is refused by the model as before.
+    // A document opens no gap, and its drop is refused at the bar: nothing reaches the model.
     QMimeData document;
     document.setUrls({QUrl::fromLocalFile("/docs/readme.txt")});
     dragOver(document, between(a, b));
     EXPECT_EQ(bar->dropGap(), std::nullopt);
-    drop(document, between(a, b));
-    EXPECT_EQ(env.model->launchItemError(), QStringLiteral("Choose an application."));
+    EXPECT_FALSE(drop(document, between(a, b)));
+    EXPECT_EQ(env.model->launchItemError(), std::nullopt);
+    EXPECT_EQ(bar->config().appPaths, (QStringList{kA, "/apps/new.desktop", kB, kC}));
 }
 
 TEST_F(DragGapTest, DraggingATileAlongReordersAndOffEveryBarUnpins) {
