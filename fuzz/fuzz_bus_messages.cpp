@@ -32,13 +32,26 @@ class Readers : public QObject {
     Q_OBJECT
 public:
     explicit Readers(const QDBusConnection& connection)
-        : connection_(connection), entries_(connection_), badges_(entries_),
-          players_(connection_, MprisOptions{}) {
-        for (const char* member : {"Properties", "Names", "Done"})
+        : connection_(connection), entries_(std::make_unique<UnityLauncherEntries>(connection_)),
+          badges_(std::make_unique<LauncherBadges>(*entries_)),
+          players_(std::make_unique<MprisPlayers>(connection_, MprisOptions{})) {
+        for (const char* member : kMembers)
             connection_.connect(QString(), QString(), kFuzzInterface, QString::fromLatin1(member),
                                 this, SLOT(onMessage(QDBusMessage)));
     }
-    ~Readers() override { QDBusConnection::disconnectFromPeer(connection_.name()); }
+    // Every receiver goes, and takes its subscriptions with it, before the connection is
+    // dropped: the connection's thread tears its subscriptions down on its own and must not
+    // meet a receiver being destroyed on this one.
+    ~Readers() override {
+        for (const char* member : kMembers)
+            connection_.disconnect(QString(), QString(), kFuzzInterface,
+                                   QString::fromLatin1(member), this,
+                                   SLOT(onMessage(QDBusMessage)));
+        players_.reset();
+        badges_.reset();
+        entries_.reset();
+        QDBusConnection::disconnectFromPeer(connection_.name());
+    }
 
     quint64 done() const { return done_; }
     bool connected() const { return connection_.isConnected(); }
@@ -54,15 +67,16 @@ private Q_SLOTS:
         } else {
             names_ += MprisPlayers::namesFrom(message.arguments()).size();
         }
-        if (badges_.entryCount() > LauncherBadges::maxEntries)
+        if (badges_->entryCount() > LauncherBadges::maxEntries)
             std::abort();
     }
 
 private:
+    static constexpr const char* kMembers[] = {"Properties", "Names", "Done"};
     QDBusConnection connection_;
-    UnityLauncherEntries entries_;
-    LauncherBadges badges_;
-    MprisPlayers players_;
+    std::unique_ptr<UnityLauncherEntries> entries_;
+    std::unique_ptr<LauncherBadges> badges_;
+    std::unique_ptr<MprisPlayers> players_;
     quint64 done_ = 0;
     qsizetype names_ = 0;
 };
