@@ -358,6 +358,12 @@ bool DockAppModel::isWidgetRefreshTimerRunning() const {
     return widgetRefreshTimer_ && widgetRefreshTimer_->isActive();
 }
 
+std::optional<Instant> DockAppModel::nextWidgetRefresh() const {
+    if (!isWidgetRefreshTimerRunning())
+        return std::nullopt;
+    return widgetRefreshDue_;
+}
+
 std::optional<std::chrono::milliseconds> DockAppModel::widgetRefreshInterval() const {
     if (!isWidgetRefreshTimerRunning())
         return std::nullopt;
@@ -400,8 +406,10 @@ void DockAppModel::updateRefreshTimers() {
         return;
     }
     // Restarted only when the interval changes, so frequent calls do not hold a poll back.
-    if (!widgetRefreshTimer_->isActive() || widgetRefreshTimer_->intervalAsDuration() != *delay)
+    if (!widgetRefreshTimer_->isActive() || widgetRefreshTimer_->intervalAsDuration() != *delay) {
         widgetRefreshTimer_->start(*delay);
+        widgetRefreshDue_ = clock().now() + Seconds(*delay);
+    }
 }
 
 WidgetRefreshNeeds DockAppModel::widgetRefreshNeeds(const QList<DockWidget>& shown) const {
@@ -445,6 +453,11 @@ void DockAppModel::connectWeather() {
         return;
     weather->setCitySource([this] { return preferences().manualWeatherCity; });
     connect(weather, &WeatherService::readingLoaded, this, [this](const WeatherReading& reading) {
+        weatherReadingTime_ = clock().now();
+        if (!weatherSummary_.isEmpty()) {
+            weatherSummary_.clear();
+            Q_EMIT weatherSummaryChanged();
+        }
         if (weatherReading_ == reading)
             return;
         weatherReading_ = reading;

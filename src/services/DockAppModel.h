@@ -69,8 +69,12 @@ public:
     std::optional<QString> nextEventTitle() const { return nextEventTitle_; }
     std::optional<QString> nextReminderTitle() const { return nextReminderTitle_; }
     const QMap<MusicPlayer, MusicPlayback>& musicPlayback() const { return musicPlayback_; }
+    // Why the last weather load failed (a WeatherService status text); empty once a reading
+    // arrives, until a later load fails.
     QString weatherSummary() const { return weatherSummary_; }
     std::optional<WeatherReading> weatherReading() const { return weatherReading_; }
+    // When the reading arrived, by the model's clock.
+    std::optional<Instant> weatherReadingTime() const { return weatherReadingTime_; }
     const QSet<QString>& runningApplicationPaths() const;
     // Running applications without a desktop entry, by WM_CLASS (no paths: they cannot be
     // pinned), sorted by name.
@@ -178,6 +182,8 @@ public:
     bool isWidgetRefreshTimerRunning() const;
     // The wait before the calendar, reminders and weather are asked again; none when not running.
     std::optional<std::chrono::milliseconds> widgetRefreshInterval() const;
+    // When they are asked again, by the model's clock; none when the timer is not running.
+    std::optional<Instant> nextWidgetRefresh() const;
     void refreshSystemMetrics();
 
     // Weather, calendar, reminders, music (their services arrive later).
@@ -266,6 +272,8 @@ private:
     QMap<MusicPlayer, MusicPlayback> musicPlayback_;
     QString weatherSummary_ = QStringLiteral("Weather unavailable");
     std::optional<WeatherReading> weatherReading_;
+    std::optional<Instant> weatherReadingTime_;
+    std::optional<Instant> widgetRefreshDue_;
     bool hasCalendarAccess_ = false;
     bool hasRemindersAccess_ = false;
     QString calendarSummary_ = QStringLiteral("Calendar permission needed");
