@@ -130,7 +130,7 @@ void DockAppModel::ensureDisplayConfigurations() {
     document_->addDisplays(ids, main->id, services_.clock->now());
 }
 
-void DockAppModel::completeSetup() {
+void DockAppModel::completeSetup(bool openAtLogin) {
     const std::optional<ScreenInfo> main = services_.screens->mainScreen();
     const QString id = main ? main->id : DisplayIdentifier::mainFallback;
     DockPreferences& document = document_->values();
@@ -140,7 +140,7 @@ void DockAppModel::completeSetup() {
     setSelectedDisplayID(id);
     document_->commit();
     ensureDisplayConfigurations();
-    registerLaunchAtLogin();
+    setLaunchAtLogin(openAtLogin);
     fetchMusicPlayback();
 }
 
@@ -187,6 +187,10 @@ void DockAppModel::registerLaunchAtLogin() {
         return;
     setLaunchItemError(services_.loginItems->registerLaunchAtLogin(), true);
     Q_EMIT launchAtLoginChanged();
+}
+
+QString DockAppModel::loginProgram() const {
+    return services_.loginItems ? services_.loginItems->program() : QString();
 }
 
 bool DockAppModel::launchesAtLogin() const {

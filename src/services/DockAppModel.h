@@ -94,6 +94,8 @@ public:
     // only failure shown under that heading; opening failures are shown where they happen.
     bool launchItemErrorIsLoginItem() const { return launchItemErrorIsLoginItem_; }
     // Whether the autostart entry exists now.
+    // The program the login entry starts; empty without login items.
+    QString loginProgram() const;
     bool launchesAtLogin() const;
     // Set while the last save of the settings failed (the file on disk is the one before).
     std::optional<QString> saveError() const;
@@ -123,7 +125,8 @@ public:
     // Gives every connected display a configuration and notes it as seen now; forgets the
     // configurations of displays seen longest ago past the remembered number.
     void ensureDisplayConfigurations();
-    void completeSetup();
+    // openAtLogin: the wizard's choice, registered or removed like setLaunchAtLogin.
+    void completeSetup(bool openAtLogin);
     void setSelectedDisplayID(const QString& id);
     void setPosition(DockPosition position);
     void setBarSize(double value);

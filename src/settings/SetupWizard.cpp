@@ -88,6 +88,12 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
             city_->setText(t);
     });
     form->addRow(city_);
+    // Asked here, not assumed: "Start using Dock" registers or removes the login entry as shown.
+    openAtLogin_ = new QCheckBox(QStringLiteral("Open at login"));
+    openAtLogin_->setObjectName(QStringLiteral("wizardOpenAtLogin"));
+    openAtLogin_->setChecked(true);
+    openAtLogin_->setToolTip(model_.loginProgram());
+    form->addRow(openAtLogin_);
     layout->addLayout(form);
 
     auto* note =
@@ -123,7 +129,7 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
 
 void SetupWizard::startUsingDock() {
     model_.setManualWeatherCity(cityDraft_.text());
-    model_.completeSetup();
+    model_.completeSetup(openAtLogin_->isChecked());
     model_.refreshPanels();
     Q_EMIT started();
 }

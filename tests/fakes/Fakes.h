@@ -182,6 +182,8 @@ public:
     std::optional<QString> error;
     int count = 0;
     bool registered = false;
+    QString executable = QStringLiteral("/usr/bin/ovelin");
+    QString program() const override { return executable; }
     std::optional<QString> registerLaunchAtLogin() override {
         ++count;
         if (!error)
