@@ -41,6 +41,7 @@ public:
     bool openLocation(SystemLocation) override { return true; }
     bool hasApplicationFor(SystemLocation) const override { return true; }
     bool openSystemDockSettings() override { return false; }
+    bool hasSystemDockSettings() const override { return false; }
     QString applicationName(const QString& path) const override { return path; }
     QIcon applicationIcon(const QString&) const override { return {}; }
     bool reduceMotion() const override { return false; }

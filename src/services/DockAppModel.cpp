@@ -215,6 +215,10 @@ void DockAppModel::reportOpenFailure(const QString& message) {
     Q_EMIT openFailed(message);
 }
 
+bool DockAppModel::hasSystemDockSettings() const {
+    return services_.workspace->hasSystemDockSettings();
+}
+
 void DockAppModel::openSystemDockSettings() {
     // Nothing to tell the user when the desktop has no such settings.
     services_.workspace->openSystemDockSettings();

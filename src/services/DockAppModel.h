@@ -142,6 +142,8 @@ public:
     // Adds or removes the autostart entry; a failure lands in launchItemError.
     void setLaunchAtLogin(bool on);
     void openSystemDockSettings();
+    // Whether the desktop has dock settings to open (GNOME's, Ubuntu Dock's).
+    bool hasSystemDockSettings() const;
 
     // Pinned applications, widgets, launching.
     void pinApplication(const QUrl& url);

@@ -75,6 +75,17 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     openSettings->setObjectName(QStringLiteral("openSystemDockSettings"));
     connect(openSettings, &QPushButton::clicked, this, [this] { model_.openSystemDockSettings(); });
     systemLayout->addWidget(openSettings, 0, Qt::AlignLeft);
+    // Offered only where there is something to open (GNOME, Ubuntu); elsewhere it would do
+    // nothing, so the pane says so instead.
+    const bool hasDockSettings = model_.hasSystemDockSettings();
+    openSettings->setVisible(hasDockSettings);
+    auto* noDockSettings =
+        new QLabel(QStringLiteral("This desktop has no dock settings that Ovelin can open."));
+    noDockSettings->setObjectName(QStringLiteral("noSystemDockSettings"));
+    noDockSettings->setWordWrap(true);
+    noDockSettings->setForegroundRole(QPalette::PlaceholderText);
+    noDockSettings->setVisible(!hasDockSettings);
+    systemLayout->addWidget(noDockSettings);
     layout->addWidget(systemDock);
 
     auto* pinned = new QGroupBox(QStringLiteral("Pinned apps"));

@@ -90,6 +90,7 @@ public:
     bool openLocationResult = true;
     QSet<SystemLocation> missingApplications;
     bool systemDockSettingsResult = true;
+    bool systemDockSettingsPresent = true;
     bool reduceMotionValue = false;
     QHash<QString, QString> names;
     QHash<QString, QIcon> icons;
@@ -163,6 +164,7 @@ public:
         ++systemDockSettingsCount;
         return systemDockSettingsResult;
     }
+    bool hasSystemDockSettings() const override { return systemDockSettingsPresent; }
     QString applicationName(const QString& path) const override;
     QIcon applicationIcon(const QString& path) const override {
         iconsAsked << path;

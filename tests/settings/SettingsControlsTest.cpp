@@ -56,7 +56,10 @@ TEST_F(SettingsControlsTest, DockPaneControlsCallTheModel) {
     EXPECT_FALSE(stored().autoHide);
     EXPECT_GT(refreshes, refreshesBefore); // bars take the new behaviour at once
 
-    find<QPushButton>("openSystemDockSettings")->click();
+    auto* openDockSettings = find<QPushButton>("openSystemDockSettings");
+    EXPECT_TRUE(openDockSettings->isVisible());
+    EXPECT_FALSE(find<QLabel>("noSystemDockSettings")->isVisible());
+    openDockSettings->click();
     EXPECT_EQ(workspace.systemDockSettingsCount, 1);
 
     // The red line follows the model's error text, whatever it holds.
@@ -74,6 +77,15 @@ TEST_F(SettingsControlsTest, DockPaneControlsCallTheModel) {
     workspace.openLocationResult = false;
     model->openSystemLocation(QStringLiteral("Downloads"));
     EXPECT_EQ(error->text(), "Could not open Downloads.");
+}
+
+// Openbox and Xfce have no dock settings panel: the button would do nothing, so the pane says so.
+TEST_F(SettingsControlsTest, NoDockSettingsButtonWhereTheDesktopHasNone) {
+    workspace.systemDockSettingsPresent = false;
+    seedComplete(DockDisplayPreferences());
+    show();
+    EXPECT_FALSE(find<QPushButton>("openSystemDockSettings")->isVisible());
+    EXPECT_TRUE(find<QLabel>("noSystemDockSettings")->isVisible());
 }
 
 TEST_F(SettingsControlsTest, OpenAtLoginShowsAndSwitchesTheAutostartEntry) {
