@@ -88,12 +88,6 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
             city_->setText(t);
     });
     form->addRow(city_);
-    // Asked here, not assumed: "Start using Dock" registers or removes the login entry as shown.
-    openAtLogin_ = new QCheckBox(QStringLiteral("Open at login"));
-    openAtLogin_->setObjectName(QStringLiteral("wizardOpenAtLogin"));
-    openAtLogin_->setChecked(true);
-    openAtLogin_->setToolTip(model_.loginProgram());
-    form->addRow(openAtLogin_);
     layout->addLayout(form);
 
     auto* note =
@@ -104,6 +98,12 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
     note->setFont(caption);
     note->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(note);
+    // Asked here, not assumed: "Start using Dock" registers or removes the login entry as shown.
+    openAtLogin_ = new QCheckBox(QStringLiteral("Open at login"));
+    openAtLogin_->setObjectName(QStringLiteral("wizardOpenAtLogin"));
+    openAtLogin_->setChecked(true);
+    openAtLogin_->setToolTip(model_.loginProgram());
+    layout->addWidget(openAtLogin_);
 
     layout->addStretch(1);
 
