@@ -41,6 +41,7 @@ public:
     bool openLocation(SystemLocation) override { return true; }
     bool hasApplicationFor(SystemLocation) const override { return true; }
     bool openSystemDockSettings() override { return false; }
+    bool hasSystemDockSettings() const override { return false; }
     QString applicationName(const QString& path) const override { return path; }
     QIcon applicationIcon(const QString&) const override { return {}; }
     bool reduceMotion() const override { return false; }
@@ -93,7 +94,7 @@ void BM_DisplayUpdateSequence8Displays(benchmark::State& state) {
     for (int i = 0; i < 6; ++i)
         rig.model->pinApplication(
             QUrl::fromLocalFile(QStringLiteral("/usr/share/applications/app%1.desktop").arg(i)));
-    rig.model->completeSetup(); // copies the main display's bar to the other seven
+    rig.model->completeSetup(true); // copies the main display's bar to the other seven
     double size = 40;
     for (auto _ : state) {
         size = size == 40 ? 41 : 40;

@@ -24,11 +24,15 @@ StatusMenu::StatusMenu(DockPanelController& controller, SystemDock& systemDock, 
     connect(menu_.addAction(QStringLiteral("Hide Dock")), &QAction::triggered, this,
             &StatusMenu::hideDock);
     menu_.addSeparator();
-    connect(menu_.addAction(QStringLiteral("Hide System Dock")), &QAction::triggered, this,
-            [this] { updateSystemDock(true); });
-    connect(menu_.addAction(QStringLiteral("Restore System Dock")), &QAction::triggered, this,
-            [this] { updateSystemDock(false); });
-    menu_.addSeparator();
+    hideSystemDock_ = menu_.addAction(QStringLiteral("Hide System Dock"));
+    connect(hideSystemDock_, &QAction::triggered, this, [this] { updateSystemDock(true); });
+    restoreSystemDock_ = menu_.addAction(QStringLiteral("Restore System Dock"));
+    connect(restoreSystemDock_, &QAction::triggered, this, [this] { updateSystemDock(false); });
+    systemDockSeparator_ = menu_.addSeparator();
+    // A desktop without a supported dock (openbox, Xfce) gets no commands that can only fail;
+    // asked on every opening, as the dock may be installed or removed meanwhile.
+    connect(&menu_, &QMenu::aboutToShow, this, &StatusMenu::updateSystemDockActions);
+    updateSystemDockActions();
     QAction* quit = menu_.addAction(QStringLiteral("Quit"));
     connect(quit, &QAction::triggered, this, [this] {
         if (actions_.quit)
@@ -72,6 +76,13 @@ void StatusMenu::hideAll() {
         panel->setWantsVisible(false);
         panel->applyVisibility(DockPanel::Visibility::hidden, DockPanel::Motion::immediate);
     }
+}
+
+void StatusMenu::updateSystemDockActions() {
+    const bool supported = systemDock_.isSupported();
+    hideSystemDock_->setVisible(supported);
+    restoreSystemDock_->setVisible(supported);
+    systemDockSeparator_->setVisible(supported);
 }
 
 void StatusMenu::updateSystemDock(bool hide) {

@@ -38,6 +38,8 @@ public:
     void updateSystemDock(bool hide);
     // Hides every bar at once, without animation (termination).
     void hideAll();
+    // Shows the system dock commands only when this desktop has a dock they can change.
+    void updateSystemDockActions();
 
     static QString hideFailureText() { return QStringLiteral("Could not hide the system dock"); }
     static QString restoreFailureText() {
@@ -50,6 +52,9 @@ private:
     Actions actions_;
     QMenu menu_;
     QSystemTrayIcon tray_;
+    QAction* hideSystemDock_;      // owned by menu_
+    QAction* restoreSystemDock_;   // owned by menu_
+    QAction* systemDockSeparator_; // owned by menu_
 };
 
 } // namespace ovelin

@@ -1,8 +1,11 @@
 #include "bar/TileText.h"
 
 #include "bar/Symbols.h"
+#include "model/WeatherAppearance.h"
+#include "services/WeatherService.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace ovelin {
@@ -37,6 +40,76 @@ QString timerRingText(const QString& phaseName, int seconds) {
 QString temperatureText(double temperature) {
     const double rounded = std::isfinite(temperature) ? std::round(temperature) : 0;
     return QLocale().toString(static_cast<qlonglong>(rounded)) + QStringLiteral("°");
+}
+
+QString ageText(double seconds) {
+    if (!std::isfinite(seconds) || seconds < 60)
+        return QStringLiteral("just now");
+    const auto minutes = static_cast<qlonglong>(std::min(seconds, 1e12) / 60);
+    if (minutes < 60)
+        return QStringLiteral("%1 min ago").arg(minutes);
+    if (minutes < 48 * 60)
+        return QStringLiteral("%1 h ago").arg(minutes / 60);
+    return QStringLiteral("%1 days ago").arg(minutes / (24 * 60));
+}
+
+WeatherTexts weatherTexts(const std::optional<WeatherReading>& reading,
+                          std::optional<double> readingAge, const QString& status,
+                          std::optional<double> retryIn) {
+    WeatherTexts t;
+    // The tile has room for a word or two; the tooltip says the whole of it.
+    QString shortStatus = status;
+    QString why = status;
+    if (status == WeatherService::offlineText) {
+        why = QStringLiteral("Offline: the weather service could not be reached");
+    } else if (status == WeatherService::serviceErrorText) {
+        shortStatus = QStringLiteral("Service error");
+        why = QStringLiteral("The weather service sent no usable answer");
+    } else if (status == WeatherService::cityNotFoundText) {
+        why = QStringLiteral("City not found: check the fallback city in Settings, Appearance");
+    } else if (status == WeatherService::needCityText) {
+        shortStatus = QStringLiteral("No city set");
+        why = QStringLiteral("No location: set a fallback city in Settings, Appearance, or allow "
+                             "location access");
+    } else if (status == WeatherService::locationUnavailableText) {
+        shortStatus = QStringLiteral("No location");
+        why = QStringLiteral("Location unavailable: set a fallback city in Settings, Appearance");
+    } else if (status == WeatherService::unavailableText) {
+        shortStatus = why = QStringLiteral("Unavailable");
+    }
+    // A missing city is fixed by the user, not by waiting.
+    const bool retries = status == WeatherService::offlineText ||
+                         status == WeatherService::serviceErrorText ||
+                         status == WeatherService::unavailableText;
+    QString retry;
+    if (retries && retryIn) {
+        const auto s = static_cast<qlonglong>(std::ceil(std::clamp(*retryIn, 0.0, 1e9)));
+        retry = s < 60 ? QStringLiteral("Trying again in %1 s.").arg(s)
+                       : QStringLiteral("Trying again in %1 min.").arg((s + 59) / 60);
+    }
+    const auto sentence = [](const QString& a, const QString& b) {
+        return b.isEmpty() ? a + QLatin1Char('.') : a + QStringLiteral(". ") + b;
+    };
+
+    if (reading) {
+        const WeatherAppearance a = weatherAppearance(reading->code);
+        t.value = temperatureText(reading->temperature);
+        QString now = t.value + QLatin1Char(' ') + a.label;
+        if (status.isEmpty()) {
+            t.detail = a.label;
+            t.toolTip = QStringLiteral("Weather: ") + now;
+            return t;
+        }
+        t.detail = shortStatus;
+        if (readingAge)
+            now += QStringLiteral(", ") + ageText(*readingAge);
+        t.toolTip = QStringLiteral("Weather: ") + now + QStringLiteral("\n") + sentence(why, retry);
+        return t;
+    }
+    t.value = QStringLiteral("Weather");
+    t.detail = shortStatus.isEmpty() ? QStringLiteral("Unavailable") : shortStatus;
+    t.toolTip = QStringLiteral("Weather: ") + sentence(why.isEmpty() ? t.detail : why, retry);
+    return t;
 }
 
 QString tileName(DockWidget widget) {

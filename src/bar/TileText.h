@@ -1,9 +1,11 @@
 #pragma once
 
 #include "model/DockPreferences.h"
+#include "model/Weather.h"
 
 #include <QColor>
 #include <QString>
+#include <optional>
 
 namespace ovelin {
 
@@ -17,6 +19,19 @@ int timerSeconds(double remaining);
 QString timerRingText(const QString& phaseName, int seconds);
 // Rounded half away from zero, formatted in the user's locale, with a degree sign.
 QString temperatureText(double temperature);
+// "just now", "5 min ago", "3 h ago", "2 days ago".
+QString ageText(double seconds);
+struct WeatherTexts {
+    QString value;  // temperature, or "Weather" without a reading
+    QString detail; // condition, or a short form of the failure
+    QString toolTip;
+};
+// What the weather tile says. status is the model's weather summary (empty while the reading is
+// current); a reading older than a failure stays with its age. readingAge and retryIn are
+// seconds, when known.
+WeatherTexts weatherTexts(const std::optional<WeatherReading>& reading,
+                          std::optional<double> readingAge, const QString& status,
+                          std::optional<double> retryIn);
 // The status a tile shows for its widget's permission texts ("Access needed", ...).
 QString compactStatus(DockWidget widget, const QString& status);
 // Opacity of meter segment i of n for a value in percent.

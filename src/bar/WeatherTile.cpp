@@ -5,6 +5,7 @@
 #include "model/WeatherAppearance.h"
 #include "services/DockAppModel.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace ovelin {
@@ -16,15 +17,26 @@ WeatherTile::WeatherTile(DockAppModel& model, Animator& animator, QWidget* paren
     refresh();
 }
 
+tiletext::WeatherTexts WeatherTile::texts() const {
+    const Instant now = model_.clock().now();
+    std::optional<double> age, retryIn;
+    if (const auto at = model_.weatherReadingTime())
+        age = (now - *at).count();
+    if (const auto next = model_.nextWidgetRefresh())
+        retryIn = (*next - now).count();
+    return tiletext::weatherTexts(model_.weatherReading(), age, model_.weatherSummary(), retryIn);
+}
+
 void WeatherTile::refresh() {
-    const auto reading = model_.weatherReading();
-    if (reading) {
-        setToolTip(QStringLiteral("Weather: ") + tiletext::temperatureText(reading->temperature) +
-                   QStringLiteral(" ") + weatherAppearance(reading->code).label);
-    } else {
-        setToolTip(QStringLiteral("Weather:  ") + model_.weatherSummary());
-    }
+    setToolTip(texts().toolTip);
     update();
+}
+
+bool WeatherTile::event(QEvent* event) {
+    // The age and the wait before the next try change by the minute: said as of the hover.
+    if (event->type() == QEvent::ToolTip)
+        setToolTip(texts().toolTip);
+    return WidgetTileView::event(event);
 }
 
 void WeatherTile::activate() {
@@ -33,19 +45,11 @@ void WeatherTile::activate() {
 
 void WeatherTile::paintContent(QPainter& p, const QRectF& r) {
     const auto reading = model_.weatherReading();
-    QString value, detail, symbolName;
-    if (reading) {
-        const WeatherAppearance a = weatherAppearance(reading->code);
-        value = tiletext::temperatureText(reading->temperature);
-        detail = a.label;
-        symbolName = a.symbol;
-    } else {
-        value = QStringLiteral("Weather");
-        const QString summary = model_.weatherSummary();
-        detail = summary == QLatin1String("Weather unavailable") ? QStringLiteral("Unavailable")
-                                                                 : summary;
-        symbolName = QStringLiteral("cloud.sun.fill");
-    }
+    const tiletext::WeatherTexts t = texts();
+    const QString& value = t.value;
+    const QString& detail = t.detail;
+    const QString symbolName =
+        reading ? weatherAppearance(reading->code).symbol : QStringLiteral("cloud.sun.fill");
     const int px = vertical() ? 17 : 23;
     const QPixmap& glyph = symbol(symbolName, accent(), px);
     if (vertical()) {

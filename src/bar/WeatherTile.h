@@ -1,18 +1,21 @@
 #pragma once
 
+#include "bar/TileText.h"
 #include "bar/WidgetTileView.h"
 
 namespace ovelin {
 
-// The weather tile: condition symbol, temperature and condition; the whole tile opens the
-// location settings.
+// The weather tile: condition symbol, temperature and condition, or why there is none; after a
+// failed load, the last reading with the failure. The whole tile opens the location settings.
 class WeatherTile : public WidgetTileView {
     Q_OBJECT
 public:
     WeatherTile(DockAppModel& model, Animator& animator, QWidget* parent);
 
 private:
+    tiletext::WeatherTexts texts() const;
     void refresh();
+    bool event(QEvent* event) override;
     void paintContent(QPainter& painter, const QRectF& content) override;
     bool activates() const override { return true; }
     void activate() override;

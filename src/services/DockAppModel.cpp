@@ -130,7 +130,7 @@ void DockAppModel::ensureDisplayConfigurations() {
     document_->addDisplays(ids, main->id, services_.clock->now());
 }
 
-void DockAppModel::completeSetup() {
+void DockAppModel::completeSetup(bool openAtLogin) {
     const std::optional<ScreenInfo> main = services_.screens->mainScreen();
     const QString id = main ? main->id : DisplayIdentifier::mainFallback;
     DockPreferences& document = document_->values();
@@ -140,7 +140,7 @@ void DockAppModel::completeSetup() {
     setSelectedDisplayID(id);
     document_->commit();
     ensureDisplayConfigurations();
-    registerLaunchAtLogin();
+    setLaunchAtLogin(openAtLogin);
     fetchMusicPlayback();
 }
 
@@ -189,6 +189,10 @@ void DockAppModel::registerLaunchAtLogin() {
     Q_EMIT launchAtLoginChanged();
 }
 
+QString DockAppModel::loginProgram() const {
+    return services_.loginItems ? services_.loginItems->program() : QString();
+}
+
 bool DockAppModel::launchesAtLogin() const {
     return services_.loginItems && services_.loginItems->isRegistered();
 }
@@ -209,6 +213,10 @@ void DockAppModel::setLaunchAtLogin(bool on) {
 void DockAppModel::reportOpenFailure(const QString& message) {
     setLaunchItemError(message);
     Q_EMIT openFailed(message);
+}
+
+bool DockAppModel::hasSystemDockSettings() const {
+    return services_.workspace->hasSystemDockSettings();
 }
 
 void DockAppModel::openSystemDockSettings() {
@@ -358,6 +366,12 @@ bool DockAppModel::isWidgetRefreshTimerRunning() const {
     return widgetRefreshTimer_ && widgetRefreshTimer_->isActive();
 }
 
+std::optional<Instant> DockAppModel::nextWidgetRefresh() const {
+    if (!isWidgetRefreshTimerRunning())
+        return std::nullopt;
+    return widgetRefreshDue_;
+}
+
 std::optional<std::chrono::milliseconds> DockAppModel::widgetRefreshInterval() const {
     if (!isWidgetRefreshTimerRunning())
         return std::nullopt;
@@ -400,8 +414,10 @@ void DockAppModel::updateRefreshTimers() {
         return;
     }
     // Restarted only when the interval changes, so frequent calls do not hold a poll back.
-    if (!widgetRefreshTimer_->isActive() || widgetRefreshTimer_->intervalAsDuration() != *delay)
+    if (!widgetRefreshTimer_->isActive() || widgetRefreshTimer_->intervalAsDuration() != *delay) {
         widgetRefreshTimer_->start(*delay);
+        widgetRefreshDue_ = clock().now() + Seconds(*delay);
+    }
 }
 
 WidgetRefreshNeeds DockAppModel::widgetRefreshNeeds(const QList<DockWidget>& shown) const {
@@ -445,6 +461,11 @@ void DockAppModel::connectWeather() {
         return;
     weather->setCitySource([this] { return preferences().manualWeatherCity; });
     connect(weather, &WeatherService::readingLoaded, this, [this](const WeatherReading& reading) {
+        weatherReadingTime_ = clock().now();
+        if (!weatherSummary_.isEmpty()) {
+            weatherSummary_.clear();
+            Q_EMIT weatherSummaryChanged();
+        }
         if (weatherReading_ == reading)
             return;
         weatherReading_ = reading;

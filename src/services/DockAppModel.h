@@ -69,8 +69,12 @@ public:
     std::optional<QString> nextEventTitle() const { return nextEventTitle_; }
     std::optional<QString> nextReminderTitle() const { return nextReminderTitle_; }
     const QMap<MusicPlayer, MusicPlayback>& musicPlayback() const { return musicPlayback_; }
+    // Why the last weather load failed (a WeatherService status text); empty once a reading
+    // arrives, until a later load fails.
     QString weatherSummary() const { return weatherSummary_; }
     std::optional<WeatherReading> weatherReading() const { return weatherReading_; }
+    // When the reading arrived, by the model's clock.
+    std::optional<Instant> weatherReadingTime() const { return weatherReadingTime_; }
     const QSet<QString>& runningApplicationPaths() const;
     // Running applications without a desktop entry, by WM_CLASS (no paths: they cannot be
     // pinned), sorted by name.
@@ -90,6 +94,8 @@ public:
     // only failure shown under that heading; opening failures are shown where they happen.
     bool launchItemErrorIsLoginItem() const { return launchItemErrorIsLoginItem_; }
     // Whether the autostart entry exists now.
+    // The program the login entry starts; empty without login items.
+    QString loginProgram() const;
     bool launchesAtLogin() const;
     // Set while the last save of the settings failed (the file on disk is the one before).
     std::optional<QString> saveError() const;
@@ -119,7 +125,8 @@ public:
     // Gives every connected display a configuration and notes it as seen now; forgets the
     // configurations of displays seen longest ago past the remembered number.
     void ensureDisplayConfigurations();
-    void completeSetup();
+    // openAtLogin: the wizard's choice, registered or removed like setLaunchAtLogin.
+    void completeSetup(bool openAtLogin);
     void setSelectedDisplayID(const QString& id);
     void setPosition(DockPosition position);
     void setBarSize(double value);
@@ -135,6 +142,8 @@ public:
     // Adds or removes the autostart entry; a failure lands in launchItemError.
     void setLaunchAtLogin(bool on);
     void openSystemDockSettings();
+    // Whether the desktop has dock settings to open (GNOME's, Ubuntu Dock's).
+    bool hasSystemDockSettings() const;
 
     // Pinned applications, widgets, launching.
     void pinApplication(const QUrl& url);
@@ -178,6 +187,8 @@ public:
     bool isWidgetRefreshTimerRunning() const;
     // The wait before the calendar, reminders and weather are asked again; none when not running.
     std::optional<std::chrono::milliseconds> widgetRefreshInterval() const;
+    // When they are asked again, by the model's clock; none when the timer is not running.
+    std::optional<Instant> nextWidgetRefresh() const;
     void refreshSystemMetrics();
 
     // Weather, calendar, reminders, music (their services arrive later).
@@ -266,6 +277,8 @@ private:
     QMap<MusicPlayer, MusicPlayback> musicPlayback_;
     QString weatherSummary_ = QStringLiteral("Weather unavailable");
     std::optional<WeatherReading> weatherReading_;
+    std::optional<Instant> weatherReadingTime_;
+    std::optional<Instant> widgetRefreshDue_;
     bool hasCalendarAccess_ = false;
     bool hasRemindersAccess_ = false;
     QString calendarSummary_ = QStringLiteral("Calendar permission needed");

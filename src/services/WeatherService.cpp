@@ -42,7 +42,7 @@ WeatherService::WeatherService(QNetworkAccessManager& network, const Clock& cloc
       options_(std::move(options)) {
     deadline_.setSingleShot(true);
     deadline_.setInterval(options_.transferTimeout);
-    connect(&deadline_, &QTimer::timeout, this, &WeatherService::fail);
+    connect(&deadline_, &QTimer::timeout, this, [this] { fail(offlineText); });
     if (location_) {
         connect(location_, &LocationService::authorizationChanged, this,
                 &WeatherService::onAuthorizationChanged);
@@ -114,12 +114,12 @@ void WeatherService::start(Kind kind, const std::optional<QUrl>& url) {
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > options_.maxBodyBytes)
-            fail();
+            fail(serviceErrorText);
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
         body_ += reply->readAll();
         if (body_.size() > options_.maxBodyBytes)
-            fail();
+            fail(serviceErrorText);
     });
     connect(reply, &QNetworkReply::finished, this, &WeatherService::finish);
     deadline_.start();
@@ -146,9 +146,9 @@ void WeatherService::cancel() {
     Q_EMIT statusReported(unavailableText);
 }
 
-void WeatherService::fail() {
+void WeatherService::fail(const QString& status) {
     release();
-    Q_EMIT statusReported(unavailableText);
+    Q_EMIT statusReported(status);
     Q_EMIT loadEnded();
 }
 
@@ -157,8 +157,12 @@ void WeatherService::finish() {
     if (!reply)
         return;
     body_ += reply->readAll();
-    if (body_.size() > options_.maxBodyBytes || isTransportFailure(*reply)) {
-        fail();
+    if (body_.size() > options_.maxBodyBytes) {
+        fail(serviceErrorText);
+        return;
+    }
+    if (isTransportFailure(*reply)) {
+        fail(offlineText);
         return;
     }
     const QByteArray body = std::move(body_);
@@ -168,7 +172,7 @@ void WeatherService::finish() {
     if (kind == Kind::forecast) {
         const std::optional<WeatherReading> reading = openmeteo::decodeForecast(body);
         if (!reading) {
-            Q_EMIT statusReported(unavailableText);
+            Q_EMIT statusReported(serviceErrorText);
         } else {
             lastWeatherRefresh_ = clock_.now();
             Q_EMIT readingLoaded(*reading);
@@ -179,7 +183,7 @@ void WeatherService::finish() {
 
     const std::optional<openmeteo::GeocodingResult> result = openmeteo::decodeGeocoding(body);
     if (!result) {
-        Q_EMIT statusReported(unavailableText);
+        Q_EMIT statusReported(serviceErrorText);
     } else if (result->first) {
         // Hands over to the forecast load, which becomes the load in flight.
         loadWeather(result->first->latitude, result->first->longitude);

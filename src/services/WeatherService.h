@@ -61,13 +61,17 @@ public:
     bool isLoading() const { return !reply_.isNull(); }
 
     static inline const QString unavailableText = QStringLiteral("Weather unavailable");
+    // No answer: no connection, a refused or reset connection, or no reply in time.
+    static inline const QString offlineText = QStringLiteral("Offline");
+    // An answer that is not weather: an error page, a broken or oversized body.
+    static inline const QString serviceErrorText = QStringLiteral("Weather service error");
     static inline const QString cityNotFoundText = QStringLiteral("City not found");
     static inline const QString needCityText = QStringLiteral("Set a city or allow location");
     static inline const QString locationUnavailableText = QStringLiteral("Location unavailable");
 
 Q_SIGNALS:
     void readingLoaded(const WeatherReading& reading);
-    // One of the four status texts above.
+    // One of the status texts above, for a load that failed or could not start.
     void statusReported(const QString& text);
     // The last load ended (success, failure or a request that could not be built) and no other
     // took its place.
@@ -79,7 +83,7 @@ private:
     QString city() const { return city_ ? city_() : QString(); }
     void start(Kind kind, const std::optional<QUrl>& url);
     void cancel();
-    void fail();
+    void fail(const QString& status);
     void finish();
     void release();
     void onAuthorizationChanged();

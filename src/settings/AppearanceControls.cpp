@@ -40,8 +40,9 @@ void ContinuousSlider::showValue(double value) {
     setValue(int(std::lround(std::clamp(fraction, 0.0, 1.0) * steps_)));
 }
 
-void ContinuousSlider::setValueLabel(QLabel* label) {
+void ContinuousSlider::setValueLabel(QLabel* label, Unit unit) {
     valueLabel_ = label;
+    unit_ = unit;
     showInLabel();
 }
 
@@ -53,7 +54,11 @@ void ContinuousSlider::sliderChange(SliderChange change) {
 }
 
 void ContinuousSlider::showInLabel() {
-    if (valueLabel_)
+    if (!valueLabel_)
+        return;
+    if (unit_ == Unit::percent)
+        valueLabel_->setText(QStringLiteral("%1 %").arg(std::lround(realValue() * 100)));
+    else
         valueLabel_->setText(QStringLiteral("%1 px").arg(std::lround(realValue())));
 }
 

@@ -24,8 +24,10 @@ public:
     double realValue() const;
     // Shows a value without reporting it; ignored while the user drags the handle.
     void showValue(double value);
-    // A label that shows the value as whole pixels ("48 px"), whatever moved the handle.
-    void setValueLabel(QLabel* label);
+    enum class Unit { pixels, percent };
+    // A label that shows the value, whatever moved the handle: whole pixels ("48 px") or a
+    // fraction as a whole percentage ("90 %").
+    void setValueLabel(QLabel* label, Unit unit = Unit::pixels);
 
 Q_SIGNALS:
     void realValueChanged(double value);
@@ -41,6 +43,7 @@ private:
     double maximum_;
     int steps_;
     QPointer<QLabel> valueLabel_;
+    Unit unit_ = Unit::pixels;
 };
 
 // A colour swatch button that opens a colour dialog offering opacity; reports the chosen colour.

@@ -77,8 +77,9 @@ AppearancePane::AppearancePane(DockAppModel& model, CityDraft& cityDraft, QWidge
             [this](double v) { model_.setIconSize(v); });
     connect(opacity_, &ContinuousSlider::realValueChanged, this,
             [this](double v) { model_.setBackgroundOpacity(v); });
-    // A size slider with its value beside it.
-    auto withValue = [](ContinuousSlider* slider, const QString& name) {
+    // A slider with its value beside it.
+    auto withValue = [](ContinuousSlider* slider, const QString& name,
+                        ContinuousSlider::Unit unit = ContinuousSlider::Unit::pixels) {
         auto* row = new QWidget;
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(0, 0, 0, 0);
@@ -86,7 +87,7 @@ AppearancePane::AppearancePane(DockAppModel& model, CityDraft& cityDraft, QWidge
         value->setObjectName(name);
         value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("000 px")));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        slider->setValueLabel(value);
+        slider->setValueLabel(value, unit);
         h->addWidget(slider, 1);
         h->addWidget(value);
         return row;
@@ -95,7 +96,9 @@ AppearancePane::AppearancePane(DockAppModel& model, CityDraft& cityDraft, QWidge
                     withValue(barSize_, QStringLiteral("barSizeValue")));
     barForm->addRow(QStringLiteral("Icon size"),
                     withValue(iconSize_, QStringLiteral("iconSizeValue")));
-    barForm->addRow(QStringLiteral("Background opacity"), opacity_);
+    barForm->addRow(QStringLiteral("Background opacity"),
+                    withValue(opacity_, QStringLiteral("backgroundOpacityValue"),
+                              ContinuousSlider::Unit::percent));
     layout->addWidget(bar);
 
     auto* colors = new QGroupBox(QStringLiteral("Colors"));

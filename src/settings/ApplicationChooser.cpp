@@ -9,7 +9,7 @@
 namespace ovelin {
 
 ApplicationChooser::ApplicationChooser(QWidget* parent) : QFileDialog(parent) {
-    setWindowTitle(QStringLiteral("Choose an application."));
+    setWindowTitle(QStringLiteral("Choose an application"));
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
     setNameFilter(QStringLiteral("Applications (*.desktop)"));

@@ -2,6 +2,7 @@
 
 #include "services/DockAppModel.h"
 
+#include <QCollator>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ovelin {
 
@@ -18,7 +20,7 @@ constexpr int kIconsPerPass = 12;
 
 ApplicationPicker::ApplicationPicker(DockAppModel& model, QWidget* parent)
     : QDialog(parent), model_(model) {
-    setWindowTitle(QStringLiteral("Choose an application."));
+    setWindowTitle(QStringLiteral("Choose an application"));
     resize(420, 520);
     auto* layout = new QVBoxLayout(this);
 
@@ -32,7 +34,16 @@ ApplicationPicker::ApplicationPicker(DockAppModel& model, QWidget* parent)
     list_->setObjectName(QStringLiteral("applications"));
     list_->setIconSize(QSize(32, 32));
     list_->setUniformItemSizes(true);
-    for (const InstalledApplication& app : model_.directory().installedApplications()) {
+    // By name as the user reads it: "mpv" between "Firefox" and "XTerm", whatever the case.
+    QList<InstalledApplication> apps = model_.directory().installedApplications();
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    std::stable_sort(apps.begin(), apps.end(),
+                     [&collator](const InstalledApplication& a, const InstalledApplication& b) {
+                         return collator.compare(a.name, b.name) < 0;
+                     });
+    for (const InstalledApplication& app : apps) {
         auto* item = new QListWidgetItem(app.name, list_);
         item->setData(Qt::UserRole, app.path);
         item->setToolTip(app.path);

@@ -44,6 +44,14 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     connect(openAtLogin_, &QCheckBox::clicked, this,
             [this](bool on) { model_.setLaunchAtLogin(on); });
     behaviorForm->addRow(openAtLogin_);
+    // Installed or a build tree: the entry starts the installed program when there is one.
+    auto* loginProgram = new QLabel(QStringLiteral("Starts ") + model_.loginProgram());
+    loginProgram->setObjectName(QStringLiteral("loginProgram"));
+    loginProgram->setWordWrap(true);
+    loginProgram->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    loginProgram->setForegroundRole(QPalette::PlaceholderText);
+    loginProgram->setVisible(!model_.loginProgram().isEmpty());
+    behaviorForm->addRow(loginProgram);
     layout->addWidget(behavior);
 
     auto* systemDock = new QGroupBox(QStringLiteral("System Dock"));
@@ -67,6 +75,17 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     openSettings->setObjectName(QStringLiteral("openSystemDockSettings"));
     connect(openSettings, &QPushButton::clicked, this, [this] { model_.openSystemDockSettings(); });
     systemLayout->addWidget(openSettings, 0, Qt::AlignLeft);
+    // Offered only where there is something to open (GNOME, Ubuntu); elsewhere it would do
+    // nothing, so the pane says so instead.
+    const bool hasDockSettings = model_.hasSystemDockSettings();
+    openSettings->setVisible(hasDockSettings);
+    auto* noDockSettings =
+        new QLabel(QStringLiteral("This desktop has no dock settings that Ovelin can open."));
+    noDockSettings->setObjectName(QStringLiteral("noSystemDockSettings"));
+    noDockSettings->setWordWrap(true);
+    noDockSettings->setForegroundRole(QPalette::PlaceholderText);
+    noDockSettings->setVisible(!hasDockSettings);
+    systemLayout->addWidget(noDockSettings);
     layout->addWidget(systemDock);
 
     auto* pinned = new QGroupBox(QStringLiteral("Pinned apps"));
@@ -153,7 +172,8 @@ void DockPane::rebuildPinned(const QStringList& paths) {
         delete item;
     }
     const QColor text = palette().color(QPalette::WindowText);
-    for (const QString& path : paths) {
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString& path = paths[i];
         auto* row = new QWidget;
         row->setObjectName(QStringLiteral("pinnedRow"));
         row->setProperty("path", path);
@@ -172,12 +192,14 @@ void DockPane::rebuildPinned(const QStringList& paths) {
         up->setObjectName(QStringLiteral("pinnedUp"));
         up->setIcon(symbolIcon(QStringLiteral("arrow.up"), text));
         up->setAccessibleName(QStringLiteral("Move ") + appName + QStringLiteral(" up"));
+        up->setEnabled(i > 0);
         connect(up, &QToolButton::clicked, this,
                 [this, path] { model_.movePinnedApplication(path, -1); });
         auto* down = new QToolButton;
         down->setObjectName(QStringLiteral("pinnedDown"));
         down->setIcon(symbolIcon(QStringLiteral("arrow.down"), text));
         down->setAccessibleName(QStringLiteral("Move ") + appName + QStringLiteral(" down"));
+        down->setEnabled(i + 1 < paths.size());
         connect(down, &QToolButton::clicked, this,
                 [this, path] { model_.movePinnedApplication(path, 1); });
         auto* remove = new QPushButton(QStringLiteral("Remove"));

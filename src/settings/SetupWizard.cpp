@@ -98,6 +98,12 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
     note->setFont(caption);
     note->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(note);
+    // Asked here, not assumed: "Start using Dock" registers or removes the login entry as shown.
+    openAtLogin_ = new QCheckBox(QStringLiteral("Open at login"));
+    openAtLogin_->setObjectName(QStringLiteral("wizardOpenAtLogin"));
+    openAtLogin_->setChecked(true);
+    openAtLogin_->setToolTip(model_.loginProgram());
+    layout->addWidget(openAtLogin_);
 
     layout->addStretch(1);
 
@@ -123,7 +129,7 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
 
 void SetupWizard::startUsingDock() {
     model_.setManualWeatherCity(cityDraft_.text());
-    model_.completeSetup();
+    model_.completeSetup(openAtLogin_->isChecked());
     model_.refreshPanels();
     Q_EMIT started();
 }

@@ -41,6 +41,7 @@ private:
     QMap<DockWidget, QCheckBox*> boxes_;
     QComboBox* position_;
     QLineEdit* city_;
+    QCheckBox* openAtLogin_;
     QPushButton* start_;
     QLabel* whereItLives_;
 };

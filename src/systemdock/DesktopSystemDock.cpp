@@ -34,6 +34,13 @@ std::optional<QString> DesktopSystemDock::restore() {
     return run(false);
 }
 
+bool DesktopSystemDock::isSupported() const {
+    const std::unique_ptr<PreferenceDomain> domain = openDomain_ ? openDomain_() : nullptr;
+    return domain && DockSuppression(*domain, overrides_, backupPath_, [] {
+                         return std::optional<QString>();
+                     }).isSupported();
+}
+
 std::optional<QString> DesktopSystemDock::run(bool hide) {
     const std::unique_ptr<PreferenceDomain> domain = openDomain_ ? openDomain_() : nullptr;
     if (!domain)

@@ -22,6 +22,7 @@ public:
 
     std::optional<QString> suppress() override;
     std::optional<QString> restore() override;
+    bool isSupported() const override;
 
     static QString unsupportedDescription() {
         return QStringLiteral("This desktop's dock is not supported.");

@@ -35,6 +35,8 @@ public:
     // Nothing on success, else a description of the failure for the user.
     std::optional<QString> suppress();
     std::optional<QString> restore();
+    // Whether the domain has any of the keys to override: a dock these commands can change.
+    bool isSupported() const { return !applicableOverrides().empty(); }
 
 private:
     using Values = std::map<QString, QString>;

@@ -12,6 +12,8 @@ public:
     virtual ~SystemDock() = default;
     virtual std::optional<QString> suppress() = 0;
     virtual std::optional<QString> restore() = 0;
+    // Whether this desktop has a dock these commands can change (asked afresh each time).
+    virtual bool isSupported() const = 0;
 };
 
 } // namespace ovelin

@@ -72,7 +72,7 @@ TEST_F(ShellX11, FirstLaunchOpensTheSettingsWindowAndNoBar) {
     EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
 
     // Finishing the wizard puts the bars up without a restart.
-    root.model().completeSetup();
+    root.model().completeSetup(true);
     root.model().refreshPanels();
     // The refresh runs once the code that asked for it has returned.
     WAIT_UNTIL(root.runtime().controller().panels().size() == 1);

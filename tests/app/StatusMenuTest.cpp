@@ -18,6 +18,8 @@ public:
     std::optional<QString> restoreError;
     int suppressCount = 0;
     int restoreCount = 0;
+    bool supported = true;
+    bool isSupported() const override { return supported; }
     std::optional<QString> suppress() override {
         ++suppressCount;
         return suppressError;
@@ -60,6 +62,28 @@ protected:
         return seen;
     }
 };
+
+// A desktop without a supported dock gets no system dock commands; they come back when one is
+// installed, at the menu's next opening.
+TEST_F(StatusMenuTest, SystemDockCommandsOnlyWhereTheDesktopHasADock) {
+    const auto visible = [&] {
+        QStringList texts;
+        for (QAction* a : menu.menu().actions()) {
+            if (a->isVisible())
+                texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        }
+        return texts;
+    };
+    const QStringList withDock{"Settings…",        "Show Dock",           "Hide Dock", "-",
+                               "Hide System Dock", "Restore System Dock", "-",         "Quit"};
+    EXPECT_EQ(visible(), withDock);
+    systemDock.supported = false;
+    Q_EMIT menu.menu().aboutToShow();
+    EXPECT_EQ(visible(), (QStringList{"Settings…", "Show Dock", "Hide Dock", "-", "Quit"}));
+    systemDock.supported = true;
+    Q_EMIT menu.menu().aboutToShow();
+    EXPECT_EQ(visible(), withDock);
+}
 
 TEST_F(StatusMenuTest, MenuEntriesInOrderWithoutShortcutLabels) {
     const QList<QAction*> actions = menu.menu().actions();

@@ -4,6 +4,7 @@
 #include "bar/TileText.h"
 #include "bar/WidgetTileView.h"
 #include "model/WeatherAppearance.h"
+#include "services/WeatherService.h"
 
 #include <QPaintEvent>
 #include <QScreen>
@@ -66,6 +67,101 @@ TEST(TileTextTest, TemperatureRoundsHalvesAwayFromZero) {
     EXPECT_EQ(temperatureText(21.5), QStringLiteral("22°"));
     EXPECT_EQ(temperatureText(-2.5), QStringLiteral("-3°"));
     EXPECT_EQ(temperatureText(-0.4), QStringLiteral("0°"));
+    QLocale::setDefault(QLocale::system());
+}
+
+// Each weather state: what the tile shows and what its tooltip explains.
+TEST(TileTextTest, WeatherStatesNameTheFailureTheRetryAndTheReadingsAge) {
+    QLocale::setDefault(QLocale::c());
+    const WeatherReading rain{11.6, 61};
+    struct Case {
+        const char* name;
+        std::optional<WeatherReading> reading;
+        std::optional<double> age;
+        QString status;
+        std::optional<double> retryIn;
+        const char* value;
+        const char* detail;
+        const char* toolTip;
+    };
+    const Case cases[] = {
+        {"current reading", rain, 30, "", 25, "12°", "Rain", "Weather: 12° Rain"},
+        {"offline with an old reading", rain, 2 * 3600 + 5, WeatherService::offlineText, 24.2,
+         "12°", "Offline",
+         "Weather: 12° Rain, 2 h ago\nOffline: the weather service could not be reached. Trying "
+         "again in 25 s."},
+        {"service error with a reading", rain, 7 * 60, WeatherService::serviceErrorText, 90, "12°",
+         "Service error",
+         "Weather: 12° Rain, 7 min ago\nThe weather service sent no usable answer. Trying again "
+         "in 2 min."},
+        {"offline, never loaded",
+         {},
+         {},
+         WeatherService::offlineText,
+         3,
+         "Weather",
+         "Offline",
+         "Weather: Offline: the weather service could not be reached. Trying again in 3 s."},
+        {"offline, timer not running",
+         {},
+         {},
+         WeatherService::offlineText,
+         {},
+         "Weather",
+         "Offline",
+         "Weather: Offline: the weather service could not be reached."},
+        {"unknown city",
+         {},
+         {},
+         WeatherService::cityNotFoundText,
+         20,
+         "Weather",
+         "City not found",
+         "Weather: City not found: check the fallback city in Settings, Appearance."},
+        {"no city yet",
+         {},
+         {},
+         WeatherService::needCityText,
+         20,
+         "Weather",
+         "No city set",
+         "Weather: No location: set a fallback city in Settings, Appearance, or allow location "
+         "access."},
+        {"no location",
+         {},
+         {},
+         WeatherService::locationUnavailableText,
+         {},
+         "Weather",
+         "No location",
+         "Weather: Location unavailable: set a fallback city in Settings, Appearance."},
+        {"before the first load",
+         {},
+         {},
+         WeatherService::unavailableText,
+         10,
+         "Weather",
+         "Unavailable",
+         "Weather: Unavailable. Trying again in 10 s."},
+        {"days old",
+         rain,
+         3 * 86400,
+         WeatherService::offlineText,
+         {},
+         "12°",
+         "Offline",
+         "Weather: 12° Rain, 3 days ago\nOffline: the weather service could not be reached."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WeatherTexts t = weatherTexts(c.reading, c.age, c.status, c.retryIn);
+        EXPECT_EQ(t.value, QString::fromUtf8(c.value));
+        EXPECT_EQ(t.detail, QString::fromUtf8(c.detail));
+        EXPECT_EQ(t.toolTip, QString::fromUtf8(c.toolTip));
+    }
+    EXPECT_EQ(ageText(59), "just now");
+    EXPECT_EQ(ageText(60), "1 min ago");
+    EXPECT_EQ(ageText(47 * 3600 + 3599), "47 h ago");
     QLocale::setDefault(QLocale::system());
 }
 
@@ -166,8 +262,7 @@ TEST_F(WidgetTileTest, TooltipsOfWeatherActivityAndAgenda) {
     EXPECT_EQ(tile(DockWidget::activity)->toolTip(),
               QStringLiteral("Activity: CPU 0%, RAM 54%, 0 KB/s"));
     // Without a reading the status stays whole in the tooltip.
-    EXPECT_EQ(tile(DockWidget::weather)->toolTip(),
-              QStringLiteral("Weather:  ") + env.model->weatherSummary());
+    EXPECT_EQ(tile(DockWidget::weather)->toolTip(), QStringLiteral("Weather: Unavailable."));
     EXPECT_EQ(tile(DockWidget::calendar)->toolTip(), env.model->calendarSummary());
 }
 

@@ -90,6 +90,7 @@ public:
     bool openLocationResult = true;
     QSet<SystemLocation> missingApplications;
     bool systemDockSettingsResult = true;
+    bool systemDockSettingsPresent = true;
     bool reduceMotionValue = false;
     QHash<QString, QString> names;
     QHash<QString, QIcon> icons;
@@ -163,6 +164,7 @@ public:
         ++systemDockSettingsCount;
         return systemDockSettingsResult;
     }
+    bool hasSystemDockSettings() const override { return systemDockSettingsPresent; }
     QString applicationName(const QString& path) const override;
     QIcon applicationIcon(const QString& path) const override {
         iconsAsked << path;
@@ -182,6 +184,8 @@ public:
     std::optional<QString> error;
     int count = 0;
     bool registered = false;
+    QString executable = QStringLiteral("/usr/bin/ovelin");
+    QString program() const override { return executable; }
     std::optional<QString> registerLaunchAtLogin() override {
         ++count;
         if (!error)

@@ -244,7 +244,7 @@ TEST_F(DockPanelControllerTest, BarsMadeWhenSetupCompletesShowUntilVisitedAndLef
     makeModel(false, true);
     pointer.pos = QPointF(900, 500);
     controller.refresh(*model);
-    model->completeSetup();
+    model->completeSetup(true);
     controller.refresh(*model);
     EXPECT_TRUE(shown("DP-1"));
     EXPECT_TRUE(shown("DP-2"));

@@ -109,7 +109,7 @@ TEST_F(DockAppModelTest, MainFallbackWithoutAMainScreen) {
     EXPECT_TRUE(m.preferences().displays.isEmpty());
     EXPECT_EQ(store.saveCount, 0);
 
-    m.completeSetup();
+    m.completeSetup(true);
     EXPECT_TRUE(stored().displays.contains("main"));
     EXPECT_TRUE(stored().setupComplete);
 }
@@ -280,7 +280,7 @@ TEST_F(DockAppModelTest, CompleteSetupKeepsTheWizardsChoicesAndRegistersLogin) {
     DockAppModel& m = makeWithDisplay(wizard);
     m.setSelectedDisplayID("HDMI-1");
 
-    m.completeSetup();
+    m.completeSetup(true);
     EXPECT_TRUE(stored().setupComplete);
     EXPECT_EQ(m.selectedDisplayID(), "DP-1");
     EXPECT_EQ(stored().displays.value("DP-1"), wizard);
@@ -294,7 +294,7 @@ TEST_F(DockAppModelTest, LoginRegistrationErrorShowsUntilALaterSuccess) {
     DockAppModel& m = make();
     QSignalSpy errors(&m, &DockAppModel::launchItemErrorChanged);
     loginItems.error = "Permission denied";
-    m.completeSetup();
+    m.completeSetup(true);
     EXPECT_TRUE(m.preferences().setupComplete); // setup completes anyway
     EXPECT_EQ(m.launchItemError(), "Permission denied");
     loginItems.error.reset();
@@ -607,7 +607,7 @@ TEST_F(DockAppModelTest, RefreshTimersRunOnlyWhileAShownTileNeedsThem) {
     DockDisplayPreferences bare;
     bare.widgets = {};
     DockAppModel& m = makeWithDisplay(bare);
-    m.completeSetup();
+    m.completeSetup(true);
     EXPECT_FALSE(m.isRefreshTimerRunning());
     m.setWidget(DockWidget::activity, true);
     EXPECT_TRUE(m.isRefreshTimerRunning());

@@ -214,7 +214,7 @@ TEST_F(WeatherServiceTest, BlankCityWithoutLocationAsksForOne) {
 
 // broken servers and replies.
 
-TEST_F(WeatherServiceTest, BrokenForecastsReportUnavailableAndLoadNothing) {
+TEST_F(WeatherServiceTest, BrokenForecastsReportAServiceErrorAndLoadNothing) {
     const QByteArray huge = "{\"current\":{\"temperature_2m\":1,\"weather_code\":0},\"pad\":\"" +
                             QByteArray(2 << 20, 'x') + "\"}";
     struct Case {
@@ -236,7 +236,7 @@ TEST_F(WeatherServiceTest, BrokenForecastsReportUnavailableAndLoadNothing) {
         make().loadWeather(1, 2);
         ASSERT_TRUE(waitForLoads());
         EXPECT_TRUE(readings.isEmpty());
-        EXPECT_EQ(statuses, QStringList{WeatherService::unavailableText});
+        EXPECT_EQ(statuses, QStringList{WeatherService::serviceErrorText});
         EXPECT_FALSE(service->lastWeatherRefresh());
     }
 }
@@ -248,7 +248,7 @@ TEST_F(WeatherServiceTest, StatusIsNotExamined) {
     EXPECT_EQ(readings, QList<WeatherReading>{kFixtureReading});
 }
 
-TEST_F(WeatherServiceTest, RefusedConnectionIsUnavailable) {
+TEST_F(WeatherServiceTest, RefusedConnectionIsOffline) {
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
     const quint16 port = closed.serverPort();
@@ -257,7 +257,7 @@ TEST_F(WeatherServiceTest, RefusedConnectionIsUnavailable) {
     o.forecastBase = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
     make(o).loadWeather(1, 2);
     ASSERT_TRUE(waitForLoads());
-    EXPECT_EQ(statuses, QStringList{WeatherService::unavailableText});
+    EXPECT_EQ(statuses, QStringList{WeatherService::offlineText});
 }
 
 TEST_F(WeatherServiceTest, ASilentServerTimesOutWithoutBlocking) {
@@ -275,7 +275,7 @@ TEST_F(WeatherServiceTest, ASilentServerTimesOutWithoutBlocking) {
     ASSERT_TRUE(waitForLoads());
     EXPECT_TRUE(loopRanBeforeTheEnd);
     EXPECT_EQ(server.requests.size(), 1);
-    EXPECT_EQ(statuses, QStringList{WeatherService::unavailableText});
+    EXPECT_EQ(statuses, QStringList{WeatherService::offlineText});
     EXPECT_FALSE(service->isLoading());
 }
 
@@ -290,10 +290,10 @@ TEST_F(WeatherServiceTest, GeocodingOutcomes) {
         {"empty results", R"({"results":[]})", WeatherService::cityNotFoundText},
         // The service leaves "results" out when nothing matches.
         {"no results key", R"({"generationtime_ms":0.48})", WeatherService::cityNotFoundText},
-        {"error reply", R"({"error":true,"reason":"Bad"})", WeatherService::unavailableText},
-        {"results not a list", R"({"results":{}})", WeatherService::unavailableText},
+        {"error reply", R"({"error":true,"reason":"Bad"})", WeatherService::serviceErrorText},
+        {"results not a list", R"({"results":{}})", WeatherService::serviceErrorText},
         {"place without longitude", R"({"results":[{"latitude":1}]})",
-         WeatherService::unavailableText},
+         WeatherService::serviceErrorText},
         {"two places",
          R"({"results":[{"latitude":52.52,"longitude":13.405},{"latitude":1,"longitude":2}]})",
          QString(), QStringLiteral("latitude=52.52&longitude=13.405&")},
@@ -418,12 +418,18 @@ TEST_F(WeatherModelTest, CityIsStoredAndFetchedAndAFailureKeepsTheReading) {
     ASSERT_TRUE(waitForLoads());
     EXPECT_EQ(m.weatherReading(), kFixtureReading);
     EXPECT_EQ(readingChanges, 1);
+    // A reading clears the failure before it and is dated for the tile.
+    EXPECT_EQ(m.weatherSummary(), QString());
+    const Instant loadedAt = FakePlatform::clock.now();
+    EXPECT_EQ(m.weatherReadingTime(), loadedAt);
 
+    FakePlatform::clock.advance(600);
     server.route(kForecast, {R"({"current":{"temperature_2m":3}})"});
     m.fetchWeather(true);
     ASSERT_TRUE(waitForLoads(2));
-    EXPECT_EQ(m.weatherSummary(), WeatherService::unavailableText);
+    EXPECT_EQ(m.weatherSummary(), WeatherService::serviceErrorText);
     EXPECT_EQ(m.weatherReading(), kFixtureReading);
+    EXPECT_EQ(m.weatherReadingTime(), loadedAt);
     EXPECT_EQ(readingChanges, 1);
 }
 

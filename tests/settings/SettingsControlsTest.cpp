@@ -56,7 +56,10 @@ TEST_F(SettingsControlsTest, DockPaneControlsCallTheModel) {
     EXPECT_FALSE(stored().autoHide);
     EXPECT_GT(refreshes, refreshesBefore); // bars take the new behaviour at once
 
-    find<QPushButton>("openSystemDockSettings")->click();
+    auto* openDockSettings = find<QPushButton>("openSystemDockSettings");
+    EXPECT_TRUE(openDockSettings->isVisible());
+    EXPECT_FALSE(find<QLabel>("noSystemDockSettings")->isVisible());
+    openDockSettings->click();
     EXPECT_EQ(workspace.systemDockSettingsCount, 1);
 
     // The red line follows the model's error text, whatever it holds.
@@ -76,9 +79,21 @@ TEST_F(SettingsControlsTest, DockPaneControlsCallTheModel) {
     EXPECT_EQ(error->text(), "Could not open Downloads.");
 }
 
-TEST_F(SettingsControlsTest, OpenAtLoginShowsAndSwitchesTheAutostartEntry) {
+// Openbox and Xfce have no dock settings panel: the button would do nothing, so the pane says so.
+TEST_F(SettingsControlsTest, NoDockSettingsButtonWhereTheDesktopHasNone) {
+    workspace.systemDockSettingsPresent = false;
     seedComplete(DockDisplayPreferences());
     show();
+    EXPECT_FALSE(find<QPushButton>("openSystemDockSettings")->isVisible());
+    EXPECT_TRUE(find<QLabel>("noSystemDockSettings")->isVisible());
+}
+
+TEST_F(SettingsControlsTest, OpenAtLoginShowsAndSwitchesTheAutostartEntry) {
+    loginItems.executable = QStringLiteral("/opt/ovelin/bin/ovelin");
+    seedComplete(DockDisplayPreferences());
+    show();
+    // Which program the entry starts: the installed one or this build.
+    EXPECT_EQ(find<QLabel>("loginProgram")->text(), "Starts /opt/ovelin/bin/ovelin");
     auto* toggle = find<QCheckBox>("openAtLogin");
     EXPECT_FALSE(toggle->isChecked());
     model->registerLaunchAtLogin(); // as completing setup does
@@ -107,20 +122,25 @@ TEST_F(SettingsControlsTest, PinnedRowsMoveAndRemoveThroughTheModel) {
     EXPECT_EQ(pinnedRow(*view, "/a/two.desktop")->findChild<QLabel*>("pinnedName")->text(),
               "Second App");
 
-    // The ends are the model's affair: the arrows are enabled and call it anyway.
-    auto* firstUp = pinnedRow(*view, "/a/one.desktop")->findChild<QToolButton*>("pinnedUp");
-    EXPECT_TRUE(firstUp->isEnabled());
-    const int saves = store.saveCount;
-    firstUp->click();
-    flush();
-    EXPECT_GT(store.saveCount, saves);
-    EXPECT_EQ(pinnedPaths(*view), dp1.appPaths);
+    // Only the arrows that move something are enabled: not the first's up, not the last's down.
+    const auto arrows = [&] {
+        QString out;
+        for (const QString& path : pinnedPaths(*view)) {
+            QWidget* row = pinnedRow(*view, path);
+            out += row->findChild<QToolButton*>("pinnedUp")->isEnabled() ? u'U' : u'-';
+            out += row->findChild<QToolButton*>("pinnedDown")->isEnabled() ? u'D' : u'-';
+            out += u' ';
+        }
+        return out.trimmed();
+    };
+    EXPECT_EQ(arrows(), "-D UD U-");
 
     pinnedRow(*view, "/a/one.desktop")->findChild<QToolButton*>("pinnedDown")->click();
     flush();
     const QStringList moved{"/a/two.desktop", "/a/one.desktop", "/a/three.desktop"};
     EXPECT_EQ(storedDisplay("DP-1").appPaths, moved);
     EXPECT_EQ(pinnedPaths(*view), moved);
+    EXPECT_EQ(arrows(), "-D UD U-");
 
     for (const QString& path : moved) {
         pinnedRow(*view, path)->findChild<QPushButton*>("pinnedRemove")->click();
@@ -202,7 +222,10 @@ TEST_F(SettingsControlsTest, ChooserPinsOnlyADesktopEntry) {
 TEST_F(SettingsControlsTest, PickerShowsInstalledApplicationsByNameAndSearches) {
     const QString mousepad = QStringLiteral("/usr/share/applications/org.xfce.mousepad.desktop");
     const QString zed = QStringLiteral("/opt/zed/dev.zed.Zed.desktop");
-    workspace.installed = {{QStringLiteral("/usr/share/applications/alpha.desktop"), "Alpha"},
+    // Listed by name whatever the case, and by number in a name.
+    workspace.installed = {{QStringLiteral("/usr/share/applications/xterm.desktop"), "XTerm"},
+                           {QStringLiteral("/usr/share/applications/alpha.desktop"), "Alpha"},
+                           {QStringLiteral("/usr/share/applications/mpv.desktop"), "mpv"},
                            {mousepad, QStringLiteral("Mousepad")},
                            {zed, QStringLiteral("Zed")}};
     QPixmap red(16, 16);
@@ -227,7 +250,8 @@ TEST_F(SettingsControlsTest, PickerShowsInstalledApplicationsByNameAndSearches) 
 
     ApplicationPicker* picker = openPicker();
     ASSERT_TRUE(picker);
-    EXPECT_EQ(shown(picker), (QStringList{"Alpha", "Mousepad", "Zed"}));
+    EXPECT_EQ(picker->windowTitle(), "Choose an application");
+    EXPECT_EQ(shown(picker), (QStringList{"Alpha", "Mousepad", "mpv", "XTerm", "Zed"}));
     // Icons arrive a few at a time once the dialog is up.
     auto* list = picker->findChild<QListWidget*>(QStringLiteral("applications"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !list->item(1)->icon().isNull(); }, 5000));
@@ -556,6 +580,16 @@ TEST_F(SettingsControlsTest, SizeSlidersMoveInWholePixelsAndShowTheValue) {
     QTest::keyClick(find<ContinuousSlider>("barSize"), Qt::Key_PageUp);
     const double bar = storedDisplay("DP-1").barSize;
     EXPECT_DOUBLE_EQ(bar, std::round(bar));
+
+    // Opacity is a fraction, shown as a percentage.
+    auto* opacity = find<ContinuousSlider>("backgroundOpacity");
+    auto* percent = find<QLabel>("backgroundOpacityValue");
+    EXPECT_EQ(percent->text(), QStringLiteral("%1 %").arg(
+                                   std::lround(storedDisplay("DP-1").backgroundOpacity * 100)));
+    opacity->showValue(0.2);
+    EXPECT_EQ(percent->text(), "20 %");
+    opacity->showValue(0.9);
+    EXPECT_EQ(percent->text(), "90 %");
 }
 
 TEST_F(SettingsControlsTest, ColourWellsStoreOpaqueUpperCaseHexAndKeepTheTheme) {

@@ -158,12 +158,14 @@ TEST_F(SettingsViewTest, StartUsingDockCompletesSetupThenClosesOrStaysOnTheDockP
         bool pressReturn;
         std::optional<QString> loginError;
         const char* city;
+        bool openAtLogin = true;
     };
     const Case cases[] = {
         {"click, registered", false, std::nullopt, "Berlin"},
         {"Return, registered, empty city", true, std::nullopt, ""},
         {"click, login registration failed", false, QStringLiteral("no autostart folder"), "Oslo"},
         {"Return, login registration failed", true, QStringLiteral("read-only"), ""},
+        {"click, not at login", false, std::nullopt, "Rome", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,6 +174,12 @@ TEST_F(SettingsViewTest, StartUsingDockCompletesSetupThenClosesOrStaysOnTheDockP
         loginItems.error = c.loginError;
         show();
         view->setSelectedTab(2);
+        // The choice is on the page, on until the user says otherwise.
+        auto* atLogin = find<QCheckBox>("wizardOpenAtLogin");
+        EXPECT_TRUE(atLogin->isVisible());
+        EXPECT_TRUE(atLogin->isChecked());
+        if (!c.openAtLogin)
+            atLogin->click();
         auto* city = find<QLineEdit>("wizardCity");
         QTest::keyClicks(city, c.city);
         const int savesBefore = store.saveCount;
@@ -185,8 +193,11 @@ TEST_F(SettingsViewTest, StartUsingDockCompletesSetupThenClosesOrStaysOnTheDockP
         EXPECT_TRUE(stored().setupComplete);
         EXPECT_EQ(stored().manualWeatherCity, c.city);
         EXPECT_GE(refreshes, 1);
-        EXPECT_EQ(loginItems.count, 1);
+        EXPECT_EQ(loginItems.count, c.openAtLogin ? 1 : 0);
+        EXPECT_EQ(loginItems.registered, c.openAtLogin && !c.loginError);
+        EXPECT_EQ(stored().launchAtLogin, c.openAtLogin);
         loginItems.count = 0;
+        loginItems.registered = false;
         // The face follows at once, without reopening the window.
         EXPECT_EQ(find<QLabel>("settingsTitle")->text(), "Dock Settings");
         EXPECT_TRUE(find<QTabWidget>("settingsTabs")->isVisible());

@@ -225,6 +225,7 @@ TEST_F(SystemDockTest, DesktopWithoutTheDockFailsBothCommandsAndWritesNothing) {
                                   QStringLiteral("org.ovelin.test.other-dock")}) {
         SCOPED_TRACE(schema.toStdString());
         DesktopSystemDock missing = dock(schema);
+        EXPECT_FALSE(missing.isSupported());
         EXPECT_EQ(missing.suppress(), "This desktop's dock is not supported.");
         EXPECT_EQ(missing.restore(), "This desktop's dock is not supported.");
     }
@@ -257,6 +258,7 @@ protected:
 
 TEST_F(TrayCommandsTest, HideAndRestoreFromTheMenu) {
     DesktopSystemDock systemDock = dock();
+    EXPECT_TRUE(systemDock.isSupported());
     StatusMenu menu(controller, systemDock, {});
     set({{"autohide", "false"}});
 
@@ -277,9 +279,16 @@ TEST_F(TrayCommandsTest, HideAndRestoreFromTheMenu) {
     EXPECT_EQ(userValues(), QStringList({"-", "false", "-", "-", "-"}));
 }
 
+// The menu leaves the commands out; one run anyway (the dock went away meanwhile) says why.
 TEST_F(TrayCommandsTest, DesktopWithoutTheDockShowsWhy) {
     DesktopSystemDock systemDock = dock(QStringLiteral("org.example.no-such-dock"));
     StatusMenu menu(controller, systemDock, {});
+    Q_EMIT menu.menu().aboutToShow();
+    for (QAction* action : menu.menu().actions()) {
+        if (action->text().contains(QLatin1String("System Dock"))) {
+            EXPECT_FALSE(action->isVisible()) << action->text().toStdString();
+        }
+    }
     const auto alert = alertFrom(menu, "Hide System Dock");
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->first, "Could not hide the system dock");

@@ -33,6 +33,8 @@ public:
     virtual bool isRegistered() const = 0;
     // Nothing on success (also when nothing was registered), else a short description.
     virtual std::optional<QString> unregisterLaunchAtLogin() = 0;
+    // The program the entry starts (absolute path).
+    virtual QString program() const = 0;
 };
 
 // Kernel counters for the activity meters.

@@ -75,6 +75,8 @@ public:
     virtual bool hasApplicationFor(SystemLocation location) const = 0;
     // The desktop's own dock/panel settings; false when there is none.
     virtual bool openSystemDockSettings() = 0;
+    // Whether the desktop has such settings to open.
+    virtual bool hasSystemDockSettings() const = 0;
     // Whether the desktop asks for reduced motion.
     virtual bool reduceMotion() const = 0;
 

@@ -376,6 +376,14 @@ bool LinuxWorkspace::openSystemDockSettings() {
     return false;
 }
 
+bool LinuxWorkspace::hasSystemDockSettings() const {
+    for (const char* id : dockSettingsPanels) {
+        if (GPtr<GDesktopAppInfo>(g_desktop_app_info_new(id)))
+            return true;
+    }
+    return false;
+}
+
 QString LinuxWorkspace::applicationName(const QString& path) const {
     const QString entry = d->normalize(path);
     d->remember(entry);

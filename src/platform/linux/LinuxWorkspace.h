@@ -32,6 +32,7 @@ public:
     bool hasApplicationFor(SystemLocation location) const override;
     // GNOME Settings on the Ubuntu Dock panel, else on the Multitasking panel.
     bool openSystemDockSettings() override;
+    bool hasSystemDockSettings() const override;
     QString applicationName(const QString& path) const override;
     QIcon applicationIcon(const QString& path) const override;
     bool reduceMotion() const override;

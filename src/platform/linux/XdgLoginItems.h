@@ -25,6 +25,7 @@ public:
     std::optional<QString> registerLaunchAtLogin() override;
     bool isRegistered() const override;
     std::optional<QString> unregisterLaunchAtLogin() override;
+    QString program() const override { return executable_; }
 
     QString entryPath() const;
     // The argument quoted for an Exec line: double quotes, with ", `, $ and \ escaped and
