@@ -142,7 +142,9 @@ TEST_F(HiDpiX11, AnAutoHiddenBarComesBackAtTheEdgeAndGoesAway) {
         x.warp(rest.center().x() + 100 * round, rootHeight / 2);
         x.fakeRelativeMotion(0, rootHeight);
         WAIT_UNTIL(bar->wantsVisible());
-        WAIT_UNTIL(x.isViewable(w) && near(x.geometry(w), rest) && bar->animation() == nullptr);
+        // The resting frame is asked again: widget texts settle while the start finishes.
+        WAIT_UNTIL(x.isViewable(w) && near(x.geometry(w), native(bar->restingFrame())) &&
+                   bar->animation() == nullptr);
         WAIT_UNTIL(takesPointerEverywhere(w));
         EXPECT_TRUE(x.inputOnlyOverlays().isEmpty());
 
