@@ -1,3 +1,4 @@
+#include "ProgramHome.h"
 #include "app/CompositionRoot.h"
 #include "app/DockRuntime.h"
 #include "app/StatusMenu.h"
@@ -50,9 +51,8 @@ public Q_SLOTS:
 // The desktop a new user most likely has: one 1920x1080 screen, a 30-pixel bottom panel with a
 // tray (tint2), openbox and a compositor. The whole program runs in this process; what is
 // checked is what the X server has.
-class DesktopX11 : public ::testing::Test {
+class DesktopX11 : public ::testing::Test, protected testing::ProgramHome {
 protected:
-    QTemporaryDir home;
     X11Probe x;
     QProcess panel;
 
@@ -82,30 +82,6 @@ protected:
                 return s[3];
         }
         return 0;
-    }
-
-    void seed(bool setupComplete, bool autoHide) {
-        DockPreferences p;
-        p.setupComplete = setupComplete;
-        p.autoHide = autoHide;
-        p.launchAtLogin = false;
-        QDir().mkpath(home.filePath("config/ovelin"));
-        QFile f(home.filePath("config/ovelin/ovelin.preferences.v1.json"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(*PreferencesJson::encode(p));
-    }
-
-    QString writeApplication(const QString& name) {
-        const QString path = home.filePath(name + QStringLiteral(".desktop"));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nExec=true\n");
-        return path;
-    }
-
-    static DockPanel* onlyBar(CompositionRoot& root) {
-        const QList<DockPanel*> panels = root.runtime().controller().panels();
-        return panels.size() == 1 ? panels.first() : nullptr;
     }
 
     // The input shape equals the window's rectangle: every pixel of the bar takes the pointer.

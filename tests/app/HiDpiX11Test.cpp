@@ -1,3 +1,4 @@
+#include "ProgramHome.h"
 #include "app/CompositionRoot.h"
 #include "app/DockRuntime.h"
 #include "bar/ApplicationTile.h"
@@ -50,9 +51,8 @@ int firstEdgeRow(qreal scale) {
     return 0;
 }
 
-class HiDpiX11 : public ::testing::Test {
+class HiDpiX11 : public ::testing::Test, protected testing::ProgramHome {
 protected:
-    QTemporaryDir home;
     X11Probe x;
     qreal scale = 1;
 
@@ -67,29 +67,7 @@ protected:
                   QSize(rootWidth, rootHeight));
     }
 
-    void seed(bool autoHide) {
-        DockPreferences p;
-        p.setupComplete = true;
-        p.autoHide = autoHide;
-        p.launchAtLogin = false;
-        QDir().mkpath(home.filePath("config/ovelin"));
-        QFile f(home.filePath("config/ovelin/ovelin.preferences.v1.json"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(*PreferencesJson::encode(p));
-    }
-
-    QString writeApplication(const QString& name) {
-        const QString path = home.filePath(name + QStringLiteral(".desktop"));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nExec=true\n");
-        return path;
-    }
-
-    static DockPanel* onlyBar(CompositionRoot& root) {
-        const QList<DockPanel*> panels = root.runtime().controller().panels();
-        return panels.size() == 1 ? panels.first() : nullptr;
-    }
+    void seed(bool autoHide) { ProgramHome::seed(true, autoHide); }
 
     // Where the bar's window goes for this logical frame: position and size each rounded to
     // whole logical pixels, then scaled and rounded by Qt.
