@@ -43,6 +43,7 @@ public:
     bool openSystemDockSettings() override { return false; }
     bool hasSystemDockSettings() const override { return false; }
     QString applicationName(const QString& path) const override { return path; }
+    bool isInstalled(const QString&) const override { return true; }
     QIcon applicationIcon(const QString&) const override { return {}; }
     bool reduceMotion() const override { return false; }
     QList<AppWindow> windows(const QString&) const override { return {}; }

@@ -39,6 +39,8 @@
 #include <QNetworkAccessManager>
 #include <QProcessEnvironment>
 #include <QToolTip>
+#include <algorithm>
+#include <limits>
 
 namespace ovelin {
 
@@ -119,6 +121,15 @@ CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
         }
         QToolTip::showText(QCursor::pos(), summary, nullptr, {}, openFailureTipMs);
     });
+    // A change that could not be saved is told where it was made: the settings window shows
+    // it when the change came from there, else the bar nearest the pointer does.
+    connect(&d->model, &DockAppModel::saveFailed, this, [this](const QString& message) {
+        const QWidget* window = d->settings.window();
+        if (window && window->isVisible() && window->isActiveWindow())
+            return;
+        if (DockBarView* bar = barNearPointer())
+            bar->showNotice(message);
+    });
     // The settings window and dialogs show Ovelin's icon in task lists: the tray's, drawn once.
     QApplication::setWindowIcon(d->statusMenu.trayIcon().icon());
     // Ovelin lives in the tray: closing the settings window never ends it.
@@ -128,6 +139,25 @@ CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
 }
 
 CompositionRoot::~CompositionRoot() = default;
+
+DockBarView* CompositionRoot::barNearPointer() const {
+    const QPointF pointer = d->pointer.position();
+    DockBarView* nearest = nullptr;
+    double best = std::numeric_limits<double>::max();
+    for (DockPanel* panel : d->runtime.controller().panels()) {
+        auto* bar = qobject_cast<DockBarView*>(panel->content());
+        if (!bar)
+            continue;
+        const QRectF frame = panel->restingFrame();
+        const double dx = std::max({frame.left() - pointer.x(), 0.0, pointer.x() - frame.right()});
+        const double dy = std::max({frame.top() - pointer.y(), 0.0, pointer.y() - frame.bottom()});
+        if (const double distance = dx * dx + dy * dy; distance < best) {
+            best = distance;
+            nearest = bar;
+        }
+    }
+    return nearest;
+}
 
 DockAppModel& CompositionRoot::model() {
     return d->model;

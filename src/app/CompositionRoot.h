@@ -7,6 +7,7 @@
 namespace ovelin {
 
 class DockAppModel;
+class DockBarView;
 class DockRuntime;
 class ShellCommands;
 class StatusMenu;
@@ -34,6 +35,9 @@ public:
     ShellCommands& commands();
     // The settings window; null until it was first shown.
     QWidget* settingsWindow() const;
+
+    // The bar whose resting frame is nearest the pointer; none without bars.
+    DockBarView* barNearPointer() const;
 
 private:
     struct Parts;

@@ -5,14 +5,35 @@
 #include "platform/linux/FilePreferencesStore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
+#include <QTemporaryFile>
 #include <cstdio>
 
 namespace ovelin {
 
+namespace {
+
+bool canMakeFileBeside(const QString& path) {
+    QFileInfo folder(QFileInfo(path).absolutePath());
+    while (!folder.exists()) {
+        const QFileInfo up(folder.absolutePath());
+        if (up.absoluteFilePath() == folder.absoluteFilePath())
+            return false;
+        folder = up;
+    }
+    if (!folder.isDir())
+        return false; // a file where the folder should be
+    QTemporaryFile probe(folder.absoluteFilePath() + QStringLiteral("/.ovelin-doctor-XXXXXX"));
+    return probe.open();
+}
+
+} // namespace
+
 SettingsFileCheck SettingsFileCheck::read(const QString& path) {
     SettingsFileCheck check;
     check.path = path;
+    check.folderWritable = canMakeFileBeside(path);
     QFile file(path);
     if (!file.exists())
         return check;
@@ -213,6 +234,14 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
                         .arg(settings.problems.join(QStringLiteral("; "))));
         break;
     }
+
+    const QString folder = QFileInfo(settings.path).absolutePath();
+    out.add(settings.folderWritable ? Mark::ok : Mark::fail, QStringLiteral("Settings folder"),
+            settings.folderWritable
+                ? folder + QStringLiteral(" can be written")
+                : folder + QStringLiteral(" cannot be written; changes made in Ovelin are lost "
+                                          "when it quits; check the folder's owner, "
+                                          "permissions and free space"));
 
     DoctorReport report;
     report.healthy = out.failures == 0;

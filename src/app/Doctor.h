@@ -19,6 +19,9 @@ struct SettingsFileCheck {
     QString error;
     // Values of a valid file that could not be used (they take their defaults).
     QStringList problems;
+    // Whether a file can be made in the file's folder (before the folder exists, in the nearest
+    // one above it), tried by making one: modes alone do not tell (read-only mounts, root).
+    bool folderWritable = true;
 
     static SettingsFileCheck read(const QString& path);
 };

@@ -21,8 +21,10 @@ constexpr int kLongPressMs = 500;
 
 DockApplicationTile::DockApplicationTile(DockAppModel& model, const QString& displayID,
                                          const QString& path, QWidget* parent)
-    : QAbstractButton(parent), model_(model), displayID_(displayID), path_(path) {
-    setUp(model_.directory().applicationName(path_));
+    : QAbstractButton(parent), model_(model), displayID_(displayID), path_(path),
+      installed_(model_.isApplicationInstalled(path_)) {
+    setUp(installed_ ? model_.applicationName(path_)
+                     : QStringLiteral("%1 (not installed)").arg(model_.applicationName(path_)));
 }
 
 DockApplicationTile::DockApplicationTile(DockAppModel& model, const QString& displayID,
@@ -50,10 +52,20 @@ void DockApplicationTile::setUp(const QString& name) {
     scale.snap(1);
     emphasis.snap(0);
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (isGroup())
+        if (isGroup()) {
             model_.activateGroup(groupKey_);
-        else
-            model_.launchOrActivate(path_);
+            return;
+        }
+        // An application that is gone says so in its menu, which offers to remove it.
+        if (!model_.isApplicationInstalled(path_) && windows().isEmpty()) {
+            if (installed_) {
+                installed_ = false;
+                parentWidget()->update();
+            }
+            openMenu(mapToGlobal(QPoint(width() / 2, 0)));
+            return;
+        }
+        model_.launchOrActivate(path_);
     });
     longPress_ = new QTimer(this);
     longPress_->setSingleShot(true);

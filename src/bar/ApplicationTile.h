@@ -29,6 +29,9 @@ public:
     QString path() const { return path_; }
     QString groupKey() const { return groupKey_; }
     bool isGroup() const { return !groupKey_.isEmpty(); }
+    // False for a pinned application whose entry is gone (as found when the tile was made or
+    // last clicked); the bar draws it faded.
+    bool isInstalled() const { return installed_; }
     void setGroupName(const QString& name);
     // Fills and opens the tile's menu at a global position (right click, long press).
     void openMenu(const QPoint& globalPos);
@@ -76,6 +79,7 @@ private:
     QHash<int, QRegion> outlines_;
     int artworkSize_ = 256;
     bool artworkTried_ = false;
+    bool installed_ = true;
 };
 
 } // namespace ovelin

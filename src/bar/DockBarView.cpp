@@ -1,5 +1,6 @@
 #include "bar/DockBarView.h"
 
+#include "bar/BarNotice.h"
 #include "bar/Buttons.h"
 #include "bar/ScrollCue.h"
 #include "bar/Symbols.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -27,7 +29,6 @@
 #include <QRadialGradient>
 #include <QRegion>
 #include <QTimer>
-#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -625,10 +626,20 @@ bool DockBarView::isPinnableDrag(const QMimeData* data) {
 }
 
 void DockBarView::refuseDrop(QPointF pos) {
-    // The drag's source shows the refusal; the reason goes beside the bar, where the user
-    // looks. Tooltips are the bar's transient texts (the name of a hovered tile).
-    const QPoint at = mapToGlobal(QPoint(int(pos.x()), layout_.vertical ? int(pos.y()) : 0));
-    QToolTip::showText(at, QStringLiteral("Only applications can be added to the Dock."), this);
+    // The drag's source shows the refusal; the reason goes beside the bar, where the user looks.
+    showNotice(QStringLiteral("Only applications can be added to the Dock."), pos);
+}
+
+void DockBarView::showNotice(const QString& text, std::optional<QPointF> at) {
+    if (!at) {
+        const QPointF pointer = mapFromGlobal(QCursor::pos());
+        at = rect().contains(pointer.toPoint()) ? pointer : QPointF(rect().center());
+    }
+    if (!notice_)
+        notice_ = new BarNotice(this);
+    const QPoint global = mapToGlobal(at->toPoint());
+    notice_->showBeside(text, QRect(mapToGlobal(QPoint(0, 0)), size()), config_.position,
+                        layout_.vertical ? global.y() : global.x());
 }
 
 std::optional<int> DockBarView::gapAt(QPointF pos) const {
@@ -841,8 +852,12 @@ void DockBarView::paintApplication(QPainter& p, int slot, const QRectF& frame,
         p.setOpacity(1);
     }
     const QPixmap& art = tile->artworkAt(device.width());
-    if (!art.isNull())
+    if (!art.isNull()) {
+        // An uninstalled application stays where the user put it, faded.
+        p.setOpacity(tile->isInstalled() ? 1.0 : uninstalledOpacity);
         p.drawPixmap(square, art, QRectF(art.rect()));
+        p.setOpacity(1);
+    }
     if (!badge.text.isEmpty() || badge.progress)
         paintTileBadge(p, square, badge);
 }

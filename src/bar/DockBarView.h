@@ -25,6 +25,8 @@ class QMimeData;
 
 namespace ovelin {
 
+class BarNotice;
+
 class DockAppModel;
 class LauncherBadges;
 class ScrollCue;
@@ -81,6 +83,14 @@ public:
     void setBadges(const LauncherBadges* badges);
 
     QSize sizeHint() const override;
+    // How opaque the icon of an application that is no longer installed is drawn.
+    static constexpr double uninstalledOpacity = 0.4;
+
+    // A short message beside the bar, centred on the pointer when it is over the bar (else on
+    // the bar's middle), or on `at` (widget coordinates along the bar).
+    void showNotice(const QString& text, std::optional<QPointF> at = std::nullopt);
+    // The message showing or last shown; none before the first.
+    BarNotice* notice() const { return notice_; }
 
     // What the bar draws, in widget coordinates: its plate, or for a floating theme the grounds
     // of its items and its icons as they are drawn now. Outside it the bar is clear.
@@ -170,6 +180,7 @@ private:
     bool plateValid_ = false;
     QHash<int, QPixmap> emphasisPlates_;
     const LauncherBadges* badges_ = nullptr;
+    BarNotice* notice_ = nullptr;
     // The still part of the outline (plate, or the grounds of a floating bar's items), made
     // again after a layout pass or a change of running applications.
     QRegion stillOutline_;

@@ -38,19 +38,8 @@ void addWindows(QMenu& menu, DockAppModel& model, const QList<AppWindow>& window
         menu.addSeparator();
 }
 
-} // namespace
-
-void fillGroup(QMenu& menu, DockAppModel& model, const QString& key) {
-    addWindows(menu, model, model.groupWindows(key));
-    menu.addAction(QStringLiteral("Quit"), &model,
-                   later(model, [&model, key] { model.quitGroup(key); }));
-}
-
-void fillApplication(QMenu& menu, DockAppModel& model, const QString& displayID,
-                     const QString& path) {
-    const QList<AppWindow> windows = model.applicationWindows(path);
-    addWindows(menu, model, windows);
-
+// "New Window" and the entry's other actions, then a separator.
+void addLaunchActions(QMenu& menu, DockAppModel& model, const QString& path) {
     menu.addAction(QStringLiteral("New Window"), &model,
                    later(model, [&model, path] { model.openNewWindow(path); }));
     bool actionsAdded = false;
@@ -65,6 +54,31 @@ void fillApplication(QMenu& menu, DockAppModel& model, const QString& displayID,
                        later(model, [&model, path, id] { model.runApplicationAction(path, id); }));
     }
     menu.addSeparator();
+}
+
+} // namespace
+
+void fillGroup(QMenu& menu, DockAppModel& model, const QString& key) {
+    addWindows(menu, model, model.groupWindows(key));
+    menu.addAction(QStringLiteral("Quit"), &model,
+                   later(model, [&model, key] { model.quitGroup(key); }));
+}
+
+void fillApplication(QMenu& menu, DockAppModel& model, const QString& displayID,
+                     const QString& path) {
+    const QList<AppWindow> windows = model.applicationWindows(path);
+    const bool installed = model.isApplicationInstalled(path);
+    if (!installed) {
+        // Nothing can start it any more: the menu says so and offers to take it off.
+        menu
+            .addAction(menuText(
+                QStringLiteral("%1 is no longer installed").arg(model.applicationName(path))))
+            ->setEnabled(false);
+        menu.addSeparator();
+    }
+    addWindows(menu, model, windows);
+    if (installed)
+        addLaunchActions(menu, model, path);
 
     const bool pinned = model.preferencesFor(displayID).appPaths.contains(path);
     menu.addAction(pinned ? QStringLiteral("Remove from Dock") : QStringLiteral("Keep in Dock"),

@@ -15,7 +15,8 @@ namespace TileMenu {
 
 // An application tile on the bar of displayID: its windows (choose to activate), "New Window",
 // the entry's other actions, "Keep in Dock" or "Remove from Dock", and "Quit" while it has
-// windows.
+// windows. An application that is no longer installed gets a line saying so, its windows,
+// "Remove from Dock" and "Quit" only.
 void fillApplication(QMenu& menu, DockAppModel& model, const QString& displayID,
                      const QString& path);
 

@@ -75,6 +75,10 @@ struct DockPreferences {
     // When each display was last connected. Stored inside its record, where older versions
     // ignore it; a display without a time counts as seen longest ago.
     QMap<QString, Instant> displaysSeen;
+    // The last Name each pinned application's entry had, by entry path: a pin whose
+    // application was uninstalled is still named as the user knew it. Older versions keep it
+    // as an unknown key.
+    QMap<QString, QString> applicationNames;
     // Older timer fields, read only to migrate them.
     std::optional<Instant> activeTimerEndsAt;
     std::optional<double> activeTimerDuration;

@@ -19,7 +19,7 @@ constexpr QLatin1String kLastSeen("lastSeen");
 constexpr const char* kDocumentKeys[] = {
     "setupComplete",    "autoHide",          "launchAtLogin",       "manualWeatherCity",
     "displays",         "activeTimerEndsAt", "activeTimerDuration", "timerIsRunning",
-    "pomodoroSettings", "pomodoroSession"};
+    "pomodoroSettings", "pomodoroSession",   "applicationNames"};
 constexpr const char* kDisplayKeys[] = {
     "position",      "widgets",           "appPaths", "theme",   "tintHex",
     "backgroundHex", "backgroundOpacity", "iconSize", "barSize", "lastSeen"};
@@ -421,6 +421,19 @@ Reading read(const QByteArray& json) {
             in.note({}, QStringLiteral("pomodoroSession %1 is not valid; the timer starts over")
                             .arg(describe(v)));
     }
+    if (Reader::present(o, "applicationNames")) {
+        const QJsonValue v = o.value(QLatin1String("applicationNames"));
+        if (v.isObject()) {
+            const QJsonObject names = v.toObject();
+            for (auto it = names.constBegin(); it != names.constEnd(); ++it) {
+                if (it->isString() && !it->toString().isEmpty())
+                    p.applicationNames.insert(it.key(), it->toString());
+            }
+        } else {
+            in.note({}, QStringLiteral("applicationNames %1 is not valid; they are left out")
+                            .arg(describe(v)));
+        }
+    }
     r.preferences = std::move(p);
     r.problems = std::move(in.problems);
     r.losesValues = in.losesValues;
@@ -445,6 +458,12 @@ std::optional<QByteArray> encode(const DockPreferences& p, EncodeFailure* failur
     o.insert(QStringLiteral("autoHide"), p.autoHide);
     o.insert(QStringLiteral("launchAtLogin"), p.launchAtLogin);
     o.insert(QStringLiteral("manualWeatherCity"), p.manualWeatherCity);
+    if (!p.applicationNames.isEmpty()) {
+        QJsonObject names;
+        for (auto it = p.applicationNames.constBegin(); it != p.applicationNames.constEnd(); ++it)
+            names.insert(it.key(), it.value());
+        o.insert(QStringLiteral("applicationNames"), names);
+    }
     QJsonObject displays;
     for (auto it = p.displays.constBegin(); it != p.displays.constEnd(); ++it) {
         auto display = encodeDisplay(it.value());

@@ -13,6 +13,7 @@
 #include "services/WidgetRefreshSchedule.h"
 
 #include <QMetaObject>
+#include <algorithm>
 #include <utility>
 
 namespace ovelin {
@@ -44,6 +45,7 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
     connect(document_, &PreferencesDocument::changed, this, &DockAppModel::preferencesChanged);
     connect(document_, &PreferencesDocument::saveErrorChanged, this,
             &DockAppModel::saveErrorChanged);
+    connect(document_, &PreferencesDocument::saveFailed, this, &DockAppModel::saveFailed);
     connect(document_, &PreferencesDocument::noticeChanged, this,
             &DockAppModel::preferencesNoticeChanged);
     connect(document_, &PreferencesDocument::refusedChangeChanged, this,
@@ -142,6 +144,17 @@ void DockAppModel::completeSetup(bool openAtLogin) {
     ensureDisplayConfigurations();
     setLaunchAtLogin(openAtLogin);
     fetchMusicPlayback();
+}
+
+void DockAppModel::followSelectedDisplay() {
+    const QList<ScreenInfo> screens = services_.screens->screens();
+    if (screens.isEmpty() || std::any_of(screens.begin(), screens.end(), [this](const auto& s) {
+            return s.id == selectedDisplayID_;
+        }))
+        return;
+    // The display being edited was unplugged: edits go to the main display from now on.
+    const std::optional<ScreenInfo> main = services_.screens->mainScreen();
+    setSelectedDisplayID(main ? main->id : screens.first().id);
 }
 
 void DockAppModel::setSelectedDisplayID(const QString& id) {
@@ -297,7 +310,49 @@ void DockAppModel::moveWidget(DockWidget widget, int offset) {
 }
 
 void DockAppModel::launchOrActivate(const QString& path) {
+    if (!isApplicationInstalled(path) && applicationWindows(path).isEmpty()) {
+        reportOpenFailure(QStringLiteral("%1 is no longer installed. To take it off the Dock, "
+                                         "choose \"Remove from Dock\" in its menu.")
+                              .arg(applicationName(path)));
+        return;
+    }
     applications_->launchOrActivate(path);
+}
+
+QString DockAppModel::applicationName(const QString& path) const {
+    const QString entry = Applications::standardized(path);
+    if (!isApplicationInstalled(entry)) {
+        if (const auto known = document_->preferences().applicationNames.constFind(entry);
+            known != document_->preferences().applicationNames.constEnd())
+            return *known;
+    }
+    return services_.workspace->applicationName(entry);
+}
+
+bool DockAppModel::isApplicationInstalled(const QString& path) const {
+    return services_.workspace->isInstalled(Applications::standardized(path));
+}
+
+void DockAppModel::rememberApplicationNames() {
+    const DockPreferences& document = document_->preferences();
+    QMap<QString, QString> names;
+    for (const DockDisplayPreferences& display : document.displays) {
+        for (const QString& path : display.appPaths) {
+            if (names.contains(path))
+                continue;
+            if (isApplicationInstalled(path))
+                names.insert(path, services_.workspace->applicationName(path));
+            else if (const auto known = document.applicationNames.constFind(path);
+                     known != document.applicationNames.constEnd())
+                names.insert(path, *known);
+        }
+    }
+    if (names == document.applicationNames)
+        return;
+    document_->values().applicationNames = std::move(names);
+    // Not worth replacing a file that could not be read: the user's first change does.
+    if (!document_->keepsUnreadableFile())
+        document_->save();
 }
 
 void DockAppModel::openSystemLocation(const QString& name) {
@@ -353,6 +408,8 @@ void DockAppModel::startRefreshTimer() {
     // or stops the timers.
     connect(this, &DockAppModel::preferencesChanged, this, &DockAppModel::updateRefreshTimers);
     connect(services_.screens, &Screens::changed, this, &DockAppModel::updateRefreshTimers);
+    connect(services_.screens, &Screens::changed, this, &DockAppModel::followSelectedDisplay);
+    rememberApplicationNames();
     applications_->refresh();
     updateRefreshTimers();
     QMetaObject::invokeMethod(this, &DockAppModel::fetchMusicPlayback, Qt::QueuedConnection);
@@ -671,6 +728,7 @@ void DockAppModel::setPinned(const QString& displayID, const QString& path, bool
         const QString entry = Applications::standardized(path);
         updateDisplay(displayID,
                       [&entry](DockDisplayPreferences& d) { d.appPaths.removeAll(entry); });
+        rememberApplicationNames();
         return;
     }
     pinApplicationAt(displayID, path, -1);
@@ -688,6 +746,7 @@ void DockAppModel::pinApplicationAt(const QString& displayID, const QString& pat
     updateDisplay(displayID, [&entry, index](DockDisplayPreferences& d) {
         Applications::placeAt(d.appPaths, entry, index);
     });
+    rememberApplicationNames();
     setLaunchItemError(std::nullopt);
 }
 

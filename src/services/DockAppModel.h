@@ -65,6 +65,7 @@ public:
 
     // Observable values.
     const DockPreferences& preferences() const;
+    // The display the settings edit; follows to the main display when it is unplugged.
     QString selectedDisplayID() const { return selectedDisplayID_; }
     std::optional<QString> nextEventTitle() const { return nextEventTitle_; }
     std::optional<QString> nextReminderTitle() const { return nextReminderTitle_; }
@@ -110,6 +111,10 @@ public:
     // What views may read of the platform: names and icons of applications, the displays, the
     // time, and whether the desktop asks for reduced motion (a cached flag, cheap to read).
     const ApplicationDirectory& directory() const { return *services_.workspace; }
+    // A pinned application's name: its entry's Name, or the last one it had once it is
+    // uninstalled (else its file's name).
+    QString applicationName(const QString& path) const;
+    bool isApplicationInstalled(const QString& path) const;
     const Screens& screens() const { return *services_.screens; }
     const Clock& clock() const { return *services_.clock; }
     bool reduceMotion() const { return services_.workspace->reduceMotion(); }
@@ -243,6 +248,8 @@ Q_SIGNALS:
     // Opening an application or a location from the bar failed; message says what.
     void openFailed(const QString& message);
     void saveErrorChanged();
+    // A change could not be written (each time); saveError() holds the same text.
+    void saveFailed(const QString& message);
     void preferencesNoticeChanged();
     void refusedChangeChanged();
     void timerRemainingChanged();
@@ -250,6 +257,9 @@ Q_SIGNALS:
     void pomodoroToastRequested(PomodoroSession::Phase finished);
 
 private:
+    void followSelectedDisplay();
+    // Keeps the names of installed pinned applications, and only of pinned ones.
+    void rememberApplicationNames();
     void setLaunchItemError(std::optional<QString> error, bool loginItem = false);
     // True, with the reason in launchItemError, when the display's pins are full and path is not
     // among them.

@@ -174,10 +174,12 @@ void PreferencesDocument::write() {
         if (unreadable_ || !problems_.isEmpty())
             Q_EMIT noticeChanged();
     }
-    if (error != saveError_) {
-        saveError_ = std::move(error);
+    const bool changed = error != saveError_;
+    saveError_ = std::move(error);
+    if (changed)
         Q_EMIT saveErrorChanged();
-    }
+    if (saveError_)
+        Q_EMIT saveFailed(*saveError_);
 }
 
 DockDisplayPreferences PreferencesDocument::display(const QString& displayID) const {

@@ -78,6 +78,8 @@ public:
 Q_SIGNALS:
     void changed();
     void saveErrorChanged();
+    // Every write that failed, repeated ones too: the user is told where the change was made.
+    void saveFailed(const QString& message);
     void noticeChanged();
     void refusedChangeChanged();
 

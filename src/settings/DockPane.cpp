@@ -183,7 +183,10 @@ void DockPane::rebuildPinned(const QStringList& paths) {
         icon->setPixmap(model_.directory().applicationIcon(path).pixmap(22, 22));
         icon->setFixedSize(22, 22);
         h->addWidget(icon);
-        const QString appName = model_.directory().applicationName(path);
+        const QString appName =
+            model_.isApplicationInstalled(path)
+                ? model_.applicationName(path)
+                : QStringLiteral("%1 (not installed)").arg(model_.applicationName(path));
         auto* name = new QLabel(appName);
         name->setObjectName(QStringLiteral("pinnedName"));
         h->addWidget(name);

@@ -2,6 +2,8 @@
 #include "app/CompositionRoot.h"
 #include "app/DockRuntime.h"
 #include "app/StatusMenu.h"
+#include "bar/ApplicationTile.h"
+#include "bar/BarNotice.h"
 #include "bar/Buttons.h"
 #include "bar/DockBarView.h"
 #include "model/PreferencesJson.h"
@@ -284,13 +286,90 @@ TEST_F(DesktopX11, AFailedOpenIsToldByTheNotificationServerOrNearThePointer) {
 
     const QString missing = home.filePath(QStringLiteral("Gone.desktop"));
     root.model().launchOrActivate(missing);
-    WAIT_UNTIL(server.summaries == QStringList{QStringLiteral("Could not open Gone.")});
+    const QString told = QStringLiteral("Gone is no longer installed. To take it off the Dock, "
+                                        "choose \"Remove from Dock\" in its menu.");
+    WAIT_UNTIL(server.summaries == QStringList{told});
 
     // Without a server the message shows at the pointer.
     bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
     bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
     root.model().launchOrActivate(missing);
-    WAIT_UNTIL(QToolTip::isVisible() && QToolTip::text() == QStringLiteral("Could not open Gone."));
+    WAIT_UNTIL(QToolTip::isVisible() && QToolTip::text() == told);
+}
+
+// A change made on the bar that cannot be written is told beside that bar, above its plate,
+// where the user is looking; the settings window is not needed to learn of it.
+TEST_F(DesktopX11, AChangeThatCannotBeSavedIsToldBesideTheBar) {
+    seed(true, false);
+    CompositionRoot root;
+    root.launch();
+    DockPanel* panel = nullptr;
+    WAIT_UNTIL((panel = onlyBar(root)) && x.isViewable(xcb_window_t(panel->winId())));
+    auto* bar = qobject_cast<DockBarView*>(panel->content());
+    ASSERT_TRUE(bar);
+    const QRect plate = x.geometry(xcb_window_t(panel->winId()));
+    x.movePointer(plate.center().x() + 200, plate.center().y());
+
+    // A file where the settings folder was: nothing can be written there, not even by root.
+    const QString folder = home.filePath(QStringLiteral("config/ovelin"));
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    root.model().setPinned(bar->screenID(), writeApplication(QStringLiteral("Clock")), true);
+
+    // The platform window's id: Qt may replace a tooltip's native window as it shows it.
+    const auto noticeWindow = [&] { return xcb_window_t(bar->notice()->windowHandle()->winId()); };
+    WAIT_UNTIL(bar->notice() && bar->notice()->isVisible() && x.isViewable(noticeWindow()));
+    EXPECT_TRUE(bar->notice()->text().startsWith(QStringLiteral("Settings could not be saved")));
+    const QRect shown = x.geometry(noticeWindow());
+    EXPECT_LT(shown.bottom(), plate.top()) << "over the bar";
+    EXPECT_LE(std::abs(shown.center().x() - (plate.center().x() + 200)), 2) << "not at the pointer";
+}
+
+// Pinned applications that were uninstalled (the entry deleted, or its TryExec program gone)
+// stay where they were, faded and named as they were when last seen.
+TEST_F(DesktopX11, UninstalledPinsAreFadedAndKeepTheirNames) {
+    seed(true, false);
+    const QString clock = home.filePath(QStringLiteral("myclock.desktop"));
+    const QString tool = home.filePath(QStringLiteral("mytool.desktop"));
+    for (const auto& [path, entry] :
+         {std::pair{clock, QByteArray("Name=My Clock\nExec=true\n")},
+          std::pair{tool, QByteArray("Name=My Tool\nExec=true\nTryExec=true\n")}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Desktop Entry]\nType=Application\n" + entry);
+    }
+    QString display;
+    {
+        CompositionRoot root;
+        root.launch();
+        DockPanel* panel = nullptr;
+        WAIT_UNTIL((panel = onlyBar(root)));
+        display = qobject_cast<DockBarView*>(panel->content())->screenID();
+        root.model().setPinned(display, clock, true);
+        root.model().setPinned(display, tool, true);
+        root.model().flushSave();
+    }
+    ASSERT_TRUE(QFile::remove(clock));
+    QFile f(tool);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Desktop Entry]\nType=Application\nName=My Tool\nExec=true\n"
+            "TryExec=/nonexistent/ovelin-test-program\n");
+    f.close();
+
+    CompositionRoot root;
+    root.launch();
+    DockPanel* panel = nullptr;
+    WAIT_UNTIL((panel = onlyBar(root)));
+    auto* bar = qobject_cast<DockBarView*>(panel->content());
+    WAIT_UNTIL(bar->applicationPaths().size() >= 2);
+    QStringList names;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(bar->applicationTile(i)->isInstalled());
+        names << bar->applicationTile(i)->toolTip();
+    }
+    EXPECT_EQ(names, (QStringList{"My Clock (not installed)", "My Tool (not installed)"}));
 }
 
 TEST_F(DesktopX11, ALeftClickOnTheTrayIconOpensTheSettings) {

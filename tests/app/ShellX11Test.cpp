@@ -7,6 +7,7 @@
 #include "x11support/X11Probe.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -106,7 +107,8 @@ TEST_F(ShellX11, BrokenSettingsFileIsToldInTheSettingsWindowAndLeftAlone) {
     EXPECT_EQ(f.readAll(), broken);
 }
 
-TEST_F(ShellX11, BarsFollowMonitorsComingAndGoing) {
+// The bars, and the settings window that was editing the display that went away.
+TEST_F(ShellX11, BarsAndTheSettingsWindowFollowMonitorsComingAndGoing) {
     seed(true);
     CompositionRoot root;
     root.launch();
@@ -119,9 +121,22 @@ TEST_F(ShellX11, BarsFollowMonitorsComingAndGoing) {
     const auto right = xcb_window_t(controller.panel("OVL-R")->winId());
     WAIT_UNTIL(x.isViewable(right) && x.geometry(right).x() >= 960);
 
+    action(root, "Settings…")->trigger();
+    ASSERT_NE(root.settingsWindow(), nullptr);
+    auto* picker = root.settingsWindow()->findChild<QComboBox*>("displayPicker");
+    ASSERT_TRUE(picker);
+    root.model().setSelectedDisplayID("OVL-R");
+    WAIT_UNTIL(picker->currentData().toString() == "OVL-R");
+
     ASSERT_TRUE(X11Probe::xrandr({"--delmonitor", "OVL-R"}));
     WAIT_UNTIL(controller.displayIDs() == QStringList{"OVL-L"});
     WAIT_UNTIL(!x.isViewable(right));
+    // The pane follows to the display that is left, and edits go there.
+    WAIT_UNTIL(picker->currentData().toString() == "OVL-L");
+    EXPECT_EQ(root.model().selectedDisplayID(), "OVL-L");
+    root.model().setPosition(DockPosition::left);
+    EXPECT_EQ(root.model().preferencesFor("OVL-L").position, DockPosition::left);
+    EXPECT_EQ(root.model().preferencesFor("OVL-R").position, DockPosition::bottom);
     ASSERT_TRUE(X11Probe::xrandr({"--delmonitor", "OVL-L"}));
     WAIT_UNTIL(controller.panels().size() == 1 && controller.displayIDs() != QStringList{"OVL-L"});
 }

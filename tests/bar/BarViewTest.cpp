@@ -1,5 +1,6 @@
 #include "BarTestSupport.h"
 
+#include "bar/BarNotice.h"
 #include "bar/Buttons.h"
 #include "bar/ScrollCue.h"
 #include "bar/WidgetTileView.h"
@@ -444,8 +445,8 @@ TEST_F(BarViewTest, DragsThatCannotPinAreRefusedWithTheReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QToolTip::hideText();
-        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        if (bar->notice())
+            bar->notice()->hide();
         QMimeData mime;
         if (!c.urls.isEmpty())
             mime.setUrls(c.urls);
@@ -455,13 +456,49 @@ TEST_F(BarViewTest, DragsThatCannotPinAreRefusedWithTheReason) {
                               Qt::NoModifier);
         QApplication::sendEvent(bar.get(), &enter);
         EXPECT_EQ(enter.isAccepted(), c.accepted);
-        EXPECT_EQ(QToolTip::isVisible() &&
-                      QToolTip::text() == "Only applications can be added to the Dock.",
-                  !c.accepted);
+        const BarNotice* notice = bar->notice();
+        const bool told = notice && notice->isVisible() &&
+                          notice->text() == "Only applications can be added to the Dock.";
+        EXPECT_EQ(told, !c.accepted);
+        if (told) { // beside the bar, not over its icons
+            EXPECT_FALSE(
+                notice->geometry().intersects(QRect(bar->mapToGlobal(QPoint()), bar->size())));
+        }
         QDragLeaveEvent leave;
         QApplication::sendEvent(bar.get(), &leave);
     }
-    QToolTip::hideText();
+}
+
+// A message goes outside the plate on the side away from the edge, centred where the user is,
+// and slides along the bar to stay on screen.
+TEST(BarNoticePlacement, SitsBesideThePlateAndOnScreen) {
+    const QRect screen(0, 0, 1920, 1050);
+    const QSize size(200, 40);
+    struct Case {
+        const char* name;
+        QRect plate;
+        DockPosition edge;
+        int along;
+        QRect expected;
+    };
+    const int g = BarNotice::gap;
+    const Case cases[] = {
+        {"bottom", QRect(400, 960, 1000, 86), DockPosition::bottom, 900,
+         QRect(800, 960 - g - 40, 200, 40)},
+        {"bottom, near the left end", QRect(0, 960, 1000, 86), DockPosition::bottom, 10,
+         QRect(0, 960 - g - 40, 200, 40)},
+        {"bottom, near the right end", QRect(900, 960, 1020, 86), DockPosition::bottom, 1915,
+         QRect(1720, 960 - g - 40, 200, 40)},
+        {"left", QRect(0, 100, 86, 800), DockPosition::left, 500, QRect(86 + g, 480, 200, 40)},
+        {"right", QRect(1834, 100, 86, 800), DockPosition::right, 1040,
+         QRect(1834 - g - 200, 1010, 200, 40)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect r = BarNotice::placement(size, c.plate, c.edge, c.along, screen);
+        EXPECT_EQ(r, c.expected);
+        EXPECT_FALSE(r.intersects(c.plate));
+    }
 }
 
 // Pixel probes: colours chosen so the fault shows; no text in the probed areas.

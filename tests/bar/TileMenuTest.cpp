@@ -123,6 +123,30 @@ TEST_F(TileMenuTest, KeepAndRemoveChangeTheBarsOwnDisplay) {
     EXPECT_EQ(bar->applicationPaths(), QStringList{kEditor});
 }
 
+// A pinned application that was uninstalled: its tile is faded and named as it was, and a
+// click opens its menu, which says so and offers to remove it, instead of failing to start it.
+TEST_F(TileMenuTest, AnUninstalledApplicationIsFadedAndOffersToBeRemoved) {
+    env.workspace.names.insert(kEditor, QStringLiteral("Text Editor"));
+    env.model->setPinned(kDP1, kEditor, true); // its name is kept while it is installed
+    env.workspace.uninstalled.insert(kEditor);
+    env.workspace.names.remove(kEditor);
+    makeBar();
+    DockApplicationTile* tile = bar->applicationTile(0);
+    EXPECT_FALSE(tile->isInstalled());
+    EXPECT_EQ(tile->toolTip(), QStringLiteral("Text Editor (not installed)"));
+
+    tile->click();
+    menu = bar->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(texts, (QStringList{"Text Editor is no longer installed", "-", "Remove from Dock"}));
+    EXPECT_TRUE(env.workspace.launched.isEmpty());
+    choose(QStringLiteral("Remove from Dock"));
+    EXPECT_TRUE(env.model->preferencesFor(kDP1).appPaths.isEmpty());
+}
+
 TEST_F(TileMenuTest, ShortcutsOpenAndOnlyAConfirmedTrashIsEmptied) {
     makeBar();
     ShortcutButton* home = bar->shortcuts()[0];

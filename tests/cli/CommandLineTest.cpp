@@ -248,6 +248,28 @@ TEST(Doctor, ReadsTheSettingsFileAndFallsBackToDefaultWidgets) {
         << lineFor(report, "Settings").toStdString();
 }
 
+// A settings folder nothing can be written to fails the check, whoever runs it: a file where
+// the folder should be stops root too.
+TEST(Doctor, FailsWhenTheSettingsFolderCannotBeWritten) {
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath("config/ovelin/ovelin.preferences.v1.json");
+    const SettingsFileCheck notYet = SettingsFileCheck::read(fresh);
+    EXPECT_TRUE(notYet.folderWritable); // made on the first save
+    EXPECT_TRUE(DoctorReport::diagnose(fullDesktop(), notYet).healthy);
+
+    QFile blocker(dir.filePath("config"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const SettingsFileCheck blocked = SettingsFileCheck::read(fresh);
+    EXPECT_FALSE(blocked.folderWritable);
+    const DoctorReport report = DoctorReport::diagnose(fullDesktop(), blocked);
+    EXPECT_FALSE(report.healthy);
+    EXPECT_TRUE(lineFor(report, "Settings folder").contains("cannot be written"))
+        << report.lines.join('\n').toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("config")}); // the probe leaves nothing behind
+}
+
 TEST(Doctor, SaysWhetherTheNumberKeysAreFree) {
     struct Case {
         QList<int> taken;

@@ -93,6 +93,7 @@ public:
     bool systemDockSettingsPresent = true;
     bool reduceMotionValue = false;
     QHash<QString, QString> names;
+    QSet<QString> uninstalled; // entries isInstalled() says are gone
     QHash<QString, QIcon> icons;
     mutable QSet<QString> iconsAsked; // every path whose icon was asked for
 
@@ -166,6 +167,7 @@ public:
     }
     bool hasSystemDockSettings() const override { return systemDockSettingsPresent; }
     QString applicationName(const QString& path) const override;
+    bool isInstalled(const QString& path) const override { return !uninstalled.contains(path); }
     QIcon applicationIcon(const QString& path) const override {
         iconsAsked << path;
         return icons.value(path);

@@ -138,6 +138,7 @@ TEST(PreferencesJson, RoundTripKeepsEveryField) {
     s.duration = 300;
     s.pausedRemaining = 42.5;
     p.pomodoroSession = s;
+    p.applicationNames.insert("/usr/share/applications/firefox-esr.desktop", "Firefox ESR");
 
     const auto json = PreferencesJson::encode(p);
     ASSERT_TRUE(json);
@@ -155,6 +156,7 @@ TEST(PreferencesJson, RoundTripKeepsEveryField) {
     EXPECT_EQ(back->timerIsRunning, p.timerIsRunning);
     EXPECT_EQ(back->pomodoroSettings, p.pomodoroSettings);
     EXPECT_EQ(back->pomodoroSession, p.pomodoroSession);
+    EXPECT_EQ(back->applicationNames, p.applicationNames);
 }
 
 TEST(PreferencesJson, AbsentOptionalsAreLeftOutAndNullReadsAsAbsent) {
@@ -271,6 +273,9 @@ TEST(PreferencesJson, ABadValueLosesOnlyThatValue) {
          [](DockPreferences& p) { p.pomodoroSession->deadline.reset(); }, true},
         {"legacy flag as string", [](QJsonObject& o) { o.insert("timerIsRunning", "yes"); },
          [](DockPreferences& p) { p.timerIsRunning.reset(); }, true},
+        {"application names not an object",
+         [](QJsonObject& o) { o.insert("applicationNames", QJsonArray{"Clock"}); },
+         [](DockPreferences& p) { p.applicationNames.clear(); }, true},
     };
     const PreferencesJson::Reading whole = PreferencesJson::read(toJson(fullObject()));
     ASSERT_TRUE(whole.preferences);

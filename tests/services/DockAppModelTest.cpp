@@ -535,6 +535,44 @@ TEST_F(DockAppModelTest, LaunchActivatesARunningApplicationFirst) {
     EXPECT_EQ(m.launchItemError(), "Could not open org.gnome.Nautilus.");
 }
 
+// An uninstalled pinned application keeps the name it had; starting it says it is gone and
+// launches nothing. Names are kept for pinned applications only.
+TEST_F(DockAppModelTest, AnUninstalledPinKeepsItsLastNameAndSaysItIsGone) {
+    const QString clock = "/usr/share/applications/myclock.desktop";
+    const QString editor = "/usr/share/applications/editor.desktop";
+    DockDisplayPreferences display;
+    display.appPaths = {clock};
+    workspace.names.insert(clock, "My Clock");
+    workspace.names.insert(editor, "Editor");
+    DockPreferences p;
+    p.setupComplete = true;
+    p.displays.insert("DP-1", display);
+    p.applicationNames.insert("/usr/share/applications/gone-long-ago.desktop", "Old");
+    seed(p);
+    {
+        DockAppModel& m = make();
+        m.flushSave();
+        EXPECT_EQ(stored().applicationNames, (QMap<QString, QString>{{clock, "My Clock"}}));
+        m.setPinned("DP-1", editor, true);
+        m.flushSave();
+        EXPECT_EQ(stored().applicationNames,
+                  (QMap<QString, QString>{{clock, "My Clock"}, {editor, "Editor"}}));
+    }
+
+    workspace.uninstalled.insert(clock);
+    workspace.names.remove(clock); // the entry is gone: only its file name is left
+    DockAppModel& m = make();
+    EXPECT_FALSE(m.isApplicationInstalled(clock));
+    EXPECT_EQ(m.applicationName(clock), "My Clock");
+    m.launchOrActivate(clock);
+    EXPECT_TRUE(workspace.launched.isEmpty());
+    EXPECT_EQ(m.launchItemError(), "My Clock is no longer installed. To take it off the Dock, "
+                                   "choose \"Remove from Dock\" in its menu.");
+    m.setPinned("DP-1", clock, false);
+    m.flushSave();
+    EXPECT_EQ(stored().applicationNames, (QMap<QString, QString>{{editor, "Editor"}}));
+}
+
 TEST_F(DockAppModelTest, SystemLocationsByName) {
     const std::pair<QString, SystemLocation> cases[] = {
         {"Home", SystemLocation::home},         {"Downloads", SystemLocation::downloads},

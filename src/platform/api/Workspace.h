@@ -47,6 +47,9 @@ public:
     virtual ~ApplicationDirectory() = default;
     // Localised Name= of the entry; the file's base name when it cannot be read.
     virtual QString applicationName(const QString& path) const = 0;
+    // Whether the entry is there and can start its program (a TryExec program that is gone
+    // counts as uninstalled).
+    virtual bool isInstalled(const QString& path) const = 0;
     // The entry's icon; the generic application icon for a missing entry.
     virtual QIcon applicationIcon(const QString& path) const = 0;
     // The icon the group's most recent window sets (_NET_WM_ICON), else the generic one.

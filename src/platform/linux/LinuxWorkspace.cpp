@@ -398,6 +398,12 @@ QString LinuxWorkspace::applicationName(const QString& path) const {
     return base;
 }
 
+bool LinuxWorkspace::isInstalled(const QString& path) const {
+    // GIO refuses entries it cannot use, a missing TryExec program among them.
+    return GPtr<GDesktopAppInfo>(g_desktop_app_info_new_from_filename(
+               d->normalize(path).toUtf8().constData())) != nullptr;
+}
+
 QIcon LinuxWorkspace::applicationIcon(const QString& path) const {
     GPtr<GDesktopAppInfo> info(
         g_desktop_app_info_new_from_filename(d->normalize(path).toUtf8().constData()));

@@ -34,6 +34,7 @@ public:
     bool openSystemDockSettings() override;
     bool hasSystemDockSettings() const override;
     QString applicationName(const QString& path) const override;
+    bool isInstalled(const QString& path) const override;
     QIcon applicationIcon(const QString& path) const override;
     bool reduceMotion() const override;
     QList<AppWindow> windows(const QString& path) const override;
