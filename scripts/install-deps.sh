@@ -20,6 +20,8 @@ PACKAGES=(
   # test peers and the virtual session of the start command
   xvfb openbox xcompmgr tint2 xdotool x11-utils x11-xserver-utils imagemagick
   ccache dbus dbus-x11 xterm x11-apps mpv mpv-mpris sox python3
+  # xfconfd, the Xfce settings service the Xfce panel domain is tested against
+  xfconf
   # packaging and checks of the installed files
   dpkg-dev file man-db desktop-file-utils appstream
 )

@@ -85,10 +85,23 @@ void StatusMenu::updateSystemDockActions() {
     systemDockSeparator_->setVisible(supported);
 }
 
+QString StatusMenu::successText(bool hide, const QString& dockName) {
+    const QString dock = dockName.isEmpty() ? QStringLiteral("The system dock") : dockName;
+    return hide ? QStringLiteral("%1 is hidden.").arg(dock)
+                : QStringLiteral("%1 is restored.").arg(dock);
+}
+
 void StatusMenu::updateSystemDock(bool hide) {
+    // The dock at the bar's edge; a restore goes to the one its backup names, the same one
+    // unless the panels were moved meanwhile.
+    const QString dock = systemDock_.dockName();
     const std::optional<QString> error = hide ? systemDock_.suppress() : systemDock_.restore();
-    if (!error)
+    if (!error) {
+        const QString text = successText(hide, dock);
+        tray_.showMessage(QStringLiteral("Ovelin"), text);
+        Q_EMIT systemDockChanged(text);
         return;
+    }
     QMessageBox alert(QMessageBox::Warning, QStringLiteral("Ovelin"),
                       hide ? hideFailureText() : restoreFailureText(), QMessageBox::Ok);
     alert.setInformativeText(*error);
