@@ -167,8 +167,8 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
                   .arg(facts.dockName, facts.dockDomain),
               QStringLiteral("no dock or panel Ovelin knows at the bar's edge; Hide System Dock "
                              "has nothing to hide (GNOME: gnome-shell-extension-dashtodock; "
-                             "Plank and the Xfce, Cinnamon and MATE panels are found by their "
-                             "settings)"));
+                             "Plank and the Xfce, Cinnamon, MATE and Plasma panels are found by "
+                             "their settings)"));
     out.check(facts.adwaitaInstalled, true, QStringLiteral("Icon theme"),
               facts.iconTheme == QLatin1String("Adwaita")
                   ? facts.iconTheme

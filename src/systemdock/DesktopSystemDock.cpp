@@ -33,6 +33,8 @@ QList<DockOverride> DesktopSystemDock::overridesFor(DesktopDockKind kind) {
         return {{QStringLiteral("autohide"), QStringLiteral("'true'")}};
     case DesktopDockKind::matePanel:
         return {{QStringLiteral("auto-hide"), QStringLiteral("true")}};
+    case DesktopDockKind::plasmaPanel:
+        return {{QStringLiteral("hiding"), QStringLiteral("autohide")}};
     }
     return {};
 }

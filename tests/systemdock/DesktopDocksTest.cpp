@@ -10,6 +10,9 @@
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +21,8 @@
 // The desktop panels and Plank against real peers: xfconfd on this test's private session bus
 // (dbus-run-session) serving a seeded xfce4-panel channel, and the Cinnamon, MATE and Plank
 // schemas from Debian's packages compiled into GSETTINGS_SCHEMA_DIR with GLib's keyfile backend.
+// Plasma's panels go through a stand-in for plasmashell's scripting interface on the same bus
+// (a Plasma session does not run headless here); it runs the scripts Ovelin sends.
 
 namespace ovelin {
 namespace {
@@ -47,6 +52,11 @@ const char* const xfcePanelChannel = R"(<?xml version="1.0" encoding="UTF-8"?>
 </channel>
 )";
 
+const QByteArray plasmaPanels = R"({"locked": false, "panels": [
+  {"id": 1, "location": "top", "hiding": "none"},
+  {"id": 2, "location": "bottom", "hiding": "none"},
+  {"id": 3, "location": "left", "hiding": "windowsbelow"}]})";
+
 // One home for the process (GLib reads the config folder once), with xfconfd serving the
 // seeded panel channel from it, and a program named "plank" to start when a test needs one.
 class DesktopHome : public testing::Environment {
@@ -64,6 +74,10 @@ public:
         channel.close();
         ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), path(QStringLiteral("plank"))));
 
+        writeFile(plasmaStore(), plasmaPanels);
+        plasma_ = new QProcess;
+        plasma_->start(QStringLiteral(OVELIN_PLASMA_STAND_IN), {plasmaStore()});
+
         xfconfd_ = new QProcess;
         xfconfd_->start(QStringLiteral(OVELIN_XFCONFD), {});
         ASSERT_TRUE(xfconfd_->waitForStarted()) << OVELIN_XFCONFD;
@@ -74,17 +88,29 @@ public:
             },
             startTimeoutMs))
             << "xfconfd did not come onto the bus";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                return QDBusConnection::sessionBus().interface()->isServiceRegistered(
+                    QStringLiteral("org.kde.PlasmaShell"));
+            },
+            startTimeoutMs))
+            << "the Plasma stand-in did not come onto the bus";
     }
+    // The stand-in's panels, as JSON; its scripts are logged beside it (".scripts").
+    static QString plasmaStore() { return path(QStringLiteral("plasma.json")); }
     void TearDown() override {
-        xfconfd_->terminate();
-        xfconfd_->waitForFinished();
-        delete xfconfd_;
+        for (QProcess* process : {xfconfd_, plasma_}) {
+            process->terminate();
+            process->waitForFinished();
+            delete process;
+        }
         delete dir_;
     }
 
 private:
     static inline QTemporaryDir* dir_ = nullptr;
     static inline QProcess* xfconfd_ = nullptr;
+    static inline QProcess* plasma_ = nullptr;
 };
 [[maybe_unused]] const auto* const kHome = testing::AddGlobalTestEnvironment(new DesktopHome);
 
@@ -158,6 +184,40 @@ void gsettingsSet(const char* schema, const QString& path, const char* key,
     g_object_unref(s);
 }
 
+QJsonObject plasmaState() {
+    return QJsonDocument::fromJson(readFile(DesktopHome::plasmaStore())).object();
+}
+
+QString plasmaHiding(int id) {
+    for (const QJsonValue& panel : plasmaState().value("panels").toArray()) {
+        if (panel["id"].toInt() == id)
+            return panel["hiding"].toString();
+    }
+    return QStringLiteral("gone");
+}
+
+// A panel always has a mode; "never set" is Plasma's default, none.
+void plasmaSet(int id, std::optional<QString> hiding, bool locked = false) {
+    QJsonObject state = plasmaState();
+    QJsonArray panels = state.value("panels").toArray();
+    for (qsizetype i = 0; i < panels.size(); ++i) {
+        QJsonObject panel = panels[i].toObject();
+        if (panel["id"].toInt() == id)
+            panel["hiding"] = hiding.value_or(QStringLiteral("none"));
+        panels[i] = panel;
+    }
+    state["panels"] = panels;
+    state["locked"] = locked;
+    writeFile(DesktopHome::plasmaStore(), QJsonDocument(state).toJson());
+}
+
+// The scripts the stand-in ran, oldest first.
+QStringList plasmaScripts() {
+    QStringList scripts = QString::fromUtf8(readFile(DesktopHome::plasmaStore() + ".scripts"))
+                              .split(QStringLiteral("\n----\n"), Qt::SkipEmptyParts);
+    return scripts;
+}
+
 } // namespace raw
 
 // One desktop's dock as the tests drive it: where it is found, and its setting in the store.
@@ -174,6 +234,8 @@ struct Desktop {
     std::function<QString()> get;
     std::function<void(std::optional<QString>)> set;
     QString neverSet = QStringLiteral("-");
+    // The backup of a setting the user never set: empty, except where there is no such thing.
+    QString neverSetBackup;
 };
 
 std::optional<QString> text(const char* value) {
@@ -218,6 +280,9 @@ QList<Desktop> desktops() {
          [](std::optional<QString> v) {
              raw::gsettingsSet("net.launchpad.plank.dock.settings", plankDock1, "hide-mode", v);
          }},
+        {"Plasma", "KDE", "plasma/panels/2", "hiding", "autohide", "windowscover", "windowscover",
+         "windowsbelow", "windowsbelow", [] { return raw::plasmaHiding(2); },
+         [](std::optional<QString> v) { raw::plasmaSet(2, v); }, "none", "hiding=none\n"},
     };
 }
 
@@ -254,13 +319,14 @@ protected:
         plank.start(DesktopHome::path(QStringLiteral("plank")), {QStringLiteral("600")});
         ASSERT_TRUE(plank.waitForStarted());
     }
-    // Plank counts only while it runs.
+    // Plank counts only while it runs: it runs for Plank's turn only.
     void prepare(const Desktop& desktop) {
-        if (QLatin1String(desktop.name) == QLatin1String("Plank") &&
-            plank.state() == QProcess::NotRunning)
+        const bool wanted = QLatin1String(desktop.name) == QLatin1String("Plank");
+        if (wanted && plank.state() == QProcess::NotRunning)
             startPlank();
+        if (!wanted)
+            TearDown();
     }
-
     const LinuxDesktopDocks& desktopDocks(const QString& currentDesktop) {
         return docks.emplace_back(currentDesktop, QDBusConnection::sessionBus());
     }
@@ -291,6 +357,8 @@ TEST_F(DesktopDocksTest, EachDesktopFindsItsPanelAtTheBarsEdge) {
         {"X-Cinnamon", DockPosition::left, "org/cinnamon/panels-autohide/3"},
         {"MATE", DockPosition::bottom, "org/mate/panel/toplevels/bottom"},
         {"MATE", DockPosition::left, "org/mate/panel/toplevels/side"},
+        {"KDE", DockPosition::bottom, "plasma/panels/2"},
+        {"KDE", DockPosition::left, "plasma/panels/3"},
         {"ubuntu:GNOME", DockPosition::bottom, gnome},
         // Another desktop's panels are never taken for this one's.
         {"GNOME", DockPosition::left, gnome},
@@ -341,7 +409,8 @@ TEST_F(DesktopDocksTest, ASettingTheUserNeverSetIsResetNotWritten) {
         prepare(desktop);
         EXPECT_EQ(systemDock(desktop).suppress(), std::nullopt);
         EXPECT_EQ(desktop.get(), desktop.hidden);
-        EXPECT_EQ(readFile(backupPath), "[" + desktop.path.toUtf8() + "]\n");
+        EXPECT_EQ(readFile(backupPath),
+                  "[" + desktop.path.toUtf8() + "]\n" + desktop.neverSetBackup.toUtf8());
         EXPECT_EQ(systemDock(desktop).restore(), std::nullopt);
         EXPECT_EQ(desktop.get(), desktop.neverSet);
     }
@@ -404,6 +473,32 @@ TEST_F(DesktopDocksTest, CinnamonChangesOnlyItsPanelsEntry) {
                       text("['3:false', '1:true', '2:true']"));
     EXPECT_EQ(systemDock(cinnamon).restore(), std::nullopt);
     EXPECT_EQ(cinnamon.get(), "['3:false', '1:true']");
+}
+
+// The scripts are Plasma's scripting API as plasmashell runs it; its answer to a script that
+// reads comes back in the error text of what the script throws.
+TEST_F(DesktopDocksTest, PlasmaGetsScriptsAndALockedShellChangesNothing) {
+    const Desktop plasma = desktops().constLast();
+    raw::plasmaSet(2, QStringLiteral("windowscover"));
+    const qsizetype before = raw::plasmaScripts().size();
+    EXPECT_EQ(systemDock(plasma).suppress(), std::nullopt);
+    const QStringList scripts = raw::plasmaScripts().mid(before);
+    ASSERT_FALSE(scripts.isEmpty());
+    EXPECT_EQ(scripts.constLast(), "var p = panelById(2); if (!p) throw \"panel 2 is gone\"; "
+                                   "p.hiding = \"autohide\";");
+    EXPECT_TRUE(scripts.constFirst().contains("panels()")) << scripts.constFirst().toStdString();
+    EXPECT_EQ(raw::plasmaHiding(2), "autohide");
+    EXPECT_EQ(raw::plasmaHiding(3), "windowsbelow");
+
+    // Locked widgets refuse every script: the restore fails and keeps its backup.
+    raw::plasmaSet(2, QStringLiteral("autohide"), true);
+    const std::optional<QString> error = systemDock(plasma).restore();
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains("Widgets are locked")) << error->toStdString();
+    EXPECT_TRUE(QFile::exists(backupPath));
+    raw::plasmaSet(2, QStringLiteral("autohide"), false);
+    EXPECT_EQ(systemDock(plasma).restore(), std::nullopt);
+    EXPECT_EQ(raw::plasmaHiding(2), "windowscover");
 }
 
 TEST_F(DesktopDocksTest, XfceWithoutItsSettingsServiceHasNoPanel) {

@@ -10,12 +10,12 @@
 namespace ovelin {
 
 // The desktop docks and panels whose settings Ovelin knows how to change.
-enum class DesktopDockKind { dashToDock, plank, xfcePanel, cinnamonPanel, matePanel };
+enum class DesktopDockKind { dashToDock, plank, xfcePanel, cinnamonPanel, matePanel, plasmaPanel };
 
 // One dock or panel of the running desktop and the settings that control it.
 struct FoundDock {
     DesktopDockKind kind;
-    // For the user: "Xfce panel 2", "GNOME's Dash to Dock".
+    // For the user: "Xfce panel 2", "Plasma panel 3", "GNOME's Dash to Dock".
     QString name;
     std::unique_ptr<PreferenceDomain> domain;
 };

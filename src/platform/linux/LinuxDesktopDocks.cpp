@@ -2,6 +2,7 @@
 
 #include "platform/linux/CinnamonPanelDomain.h"
 #include "platform/linux/GSettingsDomain.h"
+#include "platform/linux/PlasmaPanelDomain.h"
 #include "platform/linux/XfconfPanelDomain.h"
 
 #include <gio/gio.h>
@@ -118,16 +119,16 @@ bool LinuxDesktopDocks::plankRunning() const {
     return false;
 }
 
-bool LinuxDesktopDocks::xfconfReachable() const {
-    // xfconfd is started on demand by the bus.
+bool LinuxDesktopDocks::reachable(const QString& service) const {
     QDBusConnectionInterface* bus = bus_.interface();
     if (!bus)
         return false;
-    const QDBusReply<bool> registered = bus->isServiceRegistered(XfconfPanelDomain::serviceName());
+    const QDBusReply<bool> registered = bus->isServiceRegistered(service);
     if (registered.isValid() && registered.value())
         return true;
+    // xfconfd, for one, is started by the bus when first called.
     const QDBusReply<QStringList> activatable = bus->activatableServiceNames();
-    return activatable.isValid() && activatable.value().contains(XfconfPanelDomain::serviceName());
+    return activatable.isValid() && activatable.value().contains(service);
 }
 
 std::optional<FoundDock> LinuxDesktopDocks::find(DockPosition position) const {
@@ -137,11 +138,17 @@ std::optional<FoundDock> LinuxDesktopDocks::find(DockPosition position) const {
             return dock;
     }
     if (desktopIs("xfce")) {
-        if (auto dock = xfcePanelAt(edge))
+        if (auto dock = busPanelAt(XfconfPanelDomain::serviceName(), XfconfPanelDomain::panels,
+                                   XfconfPanelDomain::pathPrefix(), edge))
             return dock;
     }
     if (desktopIs("x-cinnamon") || desktopIs("cinnamon")) {
         if (auto dock = cinnamonPanelAt(edge))
+            return dock;
+    }
+    if (desktopIs("kde")) {
+        if (auto dock = busPanelAt(PlasmaPanelDomain::serviceName(), PlasmaPanelDomain::panels,
+                                   PlasmaPanelDomain::pathPrefix(), edge))
             return dock;
     }
     if (desktopIs("mate")) {
@@ -172,23 +179,32 @@ std::optional<FoundDock> LinuxDesktopDocks::open(const QString& path) const {
     if (path.startsWith(XfconfPanelDomain::pathPrefix())) {
         bool ok = false;
         const int id = path.mid(XfconfPanelDomain::pathPrefix().size()).toInt(&ok);
-        if (!ok || !xfconfReachable())
+        if (!ok || !reachable(XfconfPanelDomain::serviceName()))
             return std::nullopt;
         return FoundDock{DesktopDockKind::xfcePanel, QStringLiteral("Xfce panel %1").arg(id),
                          std::make_unique<XfconfPanelDomain>(bus_, id)};
     }
+    if (path.startsWith(PlasmaPanelDomain::pathPrefix())) {
+        bool ok = false;
+        const int id = path.mid(PlasmaPanelDomain::pathPrefix().size()).toInt(&ok);
+        if (!ok || !reachable(PlasmaPanelDomain::serviceName()))
+            return std::nullopt;
+        return FoundDock{DesktopDockKind::plasmaPanel, QStringLiteral("Plasma panel %1").arg(id),
+                         std::make_unique<PlasmaPanelDomain>(bus_, id)};
+    }
     return std::nullopt;
 }
 
-std::optional<FoundDock> LinuxDesktopDocks::xfcePanelAt(const QString& edge) const {
-    if (!xfconfReachable())
+std::optional<FoundDock> LinuxDesktopDocks::busPanelAt(const QString& service,
+                                                       const PanelList& panels,
+                                                       const QString& prefix,
+                                                       const QString& edge) const {
+    if (!reachable(service))
         return std::nullopt;
-    const auto panels = XfconfPanelDomain::panels(bus_);
-    if (!panels)
-        return std::nullopt;
-    for (const XfconfPanelDomain::Panel& panel : *panels) {
+    for (const BusPanelDomain::Panel& panel :
+         panels(bus_).value_or(QList<BusPanelDomain::Panel>())) {
         if (panel.edge == edge)
-            return open(XfconfPanelDomain::pathPrefix() + QString::number(panel.id));
+            return open(prefix + QString::number(panel.id));
     }
     return std::nullopt;
 }

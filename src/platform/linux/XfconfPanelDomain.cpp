@@ -62,7 +62,7 @@ std::optional<uint> behaviour(const QString& text) {
 } // namespace
 
 XfconfPanelDomain::XfconfPanelDomain(QDBusConnection bus, int panelId)
-    : bus_(std::move(bus)), panelId_(panelId) {}
+    : BusPanelDomain(std::move(bus), panelId, pathPrefix(), behaviourKey) {}
 
 QString XfconfPanelDomain::edgeOf(int snapPosition, int mode) {
     // xfce4-panel's snap positions: 0 floating; 1-4 right (E, NE, E centre, SE); 5-8 left
@@ -112,16 +112,8 @@ XfconfPanelDomain::panels(const QDBusConnection& bus) {
     return result;
 }
 
-QString XfconfPanelDomain::path() const {
-    return pathPrefix() + QString::number(panelId_);
-}
-
 QString XfconfPanelDomain::property(const QString& key) const {
     return QStringLiteral("/panels/panel-%1/%2").arg(panelId_).arg(key);
-}
-
-bool XfconfPanelDomain::hasKey(const QString& key) const {
-    return key == behaviourKey;
 }
 
 std::optional<QString> XfconfPanelDomain::userValue(const QString& key) const {
@@ -167,6 +159,12 @@ std::optional<QString> XfconfPanelDomain::write(const std::map<QString, QString>
         return QStringLiteral("The Xfce settings service refused the change: %1")
             .arg(reply.errorMessage());
     };
+    // With nothing to change, xfconfd must still answer: a command it never heard must not pass
+    // for one done.
+    if (keys.isEmpty()) {
+        if (auto error = failed(call(bus_, QStringLiteral("ListChannels"), {})))
+            return error;
+    }
     for (const auto& [key, text] : values) {
         const QVariant value = QVariant::fromValue(*behaviour(text));
         if (auto error =

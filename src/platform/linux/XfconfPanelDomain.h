@@ -1,9 +1,7 @@
 #pragma once
 
-#include "platform/api/PreferenceDomain.h"
+#include "platform/linux/BusPanelDomain.h"
 
-#include <QDBusConnection>
-#include <QList>
 #include <optional>
 
 namespace ovelin {
@@ -13,7 +11,7 @@ namespace ovelin {
 // unsigned numbers as text ("2"); only autohide-behavior is offered (0 never, 1 intelligently,
 // 2 always). A property that does not exist is one the user never set. Main thread only;
 // every call has a short timeout.
-class XfconfPanelDomain final : public PreferenceDomain {
+class XfconfPanelDomain final : public BusPanelDomain {
 public:
     XfconfPanelDomain(QDBusConnection bus, int panelId);
 
@@ -21,11 +19,6 @@ public:
     // "xfce4-panel/panels/panel-N"
     static QString pathPrefix() { return QStringLiteral("xfce4-panel/panels/panel-"); }
 
-    struct Panel {
-        int id = 0;
-        // "top", "bottom", "left" or "right"; empty for a floating panel.
-        QString edge;
-    };
     // The panels in the order of /panels, each with the edge its position property
     // ("p=N;x=…;y=…", N being xfce4-panel's snap position) and mode put it on; nothing when
     // xfconfd does not answer.
@@ -34,20 +27,14 @@ public:
     // a corner lies on the top or bottom edge for a horizontal panel, else on the side.
     static QString edgeOf(int snapPosition, int mode);
 
-    QString path() const override;
-    bool hasKey(const QString& key) const override;
     std::optional<QString> userValue(const QString& key) const override;
     std::optional<QString> canonical(const QString& key, const QString& text) const override;
     std::optional<QString> write(const std::map<QString, QString>& values,
                                  const QStringList& resets) override;
-    void flush() override {}
 
 private:
     // "/panels/panel-N/KEY"
     QString property(const QString& key) const;
-
-    QDBusConnection bus_;
-    int panelId_;
 };
 
 } // namespace ovelin
