@@ -463,6 +463,20 @@ TEST_F(DesktopDocksTest, RestoreFollowsTheBackupAfterThePanelsMoved) {
     EXPECT_EQ(xfce.get(), "1");
 }
 
+// A backup of GNOME's dock from an earlier version restores as it did, even where another
+// desktop's panel is at the edge now.
+TEST_F(DesktopDocksTest, AnEarlierGnomeBackupStillRestores) {
+    const Desktop xfce = desktops().constFirst();
+    const char* const gnome = "org.gnome.shell.extensions.dash-to-dock";
+    raw::gsettingsSet(gnome, {}, "autohide", text("true"));
+    writeFile(backupPath, "[org/gnome/shell/extensions/dash-to-dock]\nautohide=false\n");
+    EXPECT_EQ(systemDock(xfce).restore(), std::nullopt);
+    EXPECT_EQ(raw::gsettingsGet(gnome, {}, "autohide"), "false");
+    EXPECT_EQ(xfce.get(), "-");
+    EXPECT_FALSE(QFile::exists(backupPath));
+    raw::gsettingsSet(gnome, {}, "autohide", std::nullopt);
+}
+
 TEST_F(DesktopDocksTest, CinnamonChangesOnlyItsPanelsEntry) {
     const Desktop cinnamon = desktops()[1];
     raw::gsettingsSet("org.cinnamon", {}, "panels-autohide", text("['3:intel', '1:true']"));
