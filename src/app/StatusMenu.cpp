@@ -29,8 +29,8 @@ StatusMenu::StatusMenu(DockPanelController& controller, SystemDock& systemDock, 
     restoreSystemDock_ = menu_.addAction(QStringLiteral("Restore System Dock"));
     connect(restoreSystemDock_, &QAction::triggered, this, [this] { updateSystemDock(false); });
     systemDockSeparator_ = menu_.addSeparator();
-    // A desktop without a supported dock (openbox, Xfce) gets no commands that can only fail;
-    // asked on every opening, as the dock may be installed or removed meanwhile.
+    // A desktop without a supported dock (a bare openbox session) gets no commands that can only
+    // fail; asked on every opening, as the dock may be installed, moved or removed meanwhile.
     connect(&menu_, &QMenu::aboutToShow, this, &StatusMenu::updateSystemDockActions);
     updateSystemDockActions();
     QAction* quit = menu_.addAction(QStringLiteral("Quit"));

@@ -7,7 +7,7 @@
 
 #include <gio/gio.h>
 
-#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +16,8 @@
 namespace ovelin {
 
 namespace {
+
+constexpr int busTimeoutMs = 2000;
 
 // A dock kept in a relocatable schema, one copy per dock below a common path, listed by a key
 // of another schema; each copy names its edge in a key of its own.
@@ -120,15 +122,22 @@ bool LinuxDesktopDocks::plankRunning() const {
 }
 
 bool LinuxDesktopDocks::reachable(const QString& service) const {
-    QDBusConnectionInterface* bus = bus_.interface();
-    if (!bus)
+    // The bus daemon answers at once; the short timeout keeps a broken bus from freezing the
+    // tray menu, which asks on every opening.
+    auto ask = [this](const QString& method, const QVariantList& args) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), method);
+        call.setArguments(args);
+        const QDBusMessage reply = bus_.call(call, QDBus::Block, busTimeoutMs);
+        return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0) : QVariant();
+    };
+    if (!bus_.isConnected())
         return false;
-    const QDBusReply<bool> registered = bus->isServiceRegistered(service);
-    if (registered.isValid() && registered.value())
+    if (ask(QStringLiteral("NameHasOwner"), {service}).toBool())
         return true;
     // xfconfd, for one, is started by the bus when first called.
-    const QDBusReply<QStringList> activatable = bus->activatableServiceNames();
-    return activatable.isValid() && activatable.value().contains(service);
+    return ask(QStringLiteral("ListActivatableNames"), {}).toStringList().contains(service);
 }
 
 std::optional<FoundDock> LinuxDesktopDocks::find(DockPosition position) const {
