@@ -7,6 +7,8 @@ PACKAGES=(
   # build
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-positioning-dev libqt6svg6
+  # QJSEngine, for the tests' stand-in of Plasma's scripting interface
+  qt6-declarative-dev
   libgl-dev libxkbcommon-dev
   libglib2.0-dev libglib2.0-bin libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-xinput-dev libxcb-xtest0-dev
   libxcb-randr0-dev libxcb-shape0-dev libxcb-xfixes0-dev
@@ -20,6 +22,8 @@ PACKAGES=(
   # test peers and the virtual session of the start command
   xvfb openbox xcompmgr tint2 xdotool x11-utils x11-xserver-utils imagemagick
   ccache dbus dbus-x11 xterm x11-apps mpv mpv-mpris sox python3
+  # xfconfd, the Xfce settings service the Xfce panel domain is tested against
+  xfconf
   # packaging and checks of the installed files
   dpkg-dev file man-db desktop-file-utils appstream
 )

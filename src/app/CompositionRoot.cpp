@@ -10,8 +10,8 @@
 #include "platform/linux/CanberraSounds.h"
 #include "platform/linux/FilePreferencesStore.h"
 #include "platform/linux/FreedesktopNotifications.h"
-#include "platform/linux/GSettingsDomain.h"
 #include "platform/linux/GeoClueLocation.h"
+#include "platform/linux/LinuxDesktopDocks.h"
 #include "platform/linux/LinuxPointerMonitor.h"
 #include "platform/linux/LinuxScreens.h"
 #include "platform/linux/LinuxWorkspace.h"
@@ -36,6 +36,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDBusConnection>
 #include <QNetworkAccessManager>
 #include <QProcessEnvironment>
 #include <QToolTip>
@@ -69,9 +70,12 @@ struct CompositionRoot::Parts {
                                            XdgLoginItems::installedExecutable())};
     X11WindowHints hints;
     FreedesktopNotifications notifications;
-    DesktopSystemDock systemDock{
-        [] { return GSettingsDomain::open(DesktopSystemDock::dashToDockSchema()); },
-        DesktopSystemDock::dashToDockOverrides(), DesktopSystemDock::defaultBackupPath()};
+    LinuxDesktopDocks desktopDocks{qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
+                                   QDBusConnection::sessionBus()};
+    // Asked only by commands, after the model below exists.
+    DesktopSystemDock systemDock{desktopDocks,
+                                 [this] { return DesktopSystemDock::barEdge(model.preferences()); },
+                                 DesktopSystemDock::defaultBackupPath()};
     QNetworkAccessManager network;
     GeoClueLocation location{QStringLiteral("ovelin")};
     WeatherService weather{

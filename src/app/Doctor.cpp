@@ -3,6 +3,10 @@
 #include "app/CommandLine.h"
 #include "model/PreferencesJson.h"
 #include "platform/linux/FilePreferencesStore.h"
+#include "platform/linux/LinuxDesktopDocks.h"
+#include "systemdock/DesktopSystemDock.h"
+
+#include <QDBusConnection>
 
 #include <QFile>
 #include <QFileInfo>
@@ -179,10 +183,13 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
                                    "the settings; install geoclue-2.0")
                   : QStringLiteral("no system bus; the weather needs a city set in the "
                                    "settings; install dbus and geoclue-2.0"));
-    out.check(!facts.dockSchema.isEmpty(), false, QStringLiteral("Desktop dock"),
-              facts.dockSchema + QStringLiteral(" settings found; Hide System Dock works"),
-              QStringLiteral("no dock settings found; Hide System Dock has nothing to hide "
-                             "(GNOME: gnome-shell-extension-dashtodock)"));
+    out.check(!facts.dockDomain.isEmpty(), false, QStringLiteral("Desktop dock"),
+              QStringLiteral("%1 at the bar's edge (settings %2); Hide System Dock hides it")
+                  .arg(facts.dockName, facts.dockDomain),
+              QStringLiteral("no dock or panel Ovelin knows at the bar's edge; Hide System Dock "
+                             "has nothing to hide (GNOME: gnome-shell-extension-dashtodock; "
+                             "Plank and the Xfce, Cinnamon, MATE and Plasma panels are found by "
+                             "their settings)"));
     out.check(facts.adwaitaInstalled, true, QStringLiteral("Icon theme"),
               facts.iconTheme == QLatin1String("Adwaita")
                   ? facts.iconTheme
@@ -254,8 +261,18 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
 }
 
 int runDoctor() {
-    const DoctorReport report = DoctorReport::diagnose(
-        probeDesktop(), SettingsFileCheck::read(FilePreferencesStore::defaultPath()));
+    DesktopFacts facts = probeDesktop();
+    const SettingsFileCheck settings = SettingsFileCheck::read(FilePreferencesStore::defaultPath());
+    // The dock the tray's Hide System Dock would change now.
+    const LinuxDesktopDocks docks(qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
+                                  facts.sessionBus ? QDBusConnection::sessionBus()
+                                                   : QDBusConnection(QString()));
+    if (const std::optional<FoundDock> dock = docks.find(
+            DesktopSystemDock::barEdge(settings.preferences.value_or(DockPreferences{})))) {
+        facts.dockName = dock->name;
+        facts.dockDomain = dock->domain->path();
+    }
+    const DoctorReport report = DoctorReport::diagnose(facts, settings);
     std::fputs((CommandLine::versionText() + u'\n').toUtf8().constData(), stdout);
     for (const QString& line : report.lines)
         std::fputs((line + u'\n').toUtf8().constData(), stdout);

@@ -13,37 +13,40 @@ ShellCommands::ShellCommands(StatusMenu& menu, SystemDock& systemDock,
     : menu_(menu), systemDock_(systemDock), openSettings_(std::move(openSettings)),
       quit_(std::move(quit)) {}
 
-std::optional<QString> ShellCommands::run(ShellCommand command) {
+SessionInstance::Reply ShellCommands::run(ShellCommand command) {
     qCDebug(lcApp).noquote() << "command" << commandName(command);
     switch (command) {
     case ShellCommand::settings:
         openSettings_();
-        return std::nullopt;
+        return {};
     case ShellCommand::showDock:
         menu_.showDock();
-        return std::nullopt;
+        return {};
     case ShellCommand::hideDock:
         menu_.hideDock();
-        return std::nullopt;
+        return {};
     case ShellCommand::hideSystemDock:
-        if (const std::optional<QString> error = systemDock_.suppress())
-            return StatusMenu::hideFailureText() + QStringLiteral(": ") + *error;
-        return std::nullopt;
-    case ShellCommand::restoreSystemDock:
-        if (const std::optional<QString> error = systemDock_.restore())
-            return StatusMenu::restoreFailureText() + QStringLiteral(": ") + *error;
-        return std::nullopt;
+    case ShellCommand::restoreSystemDock: {
+        const bool hide = command == ShellCommand::hideSystemDock;
+        const QString dock = systemDock_.dockName();
+        if (const std::optional<QString> error =
+                hide ? systemDock_.suppress() : systemDock_.restore())
+            return {(hide ? StatusMenu::hideFailureText() : StatusMenu::restoreFailureText()) +
+                        QStringLiteral(": ") + *error,
+                    {}};
+        return {std::nullopt, StatusMenu::successText(hide, dock)};
+    }
     case ShellCommand::quit:
         QTimer::singleShot(0, [quit = quit_] { quit(); });
-        return std::nullopt;
+        return {};
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<QString> ShellCommands::run(const QString& name) {
+SessionInstance::Reply ShellCommands::run(const QString& name) {
     const std::optional<ShellCommand> command = commandFromName(name);
     if (!command)
-        return QStringLiteral("Unknown command '%1'").arg(name);
+        return {QStringLiteral("Unknown command '%1'").arg(name), {}};
     return run(*command);
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/CommandLine.h"
 
+#include "platform/linux/SessionInstance.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -18,10 +20,11 @@ public:
     ShellCommands(StatusMenu& menu, SystemDock& systemDock, std::function<void()> openSettings,
                   std::function<void()> quit);
 
-    // A command handed over by a later start: nothing on success, else the text the tray's
-    // alert would show (message and detail). Quit is only scheduled, so the reply gets out.
-    std::optional<QString> run(ShellCommand command);
-    std::optional<QString> run(const QString& name);
+    // A command handed over by a later start: on failure the text the tray's alert would show
+    // (message and detail), on success what the tray tells (which dock was hidden). Quit is only
+    // scheduled, so the reply gets out.
+    SessionInstance::Reply run(ShellCommand command);
+    SessionInstance::Reply run(const QString& name);
     // A command given to the first start: done as the tray menu does it (failures in an alert).
     void runAtLaunch(ShellCommand command);
 

@@ -29,8 +29,8 @@ StatusMenu::StatusMenu(DockPanelController& controller, SystemDock& systemDock, 
     restoreSystemDock_ = menu_.addAction(QStringLiteral("Restore System Dock"));
     connect(restoreSystemDock_, &QAction::triggered, this, [this] { updateSystemDock(false); });
     systemDockSeparator_ = menu_.addSeparator();
-    // A desktop without a supported dock (openbox, Xfce) gets no commands that can only fail;
-    // asked on every opening, as the dock may be installed or removed meanwhile.
+    // A desktop without a supported dock (a bare openbox session) gets no commands that can only
+    // fail; asked on every opening, as the dock may be installed, moved or removed meanwhile.
     connect(&menu_, &QMenu::aboutToShow, this, &StatusMenu::updateSystemDockActions);
     updateSystemDockActions();
     QAction* quit = menu_.addAction(QStringLiteral("Quit"));
@@ -85,10 +85,23 @@ void StatusMenu::updateSystemDockActions() {
     systemDockSeparator_->setVisible(supported);
 }
 
+QString StatusMenu::successText(bool hide, const QString& dockName) {
+    const QString dock = dockName.isEmpty() ? QStringLiteral("The system dock") : dockName;
+    return hide ? QStringLiteral("%1 is hidden.").arg(dock)
+                : QStringLiteral("%1 is restored.").arg(dock);
+}
+
 void StatusMenu::updateSystemDock(bool hide) {
+    // The dock at the bar's edge; a restore goes to the one its backup names, the same one
+    // unless the panels were moved meanwhile.
+    const QString dock = systemDock_.dockName();
     const std::optional<QString> error = hide ? systemDock_.suppress() : systemDock_.restore();
-    if (!error)
+    if (!error) {
+        const QString text = successText(hide, dock);
+        tray_.showMessage(QStringLiteral("Ovelin"), text);
+        Q_EMIT systemDockChanged(text);
         return;
+    }
     QMessageBox alert(QMessageBox::Warning, QStringLiteral("Ovelin"),
                       hide ? hideFailureText() : restoreFailureText(), QMessageBox::Ok);
     alert.setInformativeText(*error);

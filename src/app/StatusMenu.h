@@ -34,17 +34,24 @@ public:
     void showDock();
     // Hides every bar that wants to be visible, with its transition.
     void hideDock();
-    // Hides or restores the desktop's own dock; a failure is shown in a modal alert.
+    // Hides or restores the desktop's own dock; a failure is shown in a modal alert, a success
+    // in a tray message naming the dock (systemDockChanged).
     void updateSystemDock(bool hide);
     // Hides every bar at once, without animation (termination).
     void hideAll();
     // Shows the system dock commands only when this desktop has a dock they can change.
     void updateSystemDockActions();
 
+    // What a command that worked did, naming the dock ("Xfce panel 2 is hidden.").
+    static QString successText(bool hide, const QString& dockName);
     static QString hideFailureText() { return QStringLiteral("Could not hide the system dock"); }
     static QString restoreFailureText() {
         return QStringLiteral("Could not restore the system dock");
     }
+
+Q_SIGNALS:
+    // A system dock command worked; the text the tray shows.
+    void systemDockChanged(const QString& text);
 
 private:
     DockPanelController& controller_;

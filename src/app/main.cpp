@@ -50,8 +50,11 @@ int handOver(ovelin::SessionInstance& instance, const ovelin::CommandLine& comma
     }
     const ovelin::SessionInstance::Outcome outcome = instance.forward(
         ovelin::commandName(commandLine.command.value_or(ovelin::ShellCommand::settings)));
-    if (!outcome.error)
+    if (!outcome.error) {
+        if (!outcome.report.isEmpty())
+            printLine(stdout, outcome.report);
         return 0;
+    }
     printLine(stderr, (outcome.delivered ? QStringLiteral("ovelin: ")
                                          : QStringLiteral("ovelin: the running Ovelin did not "
                                                           "answer: ")) +
@@ -94,9 +97,9 @@ int main(int argc, char** argv) {
     // Not QStandardPaths: for a runtime folder it cannot use it answers an empty path.
     ovelin::SessionInstance instance(qEnvironmentVariable("XDG_RUNTIME_DIR"), *display,
                                      QDir::tempPath());
-    const auto claim = instance.claim([&root](const QString& command) -> std::optional<QString> {
+    const auto claim = instance.claim([&root](const QString& command) {
         if (!root)
-            return QStringLiteral("Ovelin is still starting");
+            return ovelin::SessionInstance::Reply{QStringLiteral("Ovelin is still starting"), {}};
         return root->commands().run(command);
     });
     if (claim == ovelin::SessionInstance::Claim::alreadyRunning)

@@ -1,48 +1,48 @@
 #pragma once
 
+#include "platform/api/DesktopDocks.h"
 #include "systemdock/DockSuppression.h"
 #include "systemdock/SystemDock.h"
 
 #include <functional>
-#include <memory>
 
 namespace ovelin {
 
-class PreferenceDomain;
-
-// The desktop's dock reached through its preference domain. Each command opens the domain
-// afresh (the dock may have been installed or removed since the last one) and runs one
-// DockSuppression over it. Main thread only; owned by the composition root.
+// The desktop's dock or panel at the bar's edge, reached through its preference domain. Each
+// command finds it afresh (it may have been moved, installed or removed since the last one) and
+// runs one DockSuppression over it; a restore goes back to the dock the backup names. Main
+// thread only; owned by the composition root.
 class DesktopSystemDock final : public SystemDock {
 public:
-    // Opens the dock's domain; null when this desktop does not have it.
-    using OpenDomain = std::function<std::unique_ptr<PreferenceDomain>()>;
+    // The edge the bars use now.
+    using BarEdge = std::function<DockPosition()>;
 
-    DesktopSystemDock(OpenDomain openDomain, QList<DockOverride> overrides, QString backupPath);
+    DesktopSystemDock(const DesktopDocks& docks, BarEdge edge, QString backupPath);
 
     std::optional<QString> suppress() override;
     std::optional<QString> restore() override;
     bool isSupported() const override;
+    QString dockName() const override;
 
     static QString unsupportedDescription() {
         return QStringLiteral("This desktop's dock is not supported.");
     }
 
-    // GNOME's Ubuntu Dock and Dash to Dock share this schema.
-    static QString dashToDockSchema() {
-        return QStringLiteral("org.gnome.shell.extensions.dash-to-dock");
-    }
-    // The settings that keep that dock hidden: not fixed, auto-hiding, not dodging windows, no
-    // pressure barrier, and a day at the edge before it shows.
+    // The settings that keep each kind of dock out of the way.
+    static QList<DockOverride> overridesFor(DesktopDockKind kind);
+    // GNOME's dock: not fixed, auto-hiding, not dodging windows, no pressure barrier, and a
+    // day at the edge before it shows.
     static QList<DockOverride> dashToDockOverrides();
+    // The edge most displays' bars use (bottom first on a tie, then left, then right).
+    static DockPosition barEdge(const DockPreferences& preferences);
     // $XDG_DATA_HOME/ovelin/SystemDock.ini
     static QString defaultBackupPath();
 
 private:
-    std::optional<QString> run(bool hide);
+    std::optional<QString> run(FoundDock& dock, bool hide);
 
-    OpenDomain openDomain_;
-    QList<DockOverride> overrides_;
+    const DesktopDocks& docks_;
+    BarEdge edge_;
     QString backupPath_;
 };
 

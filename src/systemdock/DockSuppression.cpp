@@ -89,6 +89,22 @@ std::optional<QString> DockSuppression::restore() {
     return std::nullopt;
 }
 
+std::optional<QString> DockSuppression::backupGroup(const QString& backupPath) {
+    QFile file(backupPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']'))
+            return line.mid(1, line.size() - 2);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // The backup is a keyfile in the notation of `dconf dump`: one group named after the domain's
 // settings tree, one "key=value" line per key the user had set.
 std::optional<QString> DockSuppression::writeBackup(const Values& values) const {

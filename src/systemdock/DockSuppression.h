@@ -37,6 +37,9 @@ public:
     std::optional<QString> restore();
     // Whether the domain has any of the keys to override: a dock these commands can change.
     bool isSupported() const { return !applicableOverrides().empty(); }
+    // The settings tree a backup file names in its group; nothing when there is no file or
+    // its first line of content is no group.
+    static std::optional<QString> backupGroup(const QString& backupPath);
 
 private:
     using Values = std::map<QString, QString>;

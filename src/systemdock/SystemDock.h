@@ -14,6 +14,9 @@ public:
     virtual std::optional<QString> restore() = 0;
     // Whether this desktop has a dock these commands can change (asked afresh each time).
     virtual bool isSupported() const = 0;
+    // Names the dock these commands change here, for messages ("Xfce panel 2"); empty when
+    // there is none.
+    virtual QString dockName() const = 0;
 };
 
 } // namespace ovelin

@@ -1,11 +1,13 @@
 #include "app/StatusMenu.h"
 #include "ShellFixture.h"
+#include "app/ShellCommands.h"
 #include "panels/DockPanelController.h"
 #include "systemdock/SystemDock.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@ public:
     int restoreCount = 0;
     bool supported = true;
     bool isSupported() const override { return supported; }
+    QString dockName() const override { return QStringLiteral("Xfce panel 2"); }
     std::optional<QString> suppress() override {
         ++suppressCount;
         return suppressError;
@@ -124,6 +127,7 @@ TEST_F(StatusMenuTest, MenuEntriesInOrderWithoutShortcutLabels) {
 }
 
 TEST_F(StatusMenuTest, FailingSystemDockCommandsShowTheirAlert) {
+    QSignalSpy told(&menu, &StatusMenu::systemDockChanged);
     systemDock.suppressError = QStringLiteral("This desktop's dock is not supported.");
     systemDock.restoreError = QStringLiteral("The backup could not be read.");
 
@@ -138,11 +142,28 @@ TEST_F(StatusMenuTest, FailingSystemDockCommandsShowTheirAlert) {
     EXPECT_EQ(restoreAlert->second, "The backup could not be read.");
     EXPECT_EQ(systemDock.suppressCount, 1);
     EXPECT_EQ(systemDock.restoreCount, 1);
+    EXPECT_EQ(told.size(), 0);
 }
 
-TEST_F(StatusMenuTest, SucceedingSystemDockCommandShowsNothing) {
+// Success is told in the tray, naming the dock; the command line hands on the same text.
+TEST_F(StatusMenuTest, SucceedingSystemDockCommandsNameTheDock) {
+    QSignalSpy told(&menu, &StatusMenu::systemDockChanged);
     EXPECT_FALSE(alertFrom("Hide System Dock"));
+    EXPECT_FALSE(alertFrom("Restore System Dock"));
     EXPECT_EQ(systemDock.suppressCount, 1);
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[0][0].toString(), "Xfce panel 2 is hidden.");
+    EXPECT_EQ(told[1][0].toString(), "Xfce panel 2 is restored.");
+
+    ShellCommands commands(
+        menu, systemDock, [] {}, [] {});
+    const SessionInstance::Reply hidden = commands.run(ShellCommand::hideSystemDock);
+    EXPECT_EQ(hidden.error, std::nullopt);
+    EXPECT_EQ(hidden.report, "Xfce panel 2 is hidden.");
+    systemDock.restoreError = QStringLiteral("The backup could not be read.");
+    const SessionInstance::Reply failed = commands.run(ShellCommand::restoreSystemDock);
+    EXPECT_EQ(failed.error, "Could not restore the system dock: The backup could not be read.");
+    EXPECT_EQ(failed.report, "");
 }
 
 TEST_F(StatusMenuTest, ShowAndHideDockTouchOnlyPanelsThatChange) {

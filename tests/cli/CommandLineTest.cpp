@@ -69,7 +69,8 @@ DesktopFacts fullDesktop() {
     f.evolutionDataServer = true;
     f.systemBus = true;
     f.geoclue = true;
-    f.dockSchema = "org.gnome.shell.extensions.dash-to-dock";
+    f.dockName = "Xfce panel 2";
+    f.dockDomain = "xfce4-panel/panels/panel-2";
     f.iconTheme = "Adwaita";
     f.iconThemeInstalled = true;
     f.adwaitaInstalled = true;
@@ -183,7 +184,10 @@ TEST(Doctor, MissingPiecesFailOnlyWhenAnEnabledWidgetNeedsThem) {
          "Compositor",
          "picom"},
         {"no dock schema",
-         [](DesktopFacts& f) { f.dockSchema.clear(); },
+         [](DesktopFacts& f) {
+             f.dockName.clear();
+             f.dockDomain.clear();
+         },
          {DockWidget::activity},
          {},
          true,
@@ -211,6 +215,12 @@ TEST(Doctor, MissingPiecesFailOnlyWhenAnEnabledWidgetNeedsThem) {
          "X11 display",
          ""},
     };
+    // The dock Hide System Dock would change is named, with its settings.
+    const QString dock =
+        lineFor(DoctorReport::diagnose(fullDesktop(), settingsWith({}, {})), "Desktop dock");
+    EXPECT_TRUE(dock.startsWith("ok  ") && dock.contains("Xfce panel 2") &&
+                dock.contains("xfce4-panel/panels/panel-2"))
+        << dock.toStdString();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DesktopFacts facts = fullDesktop();

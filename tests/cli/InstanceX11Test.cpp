@@ -143,6 +143,24 @@ TEST_F(Instance, ASecondStartHandsItsCommandToTheFirstAndReportsTheOutcome) {
     EXPECT_FALSE(busNameOwned());
 }
 
+// With a dock to change (GNOME's, its schema compiled for the tests), a later start prints
+// which dock the first one hid or restored.
+TEST_F(Instance, TheCommandLineNamesTheDockItChanged) {
+    env.insert("GSETTINGS_SCHEMA_DIR", QStringLiteral(OVELIN_DOCK_SCHEMAS));
+    env.insert("GSETTINGS_BACKEND", "keyfile");
+    env.remove("XDG_CURRENT_DESKTOP");
+    startFirst();
+    OVELIN_WAIT_UNTIL(busNameOwned(), startTimeoutMs);
+    const auto hide = runOvelin({"--hide-system-dock"}, env);
+    EXPECT_EQ(hide.exitCode, 0) << hide.err.toStdString();
+    EXPECT_EQ(hide.out, "GNOME's Dash to Dock is hidden.\n");
+    EXPECT_TRUE(QFile::exists(home.filePath("data/ovelin/SystemDock.ini")));
+    const auto restore = runOvelin({"--restore-system-dock"}, env);
+    EXPECT_EQ(restore.exitCode, 0) << restore.err.toStdString();
+    EXPECT_EQ(restore.out, "GNOME's Dash to Dock is restored.\n");
+    EXPECT_FALSE(QFile::exists(home.filePath("data/ovelin/SystemDock.ini")));
+}
+
 TEST_F(Instance, WithoutASessionBusALockFileKeepsItToOne) {
     env.remove("DBUS_SESSION_BUS_ADDRESS");
     env.insert("XDG_RUNTIME_DIR", home.filePath("run"));

@@ -1,7 +1,9 @@
+#include "BackupFiles.h"
 #include "app/ShellFixture.h"
 #include "app/StatusMenu.h"
 #include "panels/DockPanelController.h"
 #include "platform/linux/GSettingsDomain.h"
+#include "platform/linux/LinuxDesktopDocks.h"
 #include "systemdock/DesktopSystemDock.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <list>
 
 // Runs against the real schema of GNOME's dock, compiled into GSETTINGS_SCHEMA_DIR, with GLib's
 // keyfile backend (GSETTINGS_BACKEND=keyfile) writing below a temporary XDG_CONFIG_HOME.
@@ -39,24 +42,33 @@ private:
 };
 [[maybe_unused]] const auto* const kHome = testing::AddGlobalTestEnvironment(new TemporaryHome);
 
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+const QString kSchema = LinuxDesktopDocks::dashToDockSchema();
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+// GNOME's dock under one schema: the real one, an older one, or one that is not there.
+class SchemaDocks : public DesktopDocks {
+public:
+    explicit SchemaDocks(QString schema) : schema_(std::move(schema)) {}
+    std::optional<FoundDock> find(DockPosition) const override {
+        if (auto domain = GSettingsDomain::open(schema_))
+            return FoundDock{DesktopDockKind::dashToDock, "GNOME's Dash to Dock",
+                             std::move(domain)};
+        return std::nullopt;
+    }
+    std::optional<FoundDock> open(const QString& path) const override {
+        std::optional<FoundDock> dock = find(DockPosition::bottom);
+        return dock && dock->domain->path() == path ? std::move(dock) : std::nullopt;
+    }
+
+private:
+    QString schema_;
+};
 
 class SystemDockTest : public testing::Test {
 protected:
     QTemporaryDir dir;
     QString backupPath = dir.filePath(QStringLiteral("data/ovelin/SystemDock.ini"));
-    std::unique_ptr<GSettingsDomain> settings =
-        GSettingsDomain::open(DesktopSystemDock::dashToDockSchema());
+    std::unique_ptr<GSettingsDomain> settings = GSettingsDomain::open(kSchema);
+    std::list<SchemaDocks> docks;
 
     void SetUp() override {
         ASSERT_TRUE(settings) << "the dock's schema is not in GSETTINGS_SCHEMA_DIR";
@@ -64,9 +76,9 @@ protected:
         ASSERT_FALSE(settings->write({}, kKeys));
     }
 
-    DesktopSystemDock dock(const QString& schema = DesktopSystemDock::dashToDockSchema()) {
-        return DesktopSystemDock([schema] { return GSettingsDomain::open(schema); },
-                                 DesktopSystemDock::dashToDockOverrides(), backupPath);
+    DesktopSystemDock dock(const QString& schema = kSchema) {
+        return DesktopSystemDock(
+            docks.emplace_back(schema), [] { return DockPosition::bottom; }, backupPath);
     }
 
     void set(std::map<QString, QString> values) { ASSERT_FALSE(settings->write(values, {})); }

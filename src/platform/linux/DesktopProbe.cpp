@@ -189,24 +189,11 @@ std::optional<QString> settingsString(const char* schemaId, const char* key) {
     return text;
 }
 
-bool schemaInstalled(const char* schemaId) {
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-    GSettingsSchema* schema =
-        source ? g_settings_schema_source_lookup(source, schemaId, TRUE) : nullptr;
-    if (schema)
-        g_settings_schema_unref(schema);
-    return schema != nullptr;
-}
-
 bool dataFileExists(const QString& relative) {
     return !QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative).isEmpty();
 }
 
 void probeThemes(DesktopFacts& facts) {
-    const char* dockSchema = "org.gnome.shell.extensions.dash-to-dock";
-    if (schemaInstalled(dockSchema))
-        facts.dockSchema = QString::fromLatin1(dockSchema);
-
     facts.adwaitaInstalled = dataFileExists(QStringLiteral("icons/Adwaita/index.theme"));
     // The same choice Ovelin makes at start: the desktop's setting, else Adwaita, else hicolor.
     facts.iconTheme =

@@ -29,8 +29,10 @@ struct DesktopFacts {
     bool geoclue = false;
     QStringList mprisPlayers;
 
-    // The desktop dock's GSettings schema, empty when none is installed.
-    QString dockSchema;
+    // The desktop's dock or panel at the bar's edge that Hide System Dock would change, and
+    // the settings tree it uses; both empty when there is none.
+    QString dockName;
+    QString dockDomain;
     QString iconTheme;
     bool iconThemeInstalled = false;
     // The theme Ovelin's symbols come from.

@@ -20,6 +20,7 @@ QString printed(GVariant* value) {
 struct GSettingsDomain::Handles {
     GSettingsSchema* schema = nullptr;
     GSettings* settings = nullptr;
+    QByteArray path; // "/org/…/", where the settings live
 
     ~Handles() {
         if (settings)
@@ -54,21 +55,32 @@ GSettingsDomain::GSettingsDomain(std::unique_ptr<Handles> handles) : d(std::move
 
 GSettingsDomain::~GSettingsDomain() = default;
 
-std::unique_ptr<GSettingsDomain> GSettingsDomain::open(const QString& schemaId) {
+std::unique_ptr<GSettingsDomain> GSettingsDomain::open(const QString& schemaId,
+                                                       const QString& path) {
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     if (!source)
         return nullptr;
     auto handles = std::make_unique<Handles>();
     handles->schema = g_settings_schema_source_lookup(source, schemaId.toUtf8().constData(), TRUE);
-    // A relocatable schema has no settings of its own to change.
-    if (!handles->schema || !g_settings_schema_get_path(handles->schema))
+    if (!handles->schema)
         return nullptr;
-    handles->settings = g_settings_new_full(handles->schema, nullptr, nullptr);
+    // A relocatable schema has settings only at a path given; a fixed one only at its own.
+    const char* fixed = g_settings_schema_get_path(handles->schema);
+    if (fixed ? !path.isEmpty() : !validRelocation(path))
+        return nullptr;
+    handles->path = fixed ? QByteArray(fixed) : path.toUtf8();
+    handles->settings =
+        g_settings_new_full(handles->schema, nullptr, fixed ? nullptr : handles->path.constData());
     return std::unique_ptr<GSettingsDomain>(new GSettingsDomain(std::move(handles)));
 }
 
+bool GSettingsDomain::validRelocation(const QString& path) {
+    // g_settings_new_full aborts on a malformed path: "/a/b/", no empty parts.
+    return path.startsWith(u'/') && path.endsWith(u'/') && !path.contains(QLatin1String("//"));
+}
+
 QString GSettingsDomain::path() const {
-    QString path = QString::fromUtf8(g_settings_schema_get_path(d->schema));
+    QString path = QString::fromUtf8(d->path);
     while (path.startsWith(u'/'))
         path.remove(0, 1);
     while (path.endsWith(u'/'))
@@ -86,6 +98,15 @@ std::optional<QString> GSettingsDomain::userValue(const QString& key) const {
     GVariant* value = g_settings_get_user_value(d->settings, key.toUtf8().constData());
     if (!value)
         return std::nullopt;
+    QString text = printed(value);
+    g_variant_unref(value);
+    return text;
+}
+
+std::optional<QString> GSettingsDomain::effectiveValue(const QString& key) const {
+    if (!hasKey(key))
+        return std::nullopt;
+    GVariant* value = g_settings_get_value(d->settings, key.toUtf8().constData());
     QString text = printed(value);
     g_variant_unref(value);
     return text;

@@ -39,7 +39,8 @@ QDBusMessage busDaemonCall(const QString& method, const QVariantList& arguments)
 
 } // namespace
 
-// The object later starts call. Its one method answers the failure text, empty on success.
+// The object later starts call. Its one method answers the failure text, empty on success, and
+// what to tell the user of a success.
 class InstanceService : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.ovelin.Ovelin")
@@ -47,10 +48,12 @@ public:
     explicit InstanceService(SessionInstance::Handler handler) : handler_(std::move(handler)) {}
 
 public Q_SLOTS:
-    Q_SCRIPTABLE QString Run(const QString& command) {
+    Q_SCRIPTABLE QString Run(const QString& command, QString& report) {
         qCDebug(lcInstance) << "command handed over:" << command;
-        const std::optional<QString> error = handler_ ? handler_(command) : std::nullopt;
-        return error.value_or(QString());
+        const SessionInstance::Reply reply =
+            handler_ ? handler_(command) : SessionInstance::Reply{};
+        report = reply.error ? QString() : reply.report;
+        return reply.error.value_or(QString());
     }
 
 private:
@@ -191,7 +194,9 @@ SessionInstance::Outcome SessionInstance::forward(const QString& command, int ti
     if (reply.type() == QDBusMessage::ReplyMessage) {
         const QString error = reply.arguments().value(0).toString();
         if (!error.isEmpty())
-            return {true, error};
+            return {true, error, {}};
+        if (!quitting)
+            return {true, std::nullopt, reply.arguments().value(1).toString()};
     } else if (!quitting) {
         // A quitting instance may leave before its reply is out; anything else is a failure.
         return {false, reply.errorMessage()};

@@ -17,8 +17,14 @@ class SessionInstance : public QObject {
 public:
     static QString busName() { return QStringLiteral("org.ovelin.Ovelin"); }
 
-    // A command handed over by a later start: nothing when it succeeded, else the text to show.
-    using Handler = std::function<std::optional<QString>(const QString& command)>;
+    // What a handed-over command did: the failure text, else what to tell the user (may be
+    // empty).
+    struct Reply {
+        std::optional<QString> error;
+        QString report;
+    };
+    // Runs a command handed over by a later start.
+    using Handler = std::function<Reply(const QString& command)>;
 
     // Without a session bus the lock file lives in runtimeDirectory ($XDG_RUNTIME_DIR) when that
     // is private to this user, else in tempDirectory/ovelin-UID, made private; displayName tells
@@ -45,6 +51,8 @@ public:
         bool delivered = false;
         // The failure text: the running instance's, or why it could not be reached.
         std::optional<QString> error;
+        // What the running instance reports of a command that worked.
+        QString report;
     };
     // Hands a command to the instance that holds the session and waits for its outcome.
     // For "quit" the outcome is the instance leaving the bus. Needs the bus.
