@@ -22,9 +22,11 @@ void AgendaTile::refresh() {
 void AgendaTile::paintContent(QPainter& p, const QRectF& r) {
     const QString value = tiletext::compactStatus(widget(), summary());
     const QSizeF badge = badgeSize();
-    const double readoutHeight = 26;
     QRectF badgeRect, readout;
     if (vertical()) {
+        // The summary takes what the badge leaves: two lines of it read better than one cut.
+        const double readoutHeight =
+            this->readoutHeight(r.width(), r.height() - badge.height() - 3, value, detail(), false);
         const auto ys = centredRun({badge.height(), readoutHeight}, 3, r.top(), r.height());
         badgeRect = QRectF(QPointF(r.center().x() - badge.width() / 2, ys[0]), badge);
         readout = QRectF(r.left(), ys[1], r.width(), readoutHeight);

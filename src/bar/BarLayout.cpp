@@ -29,6 +29,17 @@ QRectF BarLayout::indicatorFrame(const QRectF& tile, double e) {
     return QRectF(icon.center().x() - 4.5, icon.bottom() + 4, 9, 3);
 }
 
+double magnifiedHeadroom(const DockBarMetrics& m) {
+    const double e = m.effectiveIconSize();
+    const double thickness = m.config.barSize;
+    // The resting icon's border on the inner side, as layoutBar() centres the tile.
+    const double across = m.isVertical() ? e : e + 7;
+    const double start = std::floor(thickness / 2 - across / 2);
+    const double gap = m.isVertical() ? std::min(start, thickness - (start + e)) : start;
+    const double side = m.largestScale() * e;
+    return std::max(0.0, std::ceil((side - e) + side / 4 - gap));
+}
+
 BarLayout layoutBar(const DockBarMetrics& m, int appCount, double thickness) {
     BarLayout layout;
     layout.vertical = m.isVertical();

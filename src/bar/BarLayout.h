@@ -38,6 +38,11 @@ struct BarLayout {
     static QRectF indicatorFrame(const QRectF& tile, double e);
 };
 
+// How far the largest magnified icon, with the glow or badge that reaches a quarter of its side
+// beyond it, rises past the inner edge of a bar of the metrics' thickness: the room the bar's
+// window keeps on that side, clear and taking no input. Whole pixels.
+double magnifiedHeadroom(const DockBarMetrics& metrics);
+
 // Lays out a bar of the given thickness (the size across the axis) for appCount applications.
 BarLayout layoutBar(const DockBarMetrics& metrics, int appCount, double thickness);
 

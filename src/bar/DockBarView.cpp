@@ -2,6 +2,7 @@
 
 #include "bar/BarNotice.h"
 #include "bar/Buttons.h"
+#include "bar/NameLabel.h"
 #include "bar/ScrollCue.h"
 #include "bar/Symbols.h"
 #include "bar/ThemeRail.h"
@@ -67,6 +68,7 @@ DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
     cueForward_ = new ScrollCue(ScrollCue::Direction::forward, this);
     cueBack_->hide();
     cueForward_->hide();
+    name_ = new NameLabel(this);
     connect(&model_, &DockAppModel::preferencesChanged, this, &DockBarView::rebuild);
     connect(&model_, &DockAppModel::runningApplicationPathsChanged, this, &DockBarView::rebuild);
     connect(&model_, &DockAppModel::runningWindowGroupsChanged, this, &DockBarView::rebuild);
@@ -177,6 +179,7 @@ void DockBarView::rebuild() {
             s->setLook(tint_, isFloating(config));
         for (ScrollCue* cue : {cueBack_, cueForward_})
             cue->setLook(vertical, tint_);
+        name_->setLook(config);
         config_ = config;
     }
 
@@ -190,7 +193,30 @@ double DockBarView::thickness() const {
     // Until the panel sizes the bar, it is as thick as the configuration says.
     if (!testAttribute(Qt::WA_Resized))
         return config_.barSize;
-    return config_.position != DockPosition::bottom ? width() : height();
+    return config_.position != DockPosition::bottom ? barRect().width() : barRect().height();
+}
+
+QRectF DockBarView::barRect() const {
+    const QRectF all(rect());
+    switch (config_.position) {
+    case DockPosition::bottom:
+        return all.adjusted(0, headroom_, 0, 0);
+    case DockPosition::left:
+        return all.adjusted(0, 0, -headroom_, 0);
+    case DockPosition::right:
+        return all.adjusted(headroom_, 0, 0, 0);
+    }
+    return all;
+}
+
+void DockBarView::setHeadroom(double headroom) {
+    if (headroom == headroom_)
+        return;
+    headroom_ = headroom;
+    relayout();
+    retarget();
+    updateGeometry();
+    update();
 }
 
 double DockBarView::axisLength() const {
@@ -203,7 +229,9 @@ QPointF DockBarView::contentShift() const {
     const double room = axisLength();
     const double shift =
         room >= layout_.contentLength ? (room - layout_.contentLength) / 2 : -scroll_;
-    return layout_.vertical ? QPointF(0, shift) : QPointF(shift, 0);
+    // Across the bar the content starts where the headroom ends.
+    const QPointF bar = barRect().topLeft();
+    return layout_.vertical ? QPointF(bar.x(), shift) : QPointF(shift, bar.y());
 }
 
 void DockBarView::placeChildren() {
@@ -228,6 +256,8 @@ void DockBarView::placeChildren() {
         }
     }
     placeScrollCues();
+    if (QWidget* named = name_->item())
+        showName(named);
     stillOutlineValid_ = false;
     Q_EMIT outlineChanged();
 }
@@ -240,12 +270,13 @@ void DockBarView::placeScrollCues() {
     const bool forward = overflow > 0.5 && scroll_ < overflow - 0.5;
     const int o = static_cast<int>(DockBarMetrics::outerPadding);
     const int d = ScrollCue::depth;
+    const QRect bar = barRect().toRect();
     if (layout_.vertical) {
-        cueBack_->setGeometry(o, o, width() - 2 * o, d);
-        cueForward_->setGeometry(o, height() - o - d, width() - 2 * o, d);
+        cueBack_->setGeometry(bar.x() + o, o, bar.width() - 2 * o, d);
+        cueForward_->setGeometry(bar.x() + o, height() - o - d, bar.width() - 2 * o, d);
     } else {
-        cueBack_->setGeometry(o, o, d, height() - 2 * o);
-        cueForward_->setGeometry(width() - o - d, o, d, height() - 2 * o);
+        cueBack_->setGeometry(o, bar.y() + o, d, bar.height() - 2 * o);
+        cueForward_->setGeometry(width() - o - d, bar.y() + o, d, bar.height() - 2 * o);
     }
     for (auto [cue, shown] : {std::pair{cueBack_, back}, std::pair{cueForward_, forward}}) {
         if (shown)
@@ -291,7 +322,7 @@ void DockBarView::resizeEvent(QResizeEvent*) {
 
 QSize DockBarView::sizeHint() const {
     const int length = static_cast<int>(std::ceil(layout_.contentLength));
-    const int thickness = static_cast<int>(std::ceil(config_.barSize));
+    const int thickness = static_cast<int>(std::ceil(config_.barSize + headroom_));
     return layout_.vertical ? QSize(thickness, length) : QSize(length, thickness);
 }
 
@@ -463,7 +494,7 @@ QRegion DockBarView::visibleOutline() {
         if (!floating) {
             const double o = DockBarMetrics::outerPadding;
             const double corner = ovelin::palette(config_.theme).corner;
-            still.addRoundedRect(QRectF(rect()).adjusted(o, o, -o, -o), corner, corner);
+            still.addRoundedRect(barRect().adjusted(o, o, -o, -o), corner, corner);
         }
         for (const BarItem& item : layout_.items) {
             if (!floating)
@@ -527,7 +558,7 @@ const QPixmap& DockBarView::plate() {
     QPainter p(&plate_);
     p.setRenderHint(QPainter::Antialiasing);
     const double o = DockBarMetrics::outerPadding;
-    paintThemeRail(p, QRectF(rect()).adjusted(o, o, -o, -o), config_);
+    paintThemeRail(p, barRect().adjusted(o, o, -o, -o), config_);
     if (!isFloating(config_)) {
         // Separators belong to the still picture; a floating bar keeps only their place.
         const QPointF shift = contentShift();
@@ -578,18 +609,49 @@ void DockBarView::mouseMoveEvent(QMouseEvent* event) {
 
 void DockBarView::leaveEvent(QEvent*) {
     setPointer(std::nullopt);
+    name_->hideName();
+}
+
+void DockBarView::hideEvent(QHideEvent*) {
+    name_->hideName();
+}
+
+void DockBarView::showName(QWidget* item) {
+    // Across from the item, beyond the whole window: clear of the largest magnified icon. From
+    // the top-level's geometry as placed, not mapToGlobal(): where the window manager reparents
+    // the window, Qt's own idea of its position can stay at the frame's origin.
+    const QWidget* top = this->window();
+    const QPoint origin = top->geometry().topLeft() + mapTo(top, QPoint(0, 0));
+    const QRect window(origin, size());
+    const QRect at(origin + item->mapTo(this, QPoint(0, 0)), item->size());
+    const QRect anchor = layout_.vertical ? QRect(window.x(), at.y(), window.width(), at.height())
+                                          : QRect(at.x(), window.y(), at.width(), window.height());
+    name_->showName(item, item->toolTip(), anchor, config_.position);
 }
 
 bool DockBarView::eventFilter(QObject* watched, QEvent* event) {
     auto* child = qobject_cast<QWidget*>(watched);
     if (!child || child->parentWidget() != this)
         return QWidget::eventFilter(watched, event);
+    // Tiles and shortcuts say their names beside the bar, not in a tooltip over the icon.
+    const bool named =
+        qobject_cast<DockApplicationTile*>(child) || qobject_cast<ShortcutButton*>(child);
     switch (event->type()) {
     case QEvent::MouseMove:
         setPointer(child->mapTo(this, static_cast<QMouseEvent*>(event)->position()));
         break;
     case QEvent::Enter:
         setPointer(child->mapTo(this, static_cast<QEnterEvent*>(event)->position()));
+        if (named && !child->toolTip().isEmpty())
+            showName(child);
+        break;
+    case QEvent::Leave:
+        if (name_->item() == child)
+            name_->hideName();
+        break;
+    case QEvent::ToolTip:
+        if (named)
+            return true;
         break;
     default:
         break;

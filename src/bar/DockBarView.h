@@ -29,6 +29,7 @@ class BarNotice;
 
 class DockAppModel;
 class LauncherBadges;
+class NameLabel;
 class ScrollCue;
 class ShortcutButton;
 class WidgetTileView;
@@ -92,6 +93,15 @@ public:
     // The message showing or last shown; none before the first.
     BarNotice* notice() const { return notice_; }
 
+    // Room beyond the plate on the side away from the edge, where magnified icons rise: the
+    // panel's window is that much thicker than the bar. The bar draws nothing else there.
+    void setHeadroom(double headroom);
+    double headroom() const { return headroom_; }
+    // The bar itself, in widget coordinates: the whole widget but its headroom.
+    QRectF barRect() const;
+    // The name of the item under the pointer, shown beside the bar.
+    const NameLabel* nameLabel() const { return name_; }
+
     // What the bar draws, in widget coordinates: its plate, or for a floating theme the grounds
     // of its items and its icons as they are drawn now. Outside it the bar is clear.
     QRegion visibleOutline();
@@ -105,6 +115,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -127,6 +138,8 @@ private:
     static bool isPinnableDrag(const QMimeData* data);
     void refuseDrop(QPointF pos);
     double thickness() const;
+    // Shows the name of a tile or shortcut beside the bar, across from it.
+    void showName(QWidget* item);
     QRectF stripUpdateRect() const;
     // Where the tile in slot i draws its icon now: whole device pixels, in widget coordinates.
     QRect iconRect(int slot, const DockBarMetrics& m) const;
@@ -173,6 +186,8 @@ private:
     ScrollCue* cueForward_ = nullptr;
     std::optional<double> appCursor_;
     double scroll_ = 0;
+    double headroom_ = 0;
+    NameLabel* name_ = nullptr;
     bool reduceMotion_ = false;
     // Per tile: the icon rectangle (device pixels) and emphasis alpha last scheduled to paint.
     QHash<const DockApplicationTile*, std::pair<QRect, int>> drawn_;

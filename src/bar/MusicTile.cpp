@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace ovelin {
@@ -75,7 +76,10 @@ MusicTile::Layout MusicTile::layout(const QRectF& r) const {
     if (vertical()) {
         // Column: artwork, readout, the button row, then the progress bar.
         const double art = 25;
-        const double readoutHeight = 24;
+        // Whatever the rest leaves, so a title can take two lines; the buttons stay put
+        // whatever the title.
+        const double readoutHeight =
+            std::max(24.0, r.height() - art - buttonHeight - progressHeight - 3 * 3);
         const double buttonWidth = 13;
         const auto ys =
             centredRun({art, readoutHeight, buttonHeight, progressHeight}, 3, r.top(), r.height());

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <optional>
 
 namespace ovelin {
 
@@ -58,6 +59,72 @@ void drawFittedText(QPainter& painter, const QRectF& rect, const QString& text, 
     painter.drawText(rect, static_cast<int>(alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
                      shown);
     painter.restore();
+}
+
+namespace {
+
+// Words of text filled line by line into width; nothing when a word alone is wider.
+std::optional<QStringList> breakLines(const QFontMetricsF& metrics, const QStringList& words,
+                                      double width) {
+    QStringList lines;
+    for (const QString& word : words) {
+        if (metrics.horizontalAdvance(word) > width)
+            return std::nullopt;
+        if (!lines.isEmpty()) {
+            const QString longer = lines.last() + QLatin1Char(' ') + word;
+            if (metrics.horizontalAdvance(longer) <= width) {
+                lines.last() = longer;
+                continue;
+            }
+        }
+        lines << word;
+    }
+    return lines;
+}
+
+} // namespace
+
+double SetText::lineHeight() const {
+    return std::ceil(font.pixelSize() * 1.2);
+}
+
+SetText setText(QFont font, const QString& text, double width, double minPixels, int maxLines) {
+    const int base = font.pixelSize();
+    const int least = std::min(base, std::max(1, static_cast<int>(std::ceil(minPixels))));
+    // One line first, at the largest size that fits; then as few lines as fit, largest first.
+    for (int lines = 1; lines <= std::max(1, maxLines); ++lines) {
+        const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int px = base; px >= least; --px) {
+            font.setPixelSize(px);
+            const QFontMetricsF metrics(font);
+            if (lines == 1) {
+                if (metrics.horizontalAdvance(text) <= width)
+                    return {font, {text}, false};
+                continue;
+            }
+            const std::optional<QStringList> broken = breakLines(metrics, words, width);
+            if (broken && broken->size() <= lines)
+                return {font, *broken, false};
+        }
+    }
+    // The smallest size, as many words as fit on the lines before the last, the rest elided.
+    font.setPixelSize(least);
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    QStringList rest = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    while (lines.size() < maxLines - 1 && !rest.isEmpty()) {
+        QString line = rest.takeFirst();
+        while (!rest.isEmpty() &&
+               metrics.horizontalAdvance(line + QLatin1Char(' ') + rest.first()) <= width)
+            line += QLatin1Char(' ') + rest.takeFirst();
+        if (metrics.horizontalAdvance(line) > width) {
+            rest.prepend(line);
+            break;
+        }
+        lines << line;
+    }
+    lines << metrics.elidedText(rest.join(QLatin1Char(' ')), Qt::ElideRight, width);
+    return {font, lines, true};
 }
 
 void paintHoverPlate(QPainter& painter, const QRectF& rect, double radius, const QColor& tint,

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -17,6 +18,18 @@ double textWidth(const QFont& font, const QString& text);
 // One line of text in rect: shrinks down to minScale to fit, then elides; never wraps.
 void drawFittedText(QPainter& painter, const QRectF& rect, const QString& text, QFont font,
                     double minScale, const QColor& color, Qt::Alignment alignment);
+// One text set in a width: on one line, shrunk to no less than minPixels; else broken at spaces
+// over up to maxLines lines of one size; the last line is elided only when even that does not
+// fit.
+struct SetText {
+    QFont font;
+    QStringList lines;
+    bool elided = false;
+    // Lines sit this far apart: the font's pixel size and a fifth, rounded up.
+    double lineHeight() const;
+    double height() const { return lineHeight() * double(lines.size()); }
+};
+SetText setText(QFont font, const QString& text, double width, double minPixels, int maxLines);
 // The shared hover plate: tint at 0.1 with a 1-pixel tint border at 0.52, faded by opacity.
 void paintHoverPlate(QPainter& painter, const QRectF& rect, double radius, const QColor& tint,
                      double opacity);

@@ -53,9 +53,11 @@ void WeatherTile::paintContent(QPainter& p, const QRectF& r) {
     const int px = vertical() ? 17 : 23;
     const QPixmap& glyph = symbol(symbolName, accent(), px);
     if (vertical()) {
-        const auto ys = centredRun({double(px), 36}, 3, r.top(), r.height());
+        const double height =
+            readoutHeight(r.width(), r.height() - px - 3, value, detail, bool(reading));
+        const auto ys = centredRun({double(px), height}, 3, r.top(), r.height());
         p.drawPixmap(QPointF(r.center().x() - px / 2.0, ys[0]), glyph);
-        paintReadout(p, QRectF(r.left(), ys[1], r.width(), 36), value, detail, bool(reading));
+        paintReadout(p, QRectF(r.left(), ys[1], r.width(), height), value, detail, bool(reading));
     } else {
         p.drawPixmap(QPointF(r.left(), r.center().y() - px / 2.0), glyph);
         paintReadout(p, r.adjusted(px + 7, 0, 0, 0), value, detail, bool(reading));

@@ -131,27 +131,78 @@ void WidgetTileView::paintEvent(QPaintEvent*) {
     paintHoverPlate(p, frame, 12, accent_, fade_.value());
 }
 
+double WidgetTileView::Readout::height() const {
+    return value.height() + (detail ? 2 + detail->height() : 0);
+}
+
+WidgetTileView::Readout WidgetTileView::sideReadout(double width, double maxHeight,
+                                                    const QString& value, const QString& detail,
+                                                    bool prominent) const {
+    const QFont valueFont = barFont(prominent ? 19 : 12, QFont::DemiBold);
+    const QFont detailFont = barFont(9, QFont::Medium);
+    // Never below a readable size: a prominent figure keeps to one line.
+    const double least = prominent ? 19 * 0.72 : kReadablePixels;
+    // As many lines as the height holds, up to three: a word a line fits any tile.
+    Readout r{setText(valueFont, value, width, least, 1), std::nullopt};
+    for (int lines = prominent ? 1 : 3; lines > 1; --lines) {
+        const SetText set = setText(valueFont, value, width, least, lines);
+        if (set.height() <= maxHeight) {
+            r.value = set;
+            break;
+        }
+    }
+    if (detail.isEmpty())
+        return r;
+    for (int lines : {2, 1}) {
+        const SetText d = setText(detailFont, detail, width, kReadablePixels, lines);
+        if (!d.elided && r.value.height() + 2 + d.height() <= maxHeight) {
+            r.detail = d;
+            break;
+        }
+    }
+    return r;
+}
+
+double WidgetTileView::readoutHeight(double width, double maxHeight, const QString& value,
+                                     const QString& detail, bool prominent) const {
+    return std::min(maxHeight, sideReadout(width, maxHeight, value, detail, prominent).height());
+}
+
 void WidgetTileView::paintReadout(QPainter& p, const QRectF& r, const QString& value,
                                   const QString& detail, bool prominent) const {
+    if (vertical_) {
+        const Readout readout = sideReadout(r.width(), r.height(), value, detail, prominent);
+        readoutLines_ = readout.value.lines;
+        double y = r.top() + (r.height() - readout.height()) / 2;
+        const auto draw = [&](const SetText& text, const QColor& color) {
+            p.save();
+            p.setFont(text.font);
+            p.setPen(color);
+            for (const QString& line : text.lines) {
+                p.drawText(QRectF(r.left(), y, r.width(), text.lineHeight()),
+                           Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, line);
+                y += text.lineHeight();
+            }
+            p.restore();
+        };
+        draw(readout.value, Qt::white);
+        if (readout.detail) {
+            y += 2;
+            draw(*readout.detail, kTileSecondaryText);
+            readoutLines_ << readout.detail->lines;
+        }
+        return;
+    }
+    readoutLines_ = QStringList{value, detail};
     const double valueHeight = prominent ? 23 : 15;
     const double detailHeight = 11;
     const QFont valueFont = barFont(prominent ? 19 : 12, QFont::DemiBold);
     const QFont detailFont = barFont(9, QFont::Medium);
-    // A narrow side-bar tile never shrinks text below a readable size: the value is elided
-    // instead, and a detail that does not fit at its size is left out.
-    const double valueScale =
-        vertical_ ? std::max(0.72, kReadablePixels / valueFont.pixelSize()) : 0.72;
-    const bool showDetail =
-        !vertical_ || detail.isEmpty() || textWidth(detailFont, detail) <= r.width();
-    const QList<double> run =
-        showDetail ? QList<double>{valueHeight, detailHeight} : QList<double>{valueHeight};
-    const auto ys = centredRun(run, 2, r.top(), r.height());
-    const Qt::Alignment align = vertical_ ? Qt::AlignHCenter : Qt::AlignLeft;
-    drawFittedText(p, QRectF(r.left(), ys[0], r.width(), valueHeight), value, valueFont, valueScale,
-                   Qt::white, align);
-    if (showDetail)
-        drawFittedText(p, QRectF(r.left(), ys[1], r.width(), detailHeight), detail, detailFont,
-                       0.72, kTileSecondaryText, align);
+    const auto ys = centredRun({valueHeight, detailHeight}, 2, r.top(), r.height());
+    drawFittedText(p, QRectF(r.left(), ys[0], r.width(), valueHeight), value, valueFont, 0.72,
+                   Qt::white, Qt::AlignLeft);
+    drawFittedText(p, QRectF(r.left(), ys[1], r.width(), detailHeight), detail, detailFont, 0.72,
+                   kTileSecondaryText, Qt::AlignLeft);
 }
 
 } // namespace ovelin

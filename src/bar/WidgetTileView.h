@@ -1,12 +1,14 @@
 #pragma once
 
 #include "bar/Animation.h"
+#include "bar/TilePainting.h"
 #include "model/DockPreferences.h"
 #include "model/Theme.h"
 
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
 
 namespace ovelin {
 
@@ -28,6 +30,9 @@ public:
     QList<SymbolButton*> actions() const { return actions_; }
     // The timer ring's accessible text (empty for other tiles).
     virtual QString ringText() const { return {}; }
+    // The readout's lines as last painted: a side bar's narrow tile breaks a text over lines and
+    // leaves out a detail it has no room for (the tooltip says all of it).
+    QStringList readoutLines() const { return readoutLines_; }
 
 protected:
     WidgetTileView(DockAppModel& model, Animator& animator, DockWidget widget, QWidget* parent);
@@ -53,11 +58,24 @@ protected:
     // A value over a smaller detail line, centred vertically; left-aligned on a horizontal bar.
     void paintReadout(QPainter& painter, const QRectF& rect, const QString& value,
                       const QString& detail, bool prominent) const;
+    // The height a side bar's readout takes in this width, no more than maxHeight.
+    double readoutHeight(double width, double maxHeight, const QString& value,
+                         const QString& detail, bool prominent) const;
 
     DockAppModel& model_;
     Animator& animator_;
 
 private:
+    struct Readout {
+        SetText value;
+        std::optional<SetText> detail;
+        double height() const;
+    };
+    // A side bar's readout: a value of up to three lines at a readable size, and the detail
+    // below it while there is room.
+    Readout sideReadout(double width, double maxHeight, const QString& value, const QString& detail,
+                        bool prominent) const;
+
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -84,6 +102,7 @@ private:
         QPixmap pixmap;
     };
     QList<CachedSymbol> symbols_;
+    mutable QStringList readoutLines_;
 };
 
 // The tile class for widget, as a child of parent.

@@ -91,12 +91,9 @@ double DockBarMetrics::magnification(std::optional<double> distance, bool reduce
 LiftOffset DockBarMetrics::iconLift(double scale) const {
     if (!(scale > 1))
         return {};
-    const double e = effectiveIconSize();
-    const double h1 = (magnificationRoom() - e * scale) / 2;
-    const double h2 = (scale - 1) * e / 2;
-    double h = std::min(h1, h2);
-    if (h < 0)
-        h = 0;
+    // Half the growth: the magnified icon keeps its edge-side border where the icon rests and
+    // grows away from the edge, past the plate into the room the bar's window keeps for it.
+    const double h = (scale - 1) * effectiveIconSize() / 2;
     switch (config.position) {
     case DockPosition::bottom:
         return {0, -h};

@@ -91,11 +91,39 @@ QRectF DockPanel::hiddenFrame() const {
     return PanelLayout::hiddenFrame(restingFrame_, position_);
 }
 
-void DockPanel::place(const QRectF& frame, DockPosition position) {
-    if (frame == restingFrame_ && position == position_)
+QRectF DockPanel::withHeadroom(const QRectF& frame) const {
+    return PanelLayout::windowFrame(frame, position_, headroom_);
+}
+
+QRectF DockPanel::windowFrame() const {
+    return withHeadroom(restingFrame_);
+}
+
+QRect DockPanel::pointerArea() const {
+    const QRect window = toWindowRect(windowFrame());
+    const int room = qRound(headroom_);
+    switch (position_) {
+    case DockPosition::bottom:
+        return QRect(0, room, window.width(), window.height() - room);
+    case DockPosition::left:
+        return QRect(0, 0, window.width() - room, window.height());
+    case DockPosition::right:
+        return QRect(room, 0, window.width() - room, window.height());
+    }
+    return QRect(QPoint(0, 0), window.size());
+}
+
+void DockPanel::place(const QRectF& frame, DockPosition position, double headroom) {
+    if (frame == restingFrame_ && position == position_ && headroom == headroom_)
         return;
     restingFrame_ = frame;
     position_ = position;
+    headroom_ = headroom;
+    // The bar draws its plate where the window ends and leaves the headroom clear.
+    if (auto* bar = qobject_cast<DockBarView*>(content_))
+        bar->setHeadroom(headroom);
+    if (!ignoresPointer_)
+        applyPointerArea();
     applyVisibility(wantsVisible_ ? Visibility::shown : Visibility::hidden, Motion::immediate);
 }
 
@@ -108,10 +136,10 @@ void DockPanel::applyVisibility(Visibility visibility, Motion motion) {
         applyReservation(false);
         if (immediate) {
             unmapWindow();
-            moveNow(hiddenFrame(), 0);
+            moveNow(withHeadroom(hiddenFrame()), 0);
             return;
         }
-        animateFrame(hiddenFrame(), 0, hideDurationMs, [this, token] {
+        animateFrame(withHeadroom(hiddenFrame()), 0, hideDurationMs, [this, token] {
             if (transition_ == token)
                 unmapWindow();
         });
@@ -126,16 +154,16 @@ void DockPanel::applyVisibility(Visibility visibility, Motion motion) {
         // slide in, else straight at rest.
         const bool slide = !immediate;
         stopAnimation();
-        setGeometry(toWindowRect(slide ? hiddenFrame() : restingFrame_));
+        setGeometry(toWindowRect(withHeadroom(slide ? hiddenFrame() : restingFrame_)));
         setWindowOpacity(slide ? 0 : 1);
         mapWindow();
     }
     if (immediate) {
-        moveNow(restingFrame_, 1);
+        moveNow(windowFrame(), 1);
         return;
     }
     // A show's completion has nothing to do: only a finished hide unmaps the window.
-    animateFrame(restingFrame_, 1, showDurationMs, {});
+    animateFrame(windowFrame(), 1, showDurationMs, {});
 }
 
 void DockPanel::animateFrame(const QRectF& to, double alpha, int durationMs,
@@ -202,10 +230,34 @@ void DockPanel::setIgnoresPointer(bool ignore) {
     if (ignoresPointer_ == ignore)
         return;
     ignoresPointer_ = ignore;
-    // Not Qt::WindowTransparentForInput: lifting it pins the input area to the window's size
-    // at that moment, so a bar that grows later would take no clicks on its new part.
-    if (QWindow* w = windowHandle())
-        hints_.setPointerPassthrough(*w, ignore);
+    if (ignore) {
+        pointerAreaSet_.reset();
+        if (QWindow* w = windowHandle())
+            hints_.setPointerPassthrough(*w, true);
+        return;
+    }
+    applyPointerArea();
+}
+
+void DockPanel::applyPointerArea() {
+    QWindow* w = windowHandle();
+    if (!w)
+        return;
+    // Without headroom the whole window takes input, whatever size it has later. Not
+    // Qt::WindowTransparentForInput: lifting it pins the input area to the window's size at
+    // that moment, so a bar that grows later would take no clicks on its new part.
+    if (headroom_ <= 0) {
+        if (pointerAreaSet_ != QRect())
+            hints_.setPointerPassthrough(*w, false);
+        pointerAreaSet_ = QRect();
+        return;
+    }
+    // With headroom only the plate does; the area is set again whenever the window is resized.
+    const QRect area = pointerArea();
+    if (pointerAreaSet_ == area)
+        return;
+    pointerAreaSet_ = area;
+    hints_.setPointerArea(*w, area);
 }
 
 void DockPanel::setReservation(std::optional<EdgeReservation> reservation) {

@@ -38,9 +38,16 @@ public:
     // no later transition has started.
     std::int64_t transition() const { return transition_; }
 
-    // Records the resting frame and edge and re-applies the wanted visibility at once.
-    // Does nothing when both are unchanged.
-    void place(const QRectF& frame, DockPosition position);
+    // Records the resting frame (the bar's plate), the edge and the headroom its window keeps
+    // beyond the plate on the side away from the edge (clear, taking no input, reserving
+    // nothing), and re-applies the wanted visibility at once. Does nothing when all are
+    // unchanged.
+    void place(const QRectF& frame, DockPosition position, double headroom = 0);
+    double headroom() const { return headroom_; }
+    // Where the window rests: the resting frame and its headroom.
+    QRectF windowFrame() const;
+    // The part of the window that takes the pointer while shown: the plate.
+    QRect pointerArea() const;
     // Moves the window to its shown or hidden frame and opacity, mapping or unmapping it.
     enum class Visibility { shown, hidden };
     enum class Motion { animated, immediate };
@@ -71,6 +78,8 @@ private:
     void mapWindow();
     void unmapWindow();
     void setIgnoresPointer(bool ignore);
+    void applyPointerArea();
+    QRectF withHeadroom(const QRectF& frame) const;
     void applyReservation(bool shown);
 
     WindowHints& hints_;
@@ -82,7 +91,10 @@ private:
     QRectF restingFrame_;
     DockPosition position_ = DockPosition::bottom;
     std::int64_t transition_ = 0;
+    double headroom_ = 0;
     bool ignoresPointer_ = false;
+    // What the window system was last told takes input: nothing, everything, or this area.
+    std::optional<QRect> pointerAreaSet_;
     std::optional<EdgeReservation> reservation_;
     std::optional<EdgeReservation> reserved_;
 };

@@ -1,5 +1,6 @@
 #include "panels/DockPanelController.h"
 
+#include "bar/BarLayout.h"
 #include "panels/Logging.h"
 #include "panels/PanelLayout.h"
 #include "services/DockAppModel.h"
@@ -129,7 +130,8 @@ void DockPanelController::position(DockPanel& panel, const ScreenInfo& screen,
         PanelLayout::applicationCount(config.appPaths, model.runningApplicationPaths()) +
         int(model.runningWindowGroups().size());
     const QRectF frame = PanelLayout::restingFrame(screen.visibleFrame, config, appCount);
-    panel.place(frame, config.position);
+    // The window keeps room beside the plate for the largest magnified icon.
+    panel.place(frame, config.position, magnifiedHeadroom(DockBarMetrics(config)));
 
     // A bar that stays put keeps maximised windows clear of it; one that hides reserves nothing.
     std::optional<EdgeReservation> reservation;

@@ -36,6 +36,18 @@ QRectF restingFrame(const QRectF& a, const DockDisplayPreferences& config, int a
     return {};
 }
 
+QRectF windowFrame(const QRectF& frame, DockPosition position, double headroom) {
+    switch (position) {
+    case DockPosition::bottom:
+        return frame.adjusted(0, -headroom, 0, 0);
+    case DockPosition::left:
+        return frame.adjusted(0, 0, headroom, 0);
+    case DockPosition::right:
+        return frame.adjusted(-headroom, 0, 0, 0);
+    }
+    return frame;
+}
+
 QRectF hiddenFrame(const QRectF& resting, DockPosition position) {
     switch (position) {
     case DockPosition::bottom:

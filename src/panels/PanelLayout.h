@@ -31,6 +31,10 @@ int applicationCount(const QStringList& pinned, const QSet<QString>& running);
 // the visible extent minus twice the gap.
 QRectF restingFrame(const QRectF& visibleFrame, const DockDisplayPreferences& config, int appCount);
 
+// The window around a bar's frame: headroom more on the side away from its edge, where
+// magnified icons rise past the plate.
+QRectF windowFrame(const QRectF& frame, DockPosition position, double headroom);
+
 // The resting frame moved hiddenOffset towards the edge.
 QRectF hiddenFrame(const QRectF& resting, DockPosition position);
 

@@ -6,6 +6,7 @@
 #include "bar/BarNotice.h"
 #include "bar/Buttons.h"
 #include "bar/DockBarView.h"
+#include "bar/NameLabel.h"
 #include "model/PreferencesJson.h"
 #include "panels/DockPanelController.h"
 #include "platform/linux/LinuxPointerMonitor.h"
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <QUrl>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #define WAIT_UNTIL(cond) OVELIN_WAIT_UNTIL(cond, 8000)
@@ -86,27 +88,43 @@ protected:
         return 0;
     }
 
-    // The input shape equals the window's rectangle: every pixel of the bar takes the pointer.
-    bool takesPointerEverywhere(xcb_window_t w) {
-        const QRect g = x.geometry(w);
-        return x.inputShape(w) == QList<QRect>{QRect(QPoint(0, 0), g.size())};
+    // The input shape is the bar's plate: every pixel of it takes the pointer, the room the
+    // window keeps for magnified icons takes none.
+    bool takesPointerOnItsPlate(DockPanel& bar) {
+        const auto w = xcb_window_t(bar.winId());
+        const QRect plate = bar.restingFrame().toRect().translated(-x.geometry(w).topLeft());
+        return x.inputShape(w) == QList<QRect>{plate};
     }
 
-    // Puts the pointer on a child widget of the bar and waits for its tooltip. The place is
-    // taken from the X server (the window's root position) and the widget's place inside its
-    // window: Qt's own idea of a top-level's position can lag behind the server's. It aims
-    // again every 2 s, a pixel to one side and then the other, as a hand does.
-    bool tooltipShows(QWidget* target, const QString& text) {
-        const auto shown = [&] { return QToolTip::isVisible() && QToolTip::text() == text; };
+    // Puts the pointer on a child widget of the bar and waits for its name beside the bar. The
+    // place is taken from the X server (the window's root position) and the widget's place
+    // inside its window: Qt's own idea of a top-level's position can lag behind the server's.
+    // It aims again every 2 s, a pixel to one side and then the other, as a hand does. Returns
+    // the label's window as the server has it, empty when the name did not show.
+    QRect nameShows(QWidget* target, const QString& text) {
+        auto* bar = qobject_cast<DockBarView*>(target->parentWidget());
+        const auto shown = [&] {
+            const NameLabel* label = bar ? bar->nameLabel() : nullptr;
+            return label && label->item() == target && label->text() == text &&
+                   x.isViewable(labelWindow(*bar));
+        };
         for (int aim = 0; aim < 6; ++aim) {
             const QWidget* top = target->window();
             const QPoint at = x.geometry(xcb_window_t(top->winId())).topLeft() +
                               target->mapTo(top, target->rect().center());
             x.movePointer(at.x() + (aim % 2 ? 1 : -1), at.y());
             if (QTest::qWaitFor(shown, 2000))
-                return true;
+                break;
         }
-        return shown();
+        // No plain tooltip over the icon besides it.
+        EXPECT_FALSE(QToolTip::isVisible() && QToolTip::text() == text);
+        return shown() ? x.geometry(labelWindow(*bar)) : QRect();
+    }
+
+    // The label's own window as it is now (the widget's cached id can outlive a recreated one).
+    static xcb_window_t labelWindow(const DockBarView& bar) {
+        const QWindow* w = bar.nameLabel()->windowHandle();
+        return w ? xcb_window_t(w->winId()) : XCB_NONE;
     }
 
     template <typename T> static T* find(DockPanel& bar, const std::function<bool(T*)>& match) {
@@ -118,46 +136,101 @@ protected:
     }
 };
 
-TEST_F(DesktopX11, AWideBarTakesThePointerOverItsWholeWindowWhateverHappensToIt) {
+TEST_F(DesktopX11, AWideBarTakesThePointerOverItsWholePlateWhateverHappensToIt) {
     seed(true, false);
     CompositionRoot root;
     root.launch();
     DockPanel* bar = onlyBar(root);
     ASSERT_NE(bar, nullptr);
     const auto w = xcb_window_t(bar->winId());
-    WAIT_UNTIL(x.isViewable(w) && x.geometry(w) == bar->restingFrame().toRect());
+    WAIT_UNTIL(x.isViewable(w) && x.geometry(w) == bar->windowFrame().toRect());
     ASSERT_GT(x.geometry(w).width(), 720);
     // Above the panel, not on it.
     EXPECT_EQ(x.geometry(w).bottom() + 1, 1080 - 30 - 10);
-    WAIT_UNTIL(takesPointerEverywhere(w));
+    WAIT_UNTIL(takesPointerOnItsPlate(*bar));
 
     // The far end answers the pointer, and the dock window shows names though it is never
     // the active window.
     auto* trash = find<ShortcutButton>(
         *bar, [](ShortcutButton* b) { return b->title() == QStringLiteral("Trash"); });
     ASSERT_NE(trash, nullptr);
-    EXPECT_TRUE(tooltipShows(trash, QStringLiteral("Trash")));
+    EXPECT_FALSE(nameShows(trash, QStringLiteral("Trash")).isEmpty());
     EXPECT_NE(x.activeWindow(), w);
 
     // Growing while shown: the new part takes the pointer too.
     const int before = x.geometry(w).width();
     root.model().pinApplication(QUrl::fromLocalFile(writeApplication("Probe Editor")));
     WAIT_UNTIL(x.geometry(w).width() > before);
-    WAIT_UNTIL(takesPointerEverywhere(w));
+    WAIT_UNTIL(takesPointerOnItsPlate(*bar));
     auto* tile = find<DockApplicationTile>(*bar, [](DockApplicationTile*) { return true; });
     ASSERT_NE(tile, nullptr);
-    EXPECT_TRUE(tooltipShows(tile, QStringLiteral("Probe Editor")));
+    EXPECT_FALSE(nameShows(tile, QStringLiteral("Probe Editor")).isEmpty());
 
     // Moving to the left edge.
     root.model().setPosition(DockPosition::left);
     WAIT_UNTIL(x.geometry(w).height() > x.geometry(w).width());
-    WAIT_UNTIL(takesPointerEverywhere(w));
+    WAIT_UNTIL(takesPointerOnItsPlate(*bar));
 
     // Hidden from the tray menu: no pixel takes the pointer.
     root.statusMenu().hideDock();
     WAIT_UNTIL(x.inputShape(w).isEmpty());
     root.statusMenu().showDock();
-    WAIT_UNTIL(takesPointerEverywhere(w));
+    WAIT_UNTIL(takesPointerOnItsPlate(*bar));
+}
+
+// The window keeps clear room beyond the plate, away from the edge, for the largest magnified
+// icon: the plate stays where it rests, only it takes the pointer and only it is reserved. A
+// tile's name shows outside that room, across from the tile.
+TEST_F(DesktopX11, MagnifiedIconsHaveRoomAndNamesShowBesideTheBar) {
+    seed(true, false);
+    CompositionRoot root;
+    root.launch();
+    root.model().pinApplication(QUrl::fromLocalFile(writeApplication("Probe Editor")));
+    DockPanel* bar = onlyBar(root);
+    ASSERT_NE(bar, nullptr);
+    const auto w = xcb_window_t(bar->winId());
+    const auto settled = [&] {
+        return x.isViewable(w) && x.geometry(w) == bar->windowFrame().toRect() &&
+               bar->animation() == nullptr && takesPointerOnItsPlate(*bar);
+    };
+
+    for (const DockPosition edge : {DockPosition::bottom, DockPosition::left}) {
+        SCOPED_TRACE(static_cast<int>(edge));
+        root.model().setPosition(edge);
+        WAIT_UNTIL(bar->position() == edge && settled());
+        const QRect window = x.geometry(w);
+        const QRect plate = bar->restingFrame().toRect();
+        const int room = int(bar->headroom());
+        EXPECT_GE(room, 10);
+        const QRect expected = edge == DockPosition::bottom ? plate.adjusted(0, -room, 0, 0)
+                                                            : plate.adjusted(0, 0, room, 0);
+        EXPECT_EQ(window, expected);
+        // Reserved from the screen edge to the plate's far side, not the window's.
+        const QList<std::uint32_t> strut = x.cardinals(w, "_NET_WM_STRUT_PARTIAL");
+        ASSERT_EQ(strut.size(), 12);
+        if (edge == DockPosition::bottom)
+            EXPECT_EQ(strut[3], std::uint32_t(1080 - plate.y()));
+        else
+            EXPECT_EQ(strut[0], std::uint32_t(plate.x() + plate.width()));
+
+        // The name: outside the window, across from the tile, and no plain tooltip.
+        auto* tile = find<DockApplicationTile>(*bar, [](DockApplicationTile*) { return true; });
+        ASSERT_NE(tile, nullptr);
+        const QRect label = nameShows(tile, QStringLiteral("Probe Editor"));
+        ASSERT_FALSE(label.isEmpty());
+        const QRect onScreen(window.topLeft() + tile->mapTo(bar, QPoint(0, 0)), tile->size());
+        if (edge == DockPosition::bottom) {
+            EXPECT_LT(label.bottom(), window.top());
+            EXPECT_NEAR(label.center().x(), onScreen.center().x(), 1);
+        } else {
+            EXPECT_GT(label.left(), window.right());
+            EXPECT_NEAR(label.center().y(), onScreen.center().y(), 1);
+        }
+        // Away from the bar it goes.
+        const auto* view = qobject_cast<DockBarView*>(bar->content());
+        x.movePointer(960, 400);
+        WAIT_UNTIL(!x.isViewable(labelWindow(*view)));
+    }
 }
 
 TEST_F(DesktopX11, AutoHideKeepsTheBarWhileThePointerClimbsFromTheEdgeToIt) {
@@ -177,8 +250,9 @@ TEST_F(DesktopX11, AutoHideKeepsTheBarWhileThePointerClimbsFromTheEdgeToIt) {
 
     // From the bottom row to fully shown (bench_panels_reveal_x11 times this).
     x.movePointer(rest.center().x(), 1079);
-    WAIT_UNTIL(x.isViewable(w) && x.geometry(w) == rest && bar->animation() == nullptr);
-    EXPECT_TRUE(takesPointerEverywhere(w));
+    WAIT_UNTIL(x.isViewable(w) && x.geometry(w) == bar->windowFrame().toRect() &&
+               bar->animation() == nullptr);
+    EXPECT_TRUE(takesPointerOnItsPlate(*bar));
 
     // Up across the panel and the gap in two-pixel steps: it stays at every step.
     for (int y = 1079; y > rest.center().y(); y -= 2) {
@@ -203,9 +277,9 @@ TEST_F(DesktopX11, AMaximisedWindowStopsAboveTheBarUntilAutoHideIsOn) {
     ASSERT_NE(bar, nullptr);
     const auto w = xcb_window_t(bar->winId());
     const QRect rest = bar->restingFrame().toRect();
-    WAIT_UNTIL(x.isViewable(w) && x.geometry(w) == rest);
+    WAIT_UNTIL(x.isViewable(w) && x.geometry(w) == bar->windowFrame().toRect());
 
-    // From the screen's bottom to the bar's top, over the bar's extent.
+    // From the screen's bottom to the top of the bar's plate, over the bar's extent.
     const QList<std::uint32_t> strut{0,
                                      0,
                                      0,
@@ -237,8 +311,8 @@ TEST_F(DesktopX11, AMaximisedWindowStopsAboveTheBarUntilAutoHideIsOn) {
     WAIT_UNTIL(x.geometry(client).height() > 600 && x.geometry(client).bottom() + 1 <= rest.y());
     // Ovelin does not make room for itself: the bar (one tile longer for the terminal) stays
     // at its height.
-    EXPECT_EQ(x.geometry(w).y(), rest.y());
-    EXPECT_EQ(x.geometry(w).height(), rest.height());
+    EXPECT_EQ(x.geometry(w).y(), rest.y() - int(bar->headroom()));
+    EXPECT_EQ(x.geometry(w).height(), rest.height() + int(bar->headroom()));
 
     // A bar that hides reserves nothing: the window reaches down to the panel.
     root.model().setAutoHide(true);
@@ -267,8 +341,8 @@ TEST_F(DesktopX11, FinishingSetupPutsTheBarOnScreenUntilItsTimeIsUp) {
     WAIT_UNTIL(onlyBar(root) != nullptr);
     DockPanel* bar = onlyBar(root);
     const auto w = xcb_window_t(bar->winId());
-    WAIT_UNTIL(x.isViewable(w) && x.geometry(w) == bar->restingFrame().toRect());
-    WAIT_UNTIL(takesPointerEverywhere(w));
+    WAIT_UNTIL(x.isViewable(w) && x.geometry(w) == bar->windowFrame().toRect());
+    WAIT_UNTIL(takesPointerOnItsPlate(*bar));
     // Then it follows auto-hide.
     OVELIN_WAIT_UNTIL(!x.isViewable(w), DockPanelController::greetingMs + 8000);
 }

@@ -85,8 +85,19 @@ protected:
                std::abs(a.right() - b.right()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1;
     }
 
-    bool takesPointerEverywhere(xcb_window_t w) {
-        return x.inputShape(w) == QList<QRect>{QRect(QPoint(0, 0), x.geometry(w).size())};
+    // One input rectangle, the bar's plate in device pixels (within a pixel of rounding): the
+    // room the window keeps for magnified icons lets the pointer through.
+    bool takesPointerOnItsPlate(DockPanel& bar) {
+        const auto w = xcb_window_t(bar.winId());
+        const QList<QRect> shape = x.inputShape(w);
+        return shape.size() == 1 &&
+               near(shape.first().translated(x.geometry(w).topLeft()), native(bar.restingFrame()));
+    }
+
+    // The top (bottom bar) of the plate on the server: where the input shape starts.
+    int plateTop(xcb_window_t w) {
+        const QList<QRect> shape = x.inputShape(w);
+        return x.geometry(w).y() + (shape.isEmpty() ? 0 : shape.first().y());
     }
 
     QRect edgeStrip() const {
@@ -121,9 +132,9 @@ TEST_F(HiDpiX11, AnAutoHiddenBarComesBackAtTheEdgeAndGoesAway) {
         x.fakeRelativeMotion(0, rootHeight);
         WAIT_UNTIL(bar->wantsVisible());
         // The resting frame is asked again: widget texts settle while the start finishes.
-        WAIT_UNTIL(x.isViewable(w) && near(x.geometry(w), native(bar->restingFrame())) &&
+        WAIT_UNTIL(x.isViewable(w) && near(x.geometry(w), native(bar->windowFrame())) &&
                    bar->animation() == nullptr);
-        WAIT_UNTIL(takesPointerEverywhere(w));
+        WAIT_UNTIL(takesPointerOnItsPlate(*bar));
         EXPECT_TRUE(x.inputOnlyOverlays().isEmpty());
 
         // Along the last row it stays.
@@ -182,7 +193,7 @@ TEST_F(HiDpiX11, ADragHeldAtTheEdgeRevealsTheBarAndDropsOnIt) {
     x.fakeRelativeMotion(0, edgeStrip().y() + 1 - (from.center().y() + 5));
     WAIT_UNTIL(bar->wantsVisible());
     // (The source's window is a running application now: the bar is a tile longer.)
-    WAIT_UNTIL(x.isViewable(w) && near(x.geometry(w), native(bar->restingFrame())) &&
+    WAIT_UNTIL(x.isViewable(w) && near(x.geometry(w), native(bar->windowFrame())) &&
                bar->animation() == nullptr);
     const QRect rest = x.geometry(w);
     // Aimed at the applications (the far end holds folders and the Trash, which take files).
@@ -230,15 +241,19 @@ TEST_F(HiDpiX11, AStayingBarReservesAndTakesTheDevicePixelsItDraws) {
     ASSERT_NE(bar, nullptr);
     const auto w = xcb_window_t(bar->winId());
     // Asked again while waiting: the resting frame settles as the start finishes.
-    WAIT_UNTIL(x.isViewable(w) && near(x.geometry(w), native(bar->restingFrame())));
-    WAIT_UNTIL(takesPointerEverywhere(w));
+    WAIT_UNTIL(x.isViewable(w) && near(x.geometry(w), native(bar->windowFrame())));
+    WAIT_UNTIL(takesPointerOnItsPlate(*bar));
+    // The window is the plate and the room above it for magnified icons.
+    EXPECT_GE(bar->headroom(), 10);
+    EXPECT_NEAR(plateTop(w) - x.geometry(w).y(), bar->headroom() * scale, 1);
 
-    // From the screen's bottom to the top of the bar's window, over its extent.
+    // From the screen's bottom to the top of the bar's plate (not of its window), over its
+    // extent.
     const QRect g = x.geometry(w);
     const QList<std::uint32_t> strut{0,
                                      0,
                                      0,
-                                     std::uint32_t(rootHeight - g.y()),
+                                     std::uint32_t(rootHeight - plateTop(w)),
                                      0,
                                      0,
                                      0,
@@ -260,7 +275,7 @@ TEST_F(HiDpiX11, ATileMenuOpensAtTheTile) {
     root.model().pinApplication(QUrl::fromLocalFile(writeApplication("Probe Editor")));
     DockApplicationTile* tile = nullptr;
     WAIT_UNTIL((tile = bar->content()->findChild<DockApplicationTile*>()) != nullptr);
-    WAIT_UNTIL(x.isViewable(w) && near(x.geometry(w), native(bar->restingFrame())) &&
+    WAIT_UNTIL(x.isViewable(w) && near(x.geometry(w), native(bar->windowFrame())) &&
                bar->animation() == nullptr);
 
     // The tile's centre on the server: the window's place there plus the tile's place in it.
@@ -273,13 +288,13 @@ TEST_F(HiDpiX11, ATileMenuOpensAtTheTile) {
     const auto m = xcb_window_t(menu->winId());
     WAIT_UNTIL(x.isViewable(m));
 
-    // Right above the bar (the work area ends there: the bar reserves the rest), from the
-    // click to the right, within a device pixel of rounding.
+    // Right above the bar's plate (the work area ends there: the bar reserves the rest), from
+    // the click to the right, within a device pixel of rounding.
     const QRect g = x.geometry(m);
-    const QRect b = x.geometry(w);
+    const int top = plateTop(w);
     const int slack = int(std::ceil(scale));
     EXPECT_LE(std::abs(g.x() - click.x()), slack) << g.x() << " vs " << click.x();
-    EXPECT_LE(std::abs(g.y() + g.height() - b.y()), slack) << g.y() + g.height() << " vs " << b.y();
+    EXPECT_LE(std::abs(g.y() + g.height() - top), slack) << g.y() + g.height() << " vs " << top;
     EXPECT_TRUE(QRect(0, 0, rootWidth, rootHeight).contains(g));
     menu->close();
 }

@@ -2,6 +2,7 @@
 
 #include "bar/BarNotice.h"
 #include "bar/Buttons.h"
+#include "bar/NameLabel.h"
 #include "bar/ScrollCue.h"
 #include "bar/WidgetTileView.h"
 
@@ -699,6 +700,78 @@ TEST_F(BarPixelTest, OutlineHoldsExactlyWhatTheBarDraws) {
     }
     // Icons growing on a floating bar move its outline; the view says so.
     EXPECT_GT(changes, 0);
+}
+
+// With headroom the plate is painted where it was and the room beyond it stays clear until an
+// icon magnifies into it; the largest icon and its glow fit the room the bar asks for.
+TEST_F(MagnificationTest, AMagnifiedIconRisesIntoTheHeadroomAndNoFurther) {
+    QPixmap art(64, 64);
+    art.fill(Qt::red);
+    for (int i = 1; i <= 5; ++i)
+        env.workspace.icons.insert(QStringLiteral("/a/%1.desktop").arg(i), QIcon(art));
+    const QSize plain = bar->size();
+    QImage before(plain, QImage::Format_ARGB32_Premultiplied);
+    before.fill(Qt::transparent);
+    bar->render(&before, QPoint(), QRegion(), QWidget::DrawChildren);
+
+    const double room = magnifiedHeadroom(DockBarMetrics(bar->config()));
+    ASSERT_GT(room, 0);
+    bar->setHeadroom(room);
+    bar->resize(bar->sizeHint());
+    ASSERT_EQ(bar->size(), plain + QSize(0, int(room)));
+    EXPECT_EQ(bar->barRect(), QRectF(0, room, plain.width(), plain.height()));
+    const auto render = [&] {
+        QImage image(bar->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        bar->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    // Resting: the bar below the headroom is the bar without it; the headroom is clear.
+    const QImage resting = render();
+    EXPECT_EQ(resting.copy(0, int(room), plain.width(), plain.height()), before);
+    const auto headroomClear = [&](const QImage& image) {
+        for (int y = 0; y < int(room); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y).alpha() != 0)
+                    return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(headroomClear(resting));
+
+    // Over the third tile: its icon rises past the plate, into the headroom.
+    bar->setPointer(stripPoint(2 * 62 + 28));
+    clock->run();
+    const QImage magnified = render();
+    EXPECT_FALSE(headroomClear(magnified));
+    const QRectF tile = bar->applicationTile(2)->geometry();
+    EXPECT_EQ(pixel(magnified, QPointF(tile.center().x(), room - 2)).rgb(), QColor(Qt::red).rgb());
+    // The bar's own part of the window is where the pointer finds the tiles.
+    EXPECT_GE(tile.top(), room);
+}
+
+TEST(NameLabelTest, TheNameGoesBesideTheBarAcrossFromItsItem) {
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize size(120, 24);
+    const struct {
+        DockPosition position;
+        QRect anchor;
+        QRect frame;
+    } cases[] = {
+        // Above a bottom bar, centred on the tile.
+        {DockPosition::bottom, {500, 950, 56, 120}, {468, 920, 120, 24}},
+        // Beside a left bar, centred on the tile; beside a right one, to its left.
+        {DockPosition::left, {10, 300, 106, 60}, {122, 318, 120, 24}},
+        {DockPosition::right, {1804, 300, 106, 60}, {1678, 318, 120, 24}},
+        // Kept on the screen along the bar, never over it across.
+        {DockPosition::bottom, {0, 950, 40, 120}, {0, 920, 120, 24}},
+        {DockPosition::left, {10, 1070, 106, 10}, {122, 1056, 120, 24}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.anchor.x());
+        EXPECT_EQ(nameLabelFrame(size, c.anchor, c.position, screen), c.frame);
+    }
 }
 
 } // namespace

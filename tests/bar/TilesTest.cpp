@@ -1,6 +1,7 @@
 #include "BarTestSupport.h"
 
 #include "bar/Buttons.h"
+#include "bar/TilePainting.h"
 #include "bar/TileText.h"
 #include "bar/WidgetTileView.h"
 #include "model/WeatherAppearance.h"
@@ -264,6 +265,88 @@ TEST_F(WidgetTileTest, TooltipsOfWeatherActivityAndAgenda) {
     // Without a reading the status stays whole in the tooltip.
     EXPECT_EQ(tile(DockWidget::weather)->toolTip(), QStringLiteral("Weather: Unavailable."));
     EXPECT_EQ(tile(DockWidget::calendar)->toolTip(), env.model->calendarSummary());
+}
+
+// A side bar's tiles are narrow: what the default widgets say is broken over lines, not cut to
+// a word, and a tile that must cut still says all of it in its tooltip.
+TEST_F(WidgetTileTest, SideBarTilesShowTheirWholeTexts) {
+    env.events.status[EventEntity::event] = EventAccess::fullAccess;
+    env.events.status[EventEntity::reminder] = EventAccess::fullAccess;
+    env.model->fetchCalendar();
+    env.model->fetchReminders();
+    env.events.answer();
+    env.model->updatePlayback(MusicPlayer::spotify,
+                              MusicPlayback::status(QStringLiteral("Spotify not running")));
+    DockDisplayPreferences side;
+    side.position = DockPosition::left;
+    const DockBarMetrics metrics(side);
+    const struct {
+        DockWidget widget;
+        const char* value;
+    } cases[] = {
+        {DockWidget::calendar, "No upcoming events"},
+        {DockWidget::reminders, "No reminders"},
+        {DockWidget::music, "Spotify not running"},
+        {DockWidget::appleMusic, "Not playing"},
+        {DockWidget::weather, "Weather"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(tileName(c.widget).toStdString());
+        std::unique_ptr<WidgetTileView> t(
+            createWidgetTile(c.widget, *env.model, animator, nullptr));
+        t->setLook(true, palette(DockTheme::graphite), Qt::white);
+        t->resize(int(metrics.widgetThickness()), int(metrics.widgetLength(c.widget)));
+        t->grab();
+        const QStringList lines = t->readoutLines();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_FALSE(lines.join(QString()).contains(QChar(0x2026)))
+            << lines.join('|').toStdString();
+        EXPECT_TRUE(lines.join(' ').startsWith(QString::fromUtf8(c.value)))
+            << lines.join('|').toStdString();
+        EXPECT_TRUE(t->toolTip().contains(QString::fromUtf8(c.value)))
+            << t->toolTip().toStdString();
+    }
+
+    // The narrowest side bar cannot hold every word; its tooltip can.
+    side.barSize = 64;
+    std::unique_ptr<WidgetTileView> t(
+        createWidgetTile(DockWidget::calendar, *env.model, animator, nullptr));
+    t->setLook(true, palette(DockTheme::graphite), Qt::white);
+    t->resize(int(DockBarMetrics(side).widgetThickness()),
+              int(DockBarMetrics(side).widgetLength(DockWidget::calendar)));
+    t->grab();
+    EXPECT_FALSE(t->readoutLines().isEmpty());
+    EXPECT_EQ(t->toolTip(), QStringLiteral("No upcoming events"));
+}
+
+// Text set in a width: one line while it fits at a readable size, then two, then cut.
+TEST(TilePaintingTest, TextGoesOverTwoLinesBeforeItIsCut) {
+    const QFont font = barFont(12, QFont::DemiBold);
+    const double word = textWidth(font, QStringLiteral("upcoming"));
+    const struct {
+        double width;
+        int maxLines;
+        int lines;
+        bool elided;
+    } cases[] = {
+        {1000, 2, 1, false},      // room to spare: one line, full size
+        {word + 2, 2, 2, false},  // a word a line
+        {word + 2, 1, 1, true},   // one line only: cut
+        {word * 0.5, 2, 2, true}, // not even a word fits at the smallest size
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        const SetText set =
+            setText(font, QStringLiteral("No upcoming events"), c.width, 9, c.maxLines);
+        EXPECT_EQ(set.lines.size(), c.lines) << set.lines.join('|').toStdString();
+        EXPECT_EQ(set.elided, c.elided);
+        EXPECT_GE(set.font.pixelSize(), 9);
+        for (const QString& line : set.lines)
+            EXPECT_LE(textWidth(set.font, line), c.width + 0.01) << line.toStdString();
+        if (!c.elided) {
+            EXPECT_EQ(set.lines.join(' '), QStringLiteral("No upcoming events"));
+        }
+    }
 }
 
 // A sample repaints the rows whose figures changed, and what is then on screen is the whole

@@ -77,9 +77,11 @@ TEST(BarMetrics, DefaultBottomBar) {
     // Nothing in the strip: one separator, between the widgets and the shortcuts.
     EXPECT_DOUBLE_EQ(m.length(0), 1097);
     EXPECT_DOUBLE_EQ(m.length(1), 1097 + 56 + 6 + 6 + 1);
+    // The largest icon (66.24) keeps its bottom border where the 48-pixel icon rests: lifted by
+    // half its growth, past the canvas (71) it would otherwise stay inside.
     const LiftOffset lift = m.iconLift(1.38);
     EXPECT_DOUBLE_EQ(lift.width, 0);
-    EXPECT_NEAR(lift.height, -2.38, 1e-9);
+    EXPECT_NEAR(lift.height, -9.12, 1e-9);
 
     DockDisplayPreferences noWidgets;
     noWidgets.widgets.clear();

@@ -1,6 +1,8 @@
 #include "panels/DockPanel.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <QString>
 #include <gtest/gtest.h>
 
 namespace ovelin {
@@ -163,6 +165,80 @@ TEST_F(DockPanelTest, ShownPanelTakesThePointerHiddenOneLetsItThrough) {
     panel.setWantsVisible(false);
     panel.applyVisibility(DockPanel::Visibility::hidden, DockPanel::Motion::immediate);
     EXPECT_TRUE(panel.ignoresPointer());
+}
+
+// Records what the window system is told takes the pointer.
+struct PointerHints : WindowHints {
+    QList<QString> calls;
+    void apply(QWindow&, WindowRole) override {}
+    void setPointerPassthrough(QWindow&, bool through) override {
+        calls << (through ? QStringLiteral("none") : QStringLiteral("all"));
+    }
+    void setPointerArea(QWindow&, const QRect& area) override {
+        calls << QStringLiteral("%1,%2 %3x%4")
+                     .arg(area.x())
+                     .arg(area.y())
+                     .arg(area.width())
+                     .arg(area.height());
+    }
+};
+
+// The window keeps room for magnified icons on the side away from its edge; the plate stays
+// where it rests, and only the plate takes the pointer, also while the window slides.
+TEST(DockPanelHeadroomTest, TheWindowGrowsAwayFromTheEdgeAndOnlyThePlateTakesThePointer) {
+    const struct {
+        DockPosition position;
+        QRectF plate;
+        QRect window;
+        QRect hidden;
+        const char* area;
+    } cases[] = {
+        {DockPosition::bottom,
+         {400, 900, 600, 86},
+         {400, 880, 600, 106},
+         {400, 904, 600, 106},
+         "0,20 600x86"},
+        {DockPosition::left,
+         {10, 200, 86, 600},
+         {10, 200, 106, 600},
+         {-14, 200, 106, 600},
+         "0,0 86x600"},
+        {DockPosition::right,
+         {1824, 200, 86, 600},
+         {1804, 200, 106, 600},
+         {1828, 200, 106, 600},
+         "20,0 86x600"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.position));
+        PointerHints hints;
+        DockPanel panel{nullptr, hints, [] { return true; }};
+        panel.place(c.plate, c.position, 20);
+        EXPECT_EQ(panel.geometry(), c.hidden);
+        EXPECT_EQ(hints.calls.value(hints.calls.size() - 1), QStringLiteral("none"));
+
+        panel.setWantsVisible(true);
+        panel.applyVisibility(DockPanel::Visibility::shown, DockPanel::Motion::immediate);
+        EXPECT_EQ(panel.restingFrame(), c.plate);
+        EXPECT_EQ(panel.geometry(), c.window);
+        EXPECT_EQ(hints.calls.last(), QString::fromLatin1(c.area));
+
+        // The same place sends nothing; a longer bar's area follows its new size.
+        const qsizetype calls = hints.calls.size();
+        panel.place(c.plate, c.position, 20);
+        EXPECT_EQ(hints.calls.size(), calls);
+        const QRectF longer = c.position == DockPosition::bottom ? c.plate.adjusted(0, 0, 50, 0)
+                                                                 : c.plate.adjusted(0, 0, 0, 50);
+        panel.place(longer, c.position, 20);
+        EXPECT_EQ(panel.pointerArea().size(), longer.size().toSize());
+        EXPECT_EQ(hints.calls.last(), QStringLiteral("%1,%2 %3x%4")
+                                          .arg(panel.pointerArea().x())
+                                          .arg(panel.pointerArea().y())
+                                          .arg(panel.pointerArea().width())
+                                          .arg(panel.pointerArea().height()));
+        panel.applyVisibility(DockPanel::Visibility::hidden, DockPanel::Motion::immediate);
+        EXPECT_EQ(hints.calls.last(), QStringLiteral("none"));
+    }
 }
 
 } // namespace

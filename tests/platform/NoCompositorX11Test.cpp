@@ -76,42 +76,54 @@ TEST_F(NoCompositorX11, WindowsAreCutToTheirOutlineWhileNoCompositorRuns) {
     ASSERT_TRUE(toast.panel());
     toast.dismissal().stop();
 
-    const double inset = DockBarMetrics::outerPadding;
+    const int inset = int(DockBarMetrics::outerPadding);
     struct Case {
         const char* name;
         xcb_window_t window;
-        QPoint outside; // a corner pixel the rounding leaves clear
-        QPoint inside;  // a pixel of the painted surface
+        QRect drawn; // the part of the window that has a surface: the bar's plate area
+        int corner;  // how far its surface is inset from that part
         bool takesInput;
     };
-    const xcb_window_t bar = xcb_window_t(controller.panels().first()->winId());
+    DockPanel* panel = controller.panels().first();
+    const xcb_window_t bar = xcb_window_t(panel->winId());
     const xcb_window_t card = xcb_window_t(toast.panel()->winId());
     WAIT_UNTIL(x.isViewable(bar) && x.isViewable(card));
     const QRect barFrame = x.geometry(bar);
     const QRect cardFrame = x.geometry(card);
+    // The bar's window keeps room above its plate for magnified icons.
+    ASSERT_GT(panel->headroom(), 0);
     const Case cases[] = {
-        {"bar", bar, QPoint(int(inset) + 1, int(inset) + 1),
-         QPoint(barFrame.width() / 2, int(inset) + 3), true},
-        {"card", card, QPoint(1, 1), QPoint(cardFrame.width() / 2, 3), false},
+        {"bar", bar, panel->pointerArea(), inset, true},
+        {"card", card, QRect(QPoint(0, 0), cardFrame.size()), 0, false},
+    };
+    // A corner pixel the rounding leaves clear, and a pixel of the painted surface.
+    const auto outside = [](const Case& c) {
+        return c.drawn.topLeft() + QPoint(c.corner + 1, c.corner + 1);
+    };
+    const auto inside = [](const Case& c) {
+        return QPoint(c.drawn.center().x(), c.drawn.top() + c.corner + 3);
     };
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WAIT_UNTIL(x.hasBoundingShape(c.window));
         const QRegion shape = regionOf(x.boundingShape(c.window));
-        const QRect frame = x.geometry(c.window);
-        const QPoint far(frame.width() - 1 - c.outside.x(), frame.height() - 1 - c.outside.y());
-        EXPECT_FALSE(shape.contains(c.outside));
+        const QPoint far = c.drawn.bottomRight() - QPoint(c.corner + 1, c.corner + 1);
+        EXPECT_FALSE(shape.contains(outside(c)));
         EXPECT_FALSE(shape.contains(far));
-        EXPECT_TRUE(shape.contains(c.inside));
-        EXPECT_TRUE(shape.contains(QPoint(frame.width() / 2, frame.height() / 2)));
+        EXPECT_TRUE(shape.contains(inside(c)));
+        EXPECT_TRUE(shape.contains(c.drawn.center()));
+        // Room beyond the surface with nothing in it is cut away too.
+        if (c.drawn.top() > 0) {
+            EXPECT_FALSE(shape.contains(QPoint(c.drawn.center().x(), c.drawn.top() / 2)));
+        }
         // The input shape is left as it was (the server narrows input by the cut itself).
-        EXPECT_EQ(x.inputShape(c.window),
-                  c.takesInput ? QList<QRect>{QRect(QPoint(0, 0), frame.size())} : QList<QRect>{});
+        EXPECT_EQ(x.inputShape(c.window), c.takesInput ? QList<QRect>{c.drawn} : QList<QRect>{});
 
         // What the screen shows: the wallpaper at the corner, the painted surface inside.
-        const QPoint corner = frame.topLeft() + c.outside;
-        const QPoint surface = frame.topLeft() + c.inside;
+        const QRect frame = x.geometry(c.window);
+        const QPoint corner = frame.topLeft() + outside(c);
+        const QPoint surface = frame.topLeft() + inside(c);
         WAIT_UNTIL(x.screenPixel(corner.x(), corner.y()) == wallpaper);
         WAIT_UNTIL(x.screenPixel(surface.x(), surface.y()) != wallpaper &&
                    x.screenPixel(surface.x(), surface.y()) != 0);
@@ -119,14 +131,14 @@ TEST_F(NoCompositorX11, WindowsAreCutToTheirOutlineWhileNoCompositorRuns) {
 
     // Clicks: the bar's clear corner lets them through, its plate keeps them.
     const xcb_window_t underCorner =
-        x.createClickCatcher(QRect(barFrame.topLeft() + cases[0].outside, QSize(1, 1)));
+        x.createClickCatcher(QRect(barFrame.topLeft() + outside(cases[0]), QSize(1, 1)));
     const xcb_window_t underPlate =
-        x.createClickCatcher(QRect(barFrame.topLeft() + cases[0].inside, QSize(1, 1)));
+        x.createClickCatcher(QRect(barFrame.topLeft() + inside(cases[0]), QSize(1, 1)));
     x.lower(underCorner);
     x.lower(underPlate);
-    x.movePointer(barFrame.x() + cases[0].inside.x(), barFrame.y() + cases[0].inside.y());
+    x.movePointer(barFrame.x() + inside(cases[0]).x(), barFrame.y() + inside(cases[0]).y());
     x.click();
-    x.movePointer(barFrame.x() + cases[0].outside.x(), barFrame.y() + cases[0].outside.y());
+    x.movePointer(barFrame.x() + outside(cases[0]).x(), barFrame.y() + outside(cases[0]).y());
     x.click();
     WAIT_UNTIL(x.receivedPress(underCorner));
     EXPECT_FALSE(x.receivedPress(underPlate));

@@ -1,4 +1,4 @@
-#include "x11support/X11Probe.h"
+#include "bar/BarLayout.h"
 #include "fakes/Fakes.h"
 #include "model/PreferencesJson.h"
 #include "panels/DockPanelController.h"
@@ -8,6 +8,7 @@
 #include "platform/linux/LinuxScreens.h"
 #include "platform/linux/X11WindowHints.h"
 #include "services/DockAppModel.h"
+#include "x11support/X11Probe.h"
 
 #include <QCursor>
 #include <QSignalSpy>
@@ -92,9 +93,12 @@ protected:
         return p ? xcb_window_t(p->winId()) : 0;
     }
 
+    // The bar's window: its resting frame and the room beyond it for magnified icons.
     QRect expectedFrame(const QString& id) {
+        const DockDisplayPreferences config = model->preferencesFor(id);
         return rounded(
-            PanelLayout::restingFrame(screen(id).visibleFrame, model->preferencesFor(id), 0));
+            PanelLayout::windowFrame(PanelLayout::restingFrame(screen(id).visibleFrame, config, 0),
+                                     config.position, magnifiedHeadroom(DockBarMetrics(config))));
     }
 };
 
@@ -197,8 +201,10 @@ TEST_F(PanelsX11, AutoHideFollowsThePointerAtTheEdge) {
     EXPECT_EQ(x.atomNames(a, "_NET_WM_WINDOW_TYPE").value(0), "_NET_WM_WINDOW_TYPE_DOCK");
     EXPECT_EQ(x.cardinal(a, "_NET_WM_DESKTOP"), 0xFFFFFFFFu);
 
-    // Ten points above it the bar stays; twenty points above it hides and leaves the screen.
-    const QRect rest = expectedFrame("OVL-A");
+    // Ten points above its plate the bar stays; twenty points above it hides and leaves the
+    // screen.
+    const QRect rest = rounded(
+        PanelLayout::restingFrame(screen("OVL-A").visibleFrame, model->preferencesFor("OVL-A"), 0));
     events.clear();
     x.movePointer(rest.center().x(), rest.y() - 10);
     WAIT_UNTIL(events.count() > 0);
@@ -207,7 +213,7 @@ TEST_F(PanelsX11, AutoHideFollowsThePointerAtTheEdge) {
     x.movePointer(rest.center().x(), rest.y() - 20);
     WAIT_UNTIL(!controller.panel("OVL-A")->wantsVisible());
     WAIT_UNTIL(!x.isViewable(a));
-    EXPECT_EQ(x.geometry(a), rest.translated(0, 24));
+    EXPECT_EQ(x.geometry(a), expectedFrame("OVL-A").translated(0, 24));
 
     // A hidden bar never takes a click meant for the window behind it.
     const xcb_window_t behind = x.createClickCatcher(rest);

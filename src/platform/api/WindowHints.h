@@ -34,6 +34,10 @@ public:
     // Lets pointer input pass through the window to whatever lies behind it, or makes the whole
     // window take input again, whatever size it has now or later.
     virtual void setPointerPassthrough(QWindow&, bool) {}
+    // Takes pointer input only over area (window coordinates, device-independent pixels) and
+    // lets it through elsewhere. Unlike setPointerPassthrough(false) it does not follow later
+    // resizes: the caller sets it again.
+    virtual void setPointerArea(QWindow&, const QRect&) {}
     // Reserves a strip of the desktop for the window, or releases it (nothing).
     virtual void reserveEdge(QWindow&, const std::optional<EdgeReservation>&) {}
     // Where the desktop cannot blend transparent pixels (no compositing manager), the window is

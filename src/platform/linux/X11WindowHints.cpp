@@ -146,6 +146,24 @@ void X11WindowHints::setPointerPassthrough(QWindow& window, bool passthrough) {
     xcb_flush(c);
 }
 
+void X11WindowHints::setPointerArea(QWindow& window, const QRect& area) {
+    xcb_connection_t* c = qtConnection();
+    if (!c)
+        return;
+    // Window coordinates scale from the window's own origin; each border is rounded as Qt
+    // rounds the window's size.
+    const qreal dpr = window.devicePixelRatio();
+    const int left = qRound(area.x() * dpr);
+    const int top = qRound(area.y() * dpr);
+    const xcb_rectangle_t r{
+        static_cast<std::int16_t>(left), static_cast<std::int16_t>(top),
+        static_cast<std::uint16_t>(std::max(0, qRound((area.x() + area.width()) * dpr) - left)),
+        static_cast<std::uint16_t>(std::max(0, qRound((area.y() + area.height()) * dpr) - top))};
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
+                         static_cast<xcb_window_t>(window.winId()), 0, 0, 1, &r);
+    xcb_flush(c);
+}
+
 void X11WindowHints::reserveEdge(QWindow& window,
                                  const std::optional<EdgeReservation>& reservation) {
     xcb_connection_t* c = qtConnection();

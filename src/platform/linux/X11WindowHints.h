@@ -27,6 +27,7 @@ public:
     ~X11WindowHints() override;
     void apply(QWindow& window, WindowRole role) override;
     void setPointerPassthrough(QWindow& window, bool passthrough) override;
+    void setPointerArea(QWindow& window, const QRect& area) override;
     void reserveEdge(QWindow& window, const std::optional<EdgeReservation>& reservation) override;
     // Cuts windows (X SHAPE bounding region) only while no compositing manager runs; with one,
     // an outline change neither asks the source nor sends anything to the server.
