@@ -693,14 +693,18 @@ void DockBarView::refuseDrop(QPointF pos) {
 }
 
 void DockBarView::showNotice(const QString& text, std::optional<QPointF> at) {
+    // From the top-level's geometry as placed, as the name label is (see showName).
+    const QWidget* top = window();
+    const QPoint origin = top->geometry().topLeft() + mapTo(top, QPoint(0, 0));
     if (!at) {
-        const QPointF pointer = mapFromGlobal(QCursor::pos());
+        const QPointF pointer = QCursor::pos() - origin;
         at = rect().contains(pointer.toPoint()) ? pointer : QPointF(rect().center());
     }
     if (!notice_)
         notice_ = new BarNotice(this);
-    const QPoint global = mapToGlobal(at->toPoint());
-    notice_->showBeside(text, QRect(mapToGlobal(QPoint(0, 0)), size()), config_.position,
+    const QPoint global = origin + at->toPoint();
+    // Beyond the whole window, headroom included: clear of magnified icons and their names.
+    notice_->showBeside(text, QRect(origin, size()), config_.position,
                         layout_.vertical ? global.y() : global.x());
 }
 
