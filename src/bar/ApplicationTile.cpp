@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -62,7 +63,7 @@ void DockApplicationTile::setUp(const QString& name) {
                 installed_ = false;
                 parentWidget()->update();
             }
-            openMenu(mapToGlobal(QPoint(width() / 2, 0)));
+            openMenu(QCursor::pos());
             return;
         }
         model_.launchOrActivate(path_);
@@ -75,7 +76,9 @@ void DockApplicationTile::setUp(const QString& name) {
             return;
         longPressed_ = true;
         setDown(false); // the release is no click
-        openMenu(mapToGlobal(rect().center()));
+        // At the pointer, as a right click's: where the window manager reparents the bar,
+        // Qt's mapToGlobal() can stay at the frame's origin.
+        openMenu(QCursor::pos());
     });
 }
 

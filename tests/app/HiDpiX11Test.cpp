@@ -272,7 +272,8 @@ TEST_F(HiDpiX11, ATileMenuOpensAtTheTile) {
     DockPanel* bar = onlyBar(root);
     ASSERT_NE(bar, nullptr);
     const auto w = xcb_window_t(bar->winId());
-    root.model().pinApplication(QUrl::fromLocalFile(writeApplication("Probe Editor")));
+    const QString entry = writeApplication("Probe Editor");
+    root.model().pinApplication(QUrl::fromLocalFile(entry));
     DockApplicationTile* tile = nullptr;
     WAIT_UNTIL((tile = bar->content()->findChild<DockApplicationTile*>()) != nullptr);
     WAIT_UNTIL(x.isViewable(w) && near(x.geometry(w), native(bar->windowFrame())) &&
@@ -280,23 +281,43 @@ TEST_F(HiDpiX11, ATileMenuOpensAtTheTile) {
 
     // The tile's centre on the server: the window's place there plus the tile's place in it.
     const QPointF inWindow = QRectF(tile->mapTo(bar, QPoint(0, 0)), tile->size()).center();
-    const QPoint click = x.geometry(w).topLeft() + (inWindow * scale).toPoint();
-    x.movePointer(click.x(), click.y());
-    x.click(3);
-    QMenu* menu = nullptr;
-    WAIT_UNTIL((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
-    const auto m = xcb_window_t(menu->winId());
-    WAIT_UNTIL(x.isViewable(m));
+    QPoint click = x.geometry(w).topLeft() + (inWindow * scale).toPoint();
+    // A right click at the tile's centre; then a left click off it once the application is
+    // gone, which opens the menu that offers to remove it, at the click too.
+    // Inside the tile wherever magnification has moved it; the tile may be made again.
+    const int offTheCentre = int(tile->width() / 8 * scale);
+    for (const int button : {3, 1}) {
+        SCOPED_TRACE(button);
+        if (button == 1) {
+            ASSERT_TRUE(QFile::remove(entry));
+            click.rx() += offTheCentre;
+        }
+        x.movePointer(click.x(), click.y());
+        WAIT_UNTIL(!static_cast<DockBarView*>(bar->content())->isAnimating());
+        // Clicked again when the first is lost on a loaded machine, as a hand would.
+        QMenu* menu = nullptr;
+        const auto opened = [&] {
+            return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr;
+        };
+        for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
+            x.click(std::uint8_t(button));
+            (void)QTest::qWaitFor(opened, 5000);
+        }
+        ASSERT_NE(menu, nullptr);
+        const auto m = xcb_window_t(menu->winId());
+        WAIT_UNTIL(x.isViewable(m));
 
-    // Right above the bar's plate (the work area ends there: the bar reserves the rest), from
-    // the click to the right, within a device pixel of rounding.
-    const QRect g = x.geometry(m);
-    const int top = plateTop(w);
-    const int slack = int(std::ceil(scale));
-    EXPECT_LE(std::abs(g.x() - click.x()), slack) << g.x() << " vs " << click.x();
-    EXPECT_LE(std::abs(g.y() + g.height() - top), slack) << g.y() + g.height() << " vs " << top;
-    EXPECT_TRUE(QRect(0, 0, rootWidth, rootHeight).contains(g));
-    menu->close();
+        // Right above the bar's plate (the work area ends there: the bar reserves the rest),
+        // from the click to the right, within a device pixel of rounding.
+        const QRect g = x.geometry(m);
+        const int top = plateTop(w);
+        const int slack = int(std::ceil(scale));
+        EXPECT_LE(std::abs(g.x() - click.x()), slack) << g.x() << " vs " << click.x();
+        EXPECT_LE(std::abs(g.y() + g.height() - top), slack) << g.y() + g.height() << " vs " << top;
+        EXPECT_TRUE(QRect(0, 0, rootWidth, rootHeight).contains(g));
+        menu->close();
+        WAIT_UNTIL(!x.isViewable(m));
+    }
 }
 
 } // namespace
