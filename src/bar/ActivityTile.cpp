@@ -60,9 +60,9 @@ void ActivityTile::refresh() {
             update(rows[row].toAlignedRect().adjusted(-1, -1, 1, 1));
     }
     shown_ = std::move(state);
-    setToolTip(QStringLiteral("Activity: CPU %1%, RAM %2%, %3 KB/s")
-                   .arg(whole(model_.cpuLoad()), whole(model_.memoryUsage()),
-                        whole(model_.networkRate() / 1024)));
+    setToolTip(tiletext::activityToolTip(model_.cpuLoad(), model_.memoryUsage(),
+                                         model_.networkRate(), model_.cpuLoadSince(),
+                                         model_.clock().now()));
 }
 
 void ActivityTile::paintMeter(QPainter& p, const QRectF& r, const QString& label, double value,

@@ -4,6 +4,7 @@
 #include "model/WeatherAppearance.h"
 #include "services/WeatherService.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -139,6 +140,25 @@ QString compactStatus(DockWidget widget, const QString& status) {
     if (status == name + QStringLiteral(" access denied"))
         return QStringLiteral("Access denied");
     return status;
+}
+
+QString activityToolTip(double cpu, double memory, double bytesPerSecond,
+                        std::optional<Instant> cpuSince, Instant now) {
+    const auto whole = [](double v) {
+        return QString::number(std::isfinite(v) ? static_cast<qlonglong>(std::trunc(v)) : 0);
+    };
+    // A few intervals of the meters' 5 s rhythm: anything longer was a rest.
+    constexpr double restSeconds = 20;
+    QString cpuText = QStringLiteral("CPU %1%").arg(whole(cpu));
+    if (cpuSince && (now - *cpuSince).count() > restSeconds) {
+        const QDateTime since = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(cpuSince->time_since_epoch())
+                .count()));
+        cpuText += QStringLiteral(" (average since %1)")
+                       .arg(QLocale().toString(since.time(), QLocale::ShortFormat));
+    }
+    return QStringLiteral("Activity: %1, RAM %2%, %3 KB/s")
+        .arg(cpuText, whole(memory), whole(bytesPerSecond / 1024));
 }
 
 double segmentOpacity(double value, int i, int n) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DockPreferences.h"
+#include "model/Time.h"
 #include "model/Weather.h"
 
 #include <QColor>
@@ -34,6 +35,11 @@ WeatherTexts weatherTexts(const std::optional<WeatherReading>& reading,
                           std::optional<double> retryIn);
 // The status a tile shows for its widget's permission texts ("Access needed", ...).
 QString compactStatus(DockWidget widget, const QString& status);
+// The activity tile's tooltip: "Activity: CPU 12%, RAM 40%, 3 KB/s". A CPU figure that
+// averages over more than a few samples' time (the meters rest while no bar shows them) says
+// since when: "CPU 12% (average since 14:05)".
+QString activityToolTip(double cpu, double memory, double bytesPerSecond,
+                        std::optional<Instant> cpuSince, Instant now);
 // Opacity of meter segment i of n for a value in percent.
 double segmentOpacity(double value, int i, int n);
 // Tile name ("Calendar", "Spotify", ...).

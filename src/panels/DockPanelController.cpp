@@ -94,6 +94,8 @@ void DockPanelController::refresh(DockAppModel& model) {
                 makeContent_ ? makeContent_(screen.id) : nullptr, hints_, reduceMotion);
             connect(created.get(), &DockPanel::wantsVisibleChanged, this,
                     &DockPanelController::updatePointerInterest);
+            connect(created.get(), &DockPanel::wantsVisibleChanged, this,
+                    &DockPanelController::reportVisibleDisplays);
             it = panels_.emplace(screen.id, std::move(created)).first;
             if (greetNewPanels_)
                 greeting_.emplace(screen.id, false);
@@ -121,6 +123,18 @@ void DockPanelController::refresh(DockAppModel& model) {
     updateVisibility(model);
     followPointer(model);
     updatePointerInterest();
+    reportVisibleDisplays();
+}
+
+void DockPanelController::reportVisibleDisplays() {
+    if (!model_)
+        return;
+    QSet<QString> visible;
+    for (const auto& [id, panel] : panels_) {
+        if (panel->wantsVisible())
+            visible.insert(id);
+    }
+    model_->setVisibleDisplays(visible);
 }
 
 void DockPanelController::position(DockPanel& panel, const ScreenInfo& screen,

@@ -47,6 +47,8 @@ public:
     // (it hides when the pointer leaves it); with auto-hide off, the stream only while a bar
     // hidden from the tray menu waits to be shown again, and nothing otherwise.
     void updatePointerInterest();
+    // Tells the model which displays' bars are shown now: what only draws runs for those.
+    void reportVisibleDisplays();
     // The edge area whose arrival reveals a hidden bar: the rows (or columns) the pointer counts
     // as at the edge, along the whole side of the screen.
     static QRect edgeArea(const QRectF& screenFrame, DockPosition position);

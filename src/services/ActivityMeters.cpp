@@ -35,17 +35,20 @@ void ActivityMeters::sample() {
     if (!samplers_)
         return;
 
+    const Instant now = clock_.now();
     std::optional<QList<std::uint64_t>> ticks = samplers_->cpuTicks();
     if (ticks && lastCpuTicks_) {
-        if (std::optional<double> load = cpuLoadBetween(*lastCpuTicks_, *ticks))
+        if (std::optional<double> load = cpuLoadBetween(*lastCpuTicks_, *ticks)) {
+            cpuLoadSince_ = lastCpuTime_;
             setValue(cpuLoad_, *load, &ActivityMeters::cpuLoadChanged);
+        }
     }
     lastCpuTicks_ = std::move(ticks);
+    lastCpuTime_ = now;
 
     setValue(memoryUsage_, std::clamp(samplers_->memoryUsage(), 0.0, 100.0),
              &ActivityMeters::memoryUsageChanged);
 
-    const Instant now = clock_.now();
     const std::uint64_t bytes = samplers_->networkBytes();
     // A previous total of 0 means the counters could not be read (or there was no interface):
     // measuring from it would show every byte since boot as one burst, so it only re-establishes

@@ -22,6 +22,8 @@ public:
 
     // Percent busy since the previous sample, 0...100.
     double cpuLoad() const { return cpuLoad_; }
+    // When the sample cpuLoad() measures from was taken; none before the second sample.
+    std::optional<Instant> cpuLoadSince() const { return cpuLoadSince_; }
     // Percent of memory in use, 0...100.
     double memoryUsage() const { return memoryUsage_; }
     // Bytes per second received and sent since the previous sample.
@@ -41,6 +43,8 @@ private:
     double memoryUsage_ = 0;
     double networkRate_ = 0;
     std::optional<QList<std::uint64_t>> lastCpuTicks_;
+    Instant lastCpuTime_;
+    std::optional<Instant> cpuLoadSince_;
     struct NetworkSample {
         std::uint64_t bytes = 0;
         Instant time;

@@ -157,6 +157,13 @@ void DockAppModel::followSelectedDisplay() {
     setSelectedDisplayID(main ? main->id : screens.first().id);
 }
 
+void DockAppModel::setVisibleDisplays(const QSet<QString>& displayIDs) {
+    if (visibleDisplays_ == displayIDs)
+        return;
+    visibleDisplays_ = displayIDs;
+    updateRefreshTimers();
+}
+
 void DockAppModel::setSelectedDisplayID(const QString& id) {
     if (selectedDisplayID_ == id)
         return;
@@ -435,11 +442,13 @@ std::optional<std::chrono::milliseconds> DockAppModel::widgetRefreshInterval() c
     return widgetRefreshTimer_->intervalAsDuration();
 }
 
-QList<DockWidget> DockAppModel::shownWidgets() const {
+QList<DockWidget> DockAppModel::shownWidgets(bool visibleOnly) const {
     QList<DockWidget> shown;
     if (!preferences().setupComplete)
         return shown;
     for (const ScreenInfo& screen : services_.screens->screens()) {
+        if (visibleOnly && visibleDisplays_ && !visibleDisplays_->contains(screen.id))
+            continue;
         for (DockWidget w : preferencesFor(screen.id).widgets) {
             if (!shown.contains(w))
                 shown.append(w);
@@ -452,17 +461,24 @@ void DockAppModel::updateRefreshTimers() {
     if (!refreshTimer_)
         return;
     const QList<DockWidget> shown = shownWidgets();
-    activityShown_ = shown.contains(DockWidget::activity);
-    const bool sampling = activityShown_ || !polledPlayers().isEmpty();
+    // The meters and the music progress run only while a bar that shows them can be seen.
+    // When one comes into view they are read at once, so they never show figures older than
+    // that moment; the CPU figure then covers the time since the previous sample.
+    const bool wasShowingActivity = activityShown_;
+    activityShown_ = shownWidgets(true).contains(DockWidget::activity);
+    const bool polling = !polledPlayers().isEmpty();
+    const bool sampling = activityShown_ || polling;
+    if (activityShown_ && !wasShowingActivity)
+        refreshSystemMetrics();
+    if (polling && !refreshTimer_->isActive())
+        pollMusicPlayback();
     if (sampling != refreshTimer_->isActive()) {
-        if (sampling) {
-            // The first sample is the baseline the next one measures from.
-            if (shown.contains(DockWidget::activity))
-                refreshSystemMetrics();
+        if (sampling)
             refreshTimer_->start();
-        } else {
+        else
             refreshTimer_->stop();
-        }
+    } else if (sampling && activityShown_ && !wasShowingActivity) {
+        refreshTimer_->start(); // the next sample a whole interval after this one
     }
     const std::optional<std::chrono::milliseconds> delay =
         widgetRefreshDelay(widgetRefreshNeeds(shown), clock().now());
@@ -613,9 +629,11 @@ void DockAppModel::applyReminders() {
     }
 }
 
-QSet<MusicPlayer> DockAppModel::shownPlayers() const {
+QSet<MusicPlayer> DockAppModel::shownPlayers(bool visibleOnly) const {
     QSet<MusicPlayer> players;
     for (const ScreenInfo& screen : services_.screens->screens()) {
+        if (visibleOnly && visibleDisplays_ && !visibleDisplays_->contains(screen.id))
+            continue;
         const QList<DockWidget> widgets = preferencesFor(screen.id).widgets;
         for (MusicPlayer player : allMusicPlayers) {
             if (widgets.contains(widget(player)))
@@ -641,7 +659,7 @@ QSet<MusicPlayer> DockAppModel::polledPlayers() const {
     QSet<MusicPlayer> players;
     if (!services_.music || !preferences().setupComplete)
         return players;
-    for (MusicPlayer player : shownPlayers()) {
+    for (MusicPlayer player : shownPlayers(true)) {
         if (services_.music->isRunning(player))
             players.insert(player);
     }
@@ -778,6 +796,10 @@ const QSet<QString>& DockAppModel::urgentWindowGroups() const {
 
 double DockAppModel::cpuLoad() const {
     return meters_->cpuLoad();
+}
+
+std::optional<Instant> DockAppModel::cpuLoadSince() const {
+    return meters_->cpuLoadSince();
 }
 
 double DockAppModel::memoryUsage() const {

@@ -65,6 +65,9 @@ public:
 
     // Observable values.
     const DockPreferences& preferences() const;
+    // The displays whose bars can be seen now (not hidden by auto-hide or from the tray), from
+    // the panels. Timers that only change what is drawn run for these alone.
+    void setVisibleDisplays(const QSet<QString>& displayIDs);
     // The display the settings edit; follows to the main display when it is unplugged.
     QString selectedDisplayID() const { return selectedDisplayID_; }
     std::optional<QString> nextEventTitle() const { return nextEventTitle_; }
@@ -84,6 +87,8 @@ public:
     const QSet<QString>& urgentApplicationPaths() const;
     const QSet<QString>& urgentWindowGroups() const;
     double cpuLoad() const;
+    // When the period cpuLoad() averages over began (the sample before the last).
+    std::optional<Instant> cpuLoadSince() const;
     double memoryUsage() const;
     double networkRate() const;
     bool hasCalendarAccess() const { return hasCalendarAccess_; }
@@ -266,8 +271,9 @@ private:
     bool pinsFull(const QString& displayID, const QString& path);
     void reportOpenFailure(const QString& message);
     void connectWeather();
-    QSet<MusicPlayer> shownPlayers() const;
-    QList<DockWidget> shownWidgets() const;
+    // Of the connected displays; with visibleOnly, of those whose bar can be seen now.
+    QSet<MusicPlayer> shownPlayers(bool visibleOnly = false) const;
+    QList<DockWidget> shownWidgets(bool visibleOnly = false) const;
     void updateRefreshTimers();
     WidgetRefreshNeeds widgetRefreshNeeds(const QList<DockWidget>& shown) const;
     void refreshWidgets();
@@ -301,6 +307,9 @@ private:
     // Whether any display shows the activity tile, as of the last updateRefreshTimers(), which
     // follows every change of preferences and screens.
     bool activityShown_ = false;
+    // The displays whose bars are shown now; unknown (every connected one counts) until the
+    // panels first say.
+    std::optional<QSet<QString>> visibleDisplays_;
     QDate agendaDay_; // the day of the agenda's last read (at start, on a timer or asked)
     bool didRequestInitialPermissions_ = false;
 };

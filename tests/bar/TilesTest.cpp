@@ -7,6 +7,8 @@
 #include "model/WeatherAppearance.h"
 #include "services/WeatherService.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
@@ -61,6 +63,21 @@ TEST(TileTextTest, TimerTextRoundsUpAndSwitchesToHours) {
               QStringLiteral("Focus, 1 minutes 0 seconds remaining"));
     EXPECT_EQ(timerRingText("Focus", 1499),
               QStringLiteral("Focus, 24 minutes 59 seconds remaining"));
+}
+
+// After a rest (no bar showed the meters) the CPU figure is an average since the last sample
+// before it, and the tooltip says so; within the meters' rhythm it does not.
+TEST(TileTextTest, ActivityToolTipSaysSinceWhenAfterARest) {
+    const Instant now = fromUnixSeconds(1'800'000'000);
+    const QString usual = "Activity: CPU 12%, RAM 40%, 3 KB/s";
+    EXPECT_EQ(tiletext::activityToolTip(12.7, 40.2, 3.5 * 1024, std::nullopt, now), usual);
+    EXPECT_EQ(tiletext::activityToolTip(12.7, 40.2, 3.5 * 1024, now - Seconds(5), now), usual);
+    const Instant since = now - Seconds(3600);
+    const QString at = QLocale().toString(
+        QDateTime::fromSecsSinceEpoch(qint64(since.time_since_epoch().count())).time(),
+        QLocale::ShortFormat);
+    EXPECT_EQ(tiletext::activityToolTip(12.7, 40.2, 3.5 * 1024, since, now),
+              QString("Activity: CPU 12% (average since %1), RAM 40%, 3 KB/s").arg(at));
 }
 
 TEST(TileTextTest, TemperatureRoundsHalvesAwayFromZero) {

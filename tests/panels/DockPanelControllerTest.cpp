@@ -275,6 +275,23 @@ TEST_F(DockPanelControllerTest, BarsOfALaunchAfterSetupStayHidden) {
     EXPECT_FALSE(controller.isGreeting("DP-1"));
 }
 
+// The model hears which bars can be seen, whoever hid or showed them: the activity meters (a
+// default widget) rest while the only bar showing them is hidden.
+TEST_F(DockPanelControllerTest, TheModelKnowsWhichBarsCanBeSeen) {
+    screens.setScreens({left});
+    makeModel(true, true);
+    pointer.pos = QPointF(900, 500);
+    ASSERT_TRUE(model->isRefreshTimerRunning());
+    controller.refresh(*model);
+    ASSERT_FALSE(shown("DP-1"));
+    EXPECT_FALSE(model->isRefreshTimerRunning());
+
+    controller.panel("DP-1")->setWantsVisible(true); // as the tray's Show does
+    EXPECT_TRUE(model->isRefreshTimerRunning());
+    controller.panel("DP-1")->setWantsVisible(false);
+    EXPECT_FALSE(model->isRefreshTimerRunning());
+}
+
 TEST_F(DockPanelControllerTest, ABarThatStaysReservesItsEdgeAndOneThatHidesDoesNot) {
     screens.setScreens({left, right});
     makeModel(true, false);

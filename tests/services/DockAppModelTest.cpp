@@ -659,6 +659,33 @@ TEST_F(DockAppModelTest, RefreshTimersRunOnlyWhileAShownTileNeedsThem) {
     EXPECT_FALSE(m.isWidgetRefreshTimerRunning()) << "the only weather tile's display is gone";
 }
 
+// The meters rest while no bar showing them can be seen (auto-hide, the tray's Hide), and read
+// at once when one comes into view; a hidden display without them changes nothing.
+TEST_F(DockAppModelTest, MetersRunOnlyWhileABarShowingThemIsVisible) {
+    DockPreferences p;
+    p.setupComplete = true;
+    DockDisplayPreferences meters, none;
+    meters.widgets = {DockWidget::activity};
+    none.widgets = {DockWidget::timer};
+    p.displays.insert(QStringLiteral("DP-1"), meters);
+    p.displays.insert(QStringLiteral("HDMI-1"), none);
+    seed(p);
+    samplers.memory = 10;
+    DockAppModel& m = make();
+    ASSERT_TRUE(m.isRefreshTimerRunning()) << "every bar counts until the panels say";
+
+    m.setVisibleDisplays({QStringLiteral("HDMI-1")});
+    EXPECT_FALSE(m.isRefreshTimerRunning());
+    samplers.memory = 30;
+    m.setVisibleDisplays({});
+    EXPECT_FALSE(m.isRefreshTimerRunning());
+    EXPECT_DOUBLE_EQ(m.memoryUsage(), 10) << "nothing read while hidden";
+
+    m.setVisibleDisplays({QStringLiteral("DP-1")});
+    EXPECT_TRUE(m.isRefreshTimerRunning());
+    EXPECT_DOUBLE_EQ(m.memoryUsage(), 30) << "read at once when it comes into view";
+}
+
 TEST_F(DockAppModelTest, MetersAndRunningSetFollowEachRefresh) {
     samplers.memory = 42;
     workspace.running = {"/usr/share/applications/./a.desktop"};
