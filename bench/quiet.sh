@@ -8,7 +8,8 @@
 #           once with auto-hide off and once with it on (both docks);
 #   sweep   a pointer sweep along the magnified bar at 60 moves a second for 20 s (auto-hide off;
 #           each dock swept in turn, the other idle, three rounds; the ratio per round);
-#   idle    60 s with nothing moving, Ovelin with its default widgets, then again without the
+#   idle    60 s with nothing moving, Ovelin with its default widgets (shown, then auto-hidden
+#           with Plank hiding too), then again shown without the
 #           activity tile (its meters are sampled every 5 s; Plank has no such tile);
 #   memory  proportional set size (PSS) of Ovelin, and of Plank plus its bamfdaemon.
 # Usage: bench/quiet.sh [path/to/ovelin] [idle seconds]
@@ -177,6 +178,17 @@ o=$(pss "$ovelin"); p=$(pss "$plank"); b=$([ -n "$bamf" ] && pss "$bamf" || echo
 awk -v o="$o" -v p="$p" -v b="$b" 'BEGIN {
   printf "PSS: Ovelin %d KiB; Plank %d KiB + bamfdaemon %d KiB = %d KiB; ratio %.2f\n", o, p, b, p + b, o / (p + b) }'
 stop_ovelin
+
+# Auto-hide on, the wizard's default: both bars hidden, so nothing that only draws should run.
+write_settings true '["calendar","music","weather","reminders","timer","activity"]'
+gsettings set "$plank_key" hide-mode auto
+start_ovelin; settle
+xdotool mousemove 960 400
+mark "$ovelin" "$plank"
+sleep "$idle"
+report "idle ${idle} s, default widgets, bars auto-hidden" "$ovelin" Ovelin "$plank" Plank
+stop_ovelin
+gsettings set "$plank_key" hide-mode none
 
 # The same without the activity tile, whose 5 s sampler has no counterpart in Plank.
 write_settings false '["calendar","music","weather","reminders","timer"]'
