@@ -1,5 +1,7 @@
 #include "bar/BarNotice.h"
 
+#include "bar/NameLabel.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -30,31 +32,11 @@ BarNotice::BarNotice(QWidget* bar)
 
 QRect BarNotice::placement(QSize size, const QRect& plate, DockPosition edge, int along,
                            const QRect& screen) {
-    QRect r(QPoint(), size);
-    switch (edge) {
-    case DockPosition::bottom:
-        r.moveBottom(plate.top() - 1 - gap);
-        r.moveLeft(along - size.width() / 2);
-        break;
-    case DockPosition::left:
-        r.moveLeft(plate.right() + 1 + gap);
-        r.moveTop(along - size.height() / 2);
-        break;
-    case DockPosition::right:
-        r.moveRight(plate.left() - 1 - gap);
-        r.moveTop(along - size.height() / 2);
-        break;
-    }
-    if (screen.isEmpty())
-        return r;
-    // Along the bar it slides to stay on screen; away from the plate it never covers it.
-    if (edge == DockPosition::bottom)
-        r.moveLeft(std::clamp(r.left(), screen.left(),
-                              std::max(screen.left(), screen.right() + 1 - r.width())));
-    else
-        r.moveTop(std::clamp(r.top(), screen.top(),
-                             std::max(screen.top(), screen.bottom() + 1 - r.height())));
-    return r;
+    // Two pixels wide across `along`: the message's middle falls on it.
+    const QRect anchor = edge == DockPosition::bottom
+                             ? QRect(along - 1, plate.top(), 2, plate.height())
+                             : QRect(plate.left(), along - 1, plate.width(), 2);
+    return frameBesideBar(size, anchor, edge, gap, screen);
 }
 
 void BarNotice::showBeside(const QString& text, const QRect& plate, DockPosition edge, int along) {

@@ -20,22 +20,25 @@ constexpr int kPadX = 10;
 constexpr int kPadY = 5;
 } // namespace
 
-QRect nameLabelFrame(QSize size, const QRect& anchor, DockPosition position, const QRect& screen) {
+QRect frameBesideBar(QSize size, const QRect& anchor, DockPosition position, int gap,
+                     const QRect& screen) {
     QRect r(QPoint(0, 0), size);
     switch (position) {
     case DockPosition::bottom:
         r.moveCenter(QPoint(anchor.center().x(), 0));
-        r.moveBottom(anchor.top() - NameLabel::gap - 1);
+        r.moveBottom(anchor.top() - gap - 1);
         break;
     case DockPosition::left:
         r.moveCenter(QPoint(0, anchor.center().y()));
-        r.moveLeft(anchor.right() + 1 + NameLabel::gap);
+        r.moveLeft(anchor.right() + 1 + gap);
         break;
     case DockPosition::right:
         r.moveCenter(QPoint(0, anchor.center().y()));
-        r.moveRight(anchor.left() - NameLabel::gap - 1);
+        r.moveRight(anchor.left() - gap - 1);
         break;
     }
+    if (screen.isEmpty())
+        return r;
     // Along the bar it may slide to stay on the screen; across it never covers the bar.
     if (position == DockPosition::bottom)
         r.moveLeft(std::clamp(r.left(), screen.left(),
@@ -44,6 +47,10 @@ QRect nameLabelFrame(QSize size, const QRect& anchor, DockPosition position, con
         r.moveTop(std::clamp(r.top(), screen.top(),
                              std::max(screen.top(), screen.bottom() + 1 - r.height())));
     return r;
+}
+
+QRect nameLabelFrame(QSize size, const QRect& anchor, DockPosition position, const QRect& screen) {
+    return frameBesideBar(size, anchor, position, NameLabel::gap, screen);
 }
 
 NameLabel::NameLabel(QWidget* bar)

@@ -11,6 +11,12 @@
 
 namespace ovelin {
 
+// Where a window of this size goes beside anchor (global coordinates), gap away from it:
+// above a bottom bar, beside a side bar, centred on the anchor along the bar and kept on the
+// screen (when one is given). The bar's name label and its messages both sit there.
+QRect frameBesideBar(QSize size, const QRect& anchor, DockPosition position, int gap,
+                     const QRect& screen);
+
 // Where a name label of this size goes beside anchor (the part of the bar's window across from
 // the hovered item, global coordinates): above a bottom bar, beside a side bar, gap away from
 // it, centred on the item and kept on the screen.
