@@ -702,6 +702,7 @@ void DockBarView::showNotice(const QString& text, std::optional<QPointF> at) {
     }
     if (!notice_)
         notice_ = new BarNotice(this);
+    name_->hideName(); // both sit beside the bar; the message matters more
     const QPoint global = origin + at->toPoint();
     // Beyond the whole window, headroom included: clear of magnified icons and their names.
     notice_->showBeside(text, QRect(origin, size()), config_.position,
