@@ -78,12 +78,8 @@ int main(int argc, char** argv) {
     // Qt aborts with a plugin message when it cannot connect; say what is wrong instead.
     const std::optional<QString> x11Display = ovelin::reachableX11Display();
     const ovelin::WaylandFacts wayland = ovelin::probeWayland(waylandProbeMs);
-    const QString pluginRoot = ovelin::layerShellPluginRoot();
-    const ovelin::BackendChoice backend = ovelin::chooseBackend(
-        {qEnvironmentVariable("QT_QPA_PLATFORM"), wayland.connected, wayland.layerShell,
-         x11Display.has_value(), QString::fromLatin1(qVersion()),
-         ovelin::installedWaylandClientVersion(), ovelin::layerShellBuiltFor(),
-         !pluginRoot.isEmpty()});
+    const ovelin::BackendChoice backend =
+        ovelin::chooseBackend(ovelin::backendInputs(x11Display.has_value(), wayland));
     if (!backend.notice.isEmpty())
         printLine(stderr, backend.notice);
     if (backend.backend == ovelin::DisplayBackend::none) {
@@ -124,7 +120,7 @@ int main(int argc, char** argv) {
     for (const QString& name : std::as_const(ownVariables))
         qunsetenv(name.toLatin1().constData());
     if (onWayland)
-        QCoreApplication::addLibraryPath(pluginRoot);
+        QCoreApplication::addLibraryPath(ovelin::layerShellPluginRoot());
     QApplication::setApplicationName(QStringLiteral("ovelin"));
     QApplication::setApplicationVersion(ovelin::CommandLine::versionText().section(u' ', 1));
     // No display name: Qt would append it to every window title ("Dock Settings — Ovelin").

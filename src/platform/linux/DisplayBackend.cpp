@@ -111,6 +111,19 @@ QString installedWaylandClientVersion() {
     return name.startsWith(prefix) ? name.mid(prefix.size()) : QString();
 }
 
+BackendInputs backendInputs(bool x11Display, const WaylandFacts& wayland) {
+    BackendInputs in;
+    in.qpaPlatform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    in.waylandSession = wayland.connected;
+    in.layerShell = wayland.layerShell;
+    in.x11Display = x11Display;
+    in.qtVersion = QString::fromLatin1(qVersion());
+    in.waylandClientVersion = installedWaylandClientVersion();
+    in.pluginBuiltFor = layerShellBuiltFor();
+    in.pluginFound = !layerShellPluginRoot().isEmpty();
+    return in;
+}
+
 BackendChoice chooseBackend(const BackendInputs& in) {
     BackendChoice choice;
     const QString asked = in.qpaPlatform.section(u':', 0, 0).trimmed();

@@ -38,6 +38,8 @@ struct BackendChoice {
 };
 
 BackendChoice chooseBackend(const BackendInputs& in);
+// The inputs of this process's environment and installation: what a start would decide on.
+BackendInputs backendInputs(bool x11Display, const WaylandFacts& wayland);
 
 // The folder holding "wayland-shell-integration/" with Ovelin's layer-shell integration: next
 // to the program in a build tree, else where it is installed; empty when there is none.
