@@ -34,9 +34,13 @@ printf '{"setupComplete": true, "autoHide": false}\n' \
   >"$work/home/.config/ovelin/ovelin.preferences.v1.json"
 chmod 700 "$work/runtime"
 [ ${#as_user[@]} -eq 0 ] || chown -R nobody:nogroup "$work/runtime" "$work/home"
-run() {
-  "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
-    XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME "$@"
+environment=(env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+  XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME)
+run() { "${as_user[@]}" "${environment[@]}" "$@"; }
+# In the background, its own process (setpriv and env exec it), so cleanup can stop it.
+start() {
+  "${as_user[@]}" "${environment[@]}" "$@" &
+  pids+=($!)
 }
 # Waits up to ten seconds for a command to succeed.
 wait_for() {
@@ -48,9 +52,8 @@ wait_for() {
   return 1
 }
 
-run weston --backend=headless-backend.so --xwayland --socket=wayland-ovelin --width=1280 \
-  --height=720 --idle-time=0 >"$work/weston.log" 2>&1 &
-pids+=($!)
+start weston --backend=headless-backend.so --xwayland --socket=wayland-ovelin --width=1280 \
+  --height=720 --idle-time=0 >"$work/weston.log" 2>&1
 wait_for grep -q 'xserver listening on display' "$work/weston.log" || fail "weston did not start"
 display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n1)
 session=(WAYLAND_DISPLAY=wayland-ovelin DISPLAY="$display")
@@ -64,8 +67,7 @@ line=$(grep 'Wayland display:' "$work/doctor.out") || fail "no Wayland display l
 grep -q "^ok    X11 display: $display" "$work/doctor.out" || fail "no XWayland display line"
 
 # The program: one line about it, then its bar as a dock window on XWayland.
-run "${session[@]}" "$ovelin" >"$work/ovelin.out" 2>"$work/ovelin.err" &
-pids+=($!)
+start "${session[@]}" "$ovelin" >"$work/ovelin.out" 2>"$work/ovelin.err"
 has_dock() {
   local w
   for w in $(run DISPLAY="$display" xprop -root _NET_CLIENT_LIST 2>/dev/null |
