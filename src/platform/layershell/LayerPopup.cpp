@@ -6,6 +6,7 @@
 #include <QtWaylandClient/private/qwaylanddisplay_p.h>
 #include <QtWaylandClient/private/qwaylandinputdevice_p.h>
 #include <QtWaylandClient/private/qwaylandwindow_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace ovelin {
 
@@ -50,14 +51,23 @@ LayerPopup::LayerPopup(QtWayland::xdg_wm_base& wmBase, QtWaylandClient::QWayland
         layer->get_popup(popup_->object());
     // Menus take the pointer and keyboard until they close; tooltips do not.
     QtWaylandClient::QWaylandDisplay* display = window->display();
-    if (window->window()->type() == Qt::Popup && display->lastInputDevice())
+    if (window->window()->type() == Qt::Popup && display->lastInputDevice()) {
         popup_->grab(display->lastInputDevice()->wl_seat(), display->lastInputSerial());
+        grabbing_ = true;
+        // The grab moves the pointer to the menu; Qt, in its popup mode, drops the bar's leave
+        // when the compositor sends it, so it is given here, as Qt's own xdg popups do.
+        QWindowSystemInterface::handleLeaveEvent<QWindowSystemInterface::SynchronousDelivery>(
+            parent->window());
+    }
     parent->addChildPopup(window);
     window->commit();
 }
 
 LayerPopup::~LayerPopup() {
     parent_->removeChildPopup(window_);
+    // After the grab the compositor tells the surface under the pointer, if it is one of ours.
+    if (grabbing_)
+        QWindowSystemInterface::handleLeaveEvent(window_->window());
     popup_.reset();
     destroy();
 }

@@ -30,6 +30,7 @@ private:
     QtWaylandClient::QWaylandWindow* parent_;
     std::unique_ptr<Popup> popup_;
     bool configured_ = false;
+    bool grabbing_ = false;
     uint32_t pendingSerial_ = 0;
     uint32_t appliedSerial_ = 0;
 };
