@@ -32,18 +32,21 @@ TEST(ReduceMotionSetting, FollowsKdeglobalsAsItIsCreatedReplacedAndRemoved) {
     ReduceMotionSetting setting(nullptr, path);
     EXPECT_FALSE(setting.reduceMotion());
 
+    // Each row flips the value, so a row the setting missed cannot pass on its predecessor's.
     const struct {
         QByteArray text;
         bool off;
     } cases[] = {
         {"[KDE]\nAnimationDurationFactor=0\n", true},
         {"[KDE]\nAnimationDurationFactor=0.5\n", false},
-        {"[General]\nAnimationDurationFactor=0\n", false},
         {"[KDE]\nAnimationDurationFactor=0\nSingleClick=false\n", true},
+        {"[General]\nAnimationDurationFactor=0\n", false},
+        {"[KDE]\nAnimationDurationFactor=0\n", true},
         {"not a key file", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
+        ASSERT_NE(setting.reduceMotion(), c.off) << "the row before leaves the other value";
         writeKdeglobals(path, c.text);
         EXPECT_TRUE(QTest::qWaitFor([&] { return setting.reduceMotion() == c.off; }, kWaitMs));
     }
@@ -64,19 +67,24 @@ TEST(ReduceMotionSetting, FollowsGnomeEnableAnimations) {
     GSettings* settings = g_settings_new_full(schema, backend, nullptr);
     g_settings_schema_unref(schema);
 
+    const guint changed = g_signal_lookup("changed", G_TYPE_SETTINGS);
+    const GQuark key = g_quark_from_static_string("enable-animations");
+    const auto handled = [&] { return g_signal_has_handler_pending(settings, changed, key, FALSE); };
     QTemporaryDir config;
     {
         g_settings_set_boolean(settings, "enable-animations", FALSE);
         ReduceMotionSetting setting(settings, config.filePath("kdeglobals"));
         EXPECT_TRUE(setting.reduceMotion());
+        EXPECT_TRUE(handled());
+        EXPECT_EQ(G_OBJECT(settings)->ref_count, 2u);
         g_settings_set_boolean(settings, "enable-animations", TRUE);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !setting.reduceMotion(); }, kWaitMs));
         g_settings_set_boolean(settings, "enable-animations", FALSE);
         EXPECT_TRUE(QTest::qWaitFor([&] { return setting.reduceMotion(); }, kWaitMs));
     }
-    // The setting let go of its handler: changes after it is gone reach nothing.
-    g_settings_set_boolean(settings, "enable-animations", TRUE);
-    QTest::qWait(50);
+    // The setting let go of its handler and its reference: later changes reach nothing.
+    EXPECT_FALSE(handled());
+    EXPECT_EQ(G_OBJECT(settings)->ref_count, 1u);
     g_object_unref(settings);
     g_object_unref(backend);
 }

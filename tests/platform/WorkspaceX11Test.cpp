@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -356,25 +357,45 @@ TEST_F(WorkspaceX11, NamesAndIconsOfEntries) {
 TEST_F(WorkspaceX11, ReadsTheDesktopsReduceMotionSetting) {
     GSettings* gnome = g_settings_new("org.gnome.desktop.interface");
     const QString kdeglobals = Sandbox::path("config/kdeglobals");
+    // Each step changes one input and flips the value, so a step the workspace missed cannot
+    // pass on the value its predecessor left.
     struct {
         const char* what;
         bool animations;
         const char* kde; // kdeglobals content, or nullptr for none
         bool reduced;
-    } cases[] = {
-        {"defaults", true, nullptr, false},
+    } steps[] = {
         {"GNOME animations off", false, nullptr, true},
+        {"defaults", true, nullptr, false},
         {"KDE factor 0", true, "[KDE]\nAnimationDurationFactor=0\n", true},
         {"KDE factor 0.5", true, "[KDE]\nAnimationDurationFactor=0.5\n", false},
+        {"GNOME animations off beside KDE 0.5", false, "[KDE]\nAnimationDurationFactor=0.5\n", true},
+        {"GNOME animations back on", true, "[KDE]\nAnimationDurationFactor=0.5\n", false},
+        {"KDE factor 0 again", true, "[KDE]\nAnimationDurationFactor=0\n", true},
         {"KDE file without the key", true, "[General]\nx=1\n", false},
+        {"KDE factor 0 once more", true, "[KDE]\nAnimationDurationFactor=0\n", true},
         {"KDE file that is not a key file", true, "\x01\x02garbage", false},
+        {"KDE factor 0 last", true, "[KDE]\nAnimationDurationFactor=0\n", true},
+        {"KDE file removed", true, nullptr, false},
     };
-    for (const auto& c : cases) {
+    bool animations = true;
+    const char* kde = nullptr;
+    for (const auto& c : steps) {
         SCOPED_TRACE(c.what);
-        g_settings_set_boolean(gnome, "enable-animations", c.animations);
-        QFile::remove(kdeglobals);
-        if (c.kde)
-            Sandbox::writeFile("config/kdeglobals", c.kde);
+        ASSERT_NE(workspace.reduceMotion(), c.reduced) << "each step must flip the value";
+        if (c.animations != animations)
+            g_settings_set_boolean(gnome, "enable-animations", c.animations);
+        if (!c.kde) {
+            QFile::remove(kdeglobals);
+        } else if (!kde || qstrcmp(kde, c.kde) != 0) {
+            // Replaced whole, as KDE writes it, so no half-written file is ever read.
+            QSaveFile file(kdeglobals);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.kde);
+            ASSERT_TRUE(file.commit());
+        }
+        animations = c.animations;
+        kde = c.kde;
         // Followed through the settings' signal and a file watch, not read on every call.
         OVELIN_WAIT_EQ(workspace.reduceMotion(), c.reduced, timeoutMs);
     }
