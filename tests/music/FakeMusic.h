@@ -52,6 +52,7 @@ class FakeArtwork : public QObject, public ArtworkSource {
 public:
     QHash<QUrl, QByteArray> files; // absent: the load fails
     QList<QUrl> requested;
+    int answered = 0; // loads whose answer has been handed back
 
     // Hands over whatever it holds, whatever the size: the service must check.
     void load(const QUrl& url, qint64,
@@ -60,7 +61,10 @@ public:
         std::optional<QByteArray> bytes;
         if (files.contains(url))
             bytes = files.value(url);
-        QTimer::singleShot(0, this, [done, bytes] { done(bytes); });
+        QTimer::singleShot(0, this, [this, done, bytes] {
+            done(bytes);
+            ++answered;
+        });
     }
 };
 

@@ -204,16 +204,14 @@ TEST_F(MusicServiceTest, ReadsOfOnePlayerNeverOverlap) {
 
 TEST_F(MusicServiceTest, ChangesAreFollowedOnlyForShownPlayers) {
     players.report(appleMusic) = playing(track("Cider song"));
-    players.announce(appleMusic);
-    QTest::qWait(20);
-    EXPECT_EQ(players.readCount[1], 0);
-
-    service.setFollowed({appleMusic});
     QSignalSpy spy(&service, &MusicService::playbackRead);
-    players.announce(appleMusic);
+    players.announce(appleMusic); // not followed yet
+    service.setFollowed({appleMusic});
     players.announce(spotify);
+    players.announce(appleMusic);
+    // One read, of the followed player's second change: a read for the first would have
+    // answered first and been followed by another.
     EXPECT_EQ(published(spy, 0).title, "Cider song");
-    QTest::qWait(20);
     EXPECT_EQ(players.readCount, (std::array<int, 2>{0, 1}));
 }
 
@@ -260,7 +258,7 @@ TEST_F(MusicServiceTest, CoverIsLoadedOncePerAddressAndAttachedToEveryRead) {
     players.report(spotify) = playing(track("Other", {}, {}, "https://i.scdn.co/image/missing"));
     service.read(spotify);
     published(spy, 3);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return artwork.answered == 2; }, 5000));
     service.read(spotify);
     EXPECT_FALSE(published(spy, 4).artworkData);
     EXPECT_EQ(artwork.requested.size(), 2);
@@ -286,8 +284,7 @@ TEST_F(MusicServiceTest, CoverBytesMustBeASmallEnoughImage) {
         players.report(appleMusic) = playing(track("Song", {}, {}, file));
         QSignalSpy spy(&service, &MusicService::playbackRead);
         service.read(appleMusic);
-        ASSERT_TRUE(spy.wait(2000));
-        QTest::qWait(30); // the cover answer, if any
+        ASSERT_TRUE(QTest::qWaitFor([&] { return artwork.answered == n; }, 5000));
         const MusicPlayback last = spy.last().at(1).value<MusicPlayback>();
         EXPECT_EQ(last.artworkData.has_value(), c.kept) << c.what;
         EXPECT_FALSE(last.artworkURL) << c.what;
@@ -308,9 +305,10 @@ TEST_F(MusicServiceTest, ModelReadsShownPlayersAndPublishesOnlyChanges) {
     EXPECT_EQ(m.musicPlayback().value(spotify).progress->elapsed, 20);
 
     // The same paused track read again, later: nothing new to show.
+    QSignalSpy reads(&service, &MusicService::playbackRead);
     clock.advance(5);
     m.fetchMusicPlayback();
-    QTest::qWait(30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reads.size() == 1; }, 5000));
     EXPECT_EQ(changes.size(), 1);
     // Apple Music is shown only on a display that is not connected: never read.
     EXPECT_EQ(players.readCount[1], 0);
@@ -359,8 +357,11 @@ TEST_F(MusicServiceTest, NothingIsReadBeforeSetupCompletes) {
     s.music = &service;
     model = std::make_unique<DockAppModel>(s);
     model->fetchMusicPlayback();
-    model->setWidget(DockWidget::music, true);
-    QTest::qWait(30);
+    model->setWidget(DockWidget::music, true); // asks for a read through the event loop
+    // A call queued behind that request runs after it.
+    bool drained = false;
+    QMetaObject::invokeMethod(model.get(), [&] { drained = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drained; }, 5000));
     EXPECT_EQ(players.readCount, (std::array<int, 2>{0, 0}));
     EXPECT_TRUE(model->musicPlayback().isEmpty());
 }
