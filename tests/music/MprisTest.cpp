@@ -183,10 +183,34 @@ TEST_F(MprisTest, MpvStandsForSpotify) {
     }
     {
         SCOPED_TRACE("the player dies while a read waits for it");
+        // The bus's own monitor shows when the read has gone out to the stopped player.
+        QProcess monitor;
+        monitor.start("dbus-monitor",
+                      {"--session", "type='method_call',interface='org.freedesktop.DBus."
+                                    "Properties',path='/org/mpris/MediaPlayer2'"});
+        ASSERT_TRUE(monitor.waitForStarted(kWaitMs));
+        QByteArray seen;
+        const auto monitored = [&](const QByteArray& text) {
+            return waitUntil([&] {
+                seen += monitor.readAllStandardOutput();
+                return seen.contains(text);
+            });
+        };
+        // Probes to a name nobody owns until the monitor shows one: it is listening.
+        ASSERT_TRUE(waitUntil([&] {
+            callPlayer(QStringLiteral("org.mpris.MediaPlayer2.ovelinprobe"),
+                       QStringLiteral("org.freedesktop.DBus.Properties"), "GetAll",
+                       {QStringLiteral("ovelin.probe")});
+            seen += monitor.readAllStandardOutput();
+            return seen.contains("ovelin.probe");
+        }));
+        seen.clear();
         ::kill(static_cast<pid_t>(mpv.processId()), SIGSTOP);
         const qsizetype from = records->size();
         service->read(MusicPlayer::spotify);
-        QTest::qWait(100);
+        ASSERT_TRUE(monitored("member=GetAll"));
+        monitor.kill();
+        monitor.waitForFinished();
         mpv.kill();
         mpv.waitForFinished();
         ASSERT_TRUE(waitForTitle(MusicPlayer::spotify, from, "Spotify not running"));
