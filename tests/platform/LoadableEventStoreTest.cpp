@@ -67,7 +67,13 @@ TEST(LoadableEventStore, KeepsRequestsUntilLoadedAndAnswersThemInOrder) {
         EXPECT_EQ(store.accessStatus(EventEntity::event), EventAccess::notDetermined);
         Answers answers;
         askEverything(store, answers);
-        QTest::qWait(50);
+        // A store that found no module answers through the event loop: once its answer came,
+        // one the unloaded store had queued would have come too.
+        LoadableEventStore empty({});
+        empty.load();
+        bool emptyAnswered = false;
+        empty.fetchIncompleteTasks([&](auto) { emptyAnswered = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return emptyAnswered; }, kWaitMs));
         EXPECT_TRUE(answers.order.isEmpty()) << "answered before the module was loaded";
 
         QSignalSpy accessChanged(&store, &EventStore::accessChanged);

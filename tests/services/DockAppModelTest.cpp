@@ -145,7 +145,8 @@ TEST_F(DockAppModelTest, DelayedSavesWriteOnceAfterABurstAndOnFlushOrDestruction
     EXPECT_EQ(store.saveCount, 0);
     EXPECT_DOUBLE_EQ(m.activeDisplayPreferences().barSize, 99.6);
     ASSERT_TRUE(QTest::qWaitFor([&] { return store.saveCount > 0; }, 10000));
-    QTest::qWait(400);
+    EXPECT_EQ(store.saveCount, 1);
+    m.flushSave(); // nothing is left pending after that one write
     EXPECT_EQ(store.saveCount, 1);
     EXPECT_DOUBLE_EQ(storedSelected().barSize, 99.6);
 
