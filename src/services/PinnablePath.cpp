@@ -38,7 +38,10 @@ std::optional<QString> pinnablePath(const QUrl& url) {
     if (!url.isLocalFile() || !(url.host().isEmpty() || url.host() == QLatin1String("localhost")))
         return std::nullopt;
     // Percent-decoded: "%00" and "%0A" are caught here, before anything reads the path.
-    const QString raw = url.toLocalFile();
+    // Without the host: Qt makes file://localhost/p the network path //localhost/p.
+    QUrl local = url;
+    local.setHost(QString());
+    const QString raw = local.toLocalFile();
     if (raw.isEmpty() || hasControlCharacter(raw) || !QDir::isAbsolutePath(raw))
         return std::nullopt;
     const QString path = QDir::cleanPath(raw);

@@ -1,4 +1,5 @@
 #include "services/DockAppModel.h"
+#include "services/PinnablePath.h"
 #include "fakes/FakePlatform.h"
 #include "model/PreferencesJson.h"
 
@@ -321,65 +322,64 @@ TEST_F(DockAppModelTest, SystemDockSettingsGoThroughTheWorkspace) {
 
 // pinned applications and widgets.
 
-TEST_F(DockAppModelTest, PinAcceptsOnlyLocalDesktopEntries) {
-    const QUrl refused[] = {
-        QUrl::fromLocalFile("/usr/share/applications/firefox.DESKTOP"),
-        QUrl::fromLocalFile("/Applications/Safari.app"),
-        QUrl::fromLocalFile("/usr/share/applications/firefox.desktop.bak"),
-        QUrl::fromLocalFile("/usr/share/applications/.desktop"),
-        QUrl("https://example.org/evil.desktop"),
-        QUrl(),
-    };
-    DockAppModel& m = make();
-    for (const QUrl& url : refused) {
-        SCOPED_TRACE(url.toString().toStdString());
-        m.pinApplication(url);
-        EXPECT_EQ(m.launchItemError(), "Choose an application.");
-        EXPECT_EQ(store.saveCount, 0);
-        EXPECT_EQ(refreshes, 0);
-    }
-    m.pinApplication(QUrl::fromLocalFile("/usr/share/applications/firefox.desktop"));
-    EXPECT_FALSE(m.launchItemError());
-    EXPECT_EQ(storedSelected().appPaths, QStringList{"/usr/share/applications/firefox.desktop"});
-}
-
-// Locations from a drop are outside input: each of these must be refused and never stored.
-TEST_F(DockAppModelTest, PinRefusesUnsafeLocations) {
+// Locations from a drop are outside input: each refused one is told and never stored.
+TEST(PinnablePath, AcceptsOnlyLocalDesktopEntries) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.desktop"));
     const QString loop = dir.filePath("loop.desktop");
     ASSERT_TRUE(QFile::link(dir.filePath("other.desktop"), loop));
     ASSERT_TRUE(QFile::link(loop, dir.filePath("other.desktop")));
-    const QString longName = QString(64 * 1024, QLatin1Char('a')) + ".desktop";
-    const QUrl refused[] = {
-        QUrl("file:%00/usr/share/applications/vim.desktop"),
-        QUrl("file:///usr/share/applications/xterm.desktop%00/x.desktop"),
-        QUrl("file:///usr/share/applications/x%0Aterm.desktop"),
-        QUrl("file:///usr/share/applications/x%1Bterm.desktop"),
-        QUrl("file:///usr/share/applications/x%7Fterm.desktop"),
-        QUrl("file:apps/vim.desktop"),
-        QUrl("sftp://host/usr/share/applications/vim.desktop"),
-        QUrl("file://otherhost/usr/share/applications/vim.desktop"),
-        QUrl::fromLocalFile(dir.filePath("folder.desktop")),
-        QUrl::fromLocalFile(loop),
-        QUrl::fromLocalFile("/usr/share/applications/" + longName),
-        QUrl::fromLocalFile("/" + QString(5000, QLatin1Char('d')) + "/x.desktop"),
-    };
-    DockAppModel& m = make();
-    for (const QUrl& url : refused) {
-        SCOPED_TRACE(url.toString().left(120).toStdString());
-        m.pinApplication(url);
-        EXPECT_EQ(m.launchItemError(), "Choose an application.");
-        EXPECT_EQ(store.saveCount, 0);
-    }
-    // A plain file and a link to one still pin.
     const QString entry = dir.filePath("ok.desktop");
     QFile(entry).open(QIODevice::WriteOnly);
     ASSERT_TRUE(QFile::link(entry, dir.filePath("link.desktop")));
-    m.pinApplication(QUrl::fromLocalFile(entry));
-    m.pinApplication(QUrl::fromLocalFile(dir.filePath("link.desktop")));
+    const QString longName = QString(64 * 1024, QLatin1Char('a')) + ".desktop";
+    const QString none;
+    const struct {
+        QUrl url;
+        QString accepted; // empty: refused
+    } cases[] = {
+        {QUrl::fromLocalFile("/usr/share/applications/firefox.desktop"),
+         "/usr/share/applications/firefox.desktop"},
+        {QUrl::fromLocalFile("/usr/share/applications/../applications/./x.desktop"),
+         "/usr/share/applications/x.desktop"},
+        {QUrl("file://localhost/usr/share/applications/vim.desktop"),
+         "/usr/share/applications/vim.desktop"},
+        {QUrl::fromLocalFile(entry), entry},
+        {QUrl::fromLocalFile(dir.filePath("link.desktop")), dir.filePath("link.desktop")},
+        {QUrl::fromLocalFile("/usr/share/applications/firefox.DESKTOP"), none},
+        {QUrl::fromLocalFile("/Applications/Safari.app"), none},
+        {QUrl::fromLocalFile("/usr/share/applications/firefox.desktop.bak"), none},
+        {QUrl::fromLocalFile("/usr/share/applications/.desktop"), none},
+        {QUrl("https://example.org/evil.desktop"), none},
+        {QUrl(), none},
+        {QUrl("file:%00/usr/share/applications/vim.desktop"), none},
+        {QUrl("file:///usr/share/applications/xterm.desktop%00/x.desktop"), none},
+        {QUrl("file:///usr/share/applications/x%0Aterm.desktop"), none},
+        {QUrl("file:///usr/share/applications/x%1Bterm.desktop"), none},
+        {QUrl("file:///usr/share/applications/x%7Fterm.desktop"), none},
+        {QUrl("file:apps/vim.desktop"), none},
+        {QUrl("sftp://host/usr/share/applications/vim.desktop"), none},
+        {QUrl("file://otherhost/usr/share/applications/vim.desktop"), none},
+        {QUrl::fromLocalFile(dir.filePath("folder.desktop")), none},
+        {QUrl::fromLocalFile(loop), none},
+        {QUrl::fromLocalFile("/usr/share/applications/" + longName), none},
+        {QUrl::fromLocalFile("/" + QString(5000, QLatin1Char('d')) + "/x.desktop"), none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url.toString().left(120).toStdString());
+        EXPECT_EQ(pinnablePath(c.url).value_or(QString()), c.accepted);
+    }
+}
+
+TEST_F(DockAppModelTest, PinTellsARefusedLocationAndStoresNothing) {
+    DockAppModel& m = make();
+    m.pinApplication(QUrl("https://example.org/evil.desktop"));
+    EXPECT_EQ(m.launchItemError(), "Choose an application.");
+    EXPECT_EQ(store.saveCount, 0);
+    EXPECT_EQ(refreshes, 0);
+    m.pinApplication(QUrl::fromLocalFile("/usr/share/applications/firefox.desktop"));
     EXPECT_FALSE(m.launchItemError());
-    EXPECT_EQ(storedSelected().appPaths, QStringList({entry, dir.filePath("link.desktop")}));
+    EXPECT_EQ(storedSelected().appPaths, QStringList{"/usr/share/applications/firefox.desktop"});
 }
 
 TEST_F(DockAppModelTest, PinStandardisesPathsAndNeverDuplicates) {
