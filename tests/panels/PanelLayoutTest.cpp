@@ -23,47 +23,57 @@ TEST(PanelLayout, CountsPinnedAndRunningUnpinnedApplications) {
     EXPECT_EQ(applicationCount({}, {}), 0);
 }
 
-TEST(PanelLayout, RestingFrameSitsCentredTenPointsFromItsEdge) {
+TEST(PanelLayout, RestingFrameSitsCentredTenPixelsFromItsEdgeWithinTheVisibleExtent) {
     // A visible frame that does not start at the origin, as on a second monitor under a top panel.
     const QRectF a(1920, 30, 1280, 994);
-    struct Case {
-        DockPosition position;
-        double x, y, width, height;
-    };
+    const QRectF small(100, 0, 600, 500);
     const double t = 86;
     const double l = DockBarMetrics(config(DockPosition::bottom)).length(3);
     const double lv = DockBarMetrics(config(DockPosition::left)).length(3);
+    struct Case {
+        const char* name;
+        QRectF visible;
+        DockPosition position;
+        int tiles;
+        QRectF expected;
+    };
     const Case cases[] = {
-        {DockPosition::bottom, 1920 + 640 - l / 2, 30 + 994 - 10 - t, l, t},
-        {DockPosition::left, 1920 + 10, 30 + 497 - lv / 2, t, lv},
-        {DockPosition::right, 1920 + 1280 - t - 10, 30 + 497 - lv / 2, t, lv},
+        {"bottom", a, DockPosition::bottom, 3, {1920 + 640 - l / 2, 30 + 994 - 10 - t, l, t}},
+        {"left", a, DockPosition::left, 3, {1920 + 10, 30 + 497 - lv / 2, t, lv}},
+        {"right", a, DockPosition::right, 3, {1920 + 1280 - t - 10, 30 + 497 - lv / 2, t, lv}},
+        {"right, thickness 86, frame ending at 1440",
+         {0, 0, 1440, 900},
+         DockPosition::right,
+         4,
+         {1344, 450 - DockBarMetrics(config(DockPosition::right)).length(4) / 2, t,
+          DockBarMetrics(config(DockPosition::right)).length(4)}},
+        {"long bottom bar clamped to the extent minus 20",
+         small,
+         DockPosition::bottom,
+         60,
+         {110, 500 - 10 - 86, 580, 86}},
+        {"long left bar clamped to the extent minus 20", small, DockPosition::left, 60,
+         {110, 10, 86, 480}},
+        {"no room at all", {0, 0, 1920, 12}, DockPosition::right, 3, {1920 - 10 - t, 6, t, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(toString(c.position).toStdString());
-        EXPECT_EQ(restingFrame(a, config(c.position), 3), QRectF(c.x, c.y, c.width, c.height));
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(restingFrame(c.visible, config(c.position), c.tiles), c.expected);
     }
 }
 
-TEST(PanelLayout, RightBarOfThickness86OnFrameEndingAt1440StartsAt1344) {
-    const QRectF frame = restingFrame(QRectF(0, 0, 1440, 900), config(DockPosition::right), 4);
-    EXPECT_EQ(frame.x(), 1344);
-}
-
-TEST(PanelLayout, LongBarIsClampedToVisibleExtentMinusTwenty) {
-    const QRectF small(100, 0, 600, 500);
-    const QRectF bottom = restingFrame(small, config(DockPosition::bottom), 60);
-    EXPECT_EQ(bottom, QRectF(110, 500 - 10 - 86, 580, 86));
-    const QRectF left = restingFrame(small, config(DockPosition::left), 60);
-    EXPECT_EQ(left, QRectF(110, 10, 86, 480));
-    const QRectF none = restingFrame(QRectF(0, 0, 1920, 12), config(DockPosition::right), 3);
-    EXPECT_EQ(none.height(), 0);
-}
-
-TEST(PanelLayout, HiddenFrameLies24PointsTowardsTheEdge) {
+TEST(PanelLayout, HiddenFrameLies24PixelsTowardsTheEdge) {
     const QRectF r(100, 200, 300, 86);
-    EXPECT_EQ(hiddenFrame(r, DockPosition::bottom), QRectF(100, 224, 300, 86));
-    EXPECT_EQ(hiddenFrame(r, DockPosition::left), QRectF(76, 200, 300, 86));
-    EXPECT_EQ(hiddenFrame(r, DockPosition::right), QRectF(124, 200, 300, 86));
+    const struct {
+        DockPosition edge;
+        QRectF expected;
+    } cases[] = {
+        {DockPosition::bottom, {100, 224, 300, 86}},
+        {DockPosition::left, {76, 200, 300, 86}},
+        {DockPosition::right, {124, 200, 300, 86}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hiddenFrame(r, c.edge), c.expected) << toString(c.edge).toStdString();
 }
 
 TEST(PanelLayout, VisibilityPass) {
@@ -113,7 +123,7 @@ TEST(PanelLayout, VisibilityPass) {
         {"shown bar hides 20 outside its frame", true, true, B, bottomBar, {2500, 908}, false},
         {"shown bar hides 20 beside its frame", true, true, L, leftBar, {2036, 500}, false},
         {"shown bar stays over itself", true, true, R, rightBar, {3150, 500}, true},
-        // A bar above a 30-point bottom panel: the band down to the screen edge is its own.
+        // A bar above a 30-pixel bottom panel: the band down to the screen edge is its own.
         {"shown raised bar stays over the panel below it",
          true,
          true,
@@ -162,7 +172,7 @@ TEST(PanelLayout, ReservedStripRunsFromTheOuterEdgeToTheBarsFarSide) {
         std::optional<QRect> expected;
     };
     const Case cases[] = {
-        {"bottom above a 30-point panel",
+        {"bottom above a 30-pixel panel",
          {520, 954, 880, 86},
          DockPosition::bottom,
          a,
