@@ -2,4 +2,4 @@
 # _x11 suffix).
 ovelin_bench(NAME bench_bar_frame_x11
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/bar_frame_x11.cpp
-  LIBS ovelin_bar ovelin_fakes)
+  LIBS ovelin_bar ovelin_fake_platform)

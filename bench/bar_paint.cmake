@@ -1,3 +1,3 @@
 ovelin_bench(NAME bench_bar
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/bar_paint.cpp
-  LIBS ovelin_bar ovelin_fakes)
+  LIBS ovelin_bar ovelin_fake_platform)

@@ -10,5 +10,5 @@ target_compile_options(music_stub_player PRIVATE ${OVELIN_WARNINGS})
 ovelin_bench(NAME bench_music_dbus
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/music_track_change.cpp
           ${PROJECT_SOURCE_DIR}/tests/music/FakeMprisPlayer.cpp
-  LIBS ovelin_bar ovelin_fakes ovelin_platform_linux Qt6::DBus Qt6::Test)
+  LIBS ovelin_bar ovelin_fake_platform ovelin_platform_linux Qt6::DBus Qt6::Test)
 target_include_directories(bench_music_dbus PRIVATE ${PROJECT_SOURCE_DIR}/tests)
