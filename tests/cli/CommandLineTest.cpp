@@ -380,6 +380,10 @@ TEST(Doctor, SaysWhatWaylandGivesAndTakes) {
     EXPECT_TRUE(lineFor(report, "Wayland display").startsWith("ok"));
     EXPECT_TRUE(lineFor(report, "Super+1…9").contains("cannot be taken on Wayland"));
     EXPECT_TRUE(lineFor(report, "Running applications").startsWith("note"));
+    sway.wayland.foreignToplevels = true;
+    EXPECT_TRUE(lineFor(DoctorReport::diagnose(sway, settingsWith({DockWidget::activity})),
+                        "Running applications")
+                    .startsWith("ok"));
     EXPECT_TRUE(lineFor(report, "Window manager").isEmpty());
 
     // Without the layer shell (GNOME): XWayland, and what is lost there.
