@@ -138,8 +138,14 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
         out.add(Mark::info, QStringLiteral("X11 display"),
                 facts.display ? *facts.display + QStringLiteral(" (XWayland); not used")
                               : QStringLiteral("none; not needed on this compositor"));
-        out.add(Mark::note, QStringLiteral("Running applications"),
-                QStringLiteral("not listed on Wayland yet; the bars show pinned applications"));
+        out.check(facts.wayland.foreignToplevels, false, QStringLiteral("Running applications"),
+                  QStringLiteral("the compositor lists its windows (wlr foreign toplevel "
+                                 "management); running applications show on the bars"),
+                  facts.wayland.plasmaWindows
+                      ? QStringLiteral("KWin's window list is not read yet; the bars show "
+                                       "pinned applications only")
+                      : QStringLiteral("the compositor lists no windows to other programs; the "
+                                       "bars show pinned applications only"));
         out.add(Mark::note, QStringLiteral("Super+1…9"),
                 QStringLiteral("cannot be taken on Wayland, where only the compositor binds "
                                "keys for the whole desktop"));

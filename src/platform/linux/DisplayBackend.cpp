@@ -18,6 +18,10 @@ struct Listing {
     bool done = false;
 };
 
+struct Sync {
+    bool done = false;
+};
+
 void global(void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
     WaylandFacts& f = static_cast<Listing*>(data)->facts;
     if (std::strcmp(interface, "zwlr_layer_shell_v1") == 0)
@@ -33,29 +37,20 @@ void globalRemove(void*, wl_registry*, uint32_t) {}
 const wl_registry_listener registryListener = {global, globalRemove};
 
 void synced(void* data, wl_callback*, uint32_t) {
-    static_cast<Listing*>(data)->done = true;
+    static_cast<Sync*>(data)->done = true;
 }
 
 const wl_callback_listener syncListener = {synced};
 
 } // namespace
 
-WaylandFacts probeWayland(int timeoutMs) {
-    Listing listing;
-    // Only a Wayland session names its display; libwayland would otherwise try "wayland-0".
-    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return listing.facts;
-    wl_display* display = wl_display_connect(nullptr);
-    if (!display)
-        return listing.facts;
-    listing.facts.connected = true;
-    wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &registryListener, &listing);
-    wl_callback* sync = wl_display_sync(display);
-    wl_callback_add_listener(sync, &syncListener, &listing);
-    // A roundtrip by hand, so a compositor that does not answer cannot hold the start.
+bool waylandRoundtrip(wl_display* display, int timeoutMs) {
+    Sync sync;
+    wl_callback* callback = wl_display_sync(display);
+    wl_callback_add_listener(callback, &syncListener, &sync);
+    // By hand, so a compositor that does not answer cannot hold the main thread.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!listing.done) {
+    while (!sync.done) {
         while (wl_display_prepare_read(display) != 0)
             wl_display_dispatch_pending(display);
         if (wl_display_flush(display) < 0 && errno != EAGAIN) {
@@ -73,9 +68,24 @@ WaylandFacts probeWayland(int timeoutMs) {
             break;
         wl_display_dispatch_pending(display);
     }
+    wl_callback_destroy(callback);
+    return sync.done;
+}
+
+WaylandFacts probeWayland(int timeoutMs) {
+    Listing listing;
+    // Only a Wayland session names its display; libwayland would otherwise try "wayland-0".
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return listing.facts;
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display)
+        return listing.facts;
+    listing.facts.connected = true;
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &registryListener, &listing);
+    listing.done = waylandRoundtrip(display, timeoutMs);
     if (!listing.done)
         listing.facts.layerShell = false;
-    wl_callback_destroy(sync);
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
     return listing.facts;

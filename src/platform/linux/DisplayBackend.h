@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct wl_display;
+
 namespace ovelin {
 
 // What a Wayland compositor offers, asked once at start and by the doctor.
@@ -14,6 +16,9 @@ struct WaylandFacts {
 
 // Connects to WAYLAND_DISPLAY and lists its globals; gives up after timeoutMs.
 WaylandFacts probeWayland(int timeoutMs);
+// Sends what is queued and dispatches events until the compositor has answered everything
+// sent before; false when it does not within timeoutMs or the connection fails.
+bool waylandRoundtrip(wl_display* display, int timeoutMs);
 
 enum class DisplayBackend { x11, wayland, none };
 
