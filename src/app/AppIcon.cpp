@@ -7,7 +7,7 @@
 namespace ovelin {
 
 QIcon appIcon() {
-    const QString symbol = QStringLiteral("dock.rectangle");
+    const Symbol symbol = Symbol::dock;
     QIcon icon;
     for (int px : {16, 22, 24, 32, 48, 64}) {
         // One pixel of outline on small sizes, two from 32 up.

@@ -107,7 +107,7 @@ QString RemindersTile::detail() const {
 
 void RemindersTile::paintBadge(QPainter& p, const QRectF& badge) {
     p.drawPixmap(QPointF(badge.center().x() - 8.5, badge.center().y() - 8.5),
-                 symbol(QStringLiteral("checklist"), accent(), 17));
+                 symbol(Symbol::checklist, accent(), 17));
 }
 
 void RemindersTile::activate() {

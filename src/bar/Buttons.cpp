@@ -46,7 +46,7 @@ SymbolButton::SymbolButton(Animator& animator, QWidget* parent) : HoverButton(an
     });
 }
 
-void SymbolButton::set(const QString& title, const QString& symbol, const QColor& accent,
+void SymbolButton::set(const QString& title, Symbol symbol, const QColor& accent,
                        std::function<void()> action) {
     action_ = std::move(action);
     setHoverTint(accent);
@@ -64,15 +64,16 @@ void SymbolButton::set(const QString& title, const QString& symbol, const QColor
 void SymbolButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const qreal dpr = devicePixelRatioF();
-    if (pixmap_.isNull() || pixmap_.devicePixelRatio() != dpr)
-        pixmap_ = symbolPixmap(symbol_, Qt::white, 10, dpr);
+    if (symbol_ && (pixmap_.isNull() || pixmap_.devicePixelRatio() != dpr))
+        pixmap_ = symbolPixmap(*symbol_, Qt::white, 10, dpr);
     const QRectF r = rect();
-    p.drawPixmap(QPointF(r.center().x() - 5, r.center().y() - 5), pixmap_);
+    if (!pixmap_.isNull())
+        p.drawPixmap(QPointF(r.center().x() - 5, r.center().y() - 5), pixmap_);
     paintHover(p);
 }
 
 ShortcutButton::ShortcutButton(DockAppModel& model, Animator& animator, const QString& title,
-                               const QString& symbol, QWidget* parent)
+                               Symbol symbol, QWidget* parent)
     : HoverButton(animator, parent), model_(model), title_(title), symbol_(symbol) {
     setCornerRadius(10);
     setToolTip(title);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "bar/Animation.h"
+#include "model/Symbol.h"
 
 #include <QAbstractButton>
 #include <QColor>
 #include <QPixmap>
 #include <functional>
+#include <optional>
 
 namespace ovelin {
 
@@ -43,15 +45,15 @@ class SymbolButton : public HoverButton {
 public:
     SymbolButton(Animator& animator, QWidget* parent);
     // Changes what the button shows and does; repaints only on a change.
-    void set(const QString& title, const QString& symbol, const QColor& accent,
+    void set(const QString& title, Symbol symbol, const QColor& accent,
              std::function<void()> action);
-    QString symbol() const { return symbol_; }
+    std::optional<Symbol> symbol() const { return symbol_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString symbol_;
+    std::optional<Symbol> symbol_; // none until the first set()
     QPixmap pixmap_;
     std::function<void()> action_;
 };
@@ -60,8 +62,8 @@ private:
 class ShortcutButton : public HoverButton {
     Q_OBJECT
 public:
-    ShortcutButton(DockAppModel& model, Animator& animator, const QString& title,
-                   const QString& symbol, QWidget* parent);
+    ShortcutButton(DockAppModel& model, Animator& animator, const QString& title, Symbol symbol,
+                   QWidget* parent);
     void setLook(const QColor& tint, bool floating);
     QString title() const { return title_; }
     // The square the button draws, in its own coordinates.
@@ -75,7 +77,7 @@ protected:
 private:
     DockAppModel& model_; // opens the location and fills the menu
     QString title_;
-    QString symbol_;
+    Symbol symbol_;
     QColor tint_ = Qt::white;
     bool floating_ = false;
     QPixmap pixmap_;

@@ -44,7 +44,7 @@ const QColor kUrgentGlow(255, 140, 40);
 
 namespace {
 const char* const kShortcutTitles[] = {"Home", "Downloads", "Trash"};
-const char* const kShortcutSymbols[] = {"house", "arrow.down.to.line", "trash"};
+const Symbol kShortcutSymbols[] = {Symbol::home, Symbol::downloads, Symbol::trash};
 } // namespace
 
 DockBarView::DockBarView(DockAppModel& model, const QString& screenID, QWidget* parent)
@@ -58,9 +58,8 @@ DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
     setAcceptDrops(true);
     setAttribute(Qt::WA_TranslucentBackground);
     for (int i = 0; i < 3; ++i) {
-        auto* button =
-            new ShortcutButton(model_, animator_, QString::fromLatin1(kShortcutTitles[i]),
-                               QString::fromLatin1(kShortcutSymbols[i]), this);
+        auto* button = new ShortcutButton(
+            model_, animator_, QString::fromLatin1(kShortcutTitles[i]), kShortcutSymbols[i], this);
         button->installEventFilter(this);
         shortcuts_ << button;
     }

@@ -45,13 +45,12 @@ void MusicTile::refresh() {
         return [this, command] { model_.controlMusic(player_, command); };
     };
     const QList<SymbolButton*> buttons = actions();
-    buttons[0]->set(QStringLiteral("Previous track"), QStringLiteral("backward.fill"), accent(),
+    buttons[0]->set(QStringLiteral("Previous track"), Symbol::previous, accent(),
                     send(MusicCommand::previous));
     buttons[1]->set(pb.isPlaying ? QStringLiteral("Pause") : QStringLiteral("Play"),
-                    pb.isPlaying ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"),
-                    accent(), send(MusicCommand::playPause));
-    buttons[2]->set(QStringLiteral("Next track"), QStringLiteral("forward.fill"), accent(),
-                    send(MusicCommand::next));
+                    pb.isPlaying ? Symbol::pause : Symbol::play, accent(),
+                    send(MusicCommand::playPause));
+    buttons[2]->set(QStringLiteral("Next track"), Symbol::next, accent(), send(MusicCommand::next));
     // The bar moves between refreshes only while a track plays.
     if (pb.isPlaying && pb.progress)
         progressTimer_.start();
@@ -134,7 +133,7 @@ void MusicTile::paintContent(QPainter& p, const QRectF& content) {
         p.fillPath(clip, withOpacity(accent(), 0.14));
         const int px = vertical() ? 13 : 17;
         p.drawPixmap(QPointF(l.artwork.center().x() - px / 2.0, l.artwork.center().y() - px / 2.0),
-                     symbol(QStringLiteral("music.note"), accent(), px));
+                     symbol(Symbol::music, accent(), px));
     }
     paintReadout(p, l.readout, pb.title, pb.artist.value_or(displayName(player_)), false);
 

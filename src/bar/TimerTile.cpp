@@ -41,16 +41,15 @@ void TimerTile::refresh() {
     const QString name = phaseName(s);
     const QList<SymbolButton*> buttons = actions();
     if (s.isRunning()) {
-        buttons[0]->set(QStringLiteral("Pause ") + name, QStringLiteral("pause.fill"), accent(),
+        buttons[0]->set(QStringLiteral("Pause ") + name, Symbol::pause, accent(),
                         [this] { model_.pauseTimer(); });
     } else {
         const QString verb =
             s.pausedRemaining ? QStringLiteral("Resume ") : QStringLiteral("Start ");
-        buttons[0]->set(verb + name, QStringLiteral("play.fill"), accent(),
-                        [this] { model_.startTimer(); });
+        buttons[0]->set(verb + name, Symbol::play, accent(), [this] { model_.startTimer(); });
     }
-    buttons[1]->set(QStringLiteral("Reset ") + name, QStringLiteral("arrow.counterclockwise"),
-                    accent(), [this] { model_.resetTimer(); });
+    buttons[1]->set(QStringLiteral("Reset ") + name, Symbol::reset, accent(),
+                    [this] { model_.resetTimer(); });
     ring_->setAccessibleName(
         tiletext::timerRingText(name, tiletext::timerSeconds(model_.timerRemaining())));
     update();

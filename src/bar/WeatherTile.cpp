@@ -48,8 +48,8 @@ void WeatherTile::paintContent(QPainter& p, const QRectF& r) {
     const tiletext::WeatherTexts t = texts();
     const QString& value = t.value;
     const QString& detail = t.detail;
-    const QString symbolName =
-        reading ? weatherAppearance(reading->code).symbol : QStringLiteral("cloud.sun.fill");
+    const Symbol symbolName =
+        reading ? weatherAppearance(reading->code).symbol : Symbol::partlyCloudy;
     const int px = vertical() ? 17 : 23;
     const QPixmap& glyph = symbol(symbolName, accent(), px);
     if (vertical()) {

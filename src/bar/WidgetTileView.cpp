@@ -96,7 +96,7 @@ void WidgetTileView::mouseReleaseEvent(QMouseEvent* event) {
         activate();
 }
 
-const QPixmap& WidgetTileView::symbol(const QString& name, const QColor& color, int px) {
+const QPixmap& WidgetTileView::symbol(Symbol name, const QColor& color, int px) {
     for (const CachedSymbol& s : symbols_) {
         if (s.name == name && s.color == color && s.px == px &&
             s.pixmap.devicePixelRatio() == devicePixelRatioF())

@@ -3,6 +3,7 @@
 #include "bar/Animation.h"
 #include "bar/TilePainting.h"
 #include "model/DockPreferences.h"
+#include "model/Symbol.h"
 #include "model/Theme.h"
 
 #include <QColor>
@@ -54,7 +55,7 @@ protected:
     bool vertical() const { return vertical_; }
     const QColor& accent() const { return accent_; }
     // A tinted symbol, cached across paints.
-    const QPixmap& symbol(const QString& name, const QColor& color, int px);
+    const QPixmap& symbol(Symbol name, const QColor& color, int px);
     // A value over a smaller detail line, centred vertically; left-aligned on a horizontal bar.
     void paintReadout(QPainter& painter, const QRectF& rect, const QString& value,
                       const QString& detail, bool prominent) const;
@@ -96,7 +97,7 @@ private:
     bool pressed_ = false;
 
     struct CachedSymbol {
-        QString name;
+        Symbol name;
         QColor color;
         int px = 0;
         QPixmap pixmap;

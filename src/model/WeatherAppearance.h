@@ -1,14 +1,16 @@
 #pragma once
 
+#include "model/Symbol.h"
+
 #include <QString>
 #include <cstdint>
 
 namespace ovelin {
 
-// What a weather code looks like: a short label and a symbol name.
+// What a weather code looks like: a short label and a symbol.
 struct WeatherAppearance {
     QString label;
-    QString symbol;
+    Symbol symbol;
     bool operator==(const WeatherAppearance&) const = default;
 };
 

@@ -13,7 +13,7 @@ namespace ovelin {
 namespace {
 
 struct ToastText {
-    QString symbol;
+    Symbol symbol;
     QColor color;
     QString title;
     QString message;
@@ -21,9 +21,9 @@ struct ToastText {
 
 ToastText textFor(PomodoroSession::Phase finished) {
     if (finished == PomodoroSession::Phase::focus)
-        return {QStringLiteral("cup.and.saucer.fill"), QColor(48, 176, 199),
-                QStringLiteral("Focus complete"), QStringLiteral("Start your break when ready.")};
-    return {QStringLiteral("timer"), QColor(255, 149, 0), QStringLiteral("Break complete"),
+        return {Symbol::breakCup, QColor(48, 176, 199), QStringLiteral("Focus complete"),
+                QStringLiteral("Start your break when ready.")};
+    return {Symbol::timer, QColor(255, 149, 0), QStringLiteral("Break complete"),
             QStringLiteral("Start focusing when ready.")};
 }
 

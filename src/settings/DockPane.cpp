@@ -193,14 +193,14 @@ void DockPane::rebuildPinned(const QStringList& paths) {
         h->addStretch(1);
         auto* up = new QToolButton;
         up->setObjectName(QStringLiteral("pinnedUp"));
-        up->setIcon(symbolIcon(QStringLiteral("arrow.up"), text));
+        up->setIcon(symbolIcon(Symbol::up, text));
         up->setAccessibleName(QStringLiteral("Move ") + appName + QStringLiteral(" up"));
         up->setEnabled(i > 0);
         connect(up, &QToolButton::clicked, this,
                 [this, path] { model_.movePinnedApplication(path, -1); });
         auto* down = new QToolButton;
         down->setObjectName(QStringLiteral("pinnedDown"));
-        down->setIcon(symbolIcon(QStringLiteral("arrow.down"), text));
+        down->setIcon(symbolIcon(Symbol::down, text));
         down->setAccessibleName(QStringLiteral("Move ") + appName + QStringLiteral(" down"));
         down->setEnabled(i + 1 < paths.size());
         connect(down, &QToolButton::clicked, this,

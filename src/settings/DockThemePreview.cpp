@@ -20,8 +20,8 @@ QColor withAlpha(QColor color, double alpha) {
     return color;
 }
 
-void drawChip(QPainter& p, const QRectF& frame, double corner, const QColor& chip,
-              const QString& symbol, int symbolSize, const QColor& symbolColor, qreal dpr) {
+void drawChip(QPainter& p, const QRectF& frame, double corner, const QColor& chip, Symbol symbol,
+              int symbolSize, const QColor& symbolColor, qreal dpr) {
     QPainterPath path;
     path.addRoundedRect(frame, corner, corner);
     p.fillPath(path, chip);
@@ -71,13 +71,13 @@ void DockThemePreview::paintEvent(QPaintEvent*) {
     const double cy = strip.center().y();
     double x = strip.left() + 5;
     drawChip(p, QRectF(x, cy - 8.5, 17, 17), 5, QColor::fromRgbF(0.22f, 0.42f, 0.70f),
-             QStringLiteral("square.grid.2x2.fill"), 10, QColor::fromRgbF(0.8f, 0.94f, 1.0f), dpr);
+             Symbol::gridFilled, 10, QColor::fromRgbF(0.8f, 0.94f, 1.0f), dpr);
     x += 17 + 4;
-    drawChip(p, QRectF(x, cy - 8, 23, 16), 4, widget, QStringLiteral("waveform.path.ecg"), 9,
+    drawChip(p, QRectF(x, cy - 8, 23, 16), 4, widget, Symbol::activity, 9,
              QColor::fromRgbF(0.53f, 0.81f, 0.70f), dpr);
     x += 23 + 4;
     drawChip(p, QRectF(x, cy - 7, 14, 14), 4, pal.floating ? widget : withAlpha(tint, 0.1),
-             QStringLiteral("house"), 9, tint, dpr);
+             Symbol::home, 9, tint, dpr);
 }
 
 } // namespace ovelin

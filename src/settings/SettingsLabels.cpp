@@ -7,19 +7,19 @@ namespace ovelin {
 WidgetLabel widgetLabel(DockWidget widget) {
     switch (widget) {
     case DockWidget::calendar:
-        return {QStringLiteral("Calendar"), QStringLiteral("calendar")};
+        return {QStringLiteral("Calendar"), Symbol::calendar};
     case DockWidget::music:
-        return {QStringLiteral("Spotify"), QStringLiteral("music.note")};
+        return {QStringLiteral("Spotify"), Symbol::music};
     case DockWidget::appleMusic:
-        return {QStringLiteral("Apple Music"), QStringLiteral("music.note")};
+        return {QStringLiteral("Apple Music"), Symbol::music};
     case DockWidget::weather:
-        return {QStringLiteral("Weather"), QStringLiteral("cloud.sun")};
+        return {QStringLiteral("Weather"), Symbol::partlyCloudy};
     case DockWidget::reminders:
-        return {QStringLiteral("Reminders"), QStringLiteral("checklist")};
+        return {QStringLiteral("Reminders"), Symbol::checklist};
     case DockWidget::timer:
-        return {QStringLiteral("Pomodoro"), QStringLiteral("timer")};
+        return {QStringLiteral("Pomodoro"), Symbol::timer};
     case DockWidget::activity:
-        return {QStringLiteral("Activity"), QStringLiteral("waveform.path.ecg")};
+        return {QStringLiteral("Activity"), Symbol::activity};
     }
     return {};
 }

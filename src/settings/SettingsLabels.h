@@ -2,6 +2,7 @@
 
 #include "model/DockPreferences.h"
 #include "model/Pomodoro.h"
+#include "model/Symbol.h"
 
 #include <QColor>
 #include <QList>
@@ -12,7 +13,7 @@ namespace ovelin {
 // Titles and symbols the settings panes and the wizard share.
 struct WidgetLabel {
     QString title;
-    QString symbol;
+    Symbol symbol;
 };
 WidgetLabel widgetLabel(DockWidget widget);
 QString positionLabel(DockPosition position);

@@ -139,15 +139,12 @@ SettingsView::SettingsView(DockAppModel& model, std::function<void()> onAccessGr
     tabs_->setObjectName(QStringLiteral("settingsTabs"));
     tabs_->setDocumentMode(true);
     const QColor symbolColor = palette().color(QPalette::WindowText);
-    tabs_->addTab(scrolling(new DockPane(model_)),
-                  symbolIcon(QStringLiteral("dock.rectangle"), symbolColor),
+    tabs_->addTab(scrolling(new DockPane(model_)), symbolIcon(Symbol::dock, symbolColor),
                   QStringLiteral("Dock"));
     tabs_->addTab(scrolling(new WidgetsPane(model_, onAccessGranted_)),
-                  symbolIcon(QStringLiteral("square.grid.2x2"), symbolColor),
-                  QStringLiteral("Widgets"));
+                  symbolIcon(Symbol::grid, symbolColor), QStringLiteral("Widgets"));
     tabs_->addTab(scrolling(new AppearancePane(model_, *cityDraft_)),
-                  symbolIcon(QStringLiteral("paintpalette"), symbolColor),
-                  QStringLiteral("Appearance"));
+                  symbolIcon(Symbol::palette, symbolColor), QStringLiteral("Appearance"));
     tabsLayout->addWidget(tabs_);
     faces_->addWidget(tabsPage);
     root->addWidget(faces_, 1);

@@ -29,7 +29,7 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
     auto* heading = new QHBoxLayout;
     heading->setSpacing(8);
     auto* sparkles = new QLabel;
-    sparkles->setPixmap(symbolPixmap(QStringLiteral("sparkles"), text, 20, devicePixelRatioF()));
+    sparkles->setPixmap(symbolPixmap(Symbol::sparkles, text, 20, devicePixelRatioF()));
     auto* headingText = new QLabel(QStringLiteral("Your Dock is ready to be personalized"));
     QFont headingFont = headingText->font();
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);

@@ -167,7 +167,7 @@ void WidgetsPane::rebuildWidgets(const QList<DockWidget>& enabled) {
         if (index >= 0) {
             auto* up = new QToolButton;
             up->setObjectName(QStringLiteral("up"));
-            up->setIcon(symbolIcon(QStringLiteral("arrow.up"), text));
+            up->setIcon(symbolIcon(Symbol::up, text));
             up->setAccessibleName(QStringLiteral("Move ") + label.title + QStringLiteral(" up"));
             up->setToolTip(up->accessibleName());
             up->setEnabled(index > 0);
@@ -175,7 +175,7 @@ void WidgetsPane::rebuildWidgets(const QList<DockWidget>& enabled) {
                     [this, widget] { model_.moveWidget(widget, -1); });
             auto* down = new QToolButton;
             down->setObjectName(QStringLiteral("down"));
-            down->setIcon(symbolIcon(QStringLiteral("arrow.down"), text));
+            down->setIcon(symbolIcon(Symbol::down, text));
             down->setAccessibleName(QStringLiteral("Move ") + label.title +
                                     QStringLiteral(" down"));
             down->setToolTip(down->accessibleName());

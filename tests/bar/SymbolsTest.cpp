@@ -6,37 +6,13 @@
 namespace ovelin {
 namespace {
 
-const char* const kSymbols[] = {"house",
-                                "arrow.down.to.line",
-                                "trash",
-                                "arrow.up",
-                                "arrow.down",
-                                "arrow.counterclockwise",
-                                "play.fill",
-                                "pause.fill",
-                                "backward.fill",
-                                "forward.fill",
-                                "music.note",
-                                "calendar",
-                                "checklist",
-                                "sun.max.fill",
-                                "cloud.sun.fill",
-                                "cloud.sun",
-                                "cloud.fill",
-                                "cloud.fog.fill",
-                                "cloud.drizzle.fill",
-                                "cloud.rain.fill",
-                                "cloud.snow.fill",
-                                "cloud.bolt.rain.fill",
-                                "cup.and.saucer.fill",
-                                "timer",
-                                "waveform.path.ecg",
-                                "dock.rectangle",
-                                "sparkles",
-                                "gearshape",
-                                "paintpalette",
-                                "square.grid.2x2",
-                                "square.grid.2x2.fill"};
+// Every symbol, from the first to the last in declaration order.
+QList<Symbol> allSymbols() {
+    QList<Symbol> all;
+    for (int i = int(Symbol::home); i <= int(Symbol::gridFilled); ++i)
+        all << Symbol(i);
+    return all;
+}
 
 // Counts covered pixels and checks every covered pixel has the tint's hue.
 int coveredInTint(const QImage& image, const QColor& tint) {
@@ -53,7 +29,7 @@ int coveredInTint(const QImage& image, const QColor& tint) {
     return covered;
 }
 
-QImage fallback(const QString& symbol) {
+QImage fallback(Symbol symbol) {
     QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -63,27 +39,32 @@ QImage fallback(const QString& symbol) {
 
 TEST(SymbolsTest, EverySymbolDrawsTintedAtTheRequestedSize) {
     const QColor tint(255, 0, 0);
-    for (const char* name : kSymbols) {
-        SCOPED_TRACE(name);
-        EXPECT_TRUE(isKnownSymbol(QString::fromLatin1(name)));
-        const QPixmap pm = symbolPixmap(QString::fromLatin1(name), tint, 16, 2.0);
+    for (Symbol symbol : allSymbols()) {
+        SCOPED_TRACE(int(symbol));
+        const QPixmap pm = symbolPixmap(symbol, tint, 16, 2.0);
         EXPECT_EQ(pm.size(), QSize(32, 32));
         EXPECT_EQ(pm.deviceIndependentSize(), QSizeF(16, 16));
         EXPECT_GT(coveredInTint(pm.toImage(), tint), 10);
     }
 }
 
-TEST(SymbolsTest, EveryKnownSymbolHasItsOwnDrawnGlyph) {
-    // Unknown names get the generic glyph; a known one falling through to it is a missing glyph.
-    const QImage generic = fallback(QStringLiteral("no.such.symbol"));
-    for (const char* name : kSymbols) {
-        SCOPED_TRACE(name);
-        const QImage glyph = fallback(QString::fromLatin1(name));
-        EXPECT_NE(glyph, generic);
+TEST(SymbolsTest, EverySymbolHasItsOwnDrawnGlyph) {
+    // Two symbols drawing the same glyph means a table entry points at the wrong drawing.
+    QList<QImage> glyphs;
+    for (Symbol symbol : allSymbols()) {
+        SCOPED_TRACE(int(symbol));
+        const QImage glyph = fallback(symbol);
         EXPECT_GT(coveredInTint(glyph, Qt::black), 10);
+        EXPECT_FALSE(glyphs.contains(glyph));
+        glyphs << glyph;
     }
-    EXPECT_FALSE(isKnownSymbol(QStringLiteral("no.such.symbol")));
-    EXPECT_TRUE(symbolIconNames(QStringLiteral("no.such.symbol")).isEmpty());
+}
+
+TEST(SymbolsTest, WeatherSymbolsTryTheFreedesktopWeatherIcons) {
+    EXPECT_EQ(symbolIconNames(Symbol::rain), QStringList{"weather-showers-symbolic"});
+    EXPECT_EQ(symbolIconNames(Symbol::home),
+              (QStringList{"user-home-symbolic", "go-home-symbolic"}));
+    EXPECT_TRUE(symbolIconNames(Symbol::timer).isEmpty()); // no icon means it: drawn
 }
 
 TEST(SymbolsTest, ColorValuesConvert) {

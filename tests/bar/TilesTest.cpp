@@ -23,27 +23,39 @@ TEST(WeatherAppearanceTest, CodesMapToLabelAndSymbol) {
     struct Case {
         std::int64_t code;
         const char* label;
-        const char* symbol;
+        Symbol symbol;
     };
     const Case cases[] = {
-        {0, "Clear", "sun.max.fill"},           {1, "Partly cloudy", "cloud.sun.fill"},
-        {2, "Partly cloudy", "cloud.sun.fill"}, {3, "Overcast", "cloud.fill"},
-        {45, "Fog", "cloud.fog.fill"},          {48, "Fog", "cloud.fog.fill"},
-        {46, "Weather", "cloud.sun.fill"},      {51, "Drizzle", "cloud.drizzle.fill"},
-        {57, "Drizzle", "cloud.drizzle.fill"},  {58, "Weather", "cloud.sun.fill"},
-        {61, "Rain", "cloud.rain.fill"},        {67, "Rain", "cloud.rain.fill"},
-        {80, "Rain", "cloud.rain.fill"},        {82, "Rain", "cloud.rain.fill"},
-        {83, "Weather", "cloud.sun.fill"},      {71, "Snow", "cloud.snow.fill"},
-        {77, "Snow", "cloud.snow.fill"},        {85, "Snow", "cloud.snow.fill"},
-        {86, "Snow", "cloud.snow.fill"},        {95, "Storm", "cloud.bolt.rain.fill"},
-        {99, "Storm", "cloud.bolt.rain.fill"},  {100, "Weather", "cloud.sun.fill"},
-        {-1, "Weather", "cloud.sun.fill"},      {4, "Weather", "cloud.sun.fill"},
+        {0, "Clear", Symbol::clear},
+        {1, "Partly cloudy", Symbol::partlyCloudy},
+        {2, "Partly cloudy", Symbol::partlyCloudy},
+        {3, "Overcast", Symbol::overcast},
+        {45, "Fog", Symbol::fog},
+        {48, "Fog", Symbol::fog},
+        {46, "Weather", Symbol::partlyCloudy},
+        {51, "Drizzle", Symbol::drizzle},
+        {57, "Drizzle", Symbol::drizzle},
+        {58, "Weather", Symbol::partlyCloudy},
+        {61, "Rain", Symbol::rain},
+        {67, "Rain", Symbol::rain},
+        {80, "Rain", Symbol::rain},
+        {82, "Rain", Symbol::rain},
+        {83, "Weather", Symbol::partlyCloudy},
+        {71, "Snow", Symbol::snow},
+        {77, "Snow", Symbol::snow},
+        {85, "Snow", Symbol::snow},
+        {86, "Snow", Symbol::snow},
+        {95, "Storm", Symbol::storm},
+        {99, "Storm", Symbol::storm},
+        {100, "Weather", Symbol::partlyCloudy},
+        {-1, "Weather", Symbol::partlyCloudy},
+        {4, "Weather", Symbol::partlyCloudy},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         const WeatherAppearance a = weatherAppearance(c.code);
         EXPECT_EQ(a.label, QString::fromUtf8(c.label));
-        EXPECT_EQ(a.symbol, QString::fromUtf8(c.symbol));
+        EXPECT_EQ(a.symbol, c.symbol);
     }
 }
 
@@ -212,10 +224,26 @@ protected:
         t->setLook(false, palette(DockTheme::graphite), Qt::white);
         return t;
     }
+    static QString nameOf(std::optional<Symbol> symbol) {
+        switch (symbol.value_or(Symbol::home)) {
+        case Symbol::play:
+            return QStringLiteral("play");
+        case Symbol::pause:
+            return QStringLiteral("pause");
+        case Symbol::reset:
+            return QStringLiteral("reset");
+        case Symbol::previous:
+            return QStringLiteral("previous");
+        case Symbol::next:
+            return QStringLiteral("next");
+        default:
+            return QStringLiteral("other");
+        }
+    }
     static QStringList titles(const WidgetTileView& t) {
         QStringList out;
         for (SymbolButton* b : t.actions())
-            out << b->toolTip() + "|" + b->symbol();
+            out << b->toolTip() + "|" + nameOf(b->symbol());
         return out;
     }
 };
@@ -239,20 +267,19 @@ TEST_F(WidgetTileTest, BackgroundFollowsTheLookAndTheSize) {
 
 TEST_F(WidgetTileTest, TimerButtonsFollowTheSession) {
     auto t = tile(DockWidget::timer);
-    EXPECT_EQ(titles(*t),
-              (QStringList{"Start Focus|play.fill", "Reset Focus|arrow.counterclockwise"}));
+    EXPECT_EQ(titles(*t), (QStringList{"Start Focus|play", "Reset Focus|reset"}));
     EXPECT_EQ(t->ringText(), QStringLiteral("Focus, 25 minutes 0 seconds remaining"));
 
     QTest::mouseClick(t->actions()[0], Qt::LeftButton, {}, t->actions()[0]->rect().center());
     EXPECT_TRUE(env.model->preferences().resolvedPomodoroSession().isRunning());
-    EXPECT_EQ(titles(*t)[0], QStringLiteral("Pause Focus|pause.fill"));
+    EXPECT_EQ(titles(*t)[0], QStringLiteral("Pause Focus|pause"));
 
     QTest::mouseClick(t->actions()[0], Qt::LeftButton, {}, t->actions()[0]->rect().center());
-    EXPECT_EQ(titles(*t)[0], QStringLiteral("Resume Focus|play.fill"));
+    EXPECT_EQ(titles(*t)[0], QStringLiteral("Resume Focus|play"));
     EXPECT_EQ(t->actions()[0]->accessibleName(), QStringLiteral("Resume Focus"));
 
     QTest::mouseClick(t->actions()[1], Qt::LeftButton, {}, t->actions()[1]->rect().center());
-    EXPECT_EQ(titles(*t)[0], QStringLiteral("Start Focus|play.fill"));
+    EXPECT_EQ(titles(*t)[0], QStringLiteral("Start Focus|play"));
 }
 
 TEST_F(WidgetTileTest, MusicTileFollowsThePlayback) {
@@ -263,15 +290,14 @@ TEST_F(WidgetTileTest, MusicTileFollowsThePlayback) {
     pb.isPlaying = true;
     env.model->updatePlayback(MusicPlayer::spotify, pb);
     EXPECT_EQ(t->toolTip(), QStringLiteral("Spotify \u00B7 Song \u00B7 Artist"));
-    EXPECT_EQ(titles(*t)[1], QStringLiteral("Pause|pause.fill"));
+    EXPECT_EQ(titles(*t)[1], QStringLiteral("Pause|pause"));
 }
 
 TEST_F(WidgetTileTest, MusicWithoutPlaybackShowsNotPlaying) {
     auto t = tile(DockWidget::appleMusic);
     EXPECT_EQ(t->toolTip(), QStringLiteral("Apple Music \u00B7 Not playing"));
     EXPECT_EQ(t->accessibleName(), QStringLiteral("Apple Music"));
-    EXPECT_EQ(titles(*t), (QStringList{"Previous track|backward.fill", "Play|play.fill",
-                                       "Next track|forward.fill"}));
+    EXPECT_EQ(titles(*t), (QStringList{"Previous track|previous", "Play|play", "Next track|next"}));
 }
 
 TEST_F(WidgetTileTest, TooltipsOfWeatherActivityAndAgenda) {
