@@ -81,7 +81,7 @@ void CalendarTile::paintBadge(QPainter& p, const QRectF& badge) {
 
 void CalendarTile::activate() {
     if (hasAccess())
-        model_.openSystemLocation(QStringLiteral("Calendar"));
+        model_.openSystemLocation(SystemLocation::calendar);
     else
         model_.requestEventAccess(EventEntity::event, true);
 }
@@ -112,7 +112,7 @@ void RemindersTile::paintBadge(QPainter& p, const QRectF& badge) {
 
 void RemindersTile::activate() {
     if (hasAccess())
-        model_.openSystemLocation(QStringLiteral("Reminders"));
+        model_.openSystemLocation(SystemLocation::reminders);
     else
         model_.requestEventAccess(EventEntity::reminder, true);
 }

@@ -3,6 +3,7 @@
 #include "bar/Symbols.h"
 #include "bar/TileMenu.h"
 #include "bar/TilePainting.h"
+#include "services/Applications.h"
 #include "services/DockAppModel.h"
 
 #include <QContextMenuEvent>
@@ -72,13 +73,15 @@ void SymbolButton::paintEvent(QPaintEvent*) {
     paintHover(p);
 }
 
-ShortcutButton::ShortcutButton(DockAppModel& model, Animator& animator, const QString& title,
+ShortcutButton::ShortcutButton(DockAppModel& model, Animator& animator, SystemLocation location,
                                Symbol symbol, QWidget* parent)
-    : HoverButton(animator, parent), model_(model), title_(title), symbol_(symbol) {
+    : HoverButton(animator, parent), model_(model), location_(location),
+      title_(locationTitle(location)), symbol_(symbol) {
     setCornerRadius(10);
-    setToolTip(title);
-    setAccessibleName(title);
-    connect(this, &QAbstractButton::clicked, this, [this] { model_.openSystemLocation(title_); });
+    setToolTip(title_);
+    setAccessibleName(title_);
+    connect(this, &QAbstractButton::clicked, this,
+            [this] { model_.openSystemLocation(location_); });
 }
 
 void ShortcutButton::setLook(const QColor& tint, bool floating) {
@@ -95,7 +98,7 @@ void ShortcutButton::contextMenuEvent(QContextMenuEvent* event) {
     // Owned by the bar, which outlives a refresh of its shortcuts.
     auto* menu = new QMenu(parentWidget());
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    TileMenu::fillShortcut(*menu, model_, title_, &TileMenu::confirmEmptyTrash);
+    TileMenu::fillShortcut(*menu, model_, location_, &TileMenu::confirmEmptyTrash);
     menu->popup(event->globalPos());
     event->accept();
 }

@@ -2,6 +2,7 @@
 
 #include "bar/Animation.h"
 #include "model/Symbol.h"
+#include "platform/api/Workspace.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -62,7 +63,7 @@ private:
 class ShortcutButton : public HoverButton {
     Q_OBJECT
 public:
-    ShortcutButton(DockAppModel& model, Animator& animator, const QString& title, Symbol symbol,
+    ShortcutButton(DockAppModel& model, Animator& animator, SystemLocation location, Symbol symbol,
                    QWidget* parent);
     void setLook(const QColor& tint, bool floating);
     QString title() const { return title_; }
@@ -75,7 +76,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    DockAppModel& model_; // opens the location and fills the menu
+    DockAppModel& model_;     // opens the location and fills the menu
+    SystemLocation location_; // what a click opens; its title is the tooltip
     QString title_;
     Symbol symbol_;
     QColor tint_ = Qt::white;

@@ -43,7 +43,8 @@ const QColor kUrgentGlow(255, 140, 40);
 } // namespace
 
 namespace {
-const char* const kShortcutTitles[] = {"Home", "Downloads", "Trash"};
+const SystemLocation kShortcutLocations[] = {SystemLocation::home, SystemLocation::downloads,
+                                             SystemLocation::trash};
 const Symbol kShortcutSymbols[] = {Symbol::home, Symbol::downloads, Symbol::trash};
 } // namespace
 
@@ -58,8 +59,8 @@ DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
     setAcceptDrops(true);
     setAttribute(Qt::WA_TranslucentBackground);
     for (int i = 0; i < 3; ++i) {
-        auto* button = new ShortcutButton(
-            model_, animator_, QString::fromLatin1(kShortcutTitles[i]), kShortcutSymbols[i], this);
+        auto* button =
+            new ShortcutButton(model_, animator_, kShortcutLocations[i], kShortcutSymbols[i], this);
         button->installEventFilter(this);
         shortcuts_ << button;
     }

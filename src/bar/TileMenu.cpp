@@ -91,11 +91,11 @@ void fillApplication(QMenu& menu, DockAppModel& model, const QString& displayID,
     }
 }
 
-void fillShortcut(QMenu& menu, DockAppModel& model, const QString& title,
+void fillShortcut(QMenu& menu, DockAppModel& model, SystemLocation location,
                   std::function<bool()> confirm) {
     menu.addAction(QStringLiteral("Open"), &model,
-                   later(model, [&model, title] { model.openSystemLocation(title); }));
-    if (title != QLatin1String("Trash"))
+                   later(model, [&model, location] { model.openSystemLocation(location); }));
+    if (location != SystemLocation::trash)
         return;
     menu.addSeparator();
     // The question is asked once the menu has closed.

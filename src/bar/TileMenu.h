@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/api/Workspace.h"
+
 #include <QString>
 #include <functional>
 
@@ -23,9 +25,9 @@ void fillApplication(QMenu& menu, DockAppModel& model, const QString& displayID,
 // A tile of windows without a desktop entry (a window group): its windows and "Quit".
 void fillGroup(QMenu& menu, DockAppModel& model, const QString& key);
 
-// A shortcut tile ("Home", "Downloads" or "Trash"): "Open", and for the Trash "Empty Trash",
-// which runs only when confirm() agrees.
-void fillShortcut(QMenu& menu, DockAppModel& model, const QString& title,
+// A shortcut tile (Home, Downloads or Trash): "Open", and for the Trash "Empty Trash", which
+// runs only when confirm() agrees.
+void fillShortcut(QMenu& menu, DockAppModel& model, SystemLocation location,
                   std::function<bool()> confirm);
 
 // Asks whether to delete the trash's content for good. The dialog has no parent: the bar may be

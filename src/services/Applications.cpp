@@ -53,7 +53,23 @@ void Applications::launchOrActivate(const QString& path) {
         reportCouldNotOpen(entry);
 }
 
-bool Applications::openLocation(SystemLocation location, const QString& name) {
+QString locationTitle(SystemLocation location) {
+    switch (location) {
+    case SystemLocation::home:
+        return QStringLiteral("Home");
+    case SystemLocation::downloads:
+        return QStringLiteral("Downloads");
+    case SystemLocation::trash:
+        return QStringLiteral("Trash");
+    case SystemLocation::calendar:
+        return QStringLiteral("Calendar");
+    case SystemLocation::reminders:
+        return QStringLiteral("Reminders");
+    }
+    return {};
+}
+
+bool Applications::openLocation(SystemLocation location) {
     if (workspace_.openLocation(location))
         return true;
     if (!workspace_.hasApplicationFor(location)) {
@@ -63,7 +79,7 @@ bool Applications::openLocation(SystemLocation location, const QString& name) {
                               : QStringLiteral("No task application is installed."));
         return false;
     }
-    Q_EMIT openFailed(QStringLiteral("Could not open %1.").arg(name));
+    Q_EMIT openFailed(QStringLiteral("Could not open %1.").arg(locationTitle(location)));
     return false;
 }
 

@@ -10,6 +10,9 @@
 
 namespace ovelin {
 
+// The name a location is shown and told by: "Home", "Downloads", "Trash", "Calendar", "Reminders".
+QString locationTitle(SystemLocation location);
+
 // Running applications and what the bar does with one: launch or activate, its windows, its
 // desktop actions, quitting. Entry paths are compared in one spelling ("." and ".." resolved,
 // absolute). Windows without a desktop entry are window groups, named by WM_CLASS key, never by
@@ -31,8 +34,8 @@ public:
     const QSet<QString>& urgentGroups() const { return urgentGroups_; }
 
     void launchOrActivate(const QString& path);
-    // True when the location opened.
-    bool openLocation(SystemLocation location, const QString& name);
+    // True when the location opened; a failure is told through openFailed.
+    bool openLocation(SystemLocation location);
 
     QList<AppWindow> windows(const QString& path) const;
     QList<DesktopAction> actions(const QString& path) const;

@@ -362,18 +362,8 @@ void DockAppModel::rememberApplicationNames() {
         document_->save();
 }
 
-void DockAppModel::openSystemLocation(const QString& name) {
-    // Callers name the locations as the bar shows them; inside they are an enum.
-    SystemLocation location = SystemLocation::trash;
-    if (name == QLatin1String("Home"))
-        location = SystemLocation::home;
-    else if (name == QLatin1String("Downloads"))
-        location = SystemLocation::downloads;
-    else if (name == QLatin1String("Calendar"))
-        location = SystemLocation::calendar;
-    else if (name == QLatin1String("Reminders"))
-        location = SystemLocation::reminders;
-    if (applications_->openLocation(location, name))
+void DockAppModel::openSystemLocation(SystemLocation location) {
+    if (applications_->openLocation(location))
         setLaunchItemError(std::nullopt);
 }
 

@@ -162,7 +162,7 @@ public:
     void setWidget(DockWidget widget, bool enabled);
     void moveWidget(DockWidget widget, int offset);
     void launchOrActivate(const QString& path);
-    void openSystemLocation(const QString& name);
+    void openSystemLocation(SystemLocation location);
 
     // What a tile's menu, middle click and wheel do with one application (its entry path).
     QList<AppWindow> applicationWindows(const QString& path) const;

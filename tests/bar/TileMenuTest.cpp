@@ -156,7 +156,7 @@ TEST_F(TileMenuTest, ShortcutsOpenAndOnlyAConfirmedTrashIsEmptied) {
 
     for (bool agree : {false, true}) {
         QMenu trashMenu;
-        TileMenu::fillShortcut(trashMenu, *env.model, QStringLiteral("Trash"),
+        TileMenu::fillShortcut(trashMenu, *env.model, SystemLocation::trash,
                                [agree] { return agree; });
         menu = &trashMenu;
         choose(QStringLiteral("Empty Trash"));

@@ -67,13 +67,13 @@ TEST_F(ApplicationsTest, FailuresNameTheApplicationOrLocation) {
     apps.launchOrActivate("/opt/apps/./org.example.Editor.desktop");
     apps.openNewWindow("/opt/apps/org.example.Editor.desktop");
     workspace.openLocationResult = false;
-    EXPECT_FALSE(apps.openLocation(SystemLocation::downloads, "Downloads"));
+    EXPECT_FALSE(apps.openLocation(SystemLocation::downloads));
     workspace.emptyTrashResult = false;
     apps.emptyTrash();
     // With nothing installed to open them with, the calendar and reminders say so.
     workspace.missingApplications = {SystemLocation::calendar, SystemLocation::reminders};
-    EXPECT_FALSE(apps.openLocation(SystemLocation::calendar, "Calendar"));
-    EXPECT_FALSE(apps.openLocation(SystemLocation::reminders, "Reminders"));
+    EXPECT_FALSE(apps.openLocation(SystemLocation::calendar));
+    EXPECT_FALSE(apps.openLocation(SystemLocation::reminders));
     ASSERT_EQ(failed.count(), 6);
     EXPECT_EQ(failed[4][0].toString(), "No calendar application is installed.");
     EXPECT_EQ(failed[5][0].toString(), "No task application is installed.");

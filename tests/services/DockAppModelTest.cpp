@@ -1,7 +1,7 @@
 #include "services/DockAppModel.h"
-#include "services/PinnablePath.h"
 #include "fakes/FakePlatform.h"
 #include "model/PreferencesJson.h"
+#include "services/PinnablePath.h"
 
 #include <QDir>
 #include <QFile>
@@ -574,30 +574,27 @@ TEST_F(DockAppModelTest, AnUninstalledPinKeepsItsLastNameAndSaysItIsGone) {
     EXPECT_EQ(stored().applicationNames, (QMap<QString, QString>{{editor, "Editor"}}));
 }
 
-TEST_F(DockAppModelTest, SystemLocationsByName) {
-    const std::pair<QString, SystemLocation> cases[] = {
-        {"Home", SystemLocation::home},         {"Downloads", SystemLocation::downloads},
-        {"Calendar", SystemLocation::calendar}, {"Reminders", SystemLocation::reminders},
-        {"Trash", SystemLocation::trash},       {"home", SystemLocation::trash},
-    };
+TEST_F(DockAppModelTest, SystemLocationsOpenThroughTheWorkspace) {
     DockAppModel& m = make();
-    for (const auto& [name, location] : cases) {
+    for (SystemLocation location :
+         {SystemLocation::home, SystemLocation::downloads, SystemLocation::trash,
+          SystemLocation::calendar, SystemLocation::reminders}) {
         workspace.openedLocations.clear();
-        m.openSystemLocation(name);
-        EXPECT_EQ(workspace.openedLocations, QList<SystemLocation>{location}) << name.toStdString();
+        m.openSystemLocation(location);
+        EXPECT_EQ(workspace.openedLocations, QList<SystemLocation>{location});
     }
 
     // A failure is also told to whoever shows it where the user clicked; it is not a
     // launch-at-login failure.
     QSignalSpy told(&m, &DockAppModel::openFailed);
     workspace.openLocationResult = false;
-    m.openSystemLocation("Downloads");
+    m.openSystemLocation(SystemLocation::downloads);
     EXPECT_EQ(m.launchItemError(), "Could not open Downloads.");
     EXPECT_FALSE(m.launchItemErrorIsLoginItem());
     ASSERT_EQ(told.count(), 1);
     EXPECT_EQ(told.first().first().toString(), "Could not open Downloads.");
     workspace.openLocationResult = true;
-    m.openSystemLocation("Home");
+    m.openSystemLocation(SystemLocation::home);
     EXPECT_FALSE(m.launchItemError());
     EXPECT_EQ(store.saveCount, 0);
 }

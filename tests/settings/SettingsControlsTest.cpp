@@ -75,7 +75,7 @@ TEST_F(SettingsControlsTest, DockPaneControlsCallTheModel) {
 
     // An opening failure is shown without the launch-at-login heading.
     workspace.openLocationResult = false;
-    model->openSystemLocation(QStringLiteral("Downloads"));
+    model->openSystemLocation(SystemLocation::downloads);
     EXPECT_EQ(error->text(), "Could not open Downloads.");
 }
 
