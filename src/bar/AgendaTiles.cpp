@@ -2,6 +2,7 @@
 
 #include "bar/TilePainting.h"
 #include "bar/TileText.h"
+#include "model/LocalTime.h"
 #include "services/DockAppModel.h"
 
 #include <QDateTime>
@@ -62,10 +63,7 @@ QSizeF CalendarTile::badgeSize() const {
 }
 
 void CalendarTile::paintBadge(QPainter& p, const QRectF& badge) {
-    const QDate today =
-        QDateTime::fromMSecsSinceEpoch(
-            static_cast<qint64>(model_.clock().now().time_since_epoch().count() * 1000))
-            .date();
+    const QDate today = localDateTime(model_.clock().now()).date();
     QPainterPath plate;
     plate.addRoundedRect(badge, 7, 7);
     p.fillPath(plate, withOpacity(accent(), 0.12));

@@ -1,6 +1,7 @@
 #include "bar/TileText.h"
 
 #include "bar/Symbols.h"
+#include "model/LocalTime.h"
 #include "model/WeatherAppearance.h"
 #include "services/WeatherService.h"
 
@@ -151,9 +152,7 @@ QString activityToolTip(double cpu, double memory, double bytesPerSecond,
     constexpr double restSeconds = 20;
     QString cpuText = QStringLiteral("CPU %1%").arg(whole(cpu));
     if (cpuSince && (now - *cpuSince).count() > restSeconds) {
-        const QDateTime since = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(cpuSince->time_since_epoch())
-                .count()));
+        const QDateTime since = localDateTime(*cpuSince);
         cpuText += QStringLiteral(" (average since %1)")
                        .arg(QLocale().toString(since.time(), QLocale::ShortFormat));
     }

@@ -1,4 +1,5 @@
 #include "services/CalendarService.h"
+#include "model/LocalTime.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -42,9 +43,7 @@ void CalendarService::fetchCalendar() {
         return;
     }
     eventsRunning_ = true;
-    const QDate today = QDateTime::fromMSecsSinceEpoch(
-                            static_cast<qint64>(clock_.now().time_since_epoch().count() * 1000))
-                            .date();
+    const QDate today = localDateTime(clock_.now()).date();
     store_.fetchEvents(today.startOfDay(), today.addDays(7).startOfDay(),
                        [self = QPointer(this)](std::optional<QList<CalendarEvent>> events) {
                            if (self)

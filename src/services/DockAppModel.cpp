@@ -6,6 +6,7 @@
 #include "services/PreferencesDocument.h"
 
 #include "model/DisplayIdentifier.h"
+#include "model/LocalTime.h"
 #include "services/CalendarService.h"
 #include "services/MusicService.h"
 #include "services/PinnablePath.h"
@@ -23,8 +24,7 @@ namespace {
 constexpr int kRefreshIntervalMs = 5000;
 
 QDate localDate(Instant t) {
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(t.time_since_epoch().count() * 1000))
-        .date();
+    return localDateTime(t).date();
 }
 
 } // namespace

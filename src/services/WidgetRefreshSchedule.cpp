@@ -1,4 +1,5 @@
 #include "services/WidgetRefreshSchedule.h"
+#include "model/LocalTime.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -20,9 +21,7 @@ milliseconds until(Instant now, Instant then) {
 }
 
 Instant nextLocalMidnight(Instant now) {
-    const auto ms = static_cast<qint64>(now.time_since_epoch().count() * 1000.0);
-    const QDateTime next = QDateTime::fromMSecsSinceEpoch(ms).date().addDays(1).startOfDay();
-    return fromUnixSeconds(static_cast<double>(next.toMSecsSinceEpoch()) / 1000.0);
+    return instantOf(localDateTime(now).date().addDays(1).startOfDay());
 }
 
 } // namespace
