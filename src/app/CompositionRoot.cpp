@@ -24,7 +24,7 @@
 #include "platform/linux/WaylandWindowHints.h"
 #include "platform/linux/X11NumberShortcuts.h"
 #include "platform/linux/X11WindowHints.h"
-#include "platform/linux/XdgLoginItems.h"
+#include "platform/linux/XdgAutostart.h"
 #include "services/ArtworkLoader.h"
 #include "services/CalendarService.h"
 #include "services/DockAppModel.h"
@@ -71,10 +71,9 @@ struct CompositionRoot::Parts {
     PointerMonitor& pointer = *pointerMonitor;
     ProcSystemSamplers samplers;
     CanberraSounds sounds;
-    XdgLoginItems loginItems{
-        XdgLoginItems::defaultAutostartDir(),
-        XdgLoginItems::preferredExecutable(XdgLoginItems::currentExecutable(),
-                                           XdgLoginItems::installedExecutable())};
+    XdgAutostart autostart{XdgAutostart::defaultAutostartDir(),
+                           XdgAutostart::preferredExecutable(XdgAutostart::currentExecutable(),
+                                                             XdgAutostart::installedExecutable())};
     std::unique_ptr<WindowHints> windowHints =
         wayland ? std::unique_ptr<WindowHints>(std::make_unique<WaylandWindowHints>())
                 : std::make_unique<X11WindowHints>();
@@ -100,7 +99,7 @@ struct CompositionRoot::Parts {
     UnityLauncherEntries launcherEntries;
     LauncherBadges badges{launcherEntries};
 
-    DockAppModel model{DockAppModelServices{&store, &clock, &screens, &workspace, &loginItems,
+    DockAppModel model{DockAppModelServices{&store, &clock, &screens, &workspace, &autostart,
                                             &samplers, &sounds, &weather, &calendar, &music}};
     DockRuntime runtime{model, screens, pointer, hints, [this](const QString& displayID) {
                             auto* bar = new DockBarView(model, displayID);

@@ -24,7 +24,7 @@ public:
     // The launch order: tray menu, runtime triggers, then the bars when setup is complete,
     // else the settings window (its wizard completes setup and refreshes the panels).
     void launch();
-    // Orders every bar out at once; nothing is saved and the desktop's dock is left as it is.
+    // Hides every bar at once; nothing is saved and the desktop's dock is left as it is.
     // Runs when the application is about to quit.
     void terminate();
 

@@ -8,7 +8,7 @@ namespace ovelin {
 
 // Turns SIGTERM, SIGINT and SIGHUP into a main-thread signal. The handler only writes the
 // signal's number to a pipe; a socket notifier reads it in the event loop, so everything that
-// follows (saving, ordering the bars out) runs as ordinary main-thread code. One per process,
+// follows (saving, hiding the bars) runs as ordinary main-thread code. One per process,
 // created by main(); the handlers are restored to the default when it is destroyed.
 class TerminationSignals : public QObject {
     Q_OBJECT

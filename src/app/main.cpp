@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
         return 0;
 
     // Termination by the session or a terminal ends the event loop like Quit, so the settings
-    // are written and the bars ordered out.
+    // are written and the bars hidden.
     ovelin::TerminationSignals termination;
     QObject::connect(&termination, &ovelin::TerminationSignals::received, &app,
                      &QCoreApplication::quit);

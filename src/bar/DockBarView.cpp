@@ -265,7 +265,7 @@ void DockBarView::placeChildren() {
 void DockBarView::placeScrollCues() {
     const double overflow =
         testAttribute(Qt::WA_Resized) ? layout_.contentLength - axisLength() : 0;
-    // Half a point of slack: a fractional length is no cut.
+    // Half a pixel of slack: a fractional length is no cut.
     const bool back = overflow > 0.5 && scroll_ > 0.5;
     const bool forward = overflow > 0.5 && scroll_ < overflow - 0.5;
     const int o = static_cast<int>(DockBarMetrics::outerPadding);

@@ -5,7 +5,7 @@
 namespace ovelin {
 
 // How a bar's content fits the length its panel got. When the tiles would run past it, the
-// icon size (and with it the tile pitch) shrinks, in whole points, until the content fits, but
+// icon size (and with it the tile pitch) shrinks, in whole pixels, until the content fits, but
 // not below minIconSize; a bar that is still too long then scrolls.
 struct BarFit {
     static constexpr double minIconSize = 24;

@@ -203,29 +203,29 @@ void DockAppModel::updateDisplay(const QString& displayID,
 }
 
 void DockAppModel::registerLaunchAtLogin() {
-    if (!services_.loginItems)
+    if (!services_.autostart)
         return;
-    setLaunchItemError(services_.loginItems->registerLaunchAtLogin(), true);
+    setLaunchItemError(services_.autostart->registerLaunchAtLogin(), true);
     Q_EMIT launchAtLoginChanged();
 }
 
 QString DockAppModel::loginProgram() const {
-    return services_.loginItems ? services_.loginItems->program() : QString();
+    return services_.autostart ? services_.autostart->program() : QString();
 }
 
 bool DockAppModel::launchesAtLogin() const {
-    return services_.loginItems && services_.loginItems->isRegistered();
+    return services_.autostart && services_.autostart->isRegistered();
 }
 
 void DockAppModel::setLaunchAtLogin(bool on) {
-    if (!services_.loginItems)
+    if (!services_.autostart)
         return;
     document_->values().launchAtLogin = on;
     document_->save();
     if (on)
         registerLaunchAtLogin();
     else {
-        setLaunchItemError(services_.loginItems->unregisterLaunchAtLogin(), true);
+        setLaunchItemError(services_.autostart->unregisterLaunchAtLogin(), true);
         Q_EMIT launchAtLoginChanged();
     }
 }
@@ -676,12 +676,12 @@ void DockAppModel::controlMusic(MusicPlayer player, MusicCommand command) {
 
 // Observable setters.
 
-void DockAppModel::setLaunchItemError(std::optional<QString> error, bool loginItem) {
-    loginItem = loginItem && error.has_value();
-    if (launchItemError_ == error && launchItemErrorIsLoginItem_ == loginItem)
+void DockAppModel::setLaunchItemError(std::optional<QString> error, bool autostart) {
+    autostart = autostart && error.has_value();
+    if (launchItemError_ == error && launchItemErrorIsAutostart_ == autostart)
         return;
     launchItemError_ = std::move(error);
-    launchItemErrorIsLoginItem_ = loginItem;
+    launchItemErrorIsAutostart_ = autostart;
     Q_EMIT launchItemErrorChanged();
 }
 

@@ -39,7 +39,7 @@ struct DockAppModelServices {
     const Clock* clock = nullptr;      // required
     Screens* screens = nullptr;        // required
     Workspace* workspace = nullptr;    // required
-    LoginItems* loginItems = nullptr;
+    Autostart* autostart = nullptr;
     SystemSamplers* samplers = nullptr;
     Sounds* sounds = nullptr;
     WeatherService* weather = nullptr;
@@ -98,9 +98,9 @@ public:
     std::optional<QString> launchItemError() const { return launchItemError_; }
     // Whether launchItemError comes from registering (or unregistering) launch at login, the
     // only failure shown under that heading; opening failures are shown where they happen.
-    bool launchItemErrorIsLoginItem() const { return launchItemErrorIsLoginItem_; }
+    bool launchItemErrorIsAutostart() const { return launchItemErrorIsAutostart_; }
     // Whether the autostart entry exists now.
-    // The program the login entry starts; empty without login items.
+    // The program the login entry starts; empty without autostart.
     QString loginProgram() const;
     bool launchesAtLogin() const;
     // Set while the last save of the settings failed (the file on disk is the one before).
@@ -265,7 +265,7 @@ private:
     void followSelectedDisplay();
     // Keeps the names of installed pinned applications, and only of pinned ones.
     void rememberApplicationNames();
-    void setLaunchItemError(std::optional<QString> error, bool loginItem = false);
+    void setLaunchItemError(std::optional<QString> error, bool autostart = false);
     // True, with the reason in launchItemError, when the display's pins are full and path is not
     // among them.
     bool pinsFull(const QString& displayID, const QString& path);
@@ -300,7 +300,7 @@ private:
     QString calendarSummary_ = QStringLiteral("Calendar permission needed");
     QString remindersSummary_ = QStringLiteral("Reminders permission needed");
     std::optional<QString> launchItemError_;
-    bool launchItemErrorIsLoginItem_ = false;
+    bool launchItemErrorIsAutostart_ = false;
 
     QTimer* refreshTimer_ = nullptr;
     QTimer* widgetRefreshTimer_ = nullptr;

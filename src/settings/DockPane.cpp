@@ -150,7 +150,7 @@ void DockPane::sync() {
     // Only a registration failure belongs under that heading; "Could not open Downloads." does
     // not.
     QString heading;
-    if (model_.launchItemErrorIsLoginItem()) {
+    if (model_.launchItemErrorIsAutostart()) {
         heading = model_.preferences().launchAtLogin
                       ? QStringLiteral("Could not enable launch at login: ")
                       : QStringLiteral("Could not disable launch at login: ");

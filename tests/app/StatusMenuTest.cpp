@@ -188,7 +188,7 @@ TEST_F(StatusMenuTest, ShowAndHideDockTouchOnlyPanelsThatChange) {
     EXPECT_EQ(second->transition(), hidden);
 }
 
-TEST_F(StatusMenuTest, TerminationOrdersEveryBarOutAtOnce) {
+TEST_F(StatusMenuTest, TerminationHidesEveryBarAtOnce) {
     controller.refresh(*shell.model);
     menu.hideAll();
     for (DockPanel* p : controller.panels()) {

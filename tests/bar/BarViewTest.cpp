@@ -114,7 +114,7 @@ TEST_F(BarViewTest, ItemOrderAndLengthMatchMetricsForEveryPosition) {
         expected << Kind::shortcut << Kind::shortcut << Kind::shortcut;
         EXPECT_EQ(kinds(), expected);
 
-        // Items run from the end padding with 6-point gaps and are centred across the bar.
+        // Items run from the end padding with 6-pixel gaps and are centred across the bar.
         const bool vertical = c.position != DockPosition::bottom;
         double along = DockBarMetrics::endPadding;
         for (const BarItem& item : layout.items) {
@@ -182,7 +182,7 @@ TEST_F(BarViewTest, ShortPanelShrinksTilesThenScrollsWithCuesAtTheCutEdges) {
     EXPECT_FALSE(cueShown(0));
     EXPECT_FALSE(cueShown(1));
 
-    bar->resize(86, 700); // smaller than even 24-point tiles allow
+    bar->resize(86, 700); // smaller than even 24-pixel tiles allow
     EXPECT_EQ(bar->barFit().metrics().effectiveIconSize(), 24);
     EXPECT_TRUE(bar->barFit().scrolls);
     EXPECT_FALSE(cueShown(0));

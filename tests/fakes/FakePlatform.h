@@ -18,7 +18,7 @@ struct FakePlatform {
     FakeClock clock;
     FakeScreens screens;
     FakeWorkspace workspace;
-    FakeLoginItems loginItems;
+    FakeAutostart autostart;
     FakeSamplers samplers;
     FakeSounds sounds;
     FakePointerMonitor pointer;
@@ -28,7 +28,7 @@ struct FakePlatform {
     std::unique_ptr<DockAppModel> model;
 
     DockAppModelServices services() {
-        return {&store,    &clock,  &screens, &workspace, &loginItems,
+        return {&store,    &clock,  &screens, &workspace, &autostart,
                 &samplers, &sounds, nullptr,  &calendar};
     }
 

@@ -181,7 +181,7 @@ public:
     }
 };
 
-class FakeLoginItems : public LoginItems {
+class FakeAutostart : public Autostart {
 public:
     std::optional<QString> error;
     int count = 0;

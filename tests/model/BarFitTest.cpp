@@ -45,7 +45,7 @@ TEST(BarFitTest, IconsShrinkToTheLargestWholeSizeThatFitsThenTheBarScrolls) {
         EXPECT_EQ(m.effectiveIconSize(), c.iconSize);
         EXPECT_EQ(fit.scrolls, c.scrolls);
         EXPECT_EQ(fit.scrolls, m.length(c.apps) > extent);
-        // Largest: one point more would not fit (unless already at the configured size).
+        // Largest: one pixel more would not fit (unless already at the configured size).
         if (!fit.scrolls && m.effectiveIconSize() < 48) {
             DockDisplayPreferences bigger = fit.config;
             bigger.iconSize += 1;

@@ -301,7 +301,7 @@ TEST_F(DockPanelControllerTest, ABarThatStaysReservesItsEdgeAndOneThatHidesDoesN
     ASSERT_TRUE(a->reservedNow());
     EXPECT_EQ(a->reservedNow()->area,
               QRect(qRound(bar.x()), qRound(bar.y()), qRound(bar.width()), 96));
-    // DP-2's bottom is 56 points above the desktop's: a strip there would cover DP-1's too.
+    // DP-2's bottom is 56 pixels above the desktop's: a strip there would cover DP-1's too.
     EXPECT_FALSE(controller.panel("DP-2")->reservedNow());
 
     a->setWantsVisible(false);

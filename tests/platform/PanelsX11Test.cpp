@@ -201,7 +201,7 @@ TEST_F(PanelsX11, AutoHideFollowsThePointerAtTheEdge) {
     EXPECT_EQ(x.atomNames(a, "_NET_WM_WINDOW_TYPE").value(0), "_NET_WM_WINDOW_TYPE_DOCK");
     EXPECT_EQ(x.cardinal(a, "_NET_WM_DESKTOP"), 0xFFFFFFFFu);
 
-    // Ten points above its plate the bar stays; twenty points above it hides and leaves the
+    // Ten pixels above its plate the bar stays; twenty pixels above it hides and leaves the
     // screen.
     const QRect rest = rounded(
         PanelLayout::restingFrame(screen("OVL-A").visibleFrame, model->preferencesFor("OVL-A"), 0));

@@ -287,7 +287,7 @@ TEST_F(DockAppModelTest, CompleteSetupKeepsTheWizardsChoicesAndRegistersLogin) {
     EXPECT_EQ(m.selectedDisplayID(), "DP-1");
     EXPECT_EQ(stored().displays.value("DP-1"), wizard);
     EXPECT_EQ(stored().displays.value("HDMI-1"), wizard);
-    EXPECT_EQ(loginItems.count, 1);
+    EXPECT_EQ(autostart.count, 1);
     EXPECT_FALSE(m.launchItemError());
     EXPECT_EQ(refreshes, 0); // the caller refreshes
 }
@@ -295,11 +295,11 @@ TEST_F(DockAppModelTest, CompleteSetupKeepsTheWizardsChoicesAndRegistersLogin) {
 TEST_F(DockAppModelTest, LoginRegistrationErrorShowsUntilALaterSuccess) {
     DockAppModel& m = make();
     QSignalSpy errors(&m, &DockAppModel::launchItemErrorChanged);
-    loginItems.error = "Permission denied";
+    autostart.error = "Permission denied";
     m.completeSetup(true);
     EXPECT_TRUE(m.preferences().setupComplete); // setup completes anyway
     EXPECT_EQ(m.launchItemError(), "Permission denied");
-    loginItems.error.reset();
+    autostart.error.reset();
     m.registerLaunchAtLogin();
     EXPECT_FALSE(m.launchItemError());
     EXPECT_EQ(errors.count(), 2);
@@ -590,7 +590,7 @@ TEST_F(DockAppModelTest, SystemLocationsOpenThroughTheWorkspace) {
     workspace.openLocationResult = false;
     m.openSystemLocation(SystemLocation::downloads);
     EXPECT_EQ(m.launchItemError(), "Could not open Downloads.");
-    EXPECT_FALSE(m.launchItemErrorIsLoginItem());
+    EXPECT_FALSE(m.launchItemErrorIsAutostart());
     ASSERT_EQ(told.count(), 1);
     EXPECT_EQ(told.first().first().toString(), "Could not open Downloads.");
     workspace.openLocationResult = true;

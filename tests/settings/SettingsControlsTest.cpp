@@ -65,11 +65,11 @@ TEST_F(SettingsControlsTest, DockPaneControlsCallTheModel) {
     // The red line follows the model's error text, whatever it holds.
     auto* error = find<QLabel>("launchItemError");
     EXPECT_FALSE(error->isVisible());
-    loginItems.error = QStringLiteral("permission denied");
+    autostart.error = QStringLiteral("permission denied");
     model->registerLaunchAtLogin();
     EXPECT_TRUE(error->isVisible());
     EXPECT_EQ(error->text(), "Could not enable launch at login: permission denied");
-    loginItems.error.reset();
+    autostart.error.reset();
     model->registerLaunchAtLogin();
     EXPECT_FALSE(error->isVisible());
 
@@ -89,7 +89,7 @@ TEST_F(SettingsControlsTest, NoDockSettingsButtonWhereTheDesktopHasNone) {
 }
 
 TEST_F(SettingsControlsTest, OpenAtLoginShowsAndSwitchesTheAutostartEntry) {
-    loginItems.executable = QStringLiteral("/opt/ovelin/bin/ovelin");
+    autostart.executable = QStringLiteral("/opt/ovelin/bin/ovelin");
     seedComplete(DockDisplayPreferences());
     show();
     // Which program the entry starts: the installed one or this build.
@@ -99,13 +99,13 @@ TEST_F(SettingsControlsTest, OpenAtLoginShowsAndSwitchesTheAutostartEntry) {
     model->registerLaunchAtLogin(); // as completing setup does
     EXPECT_TRUE(toggle->isChecked());
     toggle->click();
-    EXPECT_FALSE(loginItems.registered);
+    EXPECT_FALSE(autostart.registered);
     EXPECT_FALSE(toggle->isChecked());
     toggle->click();
-    EXPECT_TRUE(loginItems.registered);
+    EXPECT_TRUE(autostart.registered);
 
     // A refused change leaves the box showing what is on disk, with the reason.
-    loginItems.error = QStringLiteral("read-only folder");
+    autostart.error = QStringLiteral("read-only folder");
     toggle->click();
     EXPECT_TRUE(toggle->isChecked());
     EXPECT_EQ(find<QLabel>("launchItemError")->text(),

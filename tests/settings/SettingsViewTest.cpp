@@ -171,7 +171,7 @@ TEST_F(SettingsViewTest, StartUsingDockCompletesSetupThenClosesOrStaysOnTheDockP
         SCOPED_TRACE(c.name);
         store.data.reset();
         refreshes = closes = 0;
-        loginItems.error = c.loginError;
+        autostart.error = c.loginError;
         show();
         view->setSelectedTab(2);
         // The choice is on the page, on until the user says otherwise.
@@ -193,11 +193,11 @@ TEST_F(SettingsViewTest, StartUsingDockCompletesSetupThenClosesOrStaysOnTheDockP
         EXPECT_TRUE(stored().setupComplete);
         EXPECT_EQ(stored().manualWeatherCity, c.city);
         EXPECT_GE(refreshes, 1);
-        EXPECT_EQ(loginItems.count, c.openAtLogin ? 1 : 0);
-        EXPECT_EQ(loginItems.registered, c.openAtLogin && !c.loginError);
+        EXPECT_EQ(autostart.count, c.openAtLogin ? 1 : 0);
+        EXPECT_EQ(autostart.registered, c.openAtLogin && !c.loginError);
         EXPECT_EQ(stored().launchAtLogin, c.openAtLogin);
-        loginItems.count = 0;
-        loginItems.registered = false;
+        autostart.count = 0;
+        autostart.registered = false;
         // The face follows at once, without reopening the window.
         EXPECT_EQ(find<QLabel>("settingsTitle")->text(), "Dock Settings");
         EXPECT_TRUE(find<QTabWidget>("settingsTabs")->isVisible());

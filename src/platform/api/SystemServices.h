@@ -24,9 +24,9 @@ public:
     virtual QString keptCopyLocation() const { return {}; }
 };
 
-class LoginItems {
+class Autostart {
 public:
-    virtual ~LoginItems() = default;
+    virtual ~Autostart() = default;
     // Nothing on success, else a short description of the failure.
     virtual std::optional<QString> registerLaunchAtLogin() = 0;
     // Whether the program is registered to start at login now.

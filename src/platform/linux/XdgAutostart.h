@@ -7,10 +7,10 @@
 namespace ovelin {
 
 // Launch at login through an XDG autostart entry, written whole and atomically.
-class XdgLoginItems final : public LoginItems {
+class XdgAutostart final : public Autostart {
 public:
     // autostartDir: where the entry goes; executable: the absolute path it starts.
-    XdgLoginItems(QString autostartDir, QString executable);
+    XdgAutostart(QString autostartDir, QString executable);
 
     // $XDG_CONFIG_HOME/autostart
     static QString defaultAutostartDir();

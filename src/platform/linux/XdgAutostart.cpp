@@ -1,4 +1,4 @@
-#include "platform/linux/XdgLoginItems.h"
+#include "platform/linux/XdgAutostart.h"
 
 #include "platform/linux/AtomicFile.h"
 #include "platform/linux/XdgPaths.h"
@@ -21,33 +21,33 @@ struct KeyFileDeleter {
 
 } // namespace
 
-XdgLoginItems::XdgLoginItems(QString autostartDir, QString executable)
+XdgAutostart::XdgAutostart(QString autostartDir, QString executable)
     : autostartDir_(std::move(autostartDir)), executable_(std::move(executable)) {}
 
-QString XdgLoginItems::defaultAutostartDir() {
+QString XdgAutostart::defaultAutostartDir() {
     return XdgPaths::configHome() + QStringLiteral("/autostart");
 }
 
-QString XdgLoginItems::currentExecutable() {
+QString XdgAutostart::currentExecutable() {
     return QCoreApplication::applicationFilePath();
 }
 
-QString XdgLoginItems::installedExecutable() {
+QString XdgAutostart::installedExecutable() {
     return QStringLiteral(OVELIN_INSTALLED_BINARY);
 }
 
-QString XdgLoginItems::preferredExecutable(const QString& running, const QString& installed) {
+QString XdgAutostart::preferredExecutable(const QString& running, const QString& installed) {
     const QFileInfo info(installed);
     if (!installed.isEmpty() && info.isFile() && info.isExecutable())
         return installed;
     return running;
 }
 
-QString XdgLoginItems::entryPath() const {
+QString XdgAutostart::entryPath() const {
     return QDir(autostartDir_).filePath(QStringLiteral("ovelin.desktop"));
 }
 
-QString XdgLoginItems::quotedExecArgument(const QString& argument) {
+QString XdgAutostart::quotedExecArgument(const QString& argument) {
     QString quoted;
     quoted.reserve(argument.size() + 2);
     quoted += QLatin1Char('"');
@@ -63,7 +63,7 @@ QString XdgLoginItems::quotedExecArgument(const QString& argument) {
     return quoted;
 }
 
-std::optional<QString> XdgLoginItems::registerLaunchAtLogin() {
+std::optional<QString> XdgAutostart::registerLaunchAtLogin() {
     if (executable_.isEmpty() || !QDir::isAbsolutePath(executable_))
         return QStringLiteral("The program's location is unknown.");
     for (const QChar c : executable_) {
@@ -94,11 +94,11 @@ std::optional<QString> XdgLoginItems::registerLaunchAtLogin() {
     return AtomicFile::write(entryPath(), data);
 }
 
-bool XdgLoginItems::isRegistered() const {
+bool XdgAutostart::isRegistered() const {
     return QFileInfo::exists(entryPath());
 }
 
-std::optional<QString> XdgLoginItems::unregisterLaunchAtLogin() {
+std::optional<QString> XdgAutostart::unregisterLaunchAtLogin() {
     QFile entry(entryPath());
     if (!entry.exists() || entry.remove())
         return std::nullopt;

@@ -1,4 +1,4 @@
-#include "platform/linux/XdgLoginItems.h"
+#include "platform/linux/XdgAutostart.h"
 
 #include <gio/gdesktopappinfo.h>
 
@@ -27,7 +27,7 @@ QString parsedExecutable(GDesktopAppInfo* info) {
 
 } // namespace
 
-TEST(XdgLoginItems, WritesAnEntryGLibLoads) {
+TEST(XdgAutostart, WritesAnEntryGLibLoads) {
     // GLib refuses an entry whose program does not exist, so each one is a real file.
     const QString folders[] = {
         "plain",
@@ -46,7 +46,7 @@ TEST(XdgLoginItems, WritesAnEntryGLibLoads) {
         program.write("#!/bin/sh\n");
         program.close();
         ASSERT_TRUE(program.setPermissions(program.permissions() | QFileDevice::ExeOwner));
-        XdgLoginItems items(config.filePath("autostart"), executable);
+        XdgAutostart items(config.filePath("autostart"), executable);
         EXPECT_EQ(items.registerLaunchAtLogin(), std::nullopt);
 
         const QByteArray path = QFile::encodeName(items.entryPath());
@@ -64,12 +64,12 @@ TEST(XdgLoginItems, WritesAnEntryGLibLoads) {
     }
 }
 
-TEST(XdgLoginItems, PercentSignsCannotFormFieldCodes) {
+TEST(XdgAutostart, PercentSignsCannotFormFieldCodes) {
     // GLib checks the program before expanding field codes, so this is checked on the text.
-    EXPECT_EQ(XdgLoginItems::quotedExecArgument("/opt/100%u/ovelin"), R"("/opt/100%%u/ovelin")");
+    EXPECT_EQ(XdgAutostart::quotedExecArgument("/opt/100%u/ovelin"), R"("/opt/100%%u/ovelin")");
 }
 
-TEST(XdgLoginItems, FailuresComeBackAsText) {
+TEST(XdgAutostart, FailuresComeBackAsText) {
     QTemporaryDir config;
     ASSERT_TRUE(config.isValid());
     QFile blocker(config.filePath("autostart"));
@@ -84,14 +84,14 @@ TEST(XdgLoginItems, FailuresComeBackAsText) {
     };
     for (const auto& [dir, executable] : cases) {
         SCOPED_TRACE(executable.toStdString());
-        const std::optional<QString> error = XdgLoginItems(dir, executable).registerLaunchAtLogin();
+        const std::optional<QString> error = XdgAutostart(dir, executable).registerLaunchAtLogin();
         ASSERT_TRUE(error);
         EXPECT_FALSE(error->isEmpty());
     }
     EXPECT_FALSE(QFileInfo::exists(config.filePath("ok/ovelin.desktop")));
 }
 
-TEST(XdgLoginItems, EntryNamesTheProgramAndCanBeRemovedAgain) {
+TEST(XdgAutostart, EntryNamesTheProgramAndCanBeRemovedAgain) {
     QTemporaryDir config;
     ASSERT_TRUE(config.isValid());
     const QString executable = config.filePath("ovelin");
@@ -101,7 +101,7 @@ TEST(XdgLoginItems, EntryNamesTheProgramAndCanBeRemovedAgain) {
     program.close();
     ASSERT_TRUE(program.setPermissions(program.permissions() | QFileDevice::ExeOwner));
 
-    XdgLoginItems items(config.filePath("autostart"), executable);
+    XdgAutostart items(config.filePath("autostart"), executable);
     EXPECT_FALSE(items.isRegistered());
     EXPECT_EQ(items.unregisterLaunchAtLogin(), std::nullopt); // nothing to remove is fine
     ASSERT_EQ(items.registerLaunchAtLogin(), std::nullopt);
@@ -120,18 +120,18 @@ TEST(XdgLoginItems, EntryNamesTheProgramAndCanBeRemovedAgain) {
     EXPECT_FALSE(items.isRegistered());
 }
 
-TEST(XdgLoginItems, AnInstalledProgramIsPreferredToABuildTree) {
+TEST(XdgAutostart, AnInstalledProgramIsPreferredToABuildTree) {
     QTemporaryDir prefix;
     ASSERT_TRUE(prefix.isValid());
     const QString installed = prefix.filePath("ovelin");
     const QString built = "/home/me/src/ovelin/build/src/app/ovelin";
     // Not installed (or not runnable): the running program.
-    EXPECT_EQ(XdgLoginItems::preferredExecutable(built, installed), built);
+    EXPECT_EQ(XdgAutostart::preferredExecutable(built, installed), built);
     QFile program(installed);
     ASSERT_TRUE(program.open(QIODevice::WriteOnly));
     program.close();
-    EXPECT_EQ(XdgLoginItems::preferredExecutable(built, installed), built);
+    EXPECT_EQ(XdgAutostart::preferredExecutable(built, installed), built);
     ASSERT_TRUE(program.setPermissions(program.permissions() | QFileDevice::ExeOwner));
-    EXPECT_EQ(XdgLoginItems::preferredExecutable(built, installed), installed);
-    EXPECT_EQ(XdgLoginItems::preferredExecutable(installed, installed), installed);
+    EXPECT_EQ(XdgAutostart::preferredExecutable(built, installed), installed);
+    EXPECT_EQ(XdgAutostart::preferredExecutable(installed, installed), installed);
 }
