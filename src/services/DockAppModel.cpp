@@ -102,10 +102,6 @@ void DockAppModel::refreshPanels() {
 
 // Persistence and display configurations.
 
-void DockAppModel::save() {
-    document_->save();
-}
-
 void DockAppModel::setSaveDelay(int ms) {
     document_->setSaveDelay(ms);
 }
@@ -592,10 +588,6 @@ void DockAppModel::applyCalendar() {
         Q_EMIT hasCalendarAccessChanged();
         updateRefreshTimers(); // access decides whether the agenda is asked on a schedule
     }
-    if (nextEventTitle_ != value.next) {
-        nextEventTitle_ = value.next;
-        Q_EMIT nextEventTitleChanged();
-    }
     if (calendarSummary_ != value.summary) {
         calendarSummary_ = value.summary;
         Q_EMIT calendarSummaryChanged();
@@ -608,10 +600,6 @@ void DockAppModel::applyReminders() {
         hasRemindersAccess_ = value.hasAccess;
         Q_EMIT hasRemindersAccessChanged();
         updateRefreshTimers(); // access decides whether the agenda is asked on a schedule
-    }
-    if (nextReminderTitle_ != value.next) {
-        nextReminderTitle_ = value.next;
-        Q_EMIT nextReminderTitleChanged();
     }
     if (remindersSummary_ != value.summary) {
         remindersSummary_ = value.summary;
@@ -826,18 +814,6 @@ void DockAppModel::pauseTimer() {
 
 void DockAppModel::resetTimer() {
     pomodoro_->reset();
-}
-
-bool DockAppModel::finishTimerIfDue(Instant t) {
-    return pomodoro_->finishIfDue(t);
-}
-
-void DockAppModel::storeTimerSession(const PomodoroSession& session, Instant t) {
-    pomodoro_->store(session, t);
-}
-
-void DockAppModel::startTimerTicker() {
-    pomodoro_->startTicker();
 }
 
 void DockAppModel::tick() {

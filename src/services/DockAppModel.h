@@ -70,8 +70,6 @@ public:
     void setVisibleDisplays(const QSet<QString>& displayIDs);
     // The display the settings edit; follows to the main display when it is unplugged.
     QString selectedDisplayID() const { return selectedDisplayID_; }
-    std::optional<QString> nextEventTitle() const { return nextEventTitle_; }
-    std::optional<QString> nextReminderTitle() const { return nextReminderTitle_; }
     const QMap<MusicPlayer, MusicPlayback>& musicPlayback() const { return musicPlayback_; }
     // Why the last weather load failed (a WeatherService status text); empty once a reading
     // arrives, until a later load fails.
@@ -124,9 +122,8 @@ public:
     const Clock& clock() const { return *services_.clock; }
     bool reduceMotion() const { return services_.workspace->reduceMotion(); }
 
-    // Persistence and display configurations. The in-memory document is authoritative; save()
-    // writes it once changes have settled for the save delay (0, the default: at once).
-    void save();
+    // Persistence and display configurations. The in-memory document is authoritative; every
+    // change is written once changes have settled for the save delay (0, the default: at once).
     void setSaveDelay(int ms);
     // Writes a save that is still waiting, now (quit, signals, before reading the file back).
     void flushSave();
@@ -223,18 +220,13 @@ public:
     void startTimer();
     void pauseTimer();
     void resetTimer();
-    bool finishTimerIfDue(Instant t);
-    void storeTimerSession(const PomodoroSession& session, Instant t);
     void updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit);
-    void startTimerTicker();
     void tick();
     bool isTickerRunning() const;
 
 Q_SIGNALS:
     void preferencesChanged();
     void selectedDisplayIDChanged();
-    void nextEventTitleChanged();
-    void nextReminderTitleChanged();
     void musicPlaybackChanged();
     void weatherSummaryChanged();
     void weatherReadingChanged();
@@ -288,8 +280,6 @@ private:
     ActivityMeters* meters_;        // child
     PomodoroTimer* pomodoro_;       // child; keeps its session in the document
     QString selectedDisplayID_;
-    std::optional<QString> nextEventTitle_;
-    std::optional<QString> nextReminderTitle_;
     QMap<MusicPlayer, MusicPlayback> musicPlayback_;
     QString weatherSummary_ = QStringLiteral("Weather unavailable");
     std::optional<WeatherReading> weatherReading_;

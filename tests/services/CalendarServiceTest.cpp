@@ -111,8 +111,8 @@ TEST_F(CalendarServiceTest, AccessStatesGiveTheirTexts) {
         EXPECT_EQ(m.hasRemindersAccess(), c.hasAccess) << c.reminders;
         EXPECT_EQ(m.calendarSummary(), QString::fromUtf8(c.calendar));
         EXPECT_EQ(m.remindersSummary(), QString::fromUtf8(c.reminders));
-        EXPECT_FALSE(m.nextEventTitle());
-        EXPECT_FALSE(m.nextReminderTitle());
+        EXPECT_FALSE(calendar.calendar().next);
+        EXPECT_FALSE(calendar.reminders().next);
     }
 }
 
@@ -123,9 +123,9 @@ TEST_F(CalendarServiceTest, FetchReadsTheWeekFromTodayAndPublishesTheNextItems) 
 
     EXPECT_EQ(this->events.lastStart, QDate(2026, 3, 10).startOfDay());
     EXPECT_EQ(this->events.lastEnd, QDate(2026, 3, 17).startOfDay());
-    EXPECT_EQ(m.nextEventTitle(), QStringLiteral("Standup \u00B7 09:00"));
+    EXPECT_EQ(calendar.calendar().next, QStringLiteral("Standup \u00B7 09:00"));
     EXPECT_EQ(m.calendarSummary(), QStringLiteral("Standup \u00B7 09:00"));
-    EXPECT_EQ(m.nextReminderTitle(), QStringLiteral("Pay rent"));
+    EXPECT_EQ(calendar.reminders().next, QStringLiteral("Pay rent"));
     EXPECT_EQ(m.remindersSummary(), QStringLiteral("Pay rent"));
 
     // A failed read keeps the last texts; an empty one clears them.
@@ -142,7 +142,7 @@ TEST_F(CalendarServiceTest, FetchReadsTheWeekFromTodayAndPublishesTheNextItems) 
     m.fetchCalendar();
     m.fetchReminders();
     this->events.answer();
-    EXPECT_FALSE(m.nextEventTitle());
+    EXPECT_FALSE(calendar.calendar().next);
     EXPECT_EQ(m.calendarSummary(), QStringLiteral("No upcoming events"));
     EXPECT_EQ(m.remindersSummary(), QStringLiteral("No reminders"));
 }
@@ -160,7 +160,7 @@ TEST_F(CalendarServiceTest, AnswerAfterAccessWasLostIsDropped) {
     EXPECT_FALSE(m.hasCalendarAccess());
     EXPECT_EQ(m.calendarSummary(), QStringLiteral("Calendar access denied"));
     EXPECT_EQ(m.remindersSummary(), QStringLiteral("Reminders access denied"));
-    EXPECT_FALSE(m.nextReminderTitle());
+    EXPECT_FALSE(calendar.reminders().next);
 }
 
 TEST_F(CalendarServiceTest, FetchStillRunningIsNotStartedAgainButRunsOnceAfter) {
