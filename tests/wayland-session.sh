@@ -33,12 +33,13 @@ scale=${OVELIN_WAYLAND_SCALE:-1}
 work=$(mktemp -d)
 chmod 755 "$work"
 pids=()
+# Each thing started runs in a process group of its own, stopped whole at the end: the
+# command's leftovers, the services the bus started, the compositor's children.
 cleanup() {
   local p
-  # The command's own children first (a program it left running), then the bus and compositor.
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do kill -- -"$p" 2>/dev/null || kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
-  rm -rf "$work"
+  rm -rf "$work" 2>/dev/null || true
 }
 trap cleanup EXIT
 fail() {
@@ -61,7 +62,7 @@ environment=(env -i PATH=/usr/bin:/bin HOME="$work/home" TMPDIR="$work/tmp"
 # In the background as the session's user, its own process (setpriv and env exec), so cleanup
 # can stop it.
 start() {
-  "${as_user[@]}" "${environment[@]}" "$@" &
+  "${as_user[@]}" setsid "${environment[@]}" "$@" &
   pids+=($!)
 }
 run() { "${as_user[@]}" "${environment[@]}" "$@"; }
@@ -119,7 +120,7 @@ case $compositor in
     cp "$kwin" "$work/bin/kwin_wayland"
     chmod 755 "$work/bin/kwin_wayland"
     start QT_QPA_PLATFORM= KWIN_COMPOSE=Q "$work/bin/kwin_wayland" --virtual --width "$width" \
-      --height "$height" --no-lockscreen --no-global-shortcuts --no-kactivities \
+      --height "$height" --no-lockscreen --no-global-shortcuts \
       --socket "$socket" >"$work/compositor.log" 2>&1
     session=(WAYLAND_DISPLAY="$socket")
     ;;
@@ -133,7 +134,7 @@ if [ -n "$probe" ]; then
     # Its stdin stays open (a pipe nobody writes) so it keeps the pointer until the end.
     mkfifo "$work/pointer-in"
     chmod 666 "$work/pointer-in"
-    "${as_user[@]}" "${environment[@]}" "${session[@]}" "$probe" <>"$work/pointer-in" \
+    "${as_user[@]}" setsid "${environment[@]}" "${session[@]}" "$probe" <>"$work/pointer-in" \
       >"$work/pointer.log" 2>&1 &
     pids+=($!)
     wait_for grep -q ready "$work/pointer.log" || fail "no virtual pointer: $(cat "$work/pointer.log")"
@@ -149,10 +150,9 @@ done
 while IFS='=' read -r name _; do
   passed+=("$name=${!name}")
 done < <(env | grep '^OVELIN_' || true)
-set +e
-run "${session[@]}" OVELIN_WAYLAND_COMPOSITOR="$compositor" \
+start "${session[@]}" OVELIN_WAYLAND_COMPOSITOR="$compositor" \
   OVELIN_WEATHER_FORECAST_URL=http://127.0.0.1:9 OVELIN_WEATHER_GEOCODING_URL=http://127.0.0.1:9 \
   "${passed[@]}" "$@"
-status=$?
-set -e
+status=0
+wait "${pids[-1]}" || status=$?
 exit $status
