@@ -29,9 +29,9 @@ PACKAGES=(
   # a Wayland compositor without the layer shell, as GNOME's (Weston), with XWayland
   weston xwayland
   # headless Wayland compositors with the layer shell (tests/wayland-session.sh): sway with
-  # its screenshots (grim), a terminal as the test's client window (foot) and key input
-  # (wtype); KWin; and KWin's protocol files
-  sway grim foot wtype kwin-wayland plasma-wayland-protocols
+  # its screenshots (grim), a terminal as the tests' client window (foot) and key input
+  # (wtype); KWin; the protocol scanner and KWin's protocol files
+  sway grim foot wtype kwin-wayland libwayland-bin plasma-wayland-protocols
   # xfconfd, the Xfce settings service the Xfce panel domain is tested against
   xfconf
   # packaging and checks of the installed files

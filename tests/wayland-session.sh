@@ -80,7 +80,6 @@ start dbus-daemon --session --nofork --nopidfile --address="unix:path=$runtime/b
 wait_for test -S "$runtime/bus" || fail "the session bus did not start"
 
 socket=wayland-ovelin
-answers() { run WAYLAND_DISPLAY=$socket "$@" >/dev/null 2>&1; }
 case $compositor in
   sway)
     command -v sway >/dev/null || { echo "wayland-session: sway is not installed" >&2; exit 77; }
@@ -126,25 +125,25 @@ case $compositor in
     ;;
 esac
 
-# Ready when a client's round trip is answered (and its pointer exists, when asked for).
+# Ready once its socket is there (sway: once its IPC answers), and the pointer exists when
+# one is asked for.
+wait_for test -S "$runtime/$socket" || fail "$compositor did not start"
 probe=${OVELIN_VIRTUAL_POINTER:-}
 if [ -n "$probe" ]; then
-  wait_for answers "$probe" --globals || fail "$compositor does not answer clients"
   if [ "$compositor" = sway ]; then
     # Its stdin stays open (a pipe nobody writes) so it keeps the pointer until the end.
     mkfifo "$work/pointer-in"
     chmod 666 "$work/pointer-in"
-    "${as_user[@]}" setsid "${environment[@]}" "${session[@]}" "$probe" <>"$work/pointer-in" \
-      >"$work/pointer.log" 2>&1 &
+    "${as_user[@]}" setsid "${environment[@]}" "${session[@]}" "$probe" "$width" "$height" \
+      <>"$work/pointer-in" >"$work/pointer.log" 2>&1 &
     pids+=($!)
     wait_for grep -q ready "$work/pointer.log" || fail "no virtual pointer: $(cat "$work/pointer.log")"
   fi
-else
-  wait_for test -S "$runtime/$socket" || fail "$compositor did not start"
 fi
 
 passed=()
-for v in QT_QPA_PLATFORM QT_LOGGING_RULES QT_SCALE_FACTOR ASAN_OPTIONS UBSAN_OPTIONS; do
+for v in QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_LOGGING_RULES QT_SCALE_FACTOR ASAN_OPTIONS \
+  UBSAN_OPTIONS; do
   [ -z "${!v+x}" ] || passed+=("$v=${!v}")
 done
 while IFS='=' read -r name _; do

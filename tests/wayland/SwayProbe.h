@@ -2,20 +2,15 @@
 
 // What a test inside tests/wayland-session.sh sway sees of the compositor: outputs and windows
 // from sway's IPC (swaymsg, JSON), pixels from grim, the pointer through swaymsg's seat
-// commands (the session's virtual pointer gives the seat a pointer), and the whole program
-// started as a separate process with a private home. Header-only: each test binary is one
-// translation unit of its own plus this.
+// commands (the session's virtual pointer gives the seat a pointer), and client windows.
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRect>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -196,46 +191,5 @@ inline std::unique_ptr<Client> startFoot(const QString& appId, const QString& co
         {QStringLiteral("--app-id=") + appId, QStringLiteral("sh"), QStringLiteral("-c"), command});
     return c;
 }
-
-#ifdef OVELIN_PROGRAM
-// The whole program as a user starts it in this session, with a home of its own: it chooses
-// its display server itself (QT_QPA_PLATFORM is not passed on unless a test sets one).
-class ProgramUnderTest {
-public:
-    QTemporaryDir home;
-    Client client;
-
-    // A settings document (JSON text) in the home, before start.
-    void seed(const QByteArray& settings) {
-        QDir().mkpath(home.filePath(QStringLiteral(".config/ovelin")));
-        QFile f(home.filePath(QStringLiteral(".config/ovelin/ovelin.preferences.v1.json")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(settings);
-    }
-
-    void start(const QStringList& arguments = {}, const QString& qpaPlatform = {}) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        if (!qpaPlatform.isEmpty())
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), qpaPlatform);
-        env.insert(QStringLiteral("HOME"), home.path());
-        for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-            env.remove(QLatin1String(v));
-        client.process->setProcessEnvironment(env);
-        client.process->setProcessChannelMode(QProcess::SeparateChannels);
-        client.process->start(QStringLiteral(OVELIN_PROGRAM), arguments);
-        ASSERT_TRUE(client.process->waitForStarted(5000));
-    }
-
-    // Its standard error so far (the program's warnings).
-    QByteArray errors() {
-        err += client.process->readAllStandardError();
-        return err;
-    }
-
-private:
-    QByteArray err;
-};
-#endif
 
 } // namespace ovelin::testing
