@@ -7,8 +7,9 @@
 # the compositor and the command run as "nobody" (as a desktop user would); the command gets a
 # fresh HOME and TMPDIR that it may write.
 # Environment of this script:
-#   OVELIN_WAYLAND_WIDTH, OVELIN_WAYLAND_HEIGHT  the output's size in pixels (1920x1080)
-#   OVELIN_WAYLAND_SCALE                         its scale (1; sway only, e.g. 2)
+#   OVELIN_WAYLAND_WIDTH, OVELIN_WAYLAND_HEIGHT  the output's mode in device pixels (1920x1080)
+#   OVELIN_WAYLAND_SCALE                         its scale (1; sway only): at 2 a 3840x2160
+#                                                mode is a 1920x1080 logical output
 #   OVELIN_WAYLAND_PANEL=1                       a 30-pixel bottom panel (swaybar, a layer
 #                                                surface that reserves its edge; sway only)
 #   OVELIN_VIRTUAL_POINTER                       the tests' virtual-pointer helper: started
@@ -90,7 +91,7 @@ case $compositor in
       # The display XWayland listens on, once sway has made it.
       echo "exec sh -c 'echo \"\$DISPLAY\" > $runtime/x-display'"
       if [ "${OVELIN_WAYLAND_PANEL:-0}" = 1 ]; then
-        echo "bar { position bottom; height 30; status_command none; mode dock }"
+        printf 'bar {\n  position bottom\n  height 30\n  mode dock\n}\n'
       fi
     } >"$work/sway.conf"
     start WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
