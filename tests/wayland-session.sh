@@ -3,13 +3,15 @@
 # the Wayland twin of x11-session.sh. Everything started here is stopped on exit.
 #   wayland-session.sh sway|kwin COMMAND...
 # sway 1.7: wlroots' headless backend with the pixman renderer, one output HEADLESS-1, no bar,
-# XWayland on demand. KWin 5.27: its virtual backend. Both refuse to run as root, so under root
-# the compositor and the command run as "nobody" (as a desktop user would); the command gets a
-# fresh HOME and TMPDIR that it may write.
+# XWayland on demand (DISPLAY is set). KWin 5.27: its virtual backend. Both refuse to run as
+# root, so under root the compositor and the command run as "nobody" (as a desktop user would);
+# the command gets a fresh HOME and TMPDIR that it may write.
 # Environment of this script:
 #   OVELIN_WAYLAND_WIDTH, OVELIN_WAYLAND_HEIGHT  the output's mode in device pixels (1920x1080)
 #   OVELIN_WAYLAND_SCALE                         its scale (1; sway only): at 2 a 3840x2160
 #                                                mode is a 1920x1080 logical output
+#   OVELIN_WAYLAND_XWAYLAND=0                    no XWayland (sway starts it for the first X11
+#                                                client otherwise, as a desktop session does)
 #   OVELIN_WAYLAND_PANEL=1                       a 30-pixel bottom panel (swaybar, a layer
 #                                                surface that reserves its edge; sway only)
 #   OVELIN_VIRTUAL_POINTER                       the tests' virtual-pointer helper: started
@@ -88,6 +90,7 @@ case $compositor in
       echo "output HEADLESS-1 resolution ${width}x${height} position 0 0 scale $scale"
       echo "default_border none"
       echo "focus_follows_mouse no"
+      [ "${OVELIN_WAYLAND_XWAYLAND:-1}" = 1 ] || echo "xwayland disable"
       # The display XWayland listens on, once sway has made it.
       echo "exec sh -c 'echo \"\$DISPLAY\" > $runtime/x-display'"
       if [ "${OVELIN_WAYLAND_PANEL:-0}" = 1 ]; then
