@@ -45,6 +45,8 @@ cleanup() {
   rm -rf "$work" 2>/dev/null || true
 }
 trap cleanup EXIT
+# A timeout (CTest sends SIGTERM) or Ctrl-C still stops everything.
+trap 'exit 143' TERM INT HUP
 fail() {
   echo "wayland-session: $*" >&2
   [ ! -f "$work/compositor.log" ] || tail -n 40 "$work/compositor.log" >&2
