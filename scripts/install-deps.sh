@@ -30,8 +30,8 @@ PACKAGES=(
   weston xwayland
   # headless Wayland compositors with the layer shell (tests/wayland-session.sh): sway with
   # its screenshots (grim), a terminal as the tests' client window (foot) and key input
-  # (wtype); KWin; the protocol scanner and KWin's protocol files
-  sway grim foot wtype kwin-wayland libwayland-bin plasma-wayland-protocols
+  # (wtype); KWin and its protocol files
+  sway grim foot wtype kwin-wayland plasma-wayland-protocols
   # xfconfd, the Xfce settings service the Xfce panel domain is tested against
   xfconf
   # packaging and checks of the installed files
