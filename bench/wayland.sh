@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The same program on Wayland (a headless sway, the bars as layer surfaces, tests/sway-session.sh)
-# and on X11 (Xvfb + openbox + xcompmgr, scripts/virtual-session.sh), side by side in one run,
+# The same program on Wayland (a headless sway, the bars as layer surfaces,
+# tests/wayland-session.sh sway) and on X11 (Xvfb + openbox + xcompmgr,
+# scripts/virtual-session.sh), side by side in one run,
 # at 1920x1080 with the same 8 pinned applications and the default widgets:
 #   start   exec to the first frame out (the program's own "first frame out" line, stamped by
 #           Qt's message pattern, against the wall clock at exec), median of RUNS starts, after
@@ -124,7 +125,7 @@ stop_program
 INNER
 
 echo "== Wayland (sway $(sway --version | awk '{ print $3 }'), layer shell)"
-"$root/tests/sway-session.sh" bash "$work/inner.sh" wayland "$bin" "$pointer" "$runs" "$work"
+"$root/tests/wayland-session.sh" sway bash "$work/inner.sh" wayland "$bin" "$pointer" "$runs" "$work"
 echo "== X11 (Xvfb, openbox, xcompmgr)"
 (
   . "$root/scripts/virtual-session.sh"
