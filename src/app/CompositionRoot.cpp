@@ -57,6 +57,15 @@ constexpr int deferredStartMs = 1500;
 // Declaration order is construction order: services before the model, the model before
 // everything that reads it. Destruction runs the other way.
 struct CompositionRoot::Parts {
+    // A bar's display as people know it: manufacturer and model, then the connector.
+    QString displayNameOf(const QString& id) const {
+        for (const ScreenInfo& screen : screens.screens()) {
+            if (screen.id == id)
+                return screen.displayName;
+        }
+        return id;
+    }
+
     FilePreferencesStore store{FilePreferencesStore::defaultPath()};
     SystemClock clock;
     LinuxScreens screens;
@@ -95,6 +104,7 @@ struct CompositionRoot::Parts {
     DockRuntime runtime{model, screens, pointer, hints, [this](const QString& displayID) {
                             auto* bar = new DockBarView(model, displayID);
                             bar->setBadges(&badges);
+                            bar->setDisplayName(displayNameOf(displayID));
                             return bar;
                         }};
     PomodoroToast toast{screens, pointer, hints};

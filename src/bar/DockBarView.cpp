@@ -1,5 +1,6 @@
 #include "bar/DockBarView.h"
 
+#include "bar/BarAccessibility.h"
 #include "bar/BarNotice.h"
 #include "bar/Buttons.h"
 #include "bar/NameLabel.h"
@@ -9,6 +10,7 @@
 #include "bar/TileBadgePainting.h"
 #include "bar/TileMenu.h"
 #include "bar/TilePainting.h"
+#include "bar/TileText.h"
 #include "bar/WidgetTileView.h"
 #include "bar/WindowOutline.h"
 #include "services/DockAppModel.h"
@@ -73,8 +75,12 @@ DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
     connect(&model_, &DockAppModel::runningApplicationPathsChanged, this, &DockBarView::rebuild);
     connect(&model_, &DockAppModel::runningWindowGroupsChanged, this, &DockBarView::rebuild);
     // A glow comes or goes: only the strip repaints.
-    connect(&model_, &DockAppModel::urgencyChanged, this,
-            [this] { update(stripUpdateRect().toAlignedRect()); });
+    connect(&model_, &DockAppModel::urgencyChanged, this, [this] {
+        update(stripUpdateRect().toAlignedRect());
+        speakTiles();
+    });
+    connect(&model_, &DockAppModel::applicationWindowsChanged, this, &DockBarView::speakTiles);
+    installBarAccessibility();
     rebuild();
 }
 
@@ -107,6 +113,7 @@ void DockBarView::rebuild() {
             update(stripUpdateRect().toAlignedRect()); // running indicators
             stillOutlineValid_ = false;
             Q_EMIT outlineChanged();
+            speakTiles();
         }
         return;
     }
@@ -187,6 +194,48 @@ void DockBarView::rebuild() {
     retarget();
     updateGeometry();
     update();
+    speakTiles();
+}
+
+void DockBarView::setDisplayName(const QString& name) {
+    setAccessibleName(QStringLiteral("Dock on %1").arg(name));
+}
+
+QList<QWidget*> DockBarView::spokenItems() const {
+    QList<QWidget*> items;
+    int widgetIndex = 0;
+    for (const BarItem& item : layout_.items) {
+        switch (item.kind) {
+        case BarItem::Kind::app:
+            if (DockApplicationTile* tile = slots_.value(item.index))
+                items << tile;
+            break;
+        case BarItem::Kind::widget:
+            if (WidgetTileView* tile = widgetTiles_.value(widgetIndex++))
+                items << tile;
+            break;
+        case BarItem::Kind::shortcut:
+            if (ShortcutButton* button = shortcuts_.value(item.index))
+                items << button;
+            break;
+        case BarItem::Kind::separator:
+            break;
+        }
+    }
+    return items;
+}
+
+void DockBarView::speakTiles() {
+    for (DockApplicationTile* tile : std::as_const(tiles_)) {
+        const bool running = tile->isGroup() || running_.contains(tile->path());
+        const auto windows = tile->isGroup() ? model_.groupWindows(tile->groupKey()).size()
+                             : running       ? model_.applicationWindows(tile->path()).size()
+                                             : 0;
+        const TileBadge badge = badgeOf(tile);
+        tile->setSpokenState(
+            running, int(windows),
+            tiletext::spoken::badge(badge.text, badge.progress, badge.urgent || isUrgent(tile)));
+    }
 }
 
 double DockBarView::thickness() const {
@@ -480,8 +529,10 @@ void DockBarView::updateBadge(const QString& desktopId) {
             continue;
         dirty += repaintArea(iconRect(i, m), true);
     }
-    if (!dirty.isEmpty())
+    if (!dirty.isEmpty()) {
         update(dirty);
+        speakTiles();
+    }
 }
 
 QRegion DockBarView::visibleOutline() {

@@ -80,6 +80,12 @@ public:
     // The MIME type of a tile dragged from a bar: its entry path, which nothing else reads.
     static const char* tileMimeType();
 
+    // The bar's accessible name: the display it is on.
+    void setDisplayName(const QString& name);
+    // The tiles, widgets and shortcuts in the order they are laid out; what a screen reader
+    // walks.
+    QList<QWidget*> spokenItems() const;
+
     // The launcher entries whose counts, progress and urgency the tiles show; may stay unset.
     void setBadges(const LauncherBadges* badges);
 
@@ -148,6 +154,8 @@ private:
     // Schedules the repaint of the tiles whose drawn icon (place, size, emphasis) changed since
     // the last call, and of nothing else: a frame that changes no pixel paints nothing.
     void updateMovedTiles();
+    // Tells every application tile whether it runs, its windows and badge, for screen readers.
+    void speakTiles();
     // Repaints the tiles of the application with this desktop file id, and nothing else.
     void updateBadge(const QString& desktopId);
     // The still picture (rail, sheen, border, separators) for the current size and look.

@@ -60,6 +60,24 @@ void WidgetTileView::setLook(bool vertical, const Palette& palette, const QColor
     update();
 }
 
+QAccessible::Role WidgetTileView::accessibleRole() const {
+    if (activates())
+        return QAccessible::Button;
+    return actions_.isEmpty() ? QAccessible::StaticText : QAccessible::Grouping;
+}
+
+void WidgetTileView::press() {
+    if (activates())
+        activate();
+}
+
+void WidgetTileView::setSpoken(const QString& name, const QString& description) {
+    if (accessibleName() != name)
+        setAccessibleName(name);
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+}
+
 SymbolButton* WidgetTileView::addAction() {
     auto* button = new SymbolButton(animator_, this);
     actions_ << button;

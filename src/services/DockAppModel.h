@@ -240,6 +240,8 @@ Q_SIGNALS:
     void weatherReadingChanged();
     void runningApplicationPathsChanged();
     void runningWindowGroupsChanged();
+    // The window list changed: an application's windows may be more or fewer.
+    void applicationWindowsChanged();
     void urgencyChanged();
     void cpuLoadChanged();
     void memoryUsageChanged();
