@@ -56,7 +56,7 @@ public:
     int windowCount() const { return int(windows_.size()); }
 
 Q_SIGNALS:
-    // The paths, the groups or which of them are urgent changed.
+    // The paths, the groups, which of them are urgent or the windows of entries changed.
     void pathsChanged();
     // _NET_ACTIVE_WINDOW changed to a tracked window (after its use order was updated).
     void activeWindowChanged(quint32 window);
@@ -96,6 +96,7 @@ private:
     QList<WindowGroup> groups_;
     QSet<QString> urgentPaths_;
     QSet<QString> urgentGroups_;
+    QSet<xcb_window_t> listed_; // the windows of entries, as last published
     quint64 clock_ = 0;
 };
 
