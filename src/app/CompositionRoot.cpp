@@ -2,6 +2,7 @@
 
 #include "app/AfterFirstFrame.h"
 #include "app/ApplicationKeys.h"
+#include "app/DockKeyboard.h"
 #include "app/DockRuntime.h"
 #include "app/ShellCommands.h"
 #include "app/StatusMenu.h"
@@ -111,8 +112,11 @@ struct CompositionRoot::Parts {
     SettingsWindowController settings{model};
     StatusMenu statusMenu{runtime.controller(), systemDock,
                           StatusMenu::Actions{[this] { settings.show(); }, [] { qApp->quit(); }}};
+    DockKeyboard keyboard{screens, runtime.controller(), hints,
+                          [this] { return pointer.position(); },
+                          [this](quint32 window) { model.activateWindow(window); }};
     ShellCommands commands{statusMenu, systemDock, [this] { settings.show(); },
-                           [] { qApp->quit(); }};
+                           [] { qApp->quit(); }, [this] { return keyboard.focusDock(); }};
     X11NumberShortcuts numberKeys;
     ApplicationKeys applicationKeys{numberKeys, screens, runtime.controller(),
                                     [this] { return pointer.position(); }};
@@ -181,6 +185,9 @@ DockRuntime& CompositionRoot::runtime() {
 }
 StatusMenu& CompositionRoot::statusMenu() {
     return d->statusMenu;
+}
+DockKeyboard& CompositionRoot::keyboard() {
+    return d->keyboard;
 }
 ShellCommands& CompositionRoot::commands() {
     return d->commands;

@@ -57,7 +57,8 @@ QList<AppWindow> DockApplicationTile::windows() const {
 }
 
 void DockApplicationTile::setUp(const QString& name) {
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by the keyboard walk only: a click never takes the focus.
+    setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
     setToolTip(name);
     setAccessibleName(name);

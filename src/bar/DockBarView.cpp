@@ -1,6 +1,7 @@
 #include "bar/DockBarView.h"
 
 #include "bar/BarAccessibility.h"
+#include "bar/BarKeyboard.h"
 #include "bar/BarNotice.h"
 #include "bar/Buttons.h"
 #include "bar/NameLabel.h"
@@ -71,6 +72,23 @@ DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
     cueBack_->hide();
     cueForward_->hide();
     name_ = new NameLabel(this);
+    keyboard_ = new BarKeyboard(this, [this] { return keyboardItems(); });
+    connect(keyboard_, &BarKeyboard::currentChanged, this, [this](QWidget* item) {
+        // A sighted keyboard user sees the name, and the icon magnifies as under the pointer.
+        if (qobject_cast<DockApplicationTile*>(item) || qobject_cast<ShortcutButton*>(item))
+            showName(item);
+        else
+            name_->hideName();
+        if (qobject_cast<DockApplicationTile*>(item) && !model_.reduceMotion())
+            setPointer(QRectF(item->geometry()).center());
+        else
+            setPointer(std::nullopt);
+    });
+    connect(keyboard_, &BarKeyboard::ended, this, [this](bool giveBack) {
+        name_->hideName();
+        setPointer(std::nullopt);
+        Q_EMIT keyboardNavigationEnded(giveBack);
+    });
     connect(&model_, &DockAppModel::preferencesChanged, this, &DockBarView::rebuild);
     connect(&model_, &DockAppModel::runningApplicationPathsChanged, this, &DockBarView::rebuild);
     connect(&model_, &DockAppModel::runningWindowGroupsChanged, this, &DockBarView::rebuild);
@@ -187,6 +205,7 @@ void DockBarView::rebuild() {
         for (ScrollCue* cue : {cueBack_, cueForward_})
             cue->setLook(vertical, tint_);
         name_->setLook(config);
+        keyboard_->ring()->setColor(tint_);
         config_ = config;
     }
 
@@ -199,6 +218,32 @@ void DockBarView::rebuild() {
 
 void DockBarView::setDisplayName(const QString& name) {
     setAccessibleName(QStringLiteral("Dock on %1").arg(name));
+}
+
+void DockBarView::beginKeyboardNavigation() {
+    keyboard_->begin();
+}
+
+bool DockBarView::isNavigatingByKeyboard() const {
+    return keyboard_->isActive();
+}
+
+QWidget* DockBarView::keyboardItem() const {
+    return keyboard_->isActive() ? keyboard_->current() : nullptr;
+}
+
+QList<QWidget*> DockBarView::keyboardItems() const {
+    QList<QWidget*> items;
+    for (QWidget* item : spokenItems()) {
+        auto* tile = qobject_cast<WidgetTileView*>(item);
+        if (tile && !tile->actions().isEmpty()) {
+            for (SymbolButton* button : tile->actions())
+                items << button;
+        } else {
+            items << item;
+        }
+    }
+    return items;
 }
 
 QList<QWidget*> DockBarView::spokenItems() const {
@@ -305,6 +350,8 @@ void DockBarView::placeChildren() {
         }
     }
     placeScrollCues();
+    if (QWidget* item = keyboardItem())
+        keyboard_->ring()->follow(item);
     if (QWidget* named = name_->item())
         showName(named);
     stillOutlineValid_ = false;

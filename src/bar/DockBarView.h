@@ -25,6 +25,7 @@ class QMimeData;
 
 namespace ovelin {
 
+class BarKeyboard;
 class BarNotice;
 
 class DockAppModel;
@@ -86,6 +87,16 @@ public:
     // walks.
     QList<QWidget*> spokenItems() const;
 
+    // Walking the bar with the keyboard, once its window has the focus (the panel gives it).
+    // Ends with Escape (giveBack: the focus should return to the window that had it) or when
+    // the window loses the focus.
+    void beginKeyboardNavigation();
+    bool isNavigatingByKeyboard() const;
+    // The item the keyboard is on; none outside a walk.
+    QWidget* keyboardItem() const;
+    // What the keyboard walks: spokenItems(), with a tile's own buttons in its place.
+    QList<QWidget*> keyboardItems() const;
+
     // The launcher entries whose counts, progress and urgency the tiles show; may stay unset.
     void setBadges(const LauncherBadges* badges);
 
@@ -115,6 +126,7 @@ public:
 Q_SIGNALS:
     // The outline may have changed (size, theme, scroll; icons moving on a floating bar).
     void outlineChanged();
+    void keyboardNavigationEnded(bool giveBack);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -204,6 +216,7 @@ private:
     QHash<int, QPixmap> emphasisPlates_;
     const LauncherBadges* badges_ = nullptr;
     BarNotice* notice_ = nullptr;
+    BarKeyboard* keyboard_ = nullptr;
     // The still part of the outline (plate, or the grounds of a floating bar's items), made
     // again after a layout pass or a change of running applications.
     QRegion stillOutline_;

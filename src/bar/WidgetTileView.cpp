@@ -44,6 +44,8 @@ WidgetTileView::WidgetTileView(DockAppModel& model, Animator& animator, DockWidg
     : QWidget(parent), model_(model), animator_(animator), widget_(widget),
       accent_(tiletext::accentColor(widget)), fade_(animator, [this] { update(); }) {
     setAttribute(Qt::WA_Hover, false);
+    // Reached by the keyboard walk only: a click never takes the focus.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 WidgetTileView::~WidgetTileView() = default;
