@@ -183,7 +183,11 @@ TEST_F(KeyboardX11, TheBarIsWalkedWithKeysAndGivesTheFocusBack) {
     screenshot("end");
     ASSERT_TRUE(xdotool({"key", "Right", "Left"}));
     WAIT_UNTIL(itemName(bar->keyboardItem()) == QStringLiteral("Downloads"));
-    ASSERT_TRUE(xdotool({"key", "Home", "Left", "Right"}));
+    ASSERT_TRUE(xdotool({"key", "Home"}));
+    WAIT_UNTIL(bar->keyboardItem() == bar->applicationTile(0));
+    ASSERT_TRUE(xdotool({"key", "Left"}));
+    WAIT_UNTIL(bar->keyboardItem() == bar->applicationTile(0));
+    ASSERT_TRUE(xdotool({"key", "Right"}));
     WAIT_UNTIL(bar->keyboardItem() == bar->applicationTile(1));
 
     // Enter opens the entry the keyboard is on, and only that one.
