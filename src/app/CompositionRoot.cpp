@@ -21,6 +21,7 @@
 #include "platform/linux/ProcSystemSamplers.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/UnityLauncherEntries.h"
+#include "platform/linux/X11FocusShortcut.h"
 #include "platform/linux/X11NumberShortcuts.h"
 #include "platform/linux/X11WindowHints.h"
 #include "platform/linux/XdgLoginItems.h"
@@ -118,6 +119,7 @@ struct CompositionRoot::Parts {
     ShellCommands commands{statusMenu, systemDock, [this] { settings.show(); },
                            [] { qApp->quit(); }, [this] { return keyboard.focusDock(); }};
     X11NumberShortcuts numberKeys;
+    X11FocusShortcut focusKey;
     ApplicationKeys applicationKeys{numberKeys, screens, runtime.controller(),
                                     [this] { return pointer.position(); }};
 };
@@ -126,6 +128,7 @@ CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
     d->model.setSaveDelay(saveDelayMs);
     d->model.setPanelRefresh([this] { d->runtime.scheduleRefresh(); });
     connect(&d->model, &DockAppModel::pomodoroToastRequested, &d->toast, &PomodoroToast::show);
+    connect(&d->focusKey, &FocusShortcut::pressed, this, [this] { d->keyboard.focusDock(); });
     // A failed open is told where the user clicked: a desktop notification, else a short tip
     // at the pointer.
     connect(&d->model, &DockAppModel::openFailed, &d->notifications,

@@ -203,7 +203,8 @@ TEST_F(KeyboardX11, TheBarIsWalkedWithKeysAndGivesTheFocusBack) {
     screenshot("focus-back");
 }
 
-// An auto-hidden bar comes out while the keyboard walks it and goes again after.
+// Super+Alt+D brings an auto-hidden bar out; it stays while the keyboard walks it and goes
+// again after.
 TEST_F(KeyboardX11, AnAutoHiddenBarStaysOutWhileItHasTheKeyboard) {
     seed(true, true);
     startTerminal();
@@ -215,7 +216,8 @@ TEST_F(KeyboardX11, AnAutoHiddenBarStaysOutWhileItHasTheKeyboard) {
     x.movePointer(600, 300);
     WAIT_UNTIL(!panel->wantsVisible());
 
-    ASSERT_TRUE(root.keyboard().focusDock());
+    // The X11 shortcut, from the terminal that has the focus.
+    ASSERT_TRUE(xdotool({"key", "super+alt+d"}));
     WAIT_UNTIL(panel->wantsVisible() && x.isViewable(xcb_window_t(panel->winId())));
     WAIT_UNTIL(inputFocus() == quint32(panel->winId()) && bar->keyboardItem());
     // A visibility pass with the pointer far away leaves it out.
