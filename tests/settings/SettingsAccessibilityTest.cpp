@@ -1,0 +1,62 @@
+#include "SettingsFixture.h"
+
+#include <QPushButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QTabWidget>
+
+using namespace ovelin;
+
+namespace {
+
+using SettingsAccessibilityTest = SettingsFixture;
+
+// Every control the keyboard reaches on screen, with the name a screen reader says for it.
+QList<std::pair<QWidget*, QString>> focusableControls(QWidget& window) {
+    QList<std::pair<QWidget*, QString>> controls;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(&window) || !w->isEnabled())
+            continue;
+        // A spin box's or combo box's inner editor speaks through its box, a tab widget through
+        // its tab bar.
+        if ((w->parentWidget() && w->parentWidget()->focusProxy() == w) || w->focusProxy())
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        controls.append({w, a ? a->text(QAccessible::Name).trimmed() : QString()});
+    }
+    return controls;
+}
+
+QString describe(const QWidget* w) {
+    return QStringLiteral("%1 '%2'").arg(QLatin1String(w->metaObject()->className()),
+                                         w->objectName());
+}
+
+// The wizard and each tab of the settings window: no control without a name, and a mnemonic
+// on every push button the keyboard reaches (not on the choices in lists: widgets, themes).
+TEST_F(SettingsAccessibilityTest, EveryControlTheKeyboardReachesHasAName) {
+    const struct Page {
+        bool setupComplete;
+        int tab;
+    } pages[] = {{false, -1}, {true, 0}, {true, 1}, {true, 2}};
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.tab);
+        if (page.setupComplete)
+            seedComplete(DockDisplayPreferences());
+        show();
+        if (page.tab >= 0)
+            find<QTabWidget>("settingsTabs")->setCurrentIndex(page.tab);
+        flush();
+        const auto controls = focusableControls(*view);
+        EXPECT_GT(controls.size(), 3);
+        for (const auto& [w, name] : controls) {
+            EXPECT_FALSE(name.isEmpty()) << describe(w).toStdString();
+            auto* button = qobject_cast<QPushButton*>(w);
+            if (button && !button->text().isEmpty()) {
+                EXPECT_TRUE(button->text().contains(u'&')) << button->text().toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
