@@ -20,7 +20,7 @@ void AgendaTile::refresh() {
     const bool next = hasNext();
     setSpoken(tiletext::spoken::agenda(widget(), next,
                                        next ? text : tiletext::compactStatus(widget(), text)),
-              tiletext::spoken::plain(text) + QStringLiteral(". ") + detail());
+              hasAccess() ? QString() : detail());
     update();
 }
 

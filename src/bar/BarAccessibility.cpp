@@ -32,25 +32,30 @@ private:
     QList<QWidget*> items() const { return static_cast<DockBarView*>(widget())->spokenItems(); }
 };
 
-// An application tile: a button named by its application and state, its badge as the
-// description (never the tooltip, which only repeats the name).
-class ApplicationTileAccessible : public QAccessibleWidget {
+// A tile's description is only what the tile sets: its tooltip would repeat the name.
+class TileAccessible : public QAccessibleWidget {
 public:
-    explicit ApplicationTileAccessible(DockApplicationTile* tile)
-        : QAccessibleWidget(tile, QAccessible::Button) {}
-
+    using QAccessibleWidget::QAccessibleWidget;
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description)
             return widget()->accessibleDescription();
         return QAccessibleWidget::text(t);
     }
+};
+
+// An application tile: a button named by its application and state, its badge as the
+// description.
+class ApplicationTileAccessible : public TileAccessible {
+public:
+    explicit ApplicationTileAccessible(DockApplicationTile* tile)
+        : TileAccessible(tile, QAccessible::Button) {}
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.pressed = tile()->isDown();
         return s;
     }
     QStringList actionNames() const override {
-        return QStringList{pressAction(), showMenuAction()} + QAccessibleWidget::actionNames();
+        return QStringList{pressAction(), showMenuAction()} + TileAccessible::actionNames();
     }
     void doAction(const QString& action) override {
         if (action == pressAction())
@@ -58,12 +63,12 @@ public:
         else if (action == showMenuAction())
             tile()->openMenuAtTile();
         else
-            QAccessibleWidget::doAction(action);
+            TileAccessible::doAction(action);
     }
     QStringList keyBindingsForAction(const QString& action) const override {
         if (action == showMenuAction())
             return {QStringLiteral("Shift+F10")};
-        return QAccessibleWidget::keyBindingsForAction(action);
+        return TileAccessible::keyBindingsForAction(action);
     }
 
 private:
@@ -72,13 +77,13 @@ private:
 
 // A widget tile: a button when the whole tile opens something, a group around its own buttons,
 // else a text; its name is what it shows, its description the fuller text of its tooltip.
-class WidgetTileAccessible : public QAccessibleWidget {
+class WidgetTileAccessible : public TileAccessible {
 public:
     explicit WidgetTileAccessible(WidgetTileView* tile)
-        : QAccessibleWidget(tile, tile->accessibleRole()) {}
+        : TileAccessible(tile, tile->accessibleRole()) {}
 
     QStringList actionNames() const override {
-        QStringList names = QAccessibleWidget::actionNames();
+        QStringList names = TileAccessible::actionNames();
         if (tile()->isButton())
             names.prepend(pressAction());
         return names;
@@ -87,7 +92,7 @@ public:
         if (action == pressAction() && tile()->isButton())
             tile()->press();
         else
-            QAccessibleWidget::doAction(action);
+            TileAccessible::doAction(action);
     }
 
 private:

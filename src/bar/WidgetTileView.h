@@ -58,7 +58,7 @@ protected:
         connect(&model_, signal, this, refresh);
     }
     SymbolButton* addAction();
-    // The tile's accessible name (what it shows) and description (its tooltip's fuller text);
+    // The tile's accessible name (what it shows) and description (what the name leaves out);
     // a change is announced to screen readers, an equal text is not.
     void setSpoken(const QString& name, const QString& description);
     QRectF contentRect() const;
