@@ -83,6 +83,8 @@ void WidgetTileView::setSpoken(const QString& name, const QString& description) 
 SymbolButton* WidgetTileView::addAction() {
     auto* button = new SymbolButton(animator_, this);
     actions_ << button;
+    // The keyboard goes to the tile's own buttons, never to the tile around them.
+    setFocusPolicy(Qt::NoFocus);
     return button;
 }
 

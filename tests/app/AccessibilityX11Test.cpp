@@ -5,6 +5,7 @@
 
 #include "ProgramHome.h"
 #include "app/CompositionRoot.h"
+#include "app/DockKeyboard.h"
 #include "bar/ApplicationTile.h"
 #include "bar/DockBarView.h"
 #include "panels/DockPanel.h"
@@ -155,25 +156,26 @@ TEST_F(AccessibilityX11, EveryTileSaysWhatItIsWhatItShowsAndItsState) {
         const char* role;
         const char* name;        // a whole-name pattern
         const char* description; // a whole-description pattern
+        bool focusable;          // the keyboard walk stops there
     };
     const Row rows[] = {
-        {"push button", "Probe Editor", ""},
-        {"push button", "XTerm, running, 2 windows", "3 new"},
-        {"push button", "Calendar: .+", "(Allow calendar access)?"},
-        {"panel", "Spotify: Spotify not running", "Spotify, Spotify not running"},
-        {"push button", "Previous track", ".*"},
-        {"push button", "Play", ".*"},
-        {"push button", "Next track", ".*"},
-        {"push button", "Weather: .+", "Weather: .+"},
-        {"push button", "Reminders: .+", "(Allow reminders access)?"},
-        {"panel", "Focus timer 25:00, stopped", "Focus, 25 minutes 0 seconds remaining"},
-        {"push button", "Start Focus", ".*"},
-        {"push button", "Reset Focus", ".*"},
-        {"filler", "Focus, 25 minutes 0 seconds remaining", ""},
-        {"label", "CPU \\d+ %, memory \\d+ %", "Activity: CPU \\d+%, RAM \\d+%, \\d+ KB/s"},
-        {"push button", "Home", ".*"},
-        {"push button", "Downloads", ".*"},
-        {"push button", "Trash", ".*"},
+        {"push button", "Probe Editor", "", true},
+        {"push button", "XTerm, running, 2 windows", "3 new", true},
+        {"push button", "Calendar: .+", "(Allow calendar access)?", true},
+        {"panel", "Spotify: Spotify not running", "Spotify, Spotify not running", false},
+        {"push button", "Previous track", ".*", true},
+        {"push button", "Play", ".*", true},
+        {"push button", "Next track", ".*", true},
+        {"push button", "Weather: .+", "Weather: .+", true},
+        {"push button", "Reminders: .+", "(Allow reminders access)?", true},
+        {"panel", "Focus timer 25:00, stopped", "Focus, 25 minutes 0 seconds remaining", false},
+        {"push button", "Start Focus", ".*", true},
+        {"push button", "Reset Focus", ".*", true},
+        {"filler", "Focus, 25 minutes 0 seconds remaining", "", false},
+        {"label", "CPU \\d+ %, memory \\d+ %", "Activity: CPU \\d+%, RAM \\d+%, \\d+ KB/s", true},
+        {"push button", "Home", ".*", true},
+        {"push button", "Downloads", ".*", true},
+        {"push button", "Trash", ".*", true},
     };
     QList<Spoken> spoken;
     // The terminal's name comes from its entry, which the bar may still be reading.
@@ -198,7 +200,17 @@ TEST_F(AccessibilityX11, EveryTileSaysWhatItIsWhatItShowsAndItsState) {
             << s.description.toStdString();
         for (const char* state : {"enabled", "sensitive", "visible"})
             EXPECT_TRUE(s.states.contains(QLatin1String(state))) << state;
+        EXPECT_EQ(s.states.contains(QStringLiteral("focusable")), rows[i].focusable);
+        EXPECT_FALSE(s.states.contains(QStringLiteral("focused")));
     }
+
+    // Taken to the bar by the keyboard, the reader finds the focus on the first tile.
+    ASSERT_TRUE(root.keyboard().focusDock());
+    WAIT_UNTIL(bar->keyboardItem() && bar->keyboardItem()->hasFocus());
+    spoken = walkBar();
+    ASSERT_GT(spoken.size(), 1);
+    EXPECT_EQ(spoken[1].name, QStringLiteral("Probe Editor"));
+    EXPECT_TRUE(spoken[1].states.contains(QStringLiteral("focused")));
 }
 
 // A changed text is announced: the reader hears the name and description change as the timer
