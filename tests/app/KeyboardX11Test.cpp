@@ -31,9 +31,7 @@ namespace {
 
 using testing::X11Probe;
 
-bool xdotool(const QStringList& arguments) {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
+using testing::xdotool;
 
 // The window with the X input focus, as the server has it.
 quint32 inputFocus() {
