@@ -751,6 +751,11 @@ bool DockBarView::eventFilter(QObject* watched, QEvent* event) {
         if (named)
             return true;
         break;
+    case QEvent::ContextMenu:
+        // A menu opened from the keyboard appears where the name is.
+        if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+            name_->hideName();
+        break;
     default:
         break;
     }
