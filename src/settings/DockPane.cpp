@@ -5,6 +5,7 @@
 #include "settings/ApplicationChooser.h"
 #include "settings/ApplicationPicker.h"
 #include "settings/SettingsLabels.h"
+#include "settings/TabOrder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -215,6 +216,7 @@ void DockPane::rebuildPinned(const QStringList& paths) {
         pinnedLayout_->addWidget(row);
     }
     pinnedRows_->setVisible(!paths.isEmpty());
+    placeInTabOrder(findChild<QPushButton*>(QStringLiteral("openSystemDockSettings")), pinnedRows_);
 }
 
 } // namespace ovelin

@@ -3,6 +3,7 @@
 #include "bar/Symbols.h"
 #include "services/DockAppModel.h"
 #include "settings/SettingsLabels.h"
+#include "settings/TabOrder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,6 +188,7 @@ void WidgetsPane::rebuildWidgets(const QList<DockWidget>& enabled) {
         }
         widgetRows_->addWidget(row);
     }
+    placeInTabOrder(remindersAccess_, widgetRows_->parentWidget());
 }
 
 } // namespace ovelin

@@ -1,8 +1,8 @@
 #include "SettingsFixture.h"
 
-#include <QPushButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 using namespace ovelin;
@@ -27,6 +27,14 @@ QList<std::pair<QWidget*, QString>> focusableControls(QWidget& window) {
     return controls;
 }
 
+// A display with pinned applications, so the Dock page has rows of its own.
+DockDisplayPreferences withPins() {
+    DockDisplayPreferences d;
+    d.appPaths = {QStringLiteral("/usr/share/applications/a.desktop"),
+                  QStringLiteral("/usr/share/applications/b.desktop")};
+    return d;
+}
+
 QString describe(const QWidget* w) {
     return QStringLiteral("%1 '%2'").arg(QLatin1String(w->metaObject()->className()),
                                          w->objectName());
@@ -42,7 +50,7 @@ TEST_F(SettingsAccessibilityTest, EveryControlTheKeyboardReachesHasAName) {
     for (const Page& page : pages) {
         SCOPED_TRACE(page.tab);
         if (page.setupComplete)
-            seedComplete(DockDisplayPreferences());
+            seedComplete(withPins());
         show();
         if (page.tab >= 0)
             find<QTabWidget>("settingsTabs")->setCurrentIndex(page.tab);
@@ -55,6 +63,43 @@ TEST_F(SettingsAccessibilityTest, EveryControlTheKeyboardReachesHasAName) {
             if (button && !button->text().isEmpty()) {
                 EXPECT_TRUE(button->text().contains(u'&')) << button->text().toStdString();
             }
+        }
+    }
+}
+
+// Tab goes through a page's controls in reading order: down the page, and along a row from
+// left to right.
+TEST_F(SettingsAccessibilityTest, TabGoesThroughEachPageInReadingOrder) {
+    const struct Page {
+        bool setupComplete;
+        int tab;
+    } pages[] = {{false, -1}, {true, 0}, {true, 1}, {true, 2}};
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.tab);
+        if (page.setupComplete)
+            seedComplete(withPins());
+        show();
+        if (page.tab >= 0)
+            find<QTabWidget>("settingsTabs")->setCurrentIndex(page.tab);
+        flush();
+        QList<QWidget*> reachable;
+        for (const auto& control : focusableControls(*view))
+            reachable << control.first;
+        // The chain from the first reachable control, as Tab walks it.
+        QList<QWidget*> order;
+        for (QWidget* w = reachable.value(0); w && !order.contains(w); w = w->nextInFocusChain()) {
+            if (reachable.contains(w))
+                order << w;
+        }
+        EXPECT_EQ(order.size(), reachable.size());
+        for (int i = 1; i < order.size(); ++i) {
+            const QRect a(order[i - 1]->mapTo(view.get(), QPoint()), order[i - 1]->size());
+            const QRect b(order[i]->mapTo(view.get(), QPoint()), order[i]->size());
+            // The next one starts below the last one's middle, or on its row to its right.
+            const bool below = b.top() >= a.center().y();
+            const bool rightOnRow = b.top() < a.bottom() && b.left() >= a.left();
+            EXPECT_TRUE(below || rightOnRow) << describe(order[i - 1]).toStdString() << " then "
+                                             << describe(order[i]).toStdString();
         }
     }
 }
