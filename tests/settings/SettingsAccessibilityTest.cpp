@@ -97,7 +97,8 @@ TEST_F(SettingsAccessibilityTest, TabGoesThroughEachPageInReadingOrder) {
             const QRect b(order[i]->mapTo(view.get(), QPoint()), order[i]->size());
             // The next one starts below the last one's middle, or on its row to its right.
             const bool below = b.top() >= a.center().y();
-            const bool rightOnRow = b.top() < a.bottom() && b.left() >= a.left();
+            const bool rightOnRow =
+                b.top() < a.bottom() && b.bottom() > a.top() && b.left() >= a.left();
             EXPECT_TRUE(below || rightOnRow) << describe(order[i - 1]).toStdString() << " then "
                                              << describe(order[i]).toStdString();
         }
