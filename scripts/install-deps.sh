@@ -31,7 +31,7 @@ PACKAGES=(
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # a Wayland compositor without the layer shell, as GNOME's (Weston), with XWayland; a wlroots
   # one with it (sway, headless), its terminal and screenshots
-  weston xwayland sway foot grim
+  weston xwayland sway foot grim libwayland-bin
   # xfconfd, the Xfce settings service the Xfce panel domain is tested against
   xfconf
   # packaging and checks of the installed files
