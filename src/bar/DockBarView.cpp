@@ -98,6 +98,7 @@ DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
         speakTiles();
     });
     connect(&model_, &DockAppModel::applicationWindowsChanged, this, &DockBarView::speakTiles);
+    connect(&model_, &DockAppModel::highContrastChanged, this, &DockBarView::rebuild);
     installBarAccessibility();
     rebuild();
 }
@@ -118,7 +119,8 @@ void DockBarView::rebuild() {
     const QString saveError = model_.saveError().value_or(QString());
     if (toolTip() != saveError)
         setToolTip(saveError);
-    const DockDisplayPreferences config = this->config();
+    const DockDisplayPreferences config =
+        model_.highContrast() ? highContrastLook(this->config()) : this->config();
     const QStringList paths = stripPaths(config, model_.runningApplicationPaths());
     const QList<WindowGroup>& groups = model_.runningWindowGroups();
     const bool pathsChanged = paths != paths_ || groups != groups_;

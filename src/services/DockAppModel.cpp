@@ -69,6 +69,8 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
             &Applications::refresh);
     connect(services_.workspace, &Workspace::runningApplicationsChanged, this,
             &DockAppModel::applicationWindowsChanged);
+    connect(services_.workspace, &Workspace::highContrastChanged, this,
+            &DockAppModel::highContrastChanged);
     if (services_.music) {
         connect(services_.music, &MusicService::playbackRead, this, &DockAppModel::updatePlayback);
         // A player leaving the bus stops the five-second reads; its return starts them again.
