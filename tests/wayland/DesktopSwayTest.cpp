@@ -92,7 +92,9 @@ QRect drawnArea(const QImage& image) {
             bottom = std::max(bottom, y);
         }
     }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    const QRect area = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    // The headless compositor draws its cursor into the picture: alone, it is no bar.
+    return area.width() >= 100 && area.height() >= 30 ? area : QRect();
 }
 
 bool outputActive(const QString& name) {
@@ -111,6 +113,8 @@ protected:
         pointer.start(QStringLiteral(OVELIN_TEST_POINTER), {"1920", "1080"});
         ASSERT_TRUE(pointer.waitForReadyRead(5000)) << "no virtual pointer";
         pointer.readAll();
+        // Its cursor is drawn into the pictures: keep it away from the bottom rows they look at.
+        moveTo(960, 200);
     }
     void TearDown() override {
         for (QProcess* p : {&program, &pointer}) {
@@ -203,6 +207,8 @@ TEST_F(DesktopSway, AutoHideRevealsFromTheEdgeAndHidesAfterTheBarIsLeft) {
     startFoot("foot");
     startProgram(true);
     WAIT_UNTIL(windowRect("foot"));
+    // The terminal drawn (nothing of it in the bottom rows) and no bar yet.
+    WAIT_UNTIL(!bar().isValid());
     // Along the bottom row until the strip there (made once the program is up) reveals the bar.
     int x = 900;
     WAIT_UNTIL([&] {
@@ -242,8 +248,11 @@ TEST_F(DesktopSway, ATileMenuOpensBesideItsTileAndClosesOnAClickElsewhere) {
     const bool closed = QTest::qWaitFor([&] { return around.contains(bar()); }, 15000);
     if (!closed)
         screenshot("HEADLESS-1").save("/tmp/menu-not-closed.png");
-    EXPECT_TRUE(closed) << "drawn now: " << bar().x() << "," << bar().y() << " " << bar().width()
-                        << "x" << bar().height();
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    EXPECT_TRUE(closed) << "drawn now: " << text(bar()).toStdString()
+                        << ", the plate: " << text(plate).toStdString();
 }
 
 TEST_F(DesktopSway, TheSettingsWindowIsAnOrdinaryWindow) {
