@@ -9,7 +9,22 @@ using namespace ovelin;
 
 namespace {
 
-using SettingsAccessibilityTest = SettingsFixture;
+// The wizard (page -1) or a tab of the settings window (0, 1, 2), with two pinned applications.
+class SettingsAccessibilityTest : public SettingsFixture {
+protected:
+    void showPage(int page) {
+        if (page >= 0) {
+            DockDisplayPreferences pins;
+            pins.appPaths = {QStringLiteral("/usr/share/applications/a.desktop"),
+                             QStringLiteral("/usr/share/applications/b.desktop")};
+            seedComplete(pins);
+        }
+        show();
+        if (page >= 0)
+            find<QTabWidget>("settingsTabs")->setCurrentIndex(page);
+        flush();
+    }
+};
 
 // Every control the keyboard reaches on screen, with the name a screen reader says for it.
 QList<std::pair<QWidget*, QString>> focusableControls(QWidget& window) {
@@ -27,14 +42,6 @@ QList<std::pair<QWidget*, QString>> focusableControls(QWidget& window) {
     return controls;
 }
 
-// A display with pinned applications, so the Dock page has rows of its own.
-DockDisplayPreferences withPins() {
-    DockDisplayPreferences d;
-    d.appPaths = {QStringLiteral("/usr/share/applications/a.desktop"),
-                  QStringLiteral("/usr/share/applications/b.desktop")};
-    return d;
-}
-
 QString describe(const QWidget* w) {
     return QStringLiteral("%1 '%2'").arg(QLatin1String(w->metaObject()->className()),
                                          w->objectName());
@@ -43,18 +50,9 @@ QString describe(const QWidget* w) {
 // The wizard and each tab of the settings window: no control without a name, and a mnemonic
 // on every push button the keyboard reaches (not on the choices in lists: widgets, themes).
 TEST_F(SettingsAccessibilityTest, EveryControlTheKeyboardReachesHasAName) {
-    const struct Page {
-        bool setupComplete;
-        int tab;
-    } pages[] = {{false, -1}, {true, 0}, {true, 1}, {true, 2}};
-    for (const Page& page : pages) {
-        SCOPED_TRACE(page.tab);
-        if (page.setupComplete)
-            seedComplete(withPins());
-        show();
-        if (page.tab >= 0)
-            find<QTabWidget>("settingsTabs")->setCurrentIndex(page.tab);
-        flush();
+    for (int page = -1; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        showPage(page);
         const auto controls = focusableControls(*view);
         EXPECT_GT(controls.size(), 3);
         for (const auto& [w, name] : controls) {
@@ -70,18 +68,9 @@ TEST_F(SettingsAccessibilityTest, EveryControlTheKeyboardReachesHasAName) {
 // Tab goes through a page's controls in reading order: down the page, and along a row from
 // left to right.
 TEST_F(SettingsAccessibilityTest, TabGoesThroughEachPageInReadingOrder) {
-    const struct Page {
-        bool setupComplete;
-        int tab;
-    } pages[] = {{false, -1}, {true, 0}, {true, 1}, {true, 2}};
-    for (const Page& page : pages) {
-        SCOPED_TRACE(page.tab);
-        if (page.setupComplete)
-            seedComplete(withPins());
-        show();
-        if (page.tab >= 0)
-            find<QTabWidget>("settingsTabs")->setCurrentIndex(page.tab);
-        flush();
+    for (int page = -1; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        showPage(page);
         QList<QWidget*> reachable;
         for (const auto& control : focusableControls(*view))
             reachable << control.first;
