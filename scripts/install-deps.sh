@@ -26,6 +26,9 @@ PACKAGES=(
   # test peers and the virtual session of the start command
   xvfb openbox xcompmgr tint2 xdotool x11-utils x11-xserver-utils imagemagick
   ccache dbus dbus-x11 xterm x11-apps mpv mpv-mpris sox python3
+  # the session's accessibility bus and a screen reader's view of it (pyatspi), for the tests
+  # of what a screen reader reads
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # a Wayland compositor without the layer shell, as GNOME's (Weston), with XWayland
   weston xwayland
   # headless Wayland compositors with the layer shell (tests/wayland-session.sh): sway with

@@ -67,6 +67,10 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
     // waiting for the next five-second refresh.
     connect(services_.workspace, &Workspace::runningApplicationsChanged, applications_,
             &Applications::refresh);
+    connect(services_.workspace, &Workspace::runningApplicationsChanged, this,
+            &DockAppModel::applicationWindowsChanged);
+    connect(services_.workspace, &Workspace::highContrastChanged, this,
+            &DockAppModel::highContrastChanged);
     if (services_.music) {
         connect(services_.music, &MusicService::playbackRead, this, &DockAppModel::updatePlayback);
         // A player leaving the bus stops the five-second reads; its return starts them again.

@@ -123,6 +123,7 @@ public:
     const Screens& screens() const { return *services_.screens; }
     const Clock& clock() const { return *services_.clock; }
     bool reduceMotion() const { return services_.workspace->reduceMotion(); }
+    bool highContrast() const { return services_.workspace->highContrast(); }
 
     // Persistence and display configurations. The in-memory document is authoritative; save()
     // writes it once changes have settled for the save delay (0, the default: at once).
@@ -240,6 +241,9 @@ Q_SIGNALS:
     void weatherReadingChanged();
     void runningApplicationPathsChanged();
     void runningWindowGroupsChanged();
+    // The window list changed: an application's windows may be more or fewer.
+    void applicationWindowsChanged();
+    void highContrastChanged();
     void urgencyChanged();
     void cpuLoadChanged();
     void memoryUsageChanged();
