@@ -2,6 +2,7 @@
 
 #include "app/AfterFirstFrame.h"
 #include "app/ApplicationKeys.h"
+#include "app/DockKeyboard.h"
 #include "app/DockRuntime.h"
 #include "app/Logging.h"
 #include "app/ShellCommands.h"
@@ -23,6 +24,7 @@
 #include "platform/linux/UnityLauncherEntries.h"
 #include "platform/linux/WaylandPointerMonitor.h"
 #include "platform/linux/WaylandWindowHints.h"
+#include "platform/linux/X11FocusShortcut.h"
 #include "platform/linux/X11NumberShortcuts.h"
 #include "platform/linux/X11WindowHints.h"
 #include "platform/linux/XdgAutostart.h"
@@ -60,6 +62,15 @@ constexpr int deferredStartMs = 1500;
 // Declaration order is construction order: services before the model, the model before
 // everything that reads it. Destruction runs the other way.
 struct CompositionRoot::Parts {
+    // A bar's display as people know it: manufacturer and model, then the connector.
+    QString displayNameOf(const QString& id) const {
+        for (const ScreenInfo& screen : screens.screens()) {
+            if (screen.id == id)
+                return screen.displayName;
+        }
+        return id;
+    }
+
     FilePreferencesStore store{FilePreferencesStore::defaultPath()};
     SystemClock clock;
     LinuxScreens screens;
@@ -105,15 +116,20 @@ struct CompositionRoot::Parts {
     DockRuntime runtime{model, screens, pointer, hints, [this](const QString& displayID) {
                             auto* bar = new DockBarView(model, displayID);
                             bar->setBadges(&badges);
+                            bar->setDisplayName(displayNameOf(displayID));
                             return bar;
                         }};
     PomodoroToast toast{screens, pointer, hints};
     SettingsWindowController settings{model};
     StatusMenu statusMenu{runtime.controller(), systemDock,
                           StatusMenu::Actions{[this] { settings.show(); }, [] { qApp->quit(); }}};
+    DockKeyboard keyboard{screens, runtime.controller(), hints,
+                          [this] { return pointer.position(); },
+                          [this](quint32 window) { model.activateWindow(window); }};
     ShellCommands commands{statusMenu, systemDock, [this] { settings.show(); },
-                           [] { qApp->quit(); }};
+                           [] { qApp->quit(); }, [this] { return keyboard.focusDock(); }};
     X11NumberShortcuts numberKeys;
+    X11FocusShortcut focusKey;
     ApplicationKeys applicationKeys{numberKeys, screens, runtime.controller(),
                                     [this] { return pointer.position(); }};
 };
@@ -122,6 +138,7 @@ CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
     d->model.setSaveDelay(saveDelayMs);
     d->model.setPanelRefresh([this] { d->runtime.scheduleRefresh(); });
     connect(&d->model, &DockAppModel::pomodoroToastRequested, &d->toast, &PomodoroToast::show);
+    connect(&d->focusKey, &FocusShortcut::pressed, this, [this] { d->keyboard.focusDock(); });
     // A failed open is told where the user clicked: a desktop notification, else a short tip
     // at the pointer.
     connect(&d->model, &DockAppModel::openFailed, &d->notifications,
@@ -181,6 +198,9 @@ DockRuntime& CompositionRoot::runtime() {
 }
 StatusMenu& CompositionRoot::statusMenu() {
     return d->statusMenu;
+}
+DockKeyboard& CompositionRoot::keyboard() {
+    return d->keyboard;
 }
 ShellCommands& CompositionRoot::commands() {
     return d->commands;

@@ -16,7 +16,12 @@ AgendaTile::AgendaTile(DockAppModel& model, Animator& animator, DockWidget widge
     : WidgetTileView(model, animator, widget, parent) {}
 
 void AgendaTile::refresh() {
-    setToolTip(summary());
+    const QString text = summary();
+    setToolTip(text);
+    const bool next = hasNext();
+    setSpoken(tiletext::spoken::agenda(widget(), next,
+                                       next ? text : tiletext::compactStatus(widget(), text)),
+              hasAccess() ? QString() : detail());
     update();
 }
 
@@ -43,11 +48,16 @@ CalendarTile::CalendarTile(DockAppModel& model, Animator& animator, QWidget* par
     : AgendaTile(model, animator, DockWidget::calendar, parent) {
     refreshOn(&DockAppModel::calendarSummaryChanged, [this] { refresh(); });
     refreshOn(&DockAppModel::hasCalendarAccessChanged, [this] { refresh(); });
+    refreshOn(&DockAppModel::nextEventTitleChanged, [this] { refresh(); });
     refresh();
 }
 
 bool CalendarTile::hasAccess() const {
     return model_.hasCalendarAccess();
+}
+
+bool CalendarTile::hasNext() const {
+    return model_.nextEventTitle().has_value();
 }
 
 QString CalendarTile::summary() const {
@@ -88,11 +98,16 @@ RemindersTile::RemindersTile(DockAppModel& model, Animator& animator, QWidget* p
     : AgendaTile(model, animator, DockWidget::reminders, parent) {
     refreshOn(&DockAppModel::remindersSummaryChanged, [this] { refresh(); });
     refreshOn(&DockAppModel::hasRemindersAccessChanged, [this] { refresh(); });
+    refreshOn(&DockAppModel::nextReminderTitleChanged, [this] { refresh(); });
     refresh();
 }
 
 bool RemindersTile::hasAccess() const {
     return model_.hasRemindersAccess();
+}
+
+bool RemindersTile::hasNext() const {
+    return model_.nextReminderTitle().has_value();
 }
 
 QString RemindersTile::summary() const {

@@ -13,6 +13,8 @@ protected:
 
     virtual bool hasAccess() const = 0;
     virtual QString summary() const = 0;
+    // Whether the summary is an event or reminder rather than a status.
+    virtual bool hasNext() const = 0;
     virtual QString detail() const = 0;
     virtual QSizeF badgeSize() const = 0;
     virtual void paintBadge(QPainter& painter, const QRectF& badge) = 0;
@@ -32,6 +34,7 @@ public:
 private:
     bool hasAccess() const override;
     QString summary() const override;
+    bool hasNext() const override;
     QString detail() const override;
     QSizeF badgeSize() const override;
     void paintBadge(QPainter& painter, const QRectF& badge) override;
@@ -47,6 +50,7 @@ public:
 private:
     bool hasAccess() const override;
     QString summary() const override;
+    bool hasNext() const override;
     QString detail() const override;
     QSizeF badgeSize() const override { return QSizeF(29, 28); }
     void paintBadge(QPainter& painter, const QRectF& badge) override;

@@ -1,5 +1,7 @@
 #include "bar/DockBarView.h"
 
+#include "bar/BarAccessibility.h"
+#include "bar/BarKeyboard.h"
 #include "bar/BarNotice.h"
 #include "bar/Buttons.h"
 #include "bar/NameLabel.h"
@@ -9,6 +11,7 @@
 #include "bar/TileBadgePainting.h"
 #include "bar/TileMenu.h"
 #include "bar/TilePainting.h"
+#include "bar/TileText.h"
 #include "bar/WidgetTileView.h"
 #include "bar/WindowOutline.h"
 #include "services/DockAppModel.h"
@@ -69,12 +72,34 @@ DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
     cueBack_->hide();
     cueForward_->hide();
     name_ = new NameLabel(this);
+    keyboard_ = new BarKeyboard(this, [this] { return keyboardItems(); });
+    connect(keyboard_, &BarKeyboard::currentChanged, this, [this](QWidget* item) {
+        // A sighted keyboard user sees the name, and the icon magnifies as under the pointer.
+        if (qobject_cast<DockApplicationTile*>(item) || qobject_cast<ShortcutButton*>(item))
+            showName(item);
+        else
+            name_->hideName();
+        if (qobject_cast<DockApplicationTile*>(item) && !model_.reduceMotion())
+            setPointer(QRectF(item->geometry()).center());
+        else
+            setPointer(std::nullopt);
+    });
+    connect(keyboard_, &BarKeyboard::ended, this, [this](bool giveBack) {
+        name_->hideName();
+        setPointer(std::nullopt);
+        Q_EMIT keyboardNavigationEnded(giveBack);
+    });
     connect(&model_, &DockAppModel::preferencesChanged, this, &DockBarView::rebuild);
     connect(&model_, &DockAppModel::runningApplicationPathsChanged, this, &DockBarView::rebuild);
     connect(&model_, &DockAppModel::runningWindowGroupsChanged, this, &DockBarView::rebuild);
     // A glow comes or goes: only the strip repaints.
-    connect(&model_, &DockAppModel::urgencyChanged, this,
-            [this] { update(stripUpdateRect().toAlignedRect()); });
+    connect(&model_, &DockAppModel::urgencyChanged, this, [this] {
+        update(stripUpdateRect().toAlignedRect());
+        speakTiles();
+    });
+    connect(&model_, &DockAppModel::applicationWindowsChanged, this, &DockBarView::speakTiles);
+    connect(&model_, &DockAppModel::highContrastChanged, this, &DockBarView::rebuild);
+    installBarAccessibility();
     rebuild();
 }
 
@@ -94,7 +119,8 @@ void DockBarView::rebuild() {
     const QString saveError = model_.saveError().value_or(QString());
     if (toolTip() != saveError)
         setToolTip(saveError);
-    const DockDisplayPreferences config = this->config();
+    const DockDisplayPreferences config =
+        model_.highContrast() ? highContrastLook(this->config()) : this->config();
     const QStringList paths = stripPaths(config, model_.runningApplicationPaths());
     const QList<WindowGroup>& groups = model_.runningWindowGroups();
     const bool pathsChanged = paths != paths_ || groups != groups_;
@@ -107,6 +133,7 @@ void DockBarView::rebuild() {
             update(stripUpdateRect().toAlignedRect()); // running indicators
             stillOutlineValid_ = false;
             Q_EMIT outlineChanged();
+            speakTiles();
         }
         return;
     }
@@ -180,6 +207,7 @@ void DockBarView::rebuild() {
         for (ScrollCue* cue : {cueBack_, cueForward_})
             cue->setLook(vertical, tint_);
         name_->setLook(config);
+        keyboard_->ring()->setColor(tint_);
         config_ = config;
     }
 
@@ -187,6 +215,74 @@ void DockBarView::rebuild() {
     retarget();
     updateGeometry();
     update();
+    speakTiles();
+}
+
+void DockBarView::setDisplayName(const QString& name) {
+    setAccessibleName(QStringLiteral("Dock on %1").arg(name));
+}
+
+void DockBarView::beginKeyboardNavigation() {
+    keyboard_->begin();
+}
+
+bool DockBarView::isNavigatingByKeyboard() const {
+    return keyboard_->isActive();
+}
+
+QWidget* DockBarView::keyboardItem() const {
+    return keyboard_->isActive() ? keyboard_->current() : nullptr;
+}
+
+QList<QWidget*> DockBarView::keyboardItems() const {
+    QList<QWidget*> items;
+    for (QWidget* item : spokenItems()) {
+        auto* tile = qobject_cast<WidgetTileView*>(item);
+        if (tile && !tile->actions().isEmpty()) {
+            for (SymbolButton* button : tile->actions())
+                items << button;
+        } else {
+            items << item;
+        }
+    }
+    return items;
+}
+
+QList<QWidget*> DockBarView::spokenItems() const {
+    QList<QWidget*> items;
+    int widgetIndex = 0;
+    for (const BarItem& item : layout_.items) {
+        switch (item.kind) {
+        case BarItem::Kind::app:
+            if (DockApplicationTile* tile = slots_.value(item.index))
+                items << tile;
+            break;
+        case BarItem::Kind::widget:
+            if (WidgetTileView* tile = widgetTiles_.value(widgetIndex++))
+                items << tile;
+            break;
+        case BarItem::Kind::shortcut:
+            if (ShortcutButton* button = shortcuts_.value(item.index))
+                items << button;
+            break;
+        case BarItem::Kind::separator:
+            break;
+        }
+    }
+    return items;
+}
+
+void DockBarView::speakTiles() {
+    for (DockApplicationTile* tile : std::as_const(tiles_)) {
+        const bool running = tile->isGroup() || running_.contains(tile->path());
+        const auto windows = tile->isGroup() ? model_.groupWindows(tile->groupKey()).size()
+                             : running       ? model_.applicationWindows(tile->path()).size()
+                                             : 0;
+        const TileBadge badge = badgeOf(tile);
+        tile->setSpokenState(
+            running, int(windows),
+            tiletext::spoken::badge(badge.text, badge.progress, badge.urgent || isUrgent(tile)));
+    }
 }
 
 double DockBarView::thickness() const {
@@ -256,6 +352,8 @@ void DockBarView::placeChildren() {
         }
     }
     placeScrollCues();
+    if (QWidget* item = keyboardItem())
+        keyboard_->ring()->follow(item);
     if (QWidget* named = name_->item())
         showName(named);
     stillOutlineValid_ = false;
@@ -480,8 +578,10 @@ void DockBarView::updateBadge(const QString& desktopId) {
             continue;
         dirty += repaintArea(iconRect(i, m), true);
     }
-    if (!dirty.isEmpty())
+    if (!dirty.isEmpty()) {
         update(dirty);
+        speakTiles();
+    }
 }
 
 QRegion DockBarView::visibleOutline() {
@@ -652,6 +752,11 @@ bool DockBarView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ToolTip:
         if (named)
             return true;
+        break;
+    case QEvent::ContextMenu:
+        // A menu opened from the keyboard appears where the name is.
+        if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+            name_->hideName();
         break;
     default:
         break;

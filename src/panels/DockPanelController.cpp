@@ -188,6 +188,8 @@ void DockPanelController::updateVisibility(DockAppModel& model, std::optional<QP
         const DockPosition edge = preferences.displays.value(screen.id).position;
         bool visible = PanelLayout::nextVisibility(true, p->wantsVisible(), screen.frame, edge,
                                                    p->restingFrame(), at);
+        if (held_.contains(screen.id))
+            visible = true;
         // A bar introducing itself stays until the pointer has been over it and left.
         if (auto g = greeting_.find(screen.id); g != greeting_.end()) {
             const bool over =
@@ -201,6 +203,16 @@ void DockPanelController::updateVisibility(DockAppModel& model, std::optional<QP
         }
         setVisibility(*p, visible);
     }
+}
+
+void DockPanelController::holdShown(const QString& displayID, bool held) {
+    const bool changed = held ? !held_.contains(displayID) : held_.remove(displayID);
+    if (held)
+        held_.insert(displayID);
+    if (!changed || !model_)
+        return;
+    updateVisibility(*model_);
+    updatePointerInterest();
 }
 
 void DockPanelController::followPointer(DockAppModel& model) {

@@ -67,6 +67,10 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
     // waiting for the next five-second refresh.
     connect(services_.workspace, &Workspace::runningApplicationsChanged, applications_,
             &Applications::refresh);
+    connect(services_.workspace, &Workspace::runningApplicationsChanged, this,
+            &DockAppModel::applicationWindowsChanged);
+    connect(services_.workspace, &Workspace::highContrastChanged, this,
+            &DockAppModel::highContrastChanged);
     if (services_.music) {
         connect(services_.music, &MusicService::playbackRead, this, &DockAppModel::updatePlayback);
         // A player leaving the bus stops the five-second reads; its return starts them again.
@@ -588,6 +592,10 @@ void DockAppModel::applyCalendar() {
         Q_EMIT hasCalendarAccessChanged();
         updateRefreshTimers(); // access decides whether the agenda is asked on a schedule
     }
+    if (nextEventTitle_ != value.next) {
+        nextEventTitle_ = value.next;
+        Q_EMIT nextEventTitleChanged();
+    }
     if (calendarSummary_ != value.summary) {
         calendarSummary_ = value.summary;
         Q_EMIT calendarSummaryChanged();
@@ -600,6 +608,10 @@ void DockAppModel::applyReminders() {
         hasRemindersAccess_ = value.hasAccess;
         Q_EMIT hasRemindersAccessChanged();
         updateRefreshTimers(); // access decides whether the agenda is asked on a schedule
+    }
+    if (nextReminderTitle_ != value.next) {
+        nextReminderTitle_ = value.next;
+        Q_EMIT nextReminderTitleChanged();
     }
     if (remindersSummary_ != value.summary) {
         remindersSummary_ = value.summary;

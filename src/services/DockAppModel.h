@@ -70,6 +70,8 @@ public:
     void setVisibleDisplays(const QSet<QString>& displayIDs);
     // The display the settings edit; follows to the main display when it is unplugged.
     QString selectedDisplayID() const { return selectedDisplayID_; }
+    std::optional<QString> nextEventTitle() const { return nextEventTitle_; }
+    std::optional<QString> nextReminderTitle() const { return nextReminderTitle_; }
     const QMap<MusicPlayer, MusicPlayback>& musicPlayback() const { return musicPlayback_; }
     // Why the last weather load failed (a WeatherService status text); empty once a reading
     // arrives, until a later load fails.
@@ -121,6 +123,7 @@ public:
     const Screens& screens() const { return *services_.screens; }
     const Clock& clock() const { return *services_.clock; }
     bool reduceMotion() const { return services_.workspace->reduceMotion(); }
+    bool highContrast() const { return services_.workspace->highContrast(); }
 
     // Persistence and display configurations. The in-memory document is authoritative; every
     // change is written once changes have settled for the save delay (0, the default: at once).
@@ -227,11 +230,16 @@ public:
 Q_SIGNALS:
     void preferencesChanged();
     void selectedDisplayIDChanged();
+    void nextEventTitleChanged();
+    void nextReminderTitleChanged();
     void musicPlaybackChanged();
     void weatherSummaryChanged();
     void weatherReadingChanged();
     void runningApplicationPathsChanged();
     void runningWindowGroupsChanged();
+    // The window list changed: an application's windows may be more or fewer.
+    void applicationWindowsChanged();
+    void highContrastChanged();
     void urgencyChanged();
     void cpuLoadChanged();
     void memoryUsageChanged();
@@ -280,6 +288,8 @@ private:
     ActivityMeters* meters_;        // child
     PomodoroTimer* pomodoro_;       // child; keeps its session in the document
     QString selectedDisplayID_;
+    std::optional<QString> nextEventTitle_;
+    std::optional<QString> nextReminderTitle_;
     QMap<MusicPlayer, MusicPlayback> musicPlayback_;
     QString weatherSummary_ = QStringLiteral("Weather unavailable");
     std::optional<WeatherReading> weatherReading_;

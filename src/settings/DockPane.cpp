@@ -5,6 +5,7 @@
 #include "settings/ApplicationChooser.h"
 #include "settings/ApplicationPicker.h"
 #include "settings/SettingsLabels.h"
+#include "settings/TabOrder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,12 +34,12 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     connect(position_, &QComboBox::activated, this,
             [this](int i) { model_.setPosition(allDockPositions[std::size_t(i)]); });
     behaviorForm->addRow(QStringLiteral("Position"), position_);
-    autoHide_ = new QCheckBox(QStringLiteral("Auto-hide at screen edge"));
+    autoHide_ = new QCheckBox(QStringLiteral("A&uto-hide at screen edge"));
     autoHide_->setObjectName(QStringLiteral("autoHide"));
     // The model saves and refreshes the bars, which take up the new behaviour at once.
     connect(autoHide_, &QCheckBox::clicked, this, [this](bool on) { model_.setAutoHide(on); });
     behaviorForm->addRow(autoHide_);
-    openAtLogin_ = new QCheckBox(QStringLiteral("Open at login"));
+    openAtLogin_ = new QCheckBox(QStringLiteral("Open at &login"));
     openAtLogin_->setObjectName(QStringLiteral("openAtLogin"));
     // Shows the autostart entry as it is on disk, not as it was asked for.
     connect(openAtLogin_, &QCheckBox::clicked, this,
@@ -71,7 +72,7 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     launchError_->setPalette(red);
     systemLayout->addWidget(launchError_);
     // "&&" shows one ampersand (a single one would mark a mnemonic).
-    auto* openSettings = new QPushButton(QStringLiteral("Open Desktop && Dock Settings"));
+    auto* openSettings = new QPushButton(QStringLiteral("&Open Desktop && Dock Settings"));
     openSettings->setObjectName(QStringLiteral("openSystemDockSettings"));
     connect(openSettings, &QPushButton::clicked, this, [this] { model_.openSystemDockSettings(); });
     systemLayout->addWidget(openSettings, 0, Qt::AlignLeft);
@@ -94,7 +95,7 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     pinnedLayout_ = new QVBoxLayout(pinnedRows_);
     pinnedLayout_->setContentsMargins(0, 0, 0, 0);
     pinnedLayout->addWidget(pinnedRows_);
-    auto* add = new QPushButton(QStringLiteral("Add application…"));
+    auto* add = new QPushButton(QStringLiteral("&Add application…"));
     add->setObjectName(QStringLiteral("addApplication"));
     connect(add, &QPushButton::clicked, this, &DockPane::addApplication);
     pinnedLayout->addWidget(add, 0, Qt::AlignLeft);
@@ -205,7 +206,7 @@ void DockPane::rebuildPinned(const QStringList& paths) {
         down->setEnabled(i + 1 < paths.size());
         connect(down, &QToolButton::clicked, this,
                 [this, path] { model_.movePinnedApplication(path, 1); });
-        auto* remove = new QPushButton(QStringLiteral("Remove"));
+        auto* remove = new QPushButton(QStringLiteral("Re&move"));
         remove->setObjectName(QStringLiteral("pinnedRemove"));
         connect(remove, &QPushButton::clicked, this,
                 [this, path] { model_.removePinnedApplication(path); });
@@ -215,6 +216,7 @@ void DockPane::rebuildPinned(const QStringList& paths) {
         pinnedLayout_->addWidget(row);
     }
     pinnedRows_->setVisible(!paths.isEmpty());
+    placeInTabOrder(findChild<QPushButton*>(QStringLiteral("openSystemDockSettings")), pinnedRows_);
 }
 
 } // namespace ovelin

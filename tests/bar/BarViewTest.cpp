@@ -4,6 +4,7 @@
 #include "bar/Buttons.h"
 #include "bar/NameLabel.h"
 #include "bar/ScrollCue.h"
+#include "bar/TilePainting.h"
 #include "bar/WidgetTileView.h"
 
 #include <QMimeData>
@@ -772,6 +773,49 @@ TEST(NameLabelTest, TheNameGoesBesideTheBarAcrossFromItsItem) {
         SCOPED_TRACE(c.anchor.x());
         EXPECT_EQ(nameLabelFrame(size, c.anchor, c.position, screen), c.frame);
     }
+}
+
+// WCAG's contrast ratio of two opaque colours.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Where the desktop asks for high contrast, whatever theme and opacity the display has: an
+// opaque black plate, and widget texts that stand out at least 4.5:1 on their tiles. Turned off
+// again, the theme comes back.
+TEST_F(BarViewTest, HighContrastGivesAnOpaquePlateAndReadableTexts) {
+    env.configure([](DockDisplayPreferences& c) {
+        c.theme = DockTheme::porcelain;
+        c.backgroundOpacity = 0.5;
+        c.widgets = {DockWidget::calendar};
+    });
+    env.workspace.highContrastValue = true;
+    makeBar();
+    WidgetTileView* tile = bar->widgetTiles().value(0);
+    ASSERT_NE(tile, nullptr);
+    const QRect frame = tile->geometry();
+    // Above the tile, inside the plate; and the tile's own fill beside its content.
+    const QPointF plate(frame.center().x(), (bar->barRect().top() + frame.top()) / 2);
+    const QPointF fill(frame.left() + 4, frame.center().y());
+    QImage image = bar->grab().toImage();
+    EXPECT_EQ(pixel(image, plate), QColor(Qt::black));
+    const QColor tileFill = pixel(image, fill);
+    for (const QColor& text : {QColor(Qt::white), kTileSecondaryText})
+        EXPECT_GE(contrast(text, tileFill), 4.5) << text.name().toStdString();
+
+    env.workspace.highContrastValue = false;
+    Q_EMIT env.workspace.highContrastChanged();
+    image = bar->grab().toImage();
+    EXPECT_NE(pixel(image, plate), QColor(Qt::black));
+    EXPECT_LT(pixel(image, plate).alpha(), 255);
 }
 
 } // namespace

@@ -92,6 +92,7 @@ public:
     bool systemDockSettingsResult = true;
     bool systemDockSettingsPresent = true;
     bool reduceMotionValue = false;
+    bool highContrastValue = false;
     QHash<QString, QString> names;
     QSet<QString> uninstalled; // entries isInstalled() says are gone
     QHash<QString, QIcon> icons;
@@ -173,6 +174,7 @@ public:
         return icons.value(path);
     }
     bool reduceMotion() const override { return reduceMotionValue; }
+    bool highContrast() const override { return highContrastValue; }
 
     // Replaces the running set and emits runningApplicationsChanged().
     void setRunning(const QSet<QString>& paths) {

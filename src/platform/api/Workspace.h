@@ -105,9 +105,14 @@ public:
     // Deletes everything in the user's trash for good; false when something could not be deleted.
     virtual bool emptyTrash() = 0;
 
+    // Whether the desktop asks for high contrast (GNOME's accessibility switch, or a
+    // HighContrast GTK theme).
+    virtual bool highContrast() const { return false; }
+
 Q_SIGNALS:
     // The running set may have changed (window list events). Listeners re-read it.
     void runningApplicationsChanged();
+    void highContrastChanged();
 };
 
 } // namespace ovelin
