@@ -13,6 +13,7 @@
 #include "platform/linux/GeoClueLocation.h"
 #include "platform/linux/LinuxDesktopDocks.h"
 #include "platform/linux/LinuxPointerMonitor.h"
+#include "platform/linux/LinuxScreenWatch.h"
 #include "platform/linux/LinuxScreens.h"
 #include "platform/linux/LinuxWorkspace.h"
 #include "platform/linux/LoadableEventStore.h"
@@ -62,6 +63,7 @@ struct CompositionRoot::Parts {
     LinuxScreens screens;
     LinuxWorkspace workspace;
     LinuxPointerMonitor pointer;
+    LinuxScreenWatch screenWatch{QDBusConnection::systemBus()};
     ProcSystemSamplers samplers;
     CanberraSounds sounds;
     XdgLoginItems loginItems{
@@ -91,7 +93,8 @@ struct CompositionRoot::Parts {
     LauncherBadges badges{launcherEntries};
 
     DockAppModel model{DockAppModelServices{&store, &clock, &screens, &workspace, &loginItems,
-                                            &samplers, &sounds, &weather, &calendar, &music}};
+                                            &samplers, &sounds, &weather, &calendar, &music,
+                                            &screenWatch}};
     DockRuntime runtime{model, screens, pointer, hints, [this](const QString& displayID) {
                             auto* bar = new DockBarView(model, displayID);
                             bar->setBadges(&badges);

@@ -74,6 +74,16 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
                 &DockAppModel::updateRefreshTimers);
     }
 
+    if (ScreenWatch* watch = services_.screenWatch) {
+        screenSeen_ = watch->isSeen();
+        // Blanking and locking rest the timers as hiding every bar does; unblanking reads at
+        // once what is shown.
+        connect(watch, &ScreenWatch::seenChanged, this, [this](bool seen) {
+            screenSeen_ = seen;
+            updateRefreshTimers();
+        });
+    }
+
     connectWeather();
     if (services_.calendar) {
         connect(services_.calendar, &CalendarService::calendarChanged, this,
@@ -162,6 +172,10 @@ void DockAppModel::setVisibleDisplays(const QSet<QString>& displayIDs) {
         return;
     visibleDisplays_ = displayIDs;
     updateRefreshTimers();
+}
+
+bool DockAppModel::isVisible(const QString& displayID) const {
+    return screenSeen_ && (!visibleDisplays_ || visibleDisplays_->contains(displayID));
 }
 
 void DockAppModel::setSelectedDisplayID(const QString& id) {
@@ -447,7 +461,7 @@ QList<DockWidget> DockAppModel::shownWidgets(bool visibleOnly) const {
     if (!preferences().setupComplete)
         return shown;
     for (const ScreenInfo& screen : services_.screens->screens()) {
-        if (visibleOnly && visibleDisplays_ && !visibleDisplays_->contains(screen.id))
+        if (visibleOnly && !isVisible(screen.id))
             continue;
         for (DockWidget w : preferencesFor(screen.id).widgets) {
             if (!shown.contains(w))
@@ -632,7 +646,7 @@ void DockAppModel::applyReminders() {
 QSet<MusicPlayer> DockAppModel::shownPlayers(bool visibleOnly) const {
     QSet<MusicPlayer> players;
     for (const ScreenInfo& screen : services_.screens->screens()) {
-        if (visibleOnly && visibleDisplays_ && !visibleDisplays_->contains(screen.id))
+        if (visibleOnly && !isVisible(screen.id))
             continue;
         const QList<DockWidget> widgets = preferencesFor(screen.id).widgets;
         for (MusicPlayer player : allMusicPlayers) {

@@ -5,6 +5,7 @@
 #include "model/Time.h"
 #include "model/Weather.h"
 #include "platform/api/EventStore.h"
+#include "platform/api/ScreenWatch.h"
 #include "platform/api/Screens.h"
 #include "platform/api/SystemServices.h"
 #include "platform/api/Workspace.h"
@@ -45,6 +46,7 @@ struct DockAppModelServices {
     WeatherService* weather = nullptr;
     CalendarService* calendar = nullptr;
     MusicService* music = nullptr;
+    ScreenWatch* screenWatch = nullptr; // absent: the screens always count as seen
 };
 
 // The single observable model. Every observable value has a getter and a change signal
@@ -66,7 +68,8 @@ public:
     // Observable values.
     const DockPreferences& preferences() const;
     // The displays whose bars can be seen now (not hidden by auto-hide or from the tray), from
-    // the panels. Timers that only change what is drawn run for these alone.
+    // the panels. Timers that only change what is drawn run for these alone, and none while
+    // the screens are blanked or the session is locked.
     void setVisibleDisplays(const QSet<QString>& displayIDs);
     // The display the settings edit; follows to the main display when it is unplugged.
     QString selectedDisplayID() const { return selectedDisplayID_; }
@@ -271,6 +274,7 @@ private:
     bool pinsFull(const QString& displayID, const QString& path);
     void reportOpenFailure(const QString& message);
     void connectWeather();
+    bool isVisible(const QString& displayID) const;
     // Of the connected displays; with visibleOnly, of those whose bar can be seen now.
     QSet<MusicPlayer> shownPlayers(bool visibleOnly = false) const;
     QList<DockWidget> shownWidgets(bool visibleOnly = false) const;
@@ -310,6 +314,7 @@ private:
     // The displays whose bars are shown now; unknown (every connected one counts) until the
     // panels first say.
     std::optional<QSet<QString>> visibleDisplays_;
+    bool screenSeen_ = true; // as the screen watch last said
     QDate agendaDay_; // the day of the agenda's last read (at start, on a timer or asked)
     bool didRequestInitialPermissions_ = false;
 };

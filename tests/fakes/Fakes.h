@@ -5,6 +5,7 @@
 
 #include "model/Time.h"
 #include "platform/api/PointerMonitor.h"
+#include "platform/api/ScreenWatch.h"
 #include "platform/api/Screens.h"
 #include "platform/api/SystemServices.h"
 #include "platform/api/Workspace.h"
@@ -216,6 +217,18 @@ class FakeSounds : public Sounds {
 public:
     QStringList played;
     void play(const QString& eventId) override { played << eventId; }
+};
+
+class FakeScreenWatch : public ScreenWatch {
+public:
+    using ScreenWatch::ScreenWatch;
+    bool seen = true;
+    bool isSeen() const override { return seen; }
+    // Blanks or locks (false) and shows the screens again (true), as the desktop would.
+    void setSeen(bool value) {
+        seen = value;
+        Q_EMIT seenChanged(value);
+    }
 };
 
 class FakePointerMonitor : public PointerMonitor {

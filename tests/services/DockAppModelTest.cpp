@@ -659,8 +659,9 @@ TEST_F(DockAppModelTest, RefreshTimersRunOnlyWhileAShownTileNeedsThem) {
     EXPECT_FALSE(m.isWidgetRefreshTimerRunning()) << "the only weather tile's display is gone";
 }
 
-// The meters rest while no bar showing them can be seen (auto-hide, the tray's Hide), and read
-// at once when one comes into view; a hidden display without them changes nothing.
+// The meters rest while no bar showing them can be seen (auto-hide, the tray's Hide, a blank
+// or locked screen), and read at once when one comes into view; a hidden display without them
+// changes nothing.
 TEST_F(DockAppModelTest, MetersRunOnlyWhileABarShowingThemIsVisible) {
     DockPreferences p;
     p.setupComplete = true;
@@ -684,6 +685,16 @@ TEST_F(DockAppModelTest, MetersRunOnlyWhileABarShowingThemIsVisible) {
     m.setVisibleDisplays({QStringLiteral("DP-1")});
     EXPECT_TRUE(m.isRefreshTimerRunning());
     EXPECT_DOUBLE_EQ(m.memoryUsage(), 30) << "read at once when it comes into view";
+
+    // A blanked or locked screen hides every bar alike.
+    screenWatch.setSeen(false);
+    EXPECT_FALSE(m.isRefreshTimerRunning());
+    samplers.memory = 50;
+    m.setVisibleDisplays({QStringLiteral("DP-1"), QStringLiteral("HDMI-1")});
+    EXPECT_FALSE(m.isRefreshTimerRunning()) << "a bar shown on a blank screen is not seen";
+    screenWatch.setSeen(true);
+    EXPECT_TRUE(m.isRefreshTimerRunning());
+    EXPECT_DOUBLE_EQ(m.memoryUsage(), 50) << "read at once when the screen is seen again";
 }
 
 TEST_F(DockAppModelTest, MetersAndRunningSetFollowEachRefresh) {
