@@ -475,11 +475,13 @@ void DockAppModel::updateRefreshTimers() {
     if (!refreshTimer_)
         return;
     const QList<DockWidget> shown = shownWidgets();
+    const QList<DockWidget> seen = shownWidgets(true);
+    pomodoro_->setShown(seen.contains(DockWidget::timer));
     // The meters and the music progress run only while a bar that shows them can be seen.
     // When one comes into view they are read at once, so they never show figures older than
     // that moment; the CPU figure then covers the time since the previous sample.
     const bool wasShowingActivity = activityShown_;
-    activityShown_ = shownWidgets(true).contains(DockWidget::activity);
+    activityShown_ = seen.contains(DockWidget::activity);
     const bool polling = !polledPlayers().isEmpty();
     const bool sampling = activityShown_ || polling;
     if (activityShown_ && !wasShowingActivity)
@@ -870,6 +872,10 @@ void DockAppModel::tick() {
 
 bool DockAppModel::isTickerRunning() const {
     return pomodoro_->isTickerRunning();
+}
+
+bool DockAppModel::isSecondHandRunning() const {
+    return pomodoro_->isSecondHandRunning();
 }
 
 void DockAppModel::updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit) {

@@ -231,7 +231,10 @@ public:
     void updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit);
     void startTimerTicker();
     void tick();
+    // Whether a running phase's end is awaited; the second hand ticks only while a timer tile
+    // can be seen.
     bool isTickerRunning() const;
+    bool isSecondHandRunning() const;
 
 Q_SIGNALS:
     void preferencesChanged();
@@ -315,7 +318,7 @@ private:
     // panels first say.
     std::optional<QSet<QString>> visibleDisplays_;
     bool screenSeen_ = true; // as the screen watch last said
-    QDate agendaDay_; // the day of the agenda's last read (at start, on a timer or asked)
+    QDate agendaDay_;        // the day of the agenda's last read (at start, on a timer or asked)
     bool didRequestInitialPermissions_ = false;
 };
 
