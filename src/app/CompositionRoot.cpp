@@ -8,6 +8,7 @@
 #include "bar/DockBarView.h"
 #include "panels/PomodoroToast.h"
 #include "platform/linux/CanberraSounds.h"
+#include "platform/linux/ClockJumpWatch.h"
 #include "platform/linux/FilePreferencesStore.h"
 #include "platform/linux/FreedesktopNotifications.h"
 #include "platform/linux/GeoClueLocation.h"
@@ -60,6 +61,7 @@ constexpr int deferredStartMs = 1500;
 struct CompositionRoot::Parts {
     FilePreferencesStore store{FilePreferencesStore::defaultPath()};
     SystemClock clock;
+    ClockJumpWatch clockJumps;
     LinuxScreens screens;
     LinuxWorkspace workspace;
     LinuxPointerMonitor pointer;
@@ -94,7 +96,7 @@ struct CompositionRoot::Parts {
 
     DockAppModel model{DockAppModelServices{&store, &clock, &screens, &workspace, &loginItems,
                                             &samplers, &sounds, &weather, &calendar, &music,
-                                            &screenWatch}};
+                                            &screenWatch, &clockJumps}};
     DockRuntime runtime{model, screens, pointer, hints, [this](const QString& displayID) {
                             auto* bar = new DockBarView(model, displayID);
                             bar->setBadges(&badges);

@@ -42,6 +42,7 @@ CalendarTile::CalendarTile(DockAppModel& model, Animator& animator, QWidget* par
     : AgendaTile(model, animator, DockWidget::calendar, parent) {
     refreshOn(&DockAppModel::calendarSummaryChanged, [this] { refresh(); });
     refreshOn(&DockAppModel::hasCalendarAccessChanged, [this] { refresh(); });
+    refreshOn(&DockAppModel::agendaDayChanged, [this] { refresh(); }); // the date badge
     refresh();
 }
 

@@ -84,6 +84,9 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
         });
     }
 
+    if (ClockJumps* jumps = services_.clockJumps)
+        connect(jumps, &ClockJumps::jumped, this, &DockAppModel::clockJumped);
+
     connectWeather();
     if (services_.calendar) {
         connect(services_.calendar, &CalendarService::calendarChanged, this,
@@ -496,25 +499,52 @@ void DockAppModel::updateRefreshTimers() {
     } else if (sampling && activityShown_ && !wasShowingActivity) {
         refreshTimer_->start(); // the next sample a whole interval after this one
     }
+    // The agenda's texts follow the clock only where they can be seen; a bar that comes into
+    // view on a later day reads it at once.
+    const bool wasSeeingAgenda = agendaSeen_;
+    agendaSeen_ = seen.contains(DockWidget::calendar) || seen.contains(DockWidget::reminders);
+    if (agendaSeen_ && !wasSeeingAgenda && !agendaDay_.isNull() &&
+        localDate(clock().now()) != agendaDay_) {
+        fetchCalendar();
+        fetchReminders();
+    }
+    const Instant now = clock().now();
     const std::optional<std::chrono::milliseconds> delay =
-        widgetRefreshDelay(widgetRefreshNeeds(shown), clock().now());
+        widgetRefreshDelay(widgetRefreshNeeds(shown, seen), now);
     if (!delay) {
         widgetRefreshTimer_->stop();
         return;
     }
-    // Restarted only when the interval changes, so frequent calls do not hold a poll back.
-    if (!widgetRefreshTimer_->isActive() || widgetRefreshTimer_->intervalAsDuration() != *delay) {
+    // Moved only to an earlier moment, so frequent calls do not hold a poll back; one that
+    // fires early finds nothing due and is set again.
+    const Instant due = now + Seconds(std::chrono::duration<double>(*delay).count());
+    if (!widgetRefreshTimer_->isActive() || !widgetRefreshDue_ ||
+        due < *widgetRefreshDue_ - Seconds(1)) {
         widgetRefreshTimer_->start(*delay);
-        widgetRefreshDue_ = clock().now() + Seconds(*delay);
+        widgetRefreshDue_ = due;
     }
 }
 
-WidgetRefreshNeeds DockAppModel::widgetRefreshNeeds(const QList<DockWidget>& shown) const {
+void DockAppModel::clockJumped() {
+    // The timers measured waits that no longer match the wall clock: what is due now runs, and
+    // every wait is measured again.
+    pomodoro_->clockJumped();
+    if (!refreshTimer_)
+        return;
+    widgetRefreshTimer_->stop();
+    refreshWidgets();
+}
+
+WidgetRefreshNeeds DockAppModel::widgetRefreshNeeds(const QList<DockWidget>& shown,
+                                                    const QList<DockWidget>& seen) const {
     WidgetRefreshNeeds needs;
-    needs.agendaShown =
-        shown.contains(DockWidget::calendar) || shown.contains(DockWidget::reminders);
-    needs.agendaFollowsStore = services_.calendar && services_.calendar->followsStore() &&
-                               hasCalendarAccess_ && hasRemindersAccess_;
+    needs.agendaShown = seen.contains(DockWidget::calendar) || seen.contains(DockWidget::reminders);
+    // Without access there is nothing to read: the store tells when access changes, and a
+    // click on the tile asks again.
+    needs.agendaFollowsStore =
+        services_.calendar &&
+        (services_.calendar->followsStore() || (!hasCalendarAccess_ && !hasRemindersAccess_));
+    needs.clockJumpsReported = services_.clockJumps != nullptr;
     needs.weatherShown = shown.contains(DockWidget::weather);
     if (services_.weather)
         needs.lastWeatherRefresh = services_.weather->lastWeatherRefresh();
@@ -523,7 +553,7 @@ WidgetRefreshNeeds DockAppModel::widgetRefreshNeeds(const QList<DockWidget>& sho
 
 void DockAppModel::refreshWidgets() {
     const QList<DockWidget> shown = shownWidgets();
-    const WidgetRefreshNeeds needs = widgetRefreshNeeds(shown);
+    const WidgetRefreshNeeds needs = widgetRefreshNeeds(shown, shownWidgets(true));
     const QDate today = localDate(clock().now());
     // A store that reports its changes is read again only for a new day.
     if (needs.agendaShown && (!needs.agendaFollowsStore || today != agendaDay_)) {
@@ -584,7 +614,9 @@ bool DockAppModel::openWeatherLocationSettings() {
 }
 
 void DockAppModel::fetchCalendar() {
-    agendaDay_ = localDate(clock().now());
+    const QDate today = localDate(clock().now());
+    if (std::exchange(agendaDay_, today) != today)
+        Q_EMIT agendaDayChanged();
     if (services_.calendar)
         services_.calendar->fetchCalendar();
 }

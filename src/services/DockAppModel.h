@@ -4,6 +4,7 @@
 #include "model/Music.h"
 #include "model/Time.h"
 #include "model/Weather.h"
+#include "platform/api/ClockJumps.h"
 #include "platform/api/EventStore.h"
 #include "platform/api/ScreenWatch.h"
 #include "platform/api/Screens.h"
@@ -47,6 +48,7 @@ struct DockAppModelServices {
     CalendarService* calendar = nullptr;
     MusicService* music = nullptr;
     ScreenWatch* screenWatch = nullptr; // absent: the screens always count as seen
+    ClockJumps* clockJumps = nullptr;   // absent: waits for the wall clock stay short
 };
 
 // The single observable model. Every observable value has a getter and a change signal
@@ -264,6 +266,8 @@ Q_SIGNALS:
     void preferencesNoticeChanged();
     void refusedChangeChanged();
     void timerRemainingChanged();
+    // The local day the agenda reads changed (midnight, a resume); the calendar's date follows.
+    void agendaDayChanged();
     // A pomodoro phase ended and the settings ask for a toast.
     void pomodoroToastRequested(PomodoroSession::Phase finished);
 
@@ -282,7 +286,11 @@ private:
     QSet<MusicPlayer> shownPlayers(bool visibleOnly = false) const;
     QList<DockWidget> shownWidgets(bool visibleOnly = false) const;
     void updateRefreshTimers();
-    WidgetRefreshNeeds widgetRefreshNeeds(const QList<DockWidget>& shown) const;
+    // shown: tiles on connected displays (the weather); seen: on bars that can be seen (the
+    // agenda, whose texts only follow the clock).
+    WidgetRefreshNeeds widgetRefreshNeeds(const QList<DockWidget>& shown,
+                                          const QList<DockWidget>& seen) const;
+    void clockJumped();
     void refreshWidgets();
     void applyCalendar();
     void applyReminders();
@@ -314,6 +322,7 @@ private:
     // Whether any display shows the activity tile, as of the last updateRefreshTimers(), which
     // follows every change of preferences and screens.
     bool activityShown_ = false;
+    bool agendaSeen_ = false; // the same for a calendar or reminders tile on a seen bar
     // The displays whose bars are shown now; unknown (every connected one counts) until the
     // panels first say.
     std::optional<QSet<QString>> visibleDisplays_;

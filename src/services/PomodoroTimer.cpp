@@ -124,6 +124,13 @@ void PomodoroTimer::setShown(bool shown) {
         secondHand_.start();
 }
 
+void PomodoroTimer::clockJumped() {
+    if (!timing_)
+        return;
+    end_.stop();
+    tick();
+}
+
 void PomodoroTimer::tick() {
     if (!document_.resolvedPomodoroSession().isRunning())
         return;

@@ -39,6 +39,9 @@ public:
     // when one comes into view.
     void setShown(bool shown);
     bool isSecondHandRunning() const { return secondHand_.isActive(); }
+    // The wall clock jumped (a resume): a phase that ended meanwhile ends now, and the wait for
+    // the end is measured again.
+    void clockJumped();
 
 Q_SIGNALS:
     void remainingChanged();

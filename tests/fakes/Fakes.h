@@ -4,6 +4,7 @@
 // answers with values the test sets; all live on the test's main thread.
 
 #include "model/Time.h"
+#include "platform/api/ClockJumps.h"
 #include "platform/api/PointerMonitor.h"
 #include "platform/api/ScreenWatch.h"
 #include "platform/api/Screens.h"
@@ -229,6 +230,13 @@ public:
         seen = value;
         Q_EMIT seenChanged(value);
     }
+};
+
+class FakeClockJumps : public ClockJumps {
+public:
+    using ClockJumps::ClockJumps;
+    // A resume from suspend: set the fake clock forward first.
+    void jump() { Q_EMIT jumped(); }
 };
 
 class FakePointerMonitor : public PointerMonitor {
