@@ -168,6 +168,16 @@ if [ ${#ratios[@]} -gt 0 ]; then
   echo "sweep CPU, Ovelin / Plank per round: ${ratios[*]}; median $(printf '%s\n' "${ratios[@]}" | sort -n | sed -n 2p)"
 fi
 
+# What the session bus started so far, with no widget shown on either dock: D-Bus activated
+# services are children of this session's dbus-daemon (dbus-run-session is our parent).
+bus=$(pgrep -P "$PPID" -x dbus-daemon | head -n1 || true)
+total=0
+for p in $( [ -n "$bus" ] && pgrep -P "$bus" ); do
+  k=$(pss "$p"); total=$(( total + k ))
+  echo "session service without widgets: $(cat /proc/"$p"/comm) $k KiB"
+done
+echo "session services without widgets: $(( total / 1024 )) MiB PSS"
+
 write_settings false '["calendar","music","weather","reminders","timer","activity"]'
 start_ovelin; settle
 xdotool mousemove 960 400
@@ -191,15 +201,16 @@ stop_ovelin
 gsettings set "$plank_key" hide-mode none
 
 # A blanked screen: nothing that only draws should run, whatever is shown. Xvfb has no DPMS
-# extension; there the server's screen saver stands for the display switched off.
+# extension (and xset says so with status 0); there the server's screen saver, which DPMS
+# also activates, stands for the display switched off.
 write_settings false '["calendar","music","weather","reminders","timer","activity"]'
 start_ovelin; settle
 xdotool mousemove 960 400
-xset dpms force off 2>/dev/null || xset s activate
+xset dpms force off 2>/dev/null; xset s activate
 mark "$ovelin" "$plank"
 sleep "$idle"
 report "idle ${idle} s, default widgets, screen blanked" "$ovelin" Ovelin "$plank" Plank
-xset dpms force on 2>/dev/null || xset s reset
+xset dpms force on 2>/dev/null; xset s reset
 stop_ovelin
 
 # The same without the activity tile, whose 5 s sampler has no counterpart in Plank.

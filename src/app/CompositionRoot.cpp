@@ -190,7 +190,20 @@ void CompositionRoot::launch() {
     // Before setup this refresh creates no bar; it tells the controller that the bars made
     // when setup completes are new to the user.
     d->runtime.refresh();
-    new AfterFirstFrame([this] { d->events.load(); }, deferredStartMs, this);
+    // The calendar module (and with it Evolution Data Server) is loaded only once a calendar or
+    // reminders tile is shown, or something asks for access (the setup, the settings).
+    new AfterFirstFrame(
+        [this] {
+            d->events.loadWhenAsked();
+            const auto loadWhenShown = [this] {
+                if (d->model.showsAgenda())
+                    d->events.load();
+            };
+            loadWhenShown();
+            connect(&d->model, &DockAppModel::preferencesChanged, &d->events, loadWhenShown);
+            connect(&d->screens, &Screens::changed, &d->events, loadWhenShown);
+        },
+        deferredStartMs, this);
     if (!d->model.preferences().setupComplete)
         d->settings.show();
     // A settings file that could not be read, or not whole, is told once; the settings window

@@ -439,6 +439,11 @@ void DockAppModel::startRefreshTimer() {
     QMetaObject::invokeMethod(this, &DockAppModel::fetchMusicPlayback, Qt::QueuedConnection);
 }
 
+bool DockAppModel::showsAgenda() const {
+    const QList<DockWidget> shown = shownWidgets();
+    return shown.contains(DockWidget::calendar) || shown.contains(DockWidget::reminders);
+}
+
 bool DockAppModel::isRefreshTimerRunning() const {
     return refreshTimer_ && refreshTimer_->isActive();
 }

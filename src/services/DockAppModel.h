@@ -199,6 +199,8 @@ public:
     // is running, the other for calendar, reminders and weather tiles.
     void startRefreshTimer();
     bool isRefreshTimerRunning() const;
+    // Whether a calendar or reminders tile is on a connected display's bar (set up).
+    bool showsAgenda() const;
     bool isWidgetRefreshTimerRunning() const;
     // The wait before the calendar, reminders and weather are asked again; none when not running.
     std::optional<std::chrono::milliseconds> widgetRefreshInterval() const;
