@@ -514,8 +514,13 @@ void DockAppModel::updateRefreshTimers() {
         fetchReminders();
     }
     const Instant now = clock().now();
-    const std::optional<std::chrono::milliseconds> delay =
-        widgetRefreshDelay(widgetRefreshNeeds(shown, seen), now);
+    const WidgetRefreshNeeds needs = widgetRefreshNeeds(shown, seen);
+    // The weather, and the location service with it, is first asked for when a tile shows it.
+    if (needs.weatherShown && !weatherAsked_) {
+        weatherAsked_ = true;
+        fetchWeather(false);
+    }
+    const std::optional<std::chrono::milliseconds> delay = widgetRefreshDelay(needs, now);
     if (!delay) {
         widgetRefreshTimer_->stop();
         return;

@@ -324,7 +324,9 @@ private:
     // Whether any display shows the activity tile, as of the last updateRefreshTimers(), which
     // follows every change of preferences and screens.
     bool activityShown_ = false;
-    bool agendaSeen_ = false; // the same for a calendar or reminders tile on a seen bar
+    bool agendaSeen_ = false;
+    bool weatherAsked_ = false; // a weather tile was shown once // the same for a calendar or
+                                // reminders tile on a seen bar
     // The displays whose bars are shown now; unknown (every connected one counts) until the
     // panels first say.
     std::optional<QSet<QString>> visibleDisplays_;
