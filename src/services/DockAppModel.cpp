@@ -525,11 +525,11 @@ void DockAppModel::updateRefreshTimers() {
         widgetRefreshTimer_->stop();
         return;
     }
-    // Moved only to an earlier moment, so frequent calls do not hold a poll back; one that
-    // fires early finds nothing due and is set again.
+    // Moved to an earlier moment, or to one beyond the next poll; a poll's own later moment
+    // leaves it, so frequent calls do not hold a poll back.
     const Instant due = now + Seconds(std::chrono::duration<double>(*delay).count());
     if (!widgetRefreshTimer_->isActive() || !widgetRefreshDue_ ||
-        due < *widgetRefreshDue_ - Seconds(1)) {
+        due < *widgetRefreshDue_ - Seconds(1) || due > *widgetRefreshDue_ + Seconds(31)) {
         widgetRefreshTimer_->start(*delay);
         widgetRefreshDue_ = due;
     }
