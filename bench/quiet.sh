@@ -169,11 +169,13 @@ if [ ${#ratios[@]} -gt 0 ]; then
 fi
 
 # What the session bus started so far, with no widget shown on either dock: D-Bus activated
-# services are children of this session's dbus-daemon (dbus-run-session is our parent).
-bus=$(pgrep -P "$PPID" -x dbus-daemon | head -n1 || true)
+# services carry this bus's address as DBUS_STARTER_ADDRESS.
 total=0
-for p in $( [ -n "$bus" ] && pgrep -P "$bus" ); do
-  k=$(pss "$p"); total=$(( total + k ))
+for e in /proc/[0-9]*/environ; do
+  p=${e#/proc/}; p=${p%/environ}
+  { tr '\0' '\n' <"$e"; } 2>/dev/null | grep -qxF "DBUS_STARTER_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" ||
+    continue
+  k=$(pss "$p" 2>/dev/null || echo 0); total=$(( total + k ))
   echo "session service without widgets: $(cat /proc/"$p"/comm) $k KiB"
 done
 echo "session services without widgets: $(( total / 1024 )) MiB PSS"
