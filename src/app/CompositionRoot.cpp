@@ -3,6 +3,7 @@
 #include "app/AfterFirstFrame.h"
 #include "app/ApplicationKeys.h"
 #include "app/DockRuntime.h"
+#include "app/Logging.h"
 #include "app/ShellCommands.h"
 #include "app/StatusMenu.h"
 #include "bar/DockBarView.h"
@@ -205,6 +206,8 @@ void CompositionRoot::launch() {
     // reminders tile is shown, or something asks for access (the setup, the settings).
     new AfterFirstFrame(
         [this] {
+            // bench/wayland.sh times the start to this line.
+            qCDebug(lcApp) << "first frame out";
             d->events.loadWhenAsked();
             const auto loadWhenShown = [this] {
                 if (d->model.showsAgenda())
