@@ -11,7 +11,7 @@ PACKAGES=(
   qt6-declarative-dev
   libgl-dev libxkbcommon-dev
   libglib2.0-dev libglib2.0-bin libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-xinput-dev libxcb-xtest0-dev
-  libxcb-randr0-dev libxcb-shape0-dev libxcb-xfixes0-dev
+  libxcb-randr0-dev libxcb-shape0-dev libxcb-xfixes0-dev libxcb-screensaver0-dev
   libecal2.0-dev libcanberra-dev
   # the Wayland backend: QtWaylandClient (its private headers come from the source package,
   # scripts/fetch-wayland-sources.sh), the protocol scanners and the Qt Wayland platform

@@ -10,11 +10,13 @@
 #include "bar/DockBarView.h"
 #include "panels/PomodoroToast.h"
 #include "platform/linux/CanberraSounds.h"
+#include "platform/linux/ClockJumpWatch.h"
 #include "platform/linux/FilePreferencesStore.h"
 #include "platform/linux/FreedesktopNotifications.h"
 #include "platform/linux/GeoClueLocation.h"
 #include "platform/linux/LinuxDesktopDocks.h"
 #include "platform/linux/LinuxPointerMonitor.h"
+#include "platform/linux/LinuxScreenWatch.h"
 #include "platform/linux/LinuxScreens.h"
 #include "platform/linux/LinuxWorkspace.h"
 #include "platform/linux/LoadableEventStore.h"
@@ -73,6 +75,7 @@ struct CompositionRoot::Parts {
 
     FilePreferencesStore store{FilePreferencesStore::defaultPath()};
     SystemClock clock;
+    ClockJumpWatch clockJumps;
     LinuxScreens screens;
     LinuxWorkspace workspace;
     // The display server's roles: Wayland's when Qt runs there, else X11's.
@@ -81,6 +84,8 @@ struct CompositionRoot::Parts {
         wayland ? std::unique_ptr<PointerMonitor>(std::make_unique<WaylandPointerMonitor>())
                 : std::make_unique<LinuxPointerMonitor>();
     PointerMonitor& pointer = *pointerMonitor;
+    // Blanking through the X server (none on Wayland), locking through logind on either.
+    LinuxScreenWatch screenWatch{QDBusConnection::systemBus()};
     ProcSystemSamplers samplers;
     CanberraSounds sounds;
     XdgAutostart autostart{XdgAutostart::defaultAutostartDir(),
@@ -112,7 +117,8 @@ struct CompositionRoot::Parts {
     LauncherBadges badges{launcherEntries};
 
     DockAppModel model{DockAppModelServices{&store, &clock, &screens, &workspace, &autostart,
-                                            &samplers, &sounds, &weather, &calendar, &music}};
+                                            &samplers, &sounds, &weather, &calendar, &music,
+                                            &screenWatch, &clockJumps}};
     DockRuntime runtime{model, screens, pointer, hints, [this](const QString& displayID) {
                             auto* bar = new DockBarView(model, displayID);
                             bar->setBadges(&badges);
@@ -215,11 +221,20 @@ void CompositionRoot::launch() {
     // Before setup this refresh creates no bar; it tells the controller that the bars made
     // when setup completes are new to the user.
     d->runtime.refresh();
+    // The calendar module (and with it Evolution Data Server) is loaded only once a calendar or
+    // reminders tile is shown, or something asks for access (the setup, the settings).
     new AfterFirstFrame(
         [this] {
             // bench/wayland.sh times the start to this line.
             qCDebug(lcApp) << "first frame out";
-            d->events.load();
+            d->events.loadWhenAsked();
+            const auto loadWhenShown = [this] {
+                if (d->model.showsAgenda())
+                    d->events.load();
+            };
+            loadWhenShown();
+            connect(&d->model, &DockAppModel::preferencesChanged, &d->events, loadWhenShown);
+            connect(&d->screens, &Screens::changed, &d->events, loadWhenShown);
         },
         deferredStartMs, this);
     if (!d->model.preferences().setupComplete)

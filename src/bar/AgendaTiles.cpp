@@ -49,6 +49,7 @@ CalendarTile::CalendarTile(DockAppModel& model, Animator& animator, QWidget* par
     refreshOn(&DockAppModel::calendarSummaryChanged, [this] { refresh(); });
     refreshOn(&DockAppModel::hasCalendarAccessChanged, [this] { refresh(); });
     refreshOn(&DockAppModel::nextEventTitleChanged, [this] { refresh(); });
+    refreshOn(&DockAppModel::agendaDayChanged, [this] { refresh(); }); // the date badge
     refresh();
 }
 

@@ -43,6 +43,8 @@ namespace ovelin {
 namespace {
 // The glow behind the icon of an application whose window demands attention.
 const QColor kUrgentGlow(255, 140, 40);
+// The plate under the icon nearest the pointer, drawn at its emphasis.
+const QColor kEmphasisPlate = QColor::fromRgbF(0.08f, 0.1f, 0.14f);
 } // namespace
 
 namespace {
@@ -480,10 +482,25 @@ void DockBarView::retarget() {
 }
 
 bool DockBarView::advance(double dt) {
+    // The easing ends once no icon is more than a quarter of a device pixel from its target,
+    // nor moves faster than a quarter pixel a frame (and no hover plate is a quarter of a step
+    // from its own): the frames after that would draw the same picture.
+    const double side = fit_.metrics().effectiveIconSize() * devicePixelRatioF();
+    const auto near = [](const Spring& s, double unit) {
+        return std::abs(s.value - s.target) * unit < 0.25 &&
+               std::abs(s.velocity) * unit / 60 < 0.25;
+    };
     bool moving = false;
     for (DockApplicationTile* tile : tiles_) {
-        moving = tile->scale.step(dt) || moving;
-        moving = tile->emphasis.step(dt) || moving;
+        tile->scale.step(dt);
+        tile->emphasis.step(dt);
+        moving = moving || !near(tile->scale, side) || !near(tile->emphasis, emphasisSteps());
+    }
+    if (!moving) {
+        for (DockApplicationTile* tile : tiles_) {
+            tile->scale.snap(tile->scale.target);
+            tile->emphasis.snap(tile->emphasis.target);
+        }
     }
     updateMovedTiles();
     return moving;
@@ -536,7 +553,7 @@ void DockBarView::updateMovedTiles() {
         if (!tile)
             continue;
         const std::pair<QRect, int> now{iconRect(item.index, item.frame.translated(shift), m),
-                                        qRound(std::clamp(tile->emphasis.value, 0.0, 1.0) * 255)};
+                                        emphasisStep(tile->emphasis.value)};
         auto it = drawn_.find(tile);
         if (it == drawn_.end()) {
             // Painted whole by the last relayout; from here on only changes repaint.
@@ -676,6 +693,22 @@ const QPixmap& DockBarView::plate() {
     return plate_;
 }
 
+int DockBarView::emphasisSteps() const {
+    const QColor fill =
+        toQColor(parseHexColor(config_.backgroundHex, config_.backgroundOpacity), Qt::transparent);
+    const double a = fill.alphaF();
+    // Premultiplied, as the window's pixels are: the plate is opaque.
+    const double diff = std::max({std::abs(kEmphasisPlate.redF() - fill.redF() * a),
+                                  std::abs(kEmphasisPlate.greenF() - fill.greenF() * a),
+                                  std::abs(kEmphasisPlate.blueF() - fill.blueF() * a), 1 - a}) *
+                        255;
+    return std::clamp(static_cast<int>(diff / 2), 1, 128);
+}
+
+int DockBarView::emphasisStep(double emphasis) const {
+    return qRound(std::clamp(emphasis, 0.0, 1.0) * emphasisSteps());
+}
+
 const QPixmap& DockBarView::emphasisPlate(int deviceSide) {
     auto it = emphasisPlates_.find(deviceSide);
     if (it != emphasisPlates_.end())
@@ -690,7 +723,7 @@ const QPixmap& DockBarView::emphasisPlate(int deviceSide) {
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(0, 0, deviceSide / dpr, deviceSide / dpr), 10, 10);
-    p.fillPath(path, QColor::fromRgbF(0.08f, 0.1f, 0.14f));
+    p.fillPath(path, kEmphasisPlate);
     p.end();
     return *emphasisPlates_.insert(deviceSide, plate);
 }
@@ -1017,9 +1050,8 @@ void DockBarView::paintApplication(QPainter& p, int slot, const QRectF& frame,
         p.setBrush(glow);
         p.drawEllipse(square.center(), reach, reach);
     }
-    const double emphasis = tile->emphasis.value;
-    if (emphasis > 0) {
-        p.setOpacity(std::min(emphasis, 1.0));
+    if (const int step = emphasisStep(tile->emphasis.value); step > 0) {
+        p.setOpacity(static_cast<double>(step) / emphasisSteps());
         p.drawPixmap(square.topLeft(), emphasisPlate(device.width()));
         p.setOpacity(1);
     }

@@ -173,6 +173,10 @@ private:
     // The still picture (rail, sheen, border, separators) for the current size and look.
     const QPixmap& plate();
     const QPixmap& emphasisPlate(int deviceSide);
+    // The hover plate's opacity is drawn in this many steps: each one changes its pixels over
+    // the bar's fill by about two levels, so no step repaints the same picture.
+    int emphasisSteps() const;
+    int emphasisStep(double emphasis) const;
     TileBadge badgeOf(const DockApplicationTile* tile) const;
     bool isUrgent(const DockApplicationTile* tile) const;
     // An urgent glow or a badge draws outside the icon's square.

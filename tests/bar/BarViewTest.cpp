@@ -376,6 +376,51 @@ TEST_F(MagnificationTest, FramesRepaintOnlyIconsWhoseDrawnPixelsChange) {
     EXPECT_EQ(barPaints.paints, 0);
 }
 
+// A sweep along the bar, frame by frame: every paint changes the picture, and the frames stop
+// with the last visible change (an easing's tail would tick on for nothing).
+TEST_F(MagnificationTest, EveryFrameOfASweepChangesThePicture) {
+    // Icons with detail everywhere, so a size or place changed by a pixel shows.
+    QImage art(96, 96, QImage::Format_ARGB32);
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x)
+            art.setPixel(x, y, qRgb(x * 255 / 95, y * 255 / 95, (x * y) % 256));
+    for (int i = 1; i <= 5; ++i)
+        env.workspace.icons.insert(QStringLiteral("/a/%1.desktop").arg(i),
+                                   QIcon(QPixmap::fromImage(art)));
+    makeBar();
+    bar->show();
+    QCoreApplication::processEvents();
+    PaintCounter paints;
+    bar->installEventFilter(&paints);
+    QImage last = bar->grab().toImage();
+    int frames = 0, framesSincePaint = 0, samePictures = 0;
+    const auto frame = [&] {
+        paints.paints = 0;
+        clock->frame();
+        ++frames;
+        QCoreApplication::processEvents();
+        if (paints.paints == 0) {
+            ++framesSincePaint;
+            return;
+        }
+        framesSincePaint = 0;
+        const QImage now = bar->grab().toImage();
+        if (now == last)
+            ++samePictures;
+        last = now;
+    };
+    for (double x = 10; x < 300; x += 6) { // 60 moves a second, a frame each
+        bar->setPointer(stripPoint(x));
+        frame();
+    }
+    bar->setPointer(std::nullopt);
+    while (bar->isAnimating() && frames < 2000)
+        frame();
+    EXPECT_FALSE(bar->isAnimating());
+    EXPECT_EQ(samePictures, 0);
+    EXPECT_LE(framesSincePaint, 1) << "of " << frames << " frames";
+}
+
 TEST_F(BarViewTest, ClicksReachTheModelAndOverflowTakesNone) {
     env.configure([](DockDisplayPreferences& c) { c.appPaths = {"/a/one.desktop"}; });
     makeBar();
