@@ -362,17 +362,23 @@ void DockAppModel::rememberApplicationNames() {
         document_->save();
 }
 
-void DockAppModel::openSystemLocation(const QString& name) {
-    // Callers name the locations as the bar shows them; inside they are an enum.
-    SystemLocation location = SystemLocation::trash;
+namespace {
+// Callers name the locations as the bar shows them; inside they are an enum.
+SystemLocation locationNamed(const QString& name) {
     if (name == QLatin1String("Home"))
-        location = SystemLocation::home;
-    else if (name == QLatin1String("Downloads"))
-        location = SystemLocation::downloads;
-    else if (name == QLatin1String("Calendar"))
-        location = SystemLocation::calendar;
-    else if (name == QLatin1String("Reminders"))
-        location = SystemLocation::reminders;
+        return SystemLocation::home;
+    if (name == QLatin1String("Downloads"))
+        return SystemLocation::downloads;
+    if (name == QLatin1String("Calendar"))
+        return SystemLocation::calendar;
+    if (name == QLatin1String("Reminders"))
+        return SystemLocation::reminders;
+    return SystemLocation::trash;
+}
+} // namespace
+
+void DockAppModel::openSystemLocation(const QString& name) {
+    const SystemLocation location = locationNamed(name);
     if (applications_->openLocation(location, name))
         setLaunchItemError(std::nullopt);
 }
@@ -770,6 +776,22 @@ void DockAppModel::pinApplicationAt(const QString& displayID, const QString& pat
 
 void DockAppModel::emptyTrash() {
     applications_->emptyTrash();
+}
+
+bool DockAppModel::acceptsFiles(const QString& path, const QList<QUrl>& files) const {
+    return applications_->acceptsFiles(path, files);
+}
+
+void DockAppModel::openFiles(const QString& path, const QList<QUrl>& files) {
+    applications_->openFiles(path, files);
+}
+
+void DockAppModel::dropFilesOnLocation(const QString& name, const QList<QUrl>& files) {
+    const SystemLocation location = locationNamed(name);
+    // Only the folders and the Trash take files.
+    if (location == SystemLocation::home || location == SystemLocation::downloads ||
+        location == SystemLocation::trash)
+        applications_->transferFiles(files, location);
 }
 
 // Reads and pomodoro operations answered by the parts.

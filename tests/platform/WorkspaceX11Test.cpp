@@ -68,6 +68,11 @@ public:
               "Name=Editor\nCategories=Utility;TextEditor;\nMimeType=text/plain;text/calendar;\n"
               "Exec=" +
                   handler("editor"));
+        // Take dropped files by type.
+        write("data/applications/ovelin-notes.desktop",
+              "Name=Notes\nMimeType=text/plain;\nExec=" + handler("notes") + " %F");
+        write("data/applications/ovelin-viewer.desktop",
+              "Name=Viewer\nMimeType=image/png;\nExec=" + handler("viewer") + " %U");
         write("data/applications/org.gnome.Todo.desktop", "Name=To Do\nExec=" + handler("tasks"));
         write("data/applications/gnome-multitasking-panel.desktop",
               "Name=Multitasking\nNoDisplay=true\nExec=" + handler("panel") + " multitasking");
@@ -337,6 +342,68 @@ TEST_F(WorkspaceX11, OpensLocationsThroughTheirHandlers) {
     EXPECT_TRUE(workspace.openSystemDockSettings());
     OVELIN_WAIT_EQ(record(Sandbox::path("out/panel")).value(4), QStringLiteral("multitasking"),
                    timeoutMs);
+}
+
+// Dropped files: an entry takes them when its MimeType= covers each one's content (subtypes
+// included), and gets them all in one start; the trash and the folders take any file, and what
+// could not be moved or copied is told by name.
+TEST_F(WorkspaceX11, OpensTrashesAndCopiesDroppedFiles) {
+    const auto file = [](const QString& name, const QByteArray& content) {
+        const QString path = Sandbox::path("home/" + name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return QUrl::fromLocalFile(path);
+    };
+    const QUrl text = file("notes.txt", "plain words\n");
+    const QUrl source = file("main.c", "int main(void) { return 0; }\n");
+    const QUrl image = QUrl::fromLocalFile(Sandbox::path("icon.png"));
+    const QString notes = entry("ovelin-notes.desktop"), viewer = entry("ovelin-viewer.desktop");
+    const struct {
+        const char* what;
+        QString entry;
+        QList<QUrl> files;
+        bool accepted;
+    } cases[] = {
+        {"text", notes, {text}, true},
+        {"C source is text", notes, {text, source}, true},
+        {"one image among texts", notes, {text, image}, false},
+        {"image", viewer, {image}, true},
+        {"text to the image viewer", viewer, {text}, false},
+        {"an entry with no types", entry("org.ovelin.xeyes.desktop"), {text}, false},
+        {"a missing entry", "/nowhere/gone.desktop", {text}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(workspace.acceptsFiles(c.entry, c.files), c.accepted);
+    }
+
+    ASSERT_TRUE(workspace.openFiles(notes, {text, source}));
+    const QString out = Sandbox::path("out/notes");
+    OVELIN_WAIT_UNTIL(QFile::exists(out), timeoutMs);
+    EXPECT_EQ(record(out).mid(4), (QStringList{text.toLocalFile(), source.toLocalFile()}));
+    EXPECT_FALSE(workspace.openFiles(Sandbox::path("outside/untrusted-actions.desktop"), {text}));
+
+    QSignalSpy failed(&workspace, &Workspace::fileNotTransferred);
+    const QString downloads = Sandbox::path("home/Downloads");
+    ASSERT_TRUE(QDir().mkpath(downloads));
+    workspace.transferFiles({source}, SystemLocation::downloads);
+    OVELIN_WAIT_UNTIL(QFile::exists(downloads + "/main.c"), timeoutMs);
+    EXPECT_TRUE(QFile::exists(source.toLocalFile())); // copied, not moved
+    // Never over a file of the same name; a file that is gone stays gone.
+    workspace.transferFiles({source, QUrl::fromLocalFile(Sandbox::path("home/gone.txt"))},
+                            SystemLocation::downloads);
+    OVELIN_WAIT_EQ(failed.size(), 2, timeoutMs);
+    QStringList names{failed[0][1].toString(), failed[1][1].toString()};
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"gone.txt", "main.c"}));
+    EXPECT_EQ(failed[0][0].value<SystemLocation>(), SystemLocation::downloads);
+    EXPECT_FALSE(failed[0][2].toString().isEmpty()); // the system's reason
+
+    workspace.transferFiles({text}, SystemLocation::trash);
+    OVELIN_WAIT_UNTIL(!QFile::exists(text.toLocalFile()), timeoutMs);
+    EXPECT_TRUE(QFile::exists(Sandbox::path("data/Trash/files/notes.txt")));
+    EXPECT_EQ(failed.size(), 2);
 }
 
 TEST_F(WorkspaceX11, NamesAndIconsOfEntries) {
