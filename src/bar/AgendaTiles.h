@@ -12,7 +12,9 @@ protected:
     AgendaTile(DockAppModel& model, Animator& animator, DockWidget widget, QWidget* parent);
 
     virtual bool hasAccess() const = 0;
+    // The whole status (the tooltip), and its first line on the tile.
     virtual QString summary() const = 0;
+    virtual QString line() const { return summary(); }
     virtual QString detail() const = 0;
     virtual QSizeF badgeSize() const = 0;
     virtual void paintBadge(QPainter& painter, const QRectF& badge) = 0;
@@ -32,6 +34,7 @@ public:
 private:
     bool hasAccess() const override;
     QString summary() const override;
+    QString line() const override;
     QString detail() const override;
     QSizeF badgeSize() const override;
     void paintBadge(QPainter& painter, const QRectF& badge) override;

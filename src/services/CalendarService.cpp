@@ -8,6 +8,11 @@ namespace ovelin {
 
 namespace {
 
+// "Title · 9:41 AM".
+QString eventText(const std::pair<QString, QString>& event) {
+    return event.first + QStringLiteral(" \u00B7 ") + event.second;
+}
+
 QString deniedOrNeeded(EventAccess status, const QString& name) {
     return status == EventAccess::denied ? name + QStringLiteral(" access denied")
                                          : name + QStringLiteral(" permission needed");
@@ -56,9 +61,13 @@ void CalendarService::eventsArrived(std::optional<QList<CalendarEvent>> events) 
     eventsRunning_ = false;
     // Access lost meanwhile: the texts already say so. A failed read keeps the last texts.
     if (calendar_.hasAccess && events) {
-        std::optional<QString> next = nextEventText(std::move(*events));
+        const auto event = nextEvent(std::move(*events));
+        std::optional<QString> next;
+        if (event)
+            next = eventText(*event);
         const QString summary = next.value_or(QStringLiteral("No upcoming events"));
-        setCalendar({true, std::move(next), summary});
+        setCalendar({true, std::move(next), summary, event ? event->first : QString(),
+                     event ? event->second : QString()});
     }
     if (std::exchange(eventsAgain_, false))
         fetchCalendar();
@@ -144,8 +153,8 @@ void CalendarService::askStore(EventEntity entity, bool openSettingsIfDenied,
     });
 }
 
-std::optional<QString> CalendarService::nextEventText(QList<CalendarEvent> events,
-                                                      const QLocale& locale) {
+std::optional<std::pair<QString, QString>> CalendarService::nextEvent(QList<CalendarEvent> events,
+                                                                      const QLocale& locale) {
     if (events.isEmpty())
         return std::nullopt;
     std::stable_sort(
@@ -154,8 +163,16 @@ std::optional<QString> CalendarService::nextEventText(QList<CalendarEvent> event
     const CalendarEvent& first = events.first();
     const QString title =
         first.title && !first.title->isEmpty() ? *first.title : QStringLiteral("Event");
-    return title + QStringLiteral(" \u00B7 ") +
-           locale.toString(first.start.toLocalTime().time(), QLocale::ShortFormat);
+    return std::make_pair(title,
+                          locale.toString(first.start.toLocalTime().time(), QLocale::ShortFormat));
+}
+
+std::optional<QString> CalendarService::nextEventText(QList<CalendarEvent> events,
+                                                      const QLocale& locale) {
+    const auto next = nextEvent(std::move(events), locale);
+    if (!next)
+        return std::nullopt;
+    return eventText(*next);
 }
 
 std::optional<QString> CalendarService::nextTaskTitle(QList<TaskItem> tasks) {

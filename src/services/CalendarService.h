@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace ovelin {
 
@@ -17,6 +18,10 @@ struct EventSummary {
     bool hasAccess = false;
     std::optional<QString> next;
     QString summary;
+    // The next event's title and start (the locale's short time) apart, each for a line of its
+    // own; empty without one.
+    QString eventTitle;
+    QString eventTime;
 
     bool operator==(const EventSummary&) const = default;
 };
@@ -52,6 +57,9 @@ public:
     // "Title · 9:41 AM" of the earliest event (stable order for equal starts).
     static std::optional<QString> nextEventText(QList<CalendarEvent> events,
                                                 const QLocale& locale = QLocale());
+    // The same event's title and short start time.
+    static std::optional<std::pair<QString, QString>> nextEvent(QList<CalendarEvent> events,
+                                                                const QLocale& locale = QLocale());
     // Title of the task due first; undated tasks count as due last (stable order).
     static std::optional<QString> nextTaskTitle(QList<TaskItem> tasks);
 

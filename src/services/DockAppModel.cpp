@@ -612,8 +612,11 @@ void DockAppModel::applyCalendar() {
         nextEventTitle_ = value.next;
         Q_EMIT nextEventTitleChanged();
     }
-    if (calendarSummary_ != value.summary) {
+    if (calendarSummary_ != value.summary || calendarEventTitle_ != value.eventTitle ||
+        calendarEventTime_ != value.eventTime) {
         calendarSummary_ = value.summary;
+        calendarEventTitle_ = value.eventTitle;
+        calendarEventTime_ = value.eventTime;
         Q_EMIT calendarSummaryChanged();
     }
 }

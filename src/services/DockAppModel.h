@@ -94,6 +94,10 @@ public:
     bool hasCalendarAccess() const { return hasCalendarAccess_; }
     bool hasRemindersAccess() const { return hasRemindersAccess_; }
     QString calendarSummary() const { return calendarSummary_; }
+    // The next event's title and start time (locale's short format), apart; empty without one.
+    // They change with calendarSummary.
+    QString calendarEventTitle() const { return calendarEventTitle_; }
+    QString calendarEventTime() const { return calendarEventTime_; }
     QString remindersSummary() const { return remindersSummary_; }
     std::optional<QString> launchItemError() const { return launchItemError_; }
     // Whether launchItemError comes from registering (or unregistering) launch at login, the
@@ -304,6 +308,8 @@ private:
     bool hasCalendarAccess_ = false;
     bool hasRemindersAccess_ = false;
     QString calendarSummary_ = QStringLiteral("Calendar permission needed");
+    QString calendarEventTitle_;
+    QString calendarEventTime_;
     QString remindersSummary_ = QStringLiteral("Reminders permission needed");
     std::optional<QString> launchItemError_;
     bool launchItemErrorIsLoginItem_ = false;

@@ -336,6 +336,43 @@ TEST_F(WidgetTileTest, SideBarTilesShowTheirWholeTexts) {
     EXPECT_EQ(t->toolTip(), QStringLiteral("No upcoming events"));
 }
 
+// The next event's time has a line of its own, in the locale's short format, on a bottom bar
+// and a side bar alike: a long title is what gets cut, never the time. The tooltip says both.
+TEST_F(WidgetTileTest, CalendarShowsTheEventsTimeOnItsOwnLine) {
+    env.events.status[EventEntity::event] = EventAccess::fullAccess;
+    const QDateTime start(QDate::currentDate().addDays(1), QTime(9, 41));
+    const QString title = QStringLiteral("Standup Review with the whole platform team");
+    env.events.events = QList<CalendarEvent>{{title, start}};
+    env.model->fetchCalendar();
+    env.events.answer();
+    const QString time = QLocale().toString(QTime(9, 41), QLocale::ShortFormat);
+    DockDisplayPreferences side;
+    side.position = DockPosition::left;
+    const struct {
+        const char* name;
+        bool vertical;
+        QSize size;
+    } cases[] = {
+        {"bottom", false, QSize(116, 58)},
+        {"side", true,
+         QSize(int(DockBarMetrics(side).widgetThickness()),
+               int(DockBarMetrics(side).widgetLength(DockWidget::calendar)))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<WidgetTileView> t(
+            createWidgetTile(DockWidget::calendar, *env.model, animator, nullptr));
+        t->setLook(c.vertical, palette(DockTheme::graphite), Qt::white);
+        t->resize(c.size);
+        t->grab();
+        const QStringList lines = t->readoutLines();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), time) << lines.join('|').toStdString();
+        EXPECT_FALSE(lines.mid(0, lines.size() - 1).join(' ').contains(time));
+        EXPECT_EQ(t->toolTip(), title + QStringLiteral(" \u00B7 ") + time);
+    }
+}
+
 // Text set in a width: one line while it fits at a readable size, then two, then cut.
 TEST(TilePaintingTest, TextGoesOverTwoLinesBeforeItIsCut) {
     const QFont font = barFont(12, QFont::DemiBold);
