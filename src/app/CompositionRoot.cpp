@@ -3,6 +3,8 @@
 #include "app/AfterFirstFrame.h"
 #include "app/ApplicationKeys.h"
 #include "app/DockRuntime.h"
+#include "app/Doctor.h"
+#include "app/HelpWindow.h"
 #include "app/ShellCommands.h"
 #include "app/StatusMenu.h"
 #include "bar/DockBarView.h"
@@ -37,6 +39,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDBusConnection>
+#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QProcessEnvironment>
 #include <QToolTip>
@@ -103,6 +106,7 @@ struct CompositionRoot::Parts {
                           StatusMenu::Actions{[this] { settings.show(); }, [] { qApp->quit(); }}};
     ShellCommands commands{statusMenu, systemDock, [this] { settings.show(); },
                            [] { qApp->quit(); }};
+    HelpWindow help;
     X11NumberShortcuts numberKeys;
     ApplicationKeys applicationKeys{numberKeys, screens, runtime.controller(),
                                     [this] { return pointer.position(); }};
@@ -116,6 +120,11 @@ CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
     // at the pointer.
     connect(&d->model, &DockAppModel::openFailed, &d->notifications,
             [this](const QString& message) { d->notifications.notify(message, QString()); });
+    // A tile whose store cannot be reached tells what to install: the doctor's lines.
+    connect(&d->model, &DockAppModel::eventStoreHelpRequested, this, [this] {
+        d->help.show(QStringLiteral("Calendar and Reminders"),
+                     DoctorReport::eventStoreLines(QDBusConnection::sessionBus().isConnected()));
+    });
     connect(&d->notifications, &Notifications::unavailable, this, [this](const QString& summary) {
         // The settings window tells what became of an unreadable settings file when no
         // notification server does.
@@ -175,6 +184,10 @@ StatusMenu& CompositionRoot::statusMenu() {
 ShellCommands& CompositionRoot::commands() {
     return d->commands;
 }
+QWidget* CompositionRoot::helpWindow() const {
+    return d->help.window();
+}
+
 QWidget* CompositionRoot::settingsWindow() const {
     return d->settings.window();
 }

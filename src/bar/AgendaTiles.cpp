@@ -60,6 +60,8 @@ QString CalendarTile::line() const {
 }
 
 QString CalendarTile::detail() const {
+    if (model_.calendarUnavailable())
+        return QStringLiteral("Click for help");
     if (!hasAccess())
         return QStringLiteral("Allow calendar access");
     const QString time = model_.calendarEventTime();
@@ -111,6 +113,8 @@ QString RemindersTile::summary() const {
 }
 
 QString RemindersTile::detail() const {
+    if (model_.remindersUnavailable())
+        return QStringLiteral("Click for help");
     return hasAccess() ? QStringLiteral("Reminders") : QStringLiteral("Allow reminders access");
 }
 

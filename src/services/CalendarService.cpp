@@ -13,9 +13,20 @@ QString eventText(const std::pair<QString, QString>& event) {
     return event.first + QStringLiteral(" \u00B7 ") + event.second;
 }
 
-QString deniedOrNeeded(EventAccess status, const QString& name) {
-    return status == EventAccess::denied ? name + QStringLiteral(" access denied")
-                                         : name + QStringLiteral(" permission needed");
+// What a tile without access says, and whether asking again could ever help.
+EventSummary withoutAccess(EventAccess status, const QString& name) {
+    if (status == EventAccess::restricted)
+        return {false,
+                std::nullopt,
+                name + QStringLiteral(" unavailable: Evolution Data Server is not installed or "
+                                      "not running. Install evolution-data-server (and "
+                                      "dbus-user-session), then click to check again."),
+                {},
+                {},
+                true};
+    return {false, std::nullopt,
+            status == EventAccess::denied ? name + QStringLiteral(" access denied")
+                                          : name + QStringLiteral(" permission needed")};
 }
 
 } // namespace
@@ -34,7 +45,7 @@ CalendarService::CalendarService(EventStore& store, const Clock& clock, QObject*
 void CalendarService::fetchCalendar() {
     const EventAccess status = store_.accessStatus(EventEntity::event);
     if (status != EventAccess::fullAccess) {
-        setCalendar({false, std::nullopt, deniedOrNeeded(status, QStringLiteral("Calendar"))});
+        setCalendar(withoutAccess(status, QStringLiteral("Calendar")));
         return;
     }
     if (!calendar_.hasAccess) {
@@ -76,7 +87,7 @@ void CalendarService::eventsArrived(std::optional<QList<CalendarEvent>> events) 
 void CalendarService::fetchReminders() {
     const EventAccess status = store_.accessStatus(EventEntity::reminder);
     if (status != EventAccess::fullAccess) {
-        setReminders({false, std::nullopt, deniedOrNeeded(status, QStringLiteral("Reminders"))});
+        setReminders(withoutAccess(status, QStringLiteral("Reminders")));
         return;
     }
     if (!reminders_.hasAccess) {
@@ -148,7 +159,10 @@ void CalendarService::askStore(EventEntity entity, bool openSettingsIfDenied,
             if (onGranted)
                 onGranted();
         } else if (openSettingsIfDenied) {
-            self->store_.openAccessSettings(entity);
+            if (self->store_.accessStatus(entity) == EventAccess::restricted)
+                Q_EMIT self->helpRequested(entity);
+            else
+                self->store_.openAccessSettings(entity);
         }
     });
 }

@@ -22,6 +22,9 @@ struct EventSummary {
     // own; empty without one.
     QString eventTitle;
     QString eventTime;
+    // The store cannot be reached at all (Evolution Data Server or the session bus missing):
+    // no permission would help, installing it does.
+    bool unavailable = false;
 
     bool operator==(const EventSummary&) const = default;
 };
@@ -66,6 +69,9 @@ public:
 Q_SIGNALS:
     void calendarChanged();
     void remindersChanged();
+    // A request from the user (a click) found the store unavailable: what to install is told
+    // by help, not by access settings.
+    void helpRequested(EventEntity entity);
 
 private:
     void askStore(EventEntity entity, bool openSettingsIfDenied, std::function<void()> onGranted);

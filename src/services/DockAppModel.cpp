@@ -80,6 +80,8 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
                 &DockAppModel::applyCalendar);
         connect(services_.calendar, &CalendarService::remindersChanged, this,
                 &DockAppModel::applyReminders);
+        connect(services_.calendar, &CalendarService::helpRequested, this,
+                &DockAppModel::eventStoreHelpRequested);
         applyCalendar();
         applyReminders();
     }
@@ -613,8 +615,9 @@ void DockAppModel::applyCalendar() {
         Q_EMIT nextEventTitleChanged();
     }
     if (calendarSummary_ != value.summary || calendarEventTitle_ != value.eventTitle ||
-        calendarEventTime_ != value.eventTime) {
+        calendarEventTime_ != value.eventTime || calendarUnavailable_ != value.unavailable) {
         calendarSummary_ = value.summary;
+        calendarUnavailable_ = value.unavailable;
         calendarEventTitle_ = value.eventTitle;
         calendarEventTime_ = value.eventTime;
         Q_EMIT calendarSummaryChanged();
@@ -632,8 +635,9 @@ void DockAppModel::applyReminders() {
         nextReminderTitle_ = value.next;
         Q_EMIT nextReminderTitleChanged();
     }
-    if (remindersSummary_ != value.summary) {
+    if (remindersSummary_ != value.summary || remindersUnavailable_ != value.unavailable) {
         remindersSummary_ = value.summary;
+        remindersUnavailable_ = value.unavailable;
         Q_EMIT remindersSummaryChanged();
     }
 }

@@ -93,6 +93,10 @@ public:
     double networkRate() const;
     bool hasCalendarAccess() const { return hasCalendarAccess_; }
     bool hasRemindersAccess() const { return hasRemindersAccess_; }
+    // Whether the event store cannot be reached at all (nothing to allow, something to
+    // install); changes with the summaries.
+    bool calendarUnavailable() const { return calendarUnavailable_; }
+    bool remindersUnavailable() const { return remindersUnavailable_; }
     QString calendarSummary() const { return calendarSummary_; }
     // The next event's title and start time (locale's short format), apart; empty without one.
     // They change with calendarSummary.
@@ -255,6 +259,8 @@ Q_SIGNALS:
     void memoryUsageChanged();
     void networkRateChanged();
     void hasCalendarAccessChanged();
+    // Asking for access from a tile found the event store unavailable: show what to install.
+    void eventStoreHelpRequested(EventEntity entity);
     void hasRemindersAccessChanged();
     void calendarSummaryChanged();
     void remindersSummaryChanged();
@@ -307,6 +313,8 @@ private:
     std::optional<Instant> widgetRefreshDue_;
     bool hasCalendarAccess_ = false;
     bool hasRemindersAccess_ = false;
+    bool calendarUnavailable_ = false;
+    bool remindersUnavailable_ = false;
     QString calendarSummary_ = QStringLiteral("Calendar permission needed");
     QString calendarEventTitle_;
     QString calendarEventTime_;

@@ -177,6 +177,19 @@ TEST(TileTextTest, WeatherStatesNameTheFailureTheRetryAndTheReadingsAge) {
         EXPECT_EQ(t.detail, QString::fromUtf8(c.detail));
         EXPECT_EQ(t.toolTip, QString::fromUtf8(c.toolTip));
     }
+    // Offline, the tile keeps when the reading it shows was taken: its time today, else its date.
+    const QDate today(2026, 3, 10);
+    const QLocale locale;
+    EXPECT_EQ(weatherTexts(rain, 7200, WeatherService::offlineText, 25,
+                           QDateTime(today, QTime(14, 5)), today)
+                  .detail,
+              "Offline \u00B7 " + locale.toString(QTime(14, 5), QLocale::ShortFormat));
+    EXPECT_EQ(weatherTexts(rain, 3 * 86400, WeatherService::serviceErrorText, {},
+                           QDateTime(today.addDays(-3), QTime(9, 0)), today)
+                  .detail,
+              "Service error \u00B7 " + locale.toString(today.addDays(-3), QLocale::ShortFormat));
+    EXPECT_EQ(weatherTexts(rain, 30, "", 25, QDateTime(today, QTime(14, 5)), today).detail,
+              "Rain"); // a current reading needs no time
     EXPECT_EQ(ageText(59), "just now");
     EXPECT_EQ(ageText(60), "1 min ago");
     EXPECT_EQ(ageText(47 * 3600 + 3599), "47 h ago");
@@ -189,6 +202,9 @@ TEST(TileTextTest, CompactStatusShortensOnlyItsOwnPermissionTexts) {
     EXPECT_EQ(compactStatus(DockWidget::calendar, "Reminders access denied"),
               "Reminders access denied");
     EXPECT_EQ(compactStatus(DockWidget::calendar, "No upcoming events"), "No upcoming events");
+    EXPECT_EQ(compactStatus(DockWidget::reminders,
+                            "Reminders unavailable: Evolution Data Server is not installed."),
+              "Not set up");
 }
 
 TEST(TileTextTest, MeterSegmentsLightUpToTheValue) {
