@@ -17,6 +17,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "adwaita-icon-theme, sound-theme-freedesktop")
+# The Wayland integration subclasses QtWaylandClient's private classes: it works with the exact
+# upstream version it was built against only (any Debian revision of it).
+if(OVELIN_WAYLAND)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+    ", libqt6waylandclient6 (>= ${Qt6WaylandClient_VERSION})"
+    ", libqt6waylandclient6 (<< ${Qt6WaylandClient_VERSION}.~)")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "dbus-user-session | dbus-x11, evolution-data-server, geoclue-2.0, libqt6positioning6-plugins")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-shell-extension-dashtodock, mpv-mpris")

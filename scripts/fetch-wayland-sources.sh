@@ -24,7 +24,7 @@ have_protocols() {
   local f
   for f in "${protocols[@]}"; do [ -f "$out/protocols/$f" ] || return 1; done
 }
-have_qt() { [ -f "$out/qtwayland/$qt_version/src/client/qwaylandwindow_p.h" ]; }
+have_qt() { [ -f "$out/qtwayland/$qt_version/.cmake.conf" ]; }
 if have_protocols && have_qt; then
   exit 0
 fi
@@ -69,7 +69,7 @@ if ! have_qt; then
   tarball=$(fetch_orig qt6-wayland "$qt_version")
   mkdir -p "$work/qt"
   tar -xf "$tarball" -C "$work/qt" --strip-components=1 --wildcards '*/src/client/*' \
-    '*/src/3rdparty/protocol/*' '*/src/shared/*'
+    '*/src/3rdparty/protocol/*' '*/src/shared/*' '*/.cmake.conf'
   rm -rf "$out/qtwayland/$qt_version"
   mkdir -p "$out/qtwayland"
   mv "$work/qt" "$out/qtwayland/$qt_version"

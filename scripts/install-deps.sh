@@ -13,6 +13,10 @@ PACKAGES=(
   libglib2.0-dev libglib2.0-bin libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-xinput-dev libxcb-xtest0-dev
   libxcb-randr0-dev libxcb-shape0-dev libxcb-xfixes0-dev
   libecal2.0-dev libcanberra-dev
+  # the Wayland backend: QtWaylandClient (its private headers come from the source package,
+  # scripts/fetch-wayland-sources.sh), the protocol scanners and the Qt Wayland platform
+  qt6-wayland qt6-wayland-dev qt6-wayland-dev-tools qt6-base-private-dev libwayland-dev
+  libwayland-bin wayland-protocols
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzz targets (scripts/fuzz.sh: clang's libFuzzer)
   clang libclang-rt-14-dev
@@ -22,6 +26,8 @@ PACKAGES=(
   # test peers and the virtual session of the start command
   xvfb openbox xcompmgr tint2 xdotool x11-utils x11-xserver-utils imagemagick
   ccache dbus dbus-x11 xterm x11-apps mpv mpv-mpris sox python3
+  # a Wayland compositor without the layer shell, as GNOME's (Weston), with XWayland
+  weston xwayland
   # xfconfd, the Xfce settings service the Xfce panel domain is tested against
   xfconf
   # packaging and checks of the installed files

@@ -22,6 +22,8 @@
 #include "platform/linux/ProcSystemSamplers.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/UnityLauncherEntries.h"
+#include "platform/linux/WaylandPointerMonitor.h"
+#include "platform/linux/WaylandWindowHints.h"
 #include "platform/linux/X11NumberShortcuts.h"
 #include "platform/linux/X11WindowHints.h"
 #include "platform/linux/XdgLoginItems.h"
@@ -64,14 +66,22 @@ struct CompositionRoot::Parts {
     SystemClock clock;
     LinuxScreens screens;
     LinuxWorkspace workspace;
-    LinuxPointerMonitor pointer;
+    // The display server's roles: Wayland's when Qt runs there, else X11's.
+    const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+    std::unique_ptr<PointerMonitor> pointerMonitor =
+        wayland ? std::unique_ptr<PointerMonitor>(std::make_unique<WaylandPointerMonitor>())
+                : std::make_unique<LinuxPointerMonitor>();
+    PointerMonitor& pointer = *pointerMonitor;
     ProcSystemSamplers samplers;
     CanberraSounds sounds;
     XdgLoginItems loginItems{
         XdgLoginItems::defaultAutostartDir(),
         XdgLoginItems::preferredExecutable(XdgLoginItems::currentExecutable(),
                                            XdgLoginItems::installedExecutable())};
-    X11WindowHints hints;
+    std::unique_ptr<WindowHints> windowHints =
+        wayland ? std::unique_ptr<WindowHints>(std::make_unique<WaylandWindowHints>())
+                : std::make_unique<X11WindowHints>();
+    WindowHints& hints = *windowHints;
     FreedesktopNotifications notifications;
     LinuxDesktopDocks desktopDocks{qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
                                    QDBusConnection::sessionBus()};

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "model/PreferencesJson.h"
+#include "platform/linux/DesktopProbe.h"
 #include "platform/linux/FilePreferencesStore.h"
 #include "platform/linux/LinuxDesktopDocks.h"
 #include "systemdock/DesktopSystemDock.h"
@@ -135,12 +136,58 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
     const bool timer = widgets.contains(DockWidget::timer);
 
     Lines out;
-    out.check(facts.display.has_value(), true, QStringLiteral("X11 display"),
-              facts.display.value_or(QString()),
-              QStringLiteral("none reachable (DISPLAY=\"%1\"); Ovelin runs inside an X11 desktop "
-                             "session")
-                  .arg(qEnvironmentVariable("DISPLAY")));
-    if (facts.display) {
+    const bool onWayland = facts.backend.backend == DisplayBackend::wayland;
+    if (facts.waylandDisplay) {
+        if (onWayland) {
+            out.add(Mark::ok, QStringLiteral("Wayland display"),
+                    QStringLiteral("%1; its compositor offers the layer shell: each bar sits at "
+                                   "its edge and, with auto-hide off, keeps it free of windows")
+                        .arg(*facts.waylandDisplay));
+        } else {
+            out.add(Mark::note, QStringLiteral("Wayland display"),
+                    QStringLiteral("%1, but Ovelin runs through XWayland: %2")
+                        .arg(*facts.waylandDisplay,
+                             facts.wayland.layerShell
+                                 ? facts.backend.notice.section(QStringLiteral(": "), 1)
+                                 : QStringLiteral(
+                                       "its compositor has no layer shell (GNOME has none), so "
+                                       "it places the bars itself, keeps no room free for them, "
+                                       "and windows of Wayland-only applications show no "
+                                       "running indicators")));
+        }
+    }
+    if (onWayland) {
+        out.add(Mark::info, QStringLiteral("X11 display"),
+                facts.display ? *facts.display + QStringLiteral(" (XWayland); not used")
+                              : QStringLiteral("none; not needed on this compositor"));
+        out.check(facts.wayland.foreignToplevels, false, QStringLiteral("Running applications"),
+                  QStringLiteral("the compositor lists its windows (wlr foreign toplevel "
+                                 "management); running applications show on the bars"),
+                  facts.wayland.plasmaWindows
+                      ? QStringLiteral("KWin's window list is not read yet; the bars show "
+                                       "pinned applications only")
+                      : QStringLiteral("the compositor lists no windows to other programs; the "
+                                       "bars show pinned applications only"));
+        out.add(Mark::note, QStringLiteral("Super+1…9"),
+                QStringLiteral("cannot be taken on Wayland, where only the compositor binds "
+                               "keys for the whole desktop"));
+    } else {
+        out.check(facts.display.has_value(), true, QStringLiteral("X11 display"),
+                  facts.display.value_or(QString()),
+                  QStringLiteral("none reachable (DISPLAY=\"%1\"); Ovelin runs inside an X11 "
+                                 "desktop session or on a Wayland compositor with the layer "
+                                 "shell")
+                      .arg(qEnvironmentVariable("DISPLAY")));
+    }
+    if (onWayland) {
+        out.check(facts.trayHost == DesktopFacts::TrayHost::statusNotifier, false,
+                  QStringLiteral("Tray host"),
+                  QStringLiteral("StatusNotifier host; the tray menu is there"),
+                  QStringLiteral("none; the tray icon cannot show, use \"ovelin --settings\" and "
+                                 "the other commands instead; Plasma's panel and waybar's tray "
+                                 "module host it"));
+    }
+    if (facts.display && !onWayland) {
         out.check(!facts.windowManager.isEmpty(), true, QStringLiteral("Window manager"),
                   facts.windowManager,
                   QStringLiteral("none announces itself (_NET_SUPPORTING_WM_CHECK); running "

@@ -5,6 +5,7 @@
 #include "app/ShellCommands.h"
 #include "app/TerminationSignals.h"
 #include "platform/linux/DesktopProbe.h"
+#include "platform/linux/DisplayBackend.h"
 #include "platform/linux/SessionBusAddress.h"
 #include "platform/linux/SessionInstance.h"
 #include "services/DockAppModel.h"
@@ -15,6 +16,9 @@
 #include <memory>
 
 namespace {
+
+// A compositor that does not list its globals within this long is taken to have none.
+constexpr int waylandProbeMs = 2000;
 
 void printLine(FILE* stream, const QString& text) {
     std::fputs((text + u'\n').toUtf8().constData(), stream);
@@ -72,10 +76,36 @@ int main(int argc, char** argv) {
     if (commandLine.mode != ovelin::CommandLine::Mode::run)
         return answerWithoutDisplay(commandLine, argc, argv);
     // Qt aborts with a plugin message when it cannot connect; say what is wrong instead.
-    const std::optional<QString> display = ovelin::reachableX11Display();
-    if (!display) {
+    const std::optional<QString> x11Display = ovelin::reachableX11Display();
+    const ovelin::WaylandFacts wayland = ovelin::probeWayland(waylandProbeMs);
+    const ovelin::BackendChoice backend =
+        ovelin::chooseBackend(ovelin::backendInputs(x11Display.has_value(), wayland));
+    if (!backend.notice.isEmpty())
+        printLine(stderr, backend.notice);
+    if (backend.backend == ovelin::DisplayBackend::none) {
         printLine(stderr, ovelin::CommandLine::noDisplayText());
         return 1;
+    }
+    const bool onWayland = backend.backend == ovelin::DisplayBackend::wayland;
+    const QString display = onWayland ? qEnvironmentVariable("WAYLAND_DISPLAY") : *x11Display;
+    // Variables only Ovelin itself should see: put back once Qt has read them, so
+    // applications started from the dock get the session's own.
+    QStringList ownVariables;
+    const auto setOwn = [&ownVariables](const char* name, const QByteArray& value) {
+        if (qEnvironmentVariableIsSet(name))
+            return;
+        qputenv(name, value);
+        ownVariables << QString::fromLatin1(name);
+    };
+    setOwn("QT_QPA_PLATFORM", onWayland ? "wayland" : "xcb");
+    if (onWayland) {
+        // Bars and edge strips become layer surfaces, everything else stays xdg-shell; the
+        // integration takes its own name out of the list again when Qt loads it.
+        const QByteArray shells = qgetenv("QT_WAYLAND_SHELL_INTEGRATION");
+        qputenv("QT_WAYLAND_SHELL_INTEGRATION",
+                "ovelin-layer-shell;" + (shells.isEmpty() ? QByteArray("xdg-shell") : shells));
+        // Else Qt moves every window to its screen's corner, and places menus from there.
+        setOwn("QT_WAYLAND_DISABLE_FIXED_POSITIONS", "1");
     }
     // No bus named and none at the standard place: run without one instead of autolaunching.
     ovelin::SessionBusAddress::preventAutolaunch();
@@ -87,6 +117,10 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
+    for (const QString& name : std::as_const(ownVariables))
+        qunsetenv(name.toLatin1().constData());
+    if (onWayland)
+        QCoreApplication::addLibraryPath(ovelin::layerShellPluginRoot());
     QApplication::setApplicationName(QStringLiteral("ovelin"));
     QApplication::setApplicationVersion(ovelin::CommandLine::versionText().section(u' ', 1));
     // No display name: Qt would append it to every window title ("Dock Settings — Ovelin").
@@ -95,7 +129,7 @@ int main(int argc, char** argv) {
     // One Ovelin per session: claim it before anything shows, so a later start draws nothing.
     std::unique_ptr<ovelin::CompositionRoot> root;
     // Not QStandardPaths: for a runtime folder it cannot use it answers an empty path.
-    ovelin::SessionInstance instance(qEnvironmentVariable("XDG_RUNTIME_DIR"), *display,
+    ovelin::SessionInstance instance(qEnvironmentVariable("XDG_RUNTIME_DIR"), display,
                                      QDir::tempPath());
     const auto claim = instance.claim([&root](const QString& command) {
         if (!root)

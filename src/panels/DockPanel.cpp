@@ -60,7 +60,7 @@ DockPanel::DockPanel(QWidget* content, WindowHints& hints, std::function<bool()>
     resize(720, 100);
     winId();
     setIgnoresPointer(true);
-    setWindowOpacity(0);
+    setOpacity(0);
 
     // The bar tells when what it draws may have changed; the hints ask for it only while they
     // cut the window to it.
@@ -85,6 +85,23 @@ void DockPanel::setWantsVisible(bool on) {
         return;
     wantsVisible_ = on;
     Q_EMIT wantsVisibleChanged(on);
+}
+
+void DockPanel::setOpacity(double alpha) {
+    if (hints_.fadesWindows())
+        setWindowOpacity(alpha);
+}
+
+EdgeReservation::Edge DockPanel::edge() const {
+    switch (position_) {
+    case DockPosition::left:
+        return EdgeReservation::Edge::left;
+    case DockPosition::right:
+        return EdgeReservation::Edge::right;
+    case DockPosition::bottom:
+        break;
+    }
+    return EdgeReservation::Edge::bottom;
 }
 
 QRectF DockPanel::hiddenFrame() const {
@@ -116,9 +133,12 @@ QRect DockPanel::pointerArea() const {
 void DockPanel::place(const QRectF& frame, DockPosition position, double headroom) {
     if (frame == restingFrame_ && position == position_ && headroom == headroom_)
         return;
+    const bool moved = position != position_;
     restingFrame_ = frame;
     position_ = position;
     headroom_ = headroom;
+    if (QWindow* w = windowHandle(); w && moved)
+        hints_.setEdge(*w, edge());
     // The bar draws its plate where the window ends and leaves the headroom clear.
     if (auto* bar = qobject_cast<DockBarView*>(content_))
         bar->setHeadroom(headroom);
@@ -155,7 +175,7 @@ void DockPanel::applyVisibility(Visibility visibility, Motion motion) {
         const bool slide = !immediate;
         stopAnimation();
         setGeometry(toWindowRect(withHeadroom(slide ? hiddenFrame() : restingFrame_)));
-        setWindowOpacity(slide ? 0 : 1);
+        setOpacity(slide ? 0 : 1);
         mapWindow();
     }
     if (immediate) {
@@ -181,7 +201,7 @@ void DockPanel::animateFrame(const QRectF& to, double alpha, int durationMs,
             [this, from, to, fromAlpha, alpha](const QVariant& value) {
                 const double t = value.toDouble();
                 setGeometry(toWindowRect(lerp(from, to, t)));
-                setWindowOpacity(fromAlpha + (alpha - fromAlpha) * t);
+                setOpacity(fromAlpha + (alpha - fromAlpha) * t);
             });
     connect(animation, &QVariantAnimation::finished, this,
             [this, animation, completion = std::move(completion)] {
@@ -199,7 +219,7 @@ void DockPanel::animateFrame(const QRectF& to, double alpha, int durationMs,
 void DockPanel::moveNow(const QRectF& to, double alpha) {
     stopAnimation();
     setGeometry(toWindowRect(to));
-    setWindowOpacity(alpha);
+    setOpacity(alpha);
 }
 
 void DockPanel::stopAnimation() {
@@ -216,8 +236,10 @@ void DockPanel::stopAnimation() {
 void DockPanel::mapWindow() {
     if (isVisible())
         return;
-    if (QWindow* w = windowHandle())
+    if (QWindow* w = windowHandle()) {
         hints_.apply(*w, WindowRole::dock);
+        hints_.setEdge(*w, edge());
+    }
     show();
 }
 

@@ -80,6 +80,8 @@ private:
     void setIgnoresPointer(bool ignore);
     void applyPointerArea();
     QRectF withHeadroom(const QRectF& frame) const;
+    EdgeReservation::Edge edge() const;
+    void setOpacity(double alpha);
     void applyReservation(bool shown);
 
     WindowHints& hints_;

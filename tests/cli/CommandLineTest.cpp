@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Doctor.h"
+#include "platform/linux/DisplayBackend.h"
 
 #include <QDir>
 #include <QFile>
@@ -303,6 +304,101 @@ TEST(Doctor, SaysWhetherTheNumberKeysAreFree) {
         EXPECT_TRUE(line.startsWith(c.start)) << line.toStdString();
         EXPECT_TRUE(line.contains(c.text)) << line.toStdString();
     }
+}
+
+TEST(DisplayBackend, RunsOnTheSessionsServerWhereItCanPlaceBars) {
+    // A Wayland session whose compositor has the layer shell, and an integration that fits.
+    const auto sway = [] {
+        BackendInputs in;
+        in.waylandSession = in.layerShell = in.x11Display = in.pluginFound = true;
+        in.qtVersion = in.waylandClientVersion = in.pluginBuiltFor = "6.4.2";
+        return in;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(BackendInputs&)> change;
+        DisplayBackend backend;
+        bool throughXWayland;
+        const char* notice; // a part of it; "" when there is none
+    };
+    const Case cases[] = {
+        {"layer shell", [](BackendInputs&) {}, DisplayBackend::wayland, false, ""},
+        {"X11 session", [](BackendInputs& in) { in.waylandSession = in.layerShell = false; },
+         DisplayBackend::x11, false, ""},
+        {"no layer shell (GNOME)", [](BackendInputs& in) { in.layerShell = false; },
+         DisplayBackend::x11, true, "no layer shell"},
+        {"no layer shell, no XWayland",
+         [](BackendInputs& in) { in.layerShell = in.x11Display = false; }, DisplayBackend::none,
+         false, "no layer shell"},
+        {"another Qt", [](BackendInputs& in) { in.qtVersion = "6.5.0"; }, DisplayBackend::x11, true,
+         "built for Qt 6.4.2, but Qt 6.5.0"},
+        {"another Wayland client library",
+         [](BackendInputs& in) { in.waylandClientVersion = "6.4.3"; }, DisplayBackend::x11, true,
+         "Wayland client 6.4.3"},
+        {"integration not installed", [](BackendInputs& in) { in.pluginFound = false; },
+         DisplayBackend::x11, true, "not installed"},
+        {"user asks for X11", [](BackendInputs& in) { in.qpaPlatform = "xcb"; },
+         DisplayBackend::x11, true, ""},
+        {"user asks for Wayland in an X11 session",
+         [](BackendInputs& in) {
+             in.qpaPlatform = "wayland";
+             in.waylandSession = in.layerShell = false;
+         },
+         DisplayBackend::x11, false, "no Wayland compositor"},
+        {"user asks for Wayland with options",
+         [](BackendInputs& in) { in.qpaPlatform = "wayland:foo"; }, DisplayBackend::wayland, false,
+         ""},
+        {"nothing to draw on",
+         [](BackendInputs& in) { in.waylandSession = in.layerShell = in.x11Display = false; },
+         DisplayBackend::none, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BackendInputs in = sway();
+        c.change(in);
+        const BackendChoice choice = chooseBackend(in);
+        EXPECT_EQ(choice.backend, c.backend);
+        EXPECT_EQ(choice.throughXWayland, c.throughXWayland);
+        if (*c.notice)
+            EXPECT_TRUE(choice.notice.contains(c.notice)) << choice.notice.toStdString();
+        else
+            EXPECT_TRUE(choice.notice.isEmpty()) << choice.notice.toStdString();
+    }
+}
+
+TEST(Doctor, SaysWhatWaylandGivesAndTakes) {
+    // On a compositor with the layer shell: no X11 display is needed, the keys and the window
+    // list are named as what Wayland does not give.
+    DesktopFacts sway = fullDesktop();
+    sway.display.reset();
+    sway.waylandDisplay = "wayland-1";
+    sway.wayland.connected = sway.wayland.layerShell = true;
+    sway.backend.backend = DisplayBackend::wayland;
+    sway.trayHost = DesktopFacts::TrayHost::statusNotifier;
+    DoctorReport report = DoctorReport::diagnose(sway, settingsWith({DockWidget::activity}));
+    EXPECT_TRUE(report.healthy) << report.lines.join('\n').toStdString();
+    EXPECT_TRUE(lineFor(report, "Wayland display").startsWith("ok"));
+    EXPECT_TRUE(lineFor(report, "Super+1…9").contains("cannot be taken on Wayland"));
+    EXPECT_TRUE(lineFor(report, "Running applications").startsWith("note"));
+    sway.wayland.foreignToplevels = true;
+    EXPECT_TRUE(lineFor(DoctorReport::diagnose(sway, settingsWith({DockWidget::activity})),
+                        "Running applications")
+                    .startsWith("ok"));
+    EXPECT_TRUE(lineFor(report, "Window manager").isEmpty());
+
+    // Without the layer shell (GNOME): XWayland, and what is lost there.
+    DesktopFacts gnome = fullDesktop();
+    gnome.waylandDisplay = "wayland-0";
+    gnome.wayland.connected = true;
+    gnome.backend.backend = DisplayBackend::x11;
+    gnome.backend.throughXWayland = true;
+    report = DoctorReport::diagnose(gnome, settingsWith({DockWidget::activity}));
+    EXPECT_TRUE(report.healthy);
+    const QString line = lineFor(report, "Wayland display");
+    EXPECT_TRUE(line.startsWith("note") && line.contains("XWayland") &&
+                line.contains("keeps no room free") && line.contains("running indicators"))
+        << line.toStdString();
+    EXPECT_TRUE(lineFor(report, "X11 display").startsWith("ok"));
 }
 
 } // namespace

@@ -43,11 +43,18 @@ for f in "${files[@]}"; do
 done
 # The calendar module the program loads after its first frame.
 grep -q ' \./usr/lib/.*ovelin/libovelin-eds\.so$' "$tmp/contents" || fail "the package lacks the calendar module"
+# The Wayland layer-shell integration, where the program looks for it.
+grep -q ' \./usr/lib/.*ovelin/plugins/wayland-shell-integration/libovelin-layer-shell\.so$' \
+  "$tmp/contents" || fail "the package lacks the layer-shell integration"
 # Only Ovelin itself: no test or benchmark programs, no headers.
 [ "$(grep -c ' \./usr/bin/.' "$tmp/contents")" = 1 ] || fail "more than one program in /usr/bin"
 ! grep -q ' \./usr/include' "$tmp/contents" || fail "headers in the package"
 
 depends=$(dpkg-deb -f "$deb" Depends)
+# The integration works with the one Qt version it was built against: the package says so.
+qt=$(dpkg-query -W -f='${Version}' libqt6waylandclient6 | sed 's/-[^-]*$//')
+grep -q "libqt6waylandclient6 (>= $qt)" <<<"$depends" && grep -q "libqt6waylandclient6 (<< $qt\.~)" <<<"$depends" ||
+  fail "Depends does not pin libqt6waylandclient6 to $qt: $depends"
 for d in libc6 libqt6widgets6 libqt6dbus6 libxcb1 libglib2.0-0 libcanberra0 adwaita-icon-theme; do
   grep -q "\b$d\b" <<<"$depends" || fail "Depends lacks $d: $depends"
 done

@@ -31,6 +31,12 @@ class WindowHints {
 public:
     virtual ~WindowHints() = default;
     virtual void apply(QWindow& window, WindowRole role) = 0;
+    // The screen edge a dock window belongs to, where the window system places windows by
+    // edge rather than by position (Wayland's layer shell). Set before show and on every change.
+    virtual void setEdge(QWindow&, EdgeReservation::Edge) {}
+    // Whether a window's opacity can be changed (Wayland has no protocol for it): where it
+    // cannot, bars only slide.
+    virtual bool fadesWindows() const { return true; }
     // Lets pointer input pass through the window to whatever lies behind it, or makes the whole
     // window take input again, whatever size it has now or later.
     virtual void setPointerPassthrough(QWindow&, bool) {}

@@ -237,6 +237,10 @@ DesktopFacts probeDesktop() {
     DesktopFacts facts;
     probeSessionBus(facts);
     probeX11(facts);
+    facts.wayland = probeWayland(busTimeoutMs);
+    if (facts.wayland.connected)
+        facts.waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
+    facts.backend = chooseBackend(backendInputs(facts.display.has_value(), facts.wayland));
     probeSystemBus(facts);
     probeThemes(facts);
     return facts;

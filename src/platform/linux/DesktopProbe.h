@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/linux/DisplayBackend.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,6 +15,11 @@ struct DesktopFacts {
 
     // The X11 display's name when a connection could be made.
     std::optional<QString> display;
+    // The Wayland display's name when its compositor answered, what it offers, and where a
+    // start would run (X11 inside a Wayland session is XWayland).
+    std::optional<QString> waylandDisplay;
+    WaylandFacts wayland;
+    BackendChoice backend;
     // _NET_WM_NAME of the EWMH window manager; empty when none announces itself.
     QString windowManager;
     bool compositor = false;

@@ -7,10 +7,14 @@
 #include "platform/linux/ReduceMotionSetting.h"
 #include "platform/linux/StartupNotification.h"
 #include "platform/linux/X11WindowTracker.h"
+#ifdef OVELIN_WAYLAND_TOPLEVELS
+#include "platform/linux/ForeignToplevelList.h"
+#endif
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMimeDatabase>
 #include <QStandardPaths>
 #include <QUrl>
@@ -21,6 +25,9 @@
 namespace ovelin {
 
 namespace {
+
+// How long the compositor may take to list its windows at start.
+constexpr int waylandTimeoutMs = 2000;
 
 // Task applications tried in order for the Reminders shortcut (the first installed wins).
 // Evolution is opened on its task view through its "tasks" desktop action.
@@ -243,7 +250,7 @@ bool emptyDirectory(const QString& path) {
 struct LinuxWorkspace::Private {
     X x = x11::Connection::fromQt();
     AppCatalog catalog;
-    std::unique_ptr<X11WindowTracker> tracker;
+    std::unique_ptr<WindowList> tracker;
     GPtr<GSettings> interfaceSettings;
     std::unique_ptr<ReduceMotionSetting> motion;
     StartupNotification::UserTime userTime{x};
@@ -265,8 +272,17 @@ LinuxWorkspace::LinuxWorkspace(QObject* parent)
     : Workspace(parent), d(std::make_unique<Private>()) {
     if (d->x) {
         d->tracker = std::make_unique<X11WindowTracker>(*d->x);
+    }
+#ifdef OVELIN_WAYLAND_TOPLEVELS
+    else if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        // Ovelin's own settings window is listed too, under its application id.
+        d->tracker =
+            ForeignToplevelList::connect(QGuiApplication::desktopFileName(), waylandTimeoutMs);
+    }
+#endif
+    if (d->tracker) {
         d->tracker->setMatcher(d->catalog.matcher());
-        connect(d->tracker.get(), &X11WindowTracker::pathsChanged, this,
+        connect(d->tracker.get(), &WindowList::pathsChanged, this,
                 &Workspace::runningApplicationsChanged);
     }
     connect(&d->catalog, &AppCatalog::changed, this, [this] {
@@ -320,7 +336,7 @@ bool LinuxWorkspace::activate(const QString& path) {
     const QString entry = d->normalize(path);
     d->remember(entry);
     d->catalog.flush(); // the window must be matched against this entry now
-    const std::optional<xcb_window_t> window = d->tracker->mostRecentWindow(entry);
+    const std::optional<quint32> window = d->tracker->mostRecentWindow(entry);
     if (!window)
         return false;
     d->tracker->activate(*window);

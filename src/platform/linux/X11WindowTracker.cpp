@@ -15,7 +15,7 @@ struct X11WindowTracker::Fetch {
 };
 
 X11WindowTracker::X11WindowTracker(const x11::Connection& x, QObject* parent)
-    : QObject(parent), x_(x), atoms_(x11::internAtoms(x.conn)) {
+    : WindowList(parent), x_(x), atoms_(x11::internAtoms(x.conn)) {
     x11::addEventMask(x_.conn, x_.root, XCB_EVENT_MASK_PROPERTY_CHANGE);
     QCoreApplication::instance()->installNativeEventFilter(this);
     readClientList();
@@ -37,8 +37,8 @@ void X11WindowTracker::setMatcher(AppMatcher matcher) {
     publish();
 }
 
-std::optional<xcb_window_t> X11WindowTracker::mostRecentWindow(const QString& path) const {
-    std::optional<xcb_window_t> best;
+std::optional<quint32> X11WindowTracker::mostRecentWindow(const QString& path) const {
+    std::optional<quint32> best;
     quint64 bestStamp = 0;
     for (auto it = windows_.constBegin(); it != windows_.constEnd(); ++it) {
         if (it->normal && it->path == path && (!best || it->stamp > bestStamp)) {
@@ -49,15 +49,15 @@ std::optional<xcb_window_t> X11WindowTracker::mostRecentWindow(const QString& pa
     return best;
 }
 
-QList<xcb_window_t> X11WindowTracker::windowsOf(const QString& path) const {
+QList<quint32> X11WindowTracker::windowsOf(const QString& path) const {
     return windowsWhere([&path](const Window& w) { return w.normal && w.path == path; });
 }
 
-QList<xcb_window_t> X11WindowTracker::windowsOfGroup(const QString& key) const {
+QList<quint32> X11WindowTracker::windowsOfGroup(const QString& key) const {
     return windowsWhere([&key](const Window& w) { return !w.group.isEmpty() && w.group == key; });
 }
 
-QImage X11WindowTracker::icon(xcb_window_t window) const {
+QImage X11WindowTracker::icon(quint32 window) const {
     // Up to a 1024-pixel square and its smaller sizes; anything beyond is cut off and refused.
     x11::PropertyRequest request(x_.conn, window, atoms_[x11::NetWmIcon], XCB_ATOM_CARDINAL,
                                  2 * 1024 * 1024);
@@ -79,7 +79,7 @@ X11WindowTracker::windowsWhere(const std::function<bool(const Window&)>& take) c
     return windows;
 }
 
-QString X11WindowTracker::title(xcb_window_t window) const {
+QString X11WindowTracker::title(quint32 window) const {
     x11::PropertyRequest netName(x_.conn, window, atoms_[x11::NetWmName], atoms_[x11::Utf8String],
                                  256);
     x11::PropertyRequest name(x_.conn, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 256);
@@ -105,12 +105,12 @@ void X11WindowTracker::sendToRoot(xcb_window_t window, xcb_atom_t type, uint32_t
     xcb_flush(x_.conn);
 }
 
-void X11WindowTracker::activate(xcb_window_t window) {
+void X11WindowTracker::activate(quint32 window) {
     // Source indication 2 (a pager), which window managers obey; then the time.
     sendToRoot(window, atoms_[x11::NetActiveWindow], 2, XCB_CURRENT_TIME);
 }
 
-void X11WindowTracker::close(xcb_window_t window) {
+void X11WindowTracker::close(quint32 window) {
     // The time, then source indication 2 (a pager).
     sendToRoot(window, atoms_[x11::NetCloseWindow], XCB_CURRENT_TIME, 2);
 }

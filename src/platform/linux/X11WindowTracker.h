@@ -2,6 +2,7 @@
 
 #include "platform/api/Workspace.h"
 #include "platform/linux/AppMatcher.h"
+#include "platform/linux/WindowList.h"
 #include "platform/linux/X11Support.h"
 
 #include <QAbstractNativeEventFilter>
@@ -20,44 +21,37 @@ namespace ovelin {
 // A window that is destroyed while still listed (window managers can lag behind a burst of
 // short-lived windows) is dropped on its DestroyNotify or when it answers BadWindow.
 // Main thread only.
-class X11WindowTracker : public QObject, private QAbstractNativeEventFilter {
+class X11WindowTracker : public WindowList, private QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     explicit X11WindowTracker(const x11::Connection& x, QObject* parent = nullptr);
     ~X11WindowTracker() override;
 
-    // Replaces the index and re-matches every known window.
-    void setMatcher(AppMatcher matcher);
-    // Entry paths of the applications owning tracked normal windows.
-    QSet<QString> paths() const { return paths_; }
-    // Normal windows that match no entry, grouped by WM_CLASS, sorted by name.
-    QList<WindowGroup> groups() const { return groups_; }
-    // Entries and groups with a window that demands attention.
-    QSet<QString> urgentPaths() const { return urgentPaths_; }
-    QSet<QString> urgentGroups() const { return urgentGroups_; }
-    // A group's windows, most recently used first.
-    QList<xcb_window_t> windowsOfGroup(const QString& key) const;
+    void setMatcher(AppMatcher matcher) override;
+    QSet<QString> paths() const override { return paths_; }
+    // Normal windows that match no entry are grouped by WM_CLASS.
+    QList<WindowGroup> groups() const override { return groups_; }
+    QSet<QString> urgentPaths() const override { return urgentPaths_; }
+    QSet<QString> urgentGroups() const override { return urgentGroups_; }
+    QList<quint32> windowsOfGroup(const QString& key) const override;
     // The largest image of the window's _NET_WM_ICON; null when it sets none.
-    QImage icon(xcb_window_t window) const;
+    QImage icon(quint32 window) const override;
     // The most recently active (else most recently mapped) normal window of an entry.
-    std::optional<xcb_window_t> mostRecentWindow(const QString& path) const;
-    // The normal windows of an entry, most recently used first.
-    QList<xcb_window_t> windowsOf(const QString& path) const;
-    bool isTracked(xcb_window_t window) const { return windows_.contains(window); }
+    std::optional<quint32> mostRecentWindow(const QString& path) const override;
+    QList<quint32> windowsOf(const QString& path) const override;
+    bool isTracked(quint32 window) const override { return windows_.contains(window); }
     // The window's title (_NET_WM_NAME, else WM_NAME), read when asked: titles change too often
     // to follow.
-    QString title(xcb_window_t window) const;
+    QString title(quint32 window) const override;
     // Asks the window manager to activate a window (_NET_ACTIVE_WINDOW, from a pager).
-    void activate(xcb_window_t window);
+    void activate(quint32 window) override;
     // Asks the window manager to close a window (_NET_CLOSE_WINDOW, from a pager).
-    void close(xcb_window_t window);
+    void close(quint32 window) override;
     // Forgets every window and reads the client list again.
     void rescan();
     int windowCount() const { return int(windows_.size()); }
 
 Q_SIGNALS:
-    // The paths, the groups or which of them are urgent changed.
-    void pathsChanged();
     // _NET_ACTIVE_WINDOW changed to a tracked window (after its use order was updated).
     void activeWindowChanged(quint32 window);
 

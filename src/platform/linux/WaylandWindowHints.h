@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/api/WindowHints.h"
+
+namespace ovelin {
+
+// Tells the layer-shell integration (src/platform/layershell) what each of Ovelin's windows is,
+// through properties of the window, and narrows input with the window's mask, which Qt's
+// Wayland platform sends as the surface's input region. Compositors that run Wayland blend
+// every surface, so nothing is ever cut to an outline. Main thread only.
+class WaylandWindowHints final : public WindowHints {
+public:
+    void apply(QWindow& window, WindowRole role) override;
+    void setEdge(QWindow& window, EdgeReservation::Edge edge) override;
+    void setPointerPassthrough(QWindow& window, bool passthrough) override;
+    void setPointerArea(QWindow& window, const QRect& area) override;
+    void reserveEdge(QWindow& window, const std::optional<EdgeReservation>& reservation) override;
+    bool fadesWindows() const override { return false; }
+
+    // How far from the screen edge a reservation reaches.
+    static int depth(const std::optional<EdgeReservation>& reservation);
+};
+
+} // namespace ovelin
