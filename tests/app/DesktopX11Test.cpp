@@ -127,6 +127,35 @@ protected:
         return w ? xcb_window_t(w->winId()) : XCB_NONE;
     }
 
+    // A bar that stays, on the server: mapped at its frame, the pointer taken on its plate only,
+    // and the edge from the screen's bottom to the plate's top reserved over the plate's extent.
+    bool inPlace(DockPanel& bar) {
+        const auto w = xcb_window_t(bar.winId());
+        const QRect rest = bar.restingFrame().toRect();
+        const QRect screen = bar.screen()->geometry();
+        const QList<std::uint32_t> strut{0,
+                                         0,
+                                         0,
+                                         std::uint32_t(screen.bottom() + 1 - rest.y()),
+                                         0,
+                                         0,
+                                         0,
+                                         0,
+                                         0,
+                                         0,
+                                         std::uint32_t(rest.x()),
+                                         std::uint32_t(rest.x() + rest.width() - 1)};
+        return x.isViewable(w) && x.geometry(w) == bar.windowFrame().toRect() &&
+               x.inputShape(w) == QList<QRect>{rest.translated(-x.geometry(w).topLeft())} &&
+               x.cardinals(w, "_NET_WM_STRUT_PARTIAL") == strut;
+    }
+
+    bool allInPlace(CompositionRoot& root, int count) {
+        const QList<DockPanel*> bars = root.runtime().controller().panels();
+        return bars.size() == count &&
+               std::all_of(bars.begin(), bars.end(), [&](DockPanel* b) { return inPlace(*b); });
+    }
+
     template <typename T> static T* find(DockPanel& bar, const std::function<bool(T*)>& match) {
         for (T* w : bar.content()->findChildren<T*>()) {
             if (match(w))
@@ -480,6 +509,86 @@ TEST_F(DesktopX11, ALeftClickOnTheTrayIconOpensTheSettings) {
     // Task lists show Ovelin's icon for it, not a generic one.
     EXPECT_FALSE(
         x.cardinals(xcb_window_t(root.settingsWindow()->winId()), "_NET_WM_ICON").isEmpty());
+}
+
+// What users say kills other docks: after each, every bar is back in place, takes the pointer
+// on its plate and reserves its edge. (Xvfb has no DPMS to turn off.) These come last: the
+// compositor and the window manager they start replace the session's.
+TEST_F(DesktopX11, ShowDesktopLeavesTheBarInPlace) {
+    seed(true, false); // bars that stay, reserving their edge
+    CompositionRoot root;
+    root.launch();
+    WAIT_UNTIL(allInPlace(root, 1));
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        x.setShowingDesktop(on);
+        WAIT_UNTIL(x.cardinal(x.root(), "_NET_SHOWING_DESKTOP") == std::uint32_t(on));
+        WAIT_UNTIL(allInPlace(root, 1));
+    }
+}
+
+// One screen split in two displays; the right one goes (as an output turned off) and comes
+// back: its bar comes back in place, the other never left it.
+TEST_F(DesktopX11, ADisplayTurnedOffAndOnGetsItsBarBack) {
+    seed(true, false); // bars that stay, reserving their edge
+    ASSERT_TRUE(X11Probe::xrandr({"--setmonitor", "OVL-L", "960/254x1080/286+0+0", "screen"}));
+    ASSERT_TRUE(X11Probe::xrandr({"--setmonitor", "OVL-R", "960/254x1080/286+960+0", "none"}));
+    CompositionRoot root;
+    root.launch();
+    WAIT_UNTIL(allInPlace(root, 2));
+    ASSERT_TRUE(X11Probe::xrandr({"--delmonitor", "OVL-R"}));
+    WAIT_UNTIL(allInPlace(root, 1));
+    ASSERT_TRUE(X11Probe::xrandr({"--setmonitor", "OVL-R", "960/254x1080/286+960+0", "none"}));
+    WAIT_UNTIL(allInPlace(root, 2));
+    ASSERT_TRUE(X11Probe::xrandr({"--delmonitor", "OVL-R"}));
+    ASSERT_TRUE(X11Probe::xrandr({"--delmonitor", "OVL-L"}));
+    WAIT_UNTIL(allInPlace(root, 1));
+}
+
+// Without a compositor the bar is cut to its outline; with one again it is whole and
+// translucent. Either way it stays in place.
+TEST_F(DesktopX11, TheCompositorStoppedAndStartedAgain) {
+    seed(true, false); // bars that stay, reserving their edge
+    CompositionRoot root;
+    root.launch();
+    DockPanel* bar = onlyBar(root);
+    ASSERT_NE(bar, nullptr);
+    const auto w = xcb_window_t(bar->winId());
+    const xcb_window_t compositor = x.selectionOwner("_NET_WM_CM_S0");
+    ASSERT_NE(compositor, xcb_window_t(XCB_NONE));
+    WAIT_UNTIL(allInPlace(root, 1) && !x.hasBoundingShape(w));
+
+    x.killClient(compositor);
+    WAIT_UNTIL(x.selectionOwner("_NET_WM_CM_S0") == XCB_NONE);
+    WAIT_UNTIL(x.hasBoundingShape(w) && allInPlace(root, 1));
+
+    QProcess again;
+    again.start(QStringLiteral("xcompmgr"));
+    ASSERT_TRUE(again.waitForStarted());
+    WAIT_UNTIL(x.selectionOwner("_NET_WM_CM_S0") != XCB_NONE);
+    WAIT_UNTIL(!x.hasBoundingShape(w) && allInPlace(root, 1));
+    again.terminate();
+    again.waitForFinished();
+}
+
+// Last: the window manager started here replaces the session's and stays until the end.
+TEST_F(DesktopX11, TheWindowManagerReplaced) {
+    seed(true, false); // bars that stay, reserving their edge
+    CompositionRoot root;
+    root.launch();
+    WAIT_UNTIL(allInPlace(root, 1));
+    const auto check = [&] {
+        return x.windowProperty(x.root(), "_NET_SUPPORTING_WM_CHECK").value_or(XCB_NONE);
+    };
+    const xcb_window_t before = check();
+    ASSERT_NE(before, xcb_window_t(XCB_NONE));
+    QProcess replacement;
+    replacement.start(QStringLiteral("openbox"), {QStringLiteral("--replace")});
+    ASSERT_TRUE(replacement.waitForStarted());
+    WAIT_UNTIL(check() != before && check() != XCB_NONE);
+    WAIT_UNTIL(allInPlace(root, 1));
+    replacement.terminate();
+    replacement.waitForFinished();
 }
 
 } // namespace
