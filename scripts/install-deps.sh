@@ -26,8 +26,9 @@ PACKAGES=(
   # test peers and the virtual session of the start command
   xvfb openbox xcompmgr tint2 xdotool x11-utils x11-xserver-utils imagemagick
   ccache dbus dbus-x11 xterm x11-apps mpv mpv-mpris sox python3
-  # a Wayland compositor without the layer shell, as GNOME's (Weston), with XWayland
-  weston xwayland
+  # a Wayland compositor without the layer shell, as GNOME's (Weston), with XWayland; a wlroots
+  # one with it (sway, headless), its terminal and screenshots
+  weston xwayland sway foot grim
   # xfconfd, the Xfce settings service the Xfce panel domain is tested against
   xfconf
   # packaging and checks of the installed files
