@@ -18,6 +18,9 @@ class HoverButton : public QAbstractButton {
 public:
     HoverButton(Animator& animator, QWidget* parent);
     double hoverValue() const { return fade_.value(); }
+    // Lit as under the pointer while something dropped here would be taken (a drag sends no
+    // crossing events).
+    void setLit(bool lit);
     void setHoverTint(const QColor& tint) { hoverTint_ = tint; }
     void setCornerRadius(double radius) { radius_ = radius; }
 

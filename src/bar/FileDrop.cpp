@@ -27,6 +27,17 @@ void FileDrop::end() {
     files_.clear();
     accepts_.clear();
     lit_.clear();
+    light(nullptr);
+}
+
+void FileDrop::light(HoverButton* shortcut) {
+    if (shortcut == litShortcut_)
+        return;
+    if (litShortcut_)
+        litShortcut_->setLit(false);
+    litShortcut_ = shortcut;
+    if (shortcut)
+        shortcut->setLit(true);
 }
 
 bool FileDrop::takes(QWidget* item) {
@@ -45,6 +56,7 @@ bool FileDrop::moveOver(QWidget* item) {
     const bool taken = active() && takes(item);
     auto* tile = taken ? qobject_cast<DockApplicationTile*>(item) : nullptr;
     lit_ = tile;
+    light(taken ? qobject_cast<ShortcutButton*>(item) : nullptr);
     return taken;
 }
 

@@ -13,6 +13,7 @@ namespace ovelin {
 
 class DockAppModel;
 class DockApplicationTile;
+class HoverButton;
 
 // Files dragged onto a bar from another application (not a tile, not an entry to pin): which
 // item takes them where the drag is, and what the drop does there. An application tile takes
@@ -31,7 +32,7 @@ public:
     bool active() const { return !files_.isEmpty(); }
 
     // Moves the drag over item (a child of the bar, or nothing); true when a drop there is
-    // taken. The tile that would take it is lit().
+    // taken. The tile that would take it is lit(); a shortcut that would lights itself.
     bool moveOver(QWidget* item);
     DockApplicationTile* lit() const { return lit_; }
     // Drops on item; true when it took the files. Ends the drag either way.
@@ -39,11 +40,13 @@ public:
 
 private:
     bool takes(QWidget* item);
+    void light(HoverButton* shortcut);
 
     DockAppModel& model_;
     QList<QUrl> files_;
     QHash<QString, bool> accepts_; // by entry path, for this drag
     QPointer<DockApplicationTile> lit_;
+    QPointer<HoverButton> litShortcut_;
 };
 
 } // namespace ovelin

@@ -131,9 +131,14 @@ TEST_F(DragGapTest, DroppedFilesGoToTheItemThatTakesThem) {
     for (const auto& [i, location] : shortcuts) {
         SCOPED_TRACE(i);
         env.workspace.transfers.clear();
-        const QPoint at = bar->shortcuts()[i]->geometry().center();
+        ShortcutButton* shortcut = bar->shortcuts()[i];
+        const QPoint at = shortcut->geometry().center();
         EXPECT_TRUE(dragOver(files, at));
+        clock->run();
+        EXPECT_NEAR(shortcut->hoverValue(), 1, 1e-3); // lit as under the pointer
         EXPECT_TRUE(drop(files, at));
+        clock->run();
+        EXPECT_NEAR(shortcut->hoverValue(), 0, 1e-3);
         EXPECT_EQ(env.workspace.transfers,
                   (QList<std::pair<SystemLocation, QList<QUrl>>>{{location, urls}}));
     }
