@@ -28,7 +28,7 @@ PACKAGES=(
   ccache dbus dbus-x11 xterm x11-apps mpv mpv-mpris sox python3
   # a Wayland compositor without the layer shell, as GNOME's (Weston), with XWayland; a wlroots
   # one with it (sway, headless), its terminal and screenshots
-  weston xwayland sway foot grim
+  weston xwayland sway foot grim libwayland-bin
   # xfconfd, the Xfce settings service the Xfce panel domain is tested against
   xfconf
   # packaging and checks of the installed files

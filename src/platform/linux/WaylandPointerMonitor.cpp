@@ -62,7 +62,7 @@ private:
 WaylandPointerMonitor::WaylandPointerMonitor(QObject* parent) : PointerMonitor(parent) {
     grace_.setSingleShot(true);
     connect(&grace_, &QTimer::timeout, this, [this] {
-        if (inside_ > 0)
+        if (isInside())
             return;
         position_ = away();
         if (following_)
@@ -131,15 +131,21 @@ void WaylandPointerMonitor::arrived(QPointF at) {
     Q_EMIT pointerEvent(at);
 }
 
+bool WaylandPointerMonitor::isInside() {
+    inside_.removeIf([](const QPointer<QWindow>& w) { return !w || !w->isVisible(); });
+    return !inside_.isEmpty();
+}
+
 void WaylandPointerMonitor::left(int graceMs) {
-    if (inside_ > 0)
+    if (isInside())
         return;
     grace_.start(graceMs);
 }
 
 bool WaylandPointerMonitor::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Enter && type != QEvent::Leave && type != QEvent::MouseMove)
+    if (type != QEvent::Enter && type != QEvent::Leave && type != QEvent::MouseMove &&
+        type != QEvent::Hide)
         return false;
     auto* window = qobject_cast<QWindow*>(watched);
     if (!counts(window))
@@ -147,14 +153,19 @@ bool WaylandPointerMonitor::eventFilter(QObject* watched, QEvent* event) {
     const bool strip = window->property(layer::role).toString() == QLatin1String(layer::stripRole);
     switch (type) {
     case QEvent::Enter:
-        ++inside_;
+        if (!inside_.contains(window))
+            inside_.append(window);
         // Only a strip's entry matters while not following: it is the arrival at the edge.
         if (following_ || strip)
             arrived(static_cast<QEnterEvent*>(event)->globalPosition());
         break;
     case QEvent::Leave:
-        inside_ = std::max(0, inside_ - 1);
+        inside_.removeAll(window);
         left(strip ? stripGraceMs : barGraceMs);
+        break;
+    case QEvent::Hide:
+        if (inside_.removeAll(window) > 0)
+            left(barGraceMs);
         break;
     default:
         if (following_)

@@ -2,11 +2,11 @@
 
 #include "platform/api/PointerMonitor.h"
 
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 #include <vector>
-
-class QWindow;
 
 namespace ovelin {
 
@@ -50,8 +50,10 @@ private:
     QList<QRect> areas_;
     std::vector<std::unique_ptr<Strip>> strips_;
     QPointF position_ = away();
-    // Ovelin's surfaces the pointer is over now (enters minus leaves), and the grace timer.
-    int inside_ = 0;
+    // Ovelin's surfaces the pointer is over now: entered, not yet left, and still shown (a
+    // tooltip or menu can vanish under the pointer without a leave).
+    QList<QPointer<QWindow>> inside_;
+    bool isInside();
     QTimer grace_;
     bool reconcileQueued_ = false;
 };
