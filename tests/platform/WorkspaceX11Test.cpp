@@ -1,5 +1,6 @@
 #include "X11TestSupport.h"
 #include "platform/linux/LinuxWorkspace.h"
+#include "platform/linux/X11WindowFrames.h"
 #include "platform/linux/X11WindowTracker.h"
 
 #include <gio/gio.h>
@@ -404,6 +405,67 @@ TEST_F(WorkspaceX11, OpensTrashesAndCopiesDroppedFiles) {
     OVELIN_WAIT_UNTIL(!QFile::exists(text.toLocalFile()), timeoutMs);
     EXPECT_TRUE(QFile::exists(Sandbox::path("data/Trash/files/notes.txt")));
     EXPECT_EQ(failed.size(), 2);
+}
+
+// Other windows' frames follow the window manager's events: a move, minimising, another
+// workspace; and the active application's scope leaves the other applications' windows out.
+TEST_F(WorkspaceX11, WindowFramesFollowTheWindowManager) {
+    X11WindowFrames frames(*x11::Connection::fromQt());
+    const auto any = [&] { return frames.frames(WindowFrames::Scope::anyWindow); };
+    const auto active = [&] { return frames.frames(WindowFrames::Scope::activeApplication); };
+    const auto xdotool = [](const QStringList& args) {
+        return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
+    };
+    Started term(QStringLiteral("xterm"), {"-geometry", "80x10+100+100"});
+    OVELIN_WAIT_EQ(x.clientsNamed("xterm").size(), 1, timeoutMs);
+    const QString id = QString::number(x.clientsNamed("xterm").at(0));
+    OVELIN_WAIT_EQ(any().size(), 1, timeoutMs);
+    const QRect first = any().first();
+    // Decorations included: the frame holds the client and openbox's title bar above it.
+    QProcess geometry;
+    geometry.start(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", id});
+    ASSERT_TRUE(geometry.waitForFinished(timeoutMs));
+    QHash<QString, int> g;
+    for (const QByteArray& line : geometry.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> kv = line.split('=');
+        if (kv.size() == 2)
+            g.insert(QString::fromLatin1(kv[0]), kv[1].toInt());
+    }
+    const QSize client(g.value("WIDTH"), g.value("HEIGHT"));
+    // (xdotool's position of a reparented window is off; its size is the client's.)
+    EXPECT_GT(first.height(), client.height());
+    EXPECT_GE(first.width(), client.width());
+
+    QSignalSpy changed(&frames, &WindowFrames::changed);
+    ASSERT_TRUE(xdotool({"windowmove", id, "600", "400"}));
+    OVELIN_WAIT_UNTIL(any().size() == 1 && any().first().topLeft() != first.topLeft(), timeoutMs);
+    EXPECT_GT(changed.size(), 0);
+    EXPECT_NEAR(any().first().left(), 600, 40);
+    EXPECT_NEAR(any().first().top(), 400, 40);
+    EXPECT_EQ(any().first().size(), first.size());
+
+    ASSERT_TRUE(xdotool({"windowminimize", id}));
+    OVELIN_WAIT_UNTIL(any().isEmpty(), timeoutMs);
+    ASSERT_TRUE(xdotool({"windowactivate", id}));
+    OVELIN_WAIT_EQ(any().size(), 1, timeoutMs);
+    ASSERT_TRUE(xdotool({"set_desktop_for_window", id, "1"}));
+    OVELIN_WAIT_UNTIL(any().isEmpty(), timeoutMs);
+    ASSERT_TRUE(xdotool({"set_desktop", "1"}));
+    OVELIN_WAIT_EQ(any().size(), 1, timeoutMs);
+    ASSERT_TRUE(xdotool({"set_desktop_for_window", id, "0"}));
+    ASSERT_TRUE(xdotool({"set_desktop", "0"}));
+    OVELIN_WAIT_EQ(any().size(), 1, timeoutMs);
+
+    // Eyes never take the focus: with the terminal active, only its frame is the active
+    // application's.
+    Started eyes(QStringLiteral("xeyes"), {"-geometry", "100x100+1000+100"});
+    OVELIN_WAIT_EQ(any().size(), 2, timeoutMs);
+    ASSERT_TRUE(xdotool({"windowactivate", id}));
+    OVELIN_WAIT_EQ(active(),
+                   QList<QRect>{any().contains(active().value(0)) ? active().value(0) : QRect()},
+                   timeoutMs);
+    OVELIN_WAIT_EQ(active().size(), 1, timeoutMs);
+    EXPECT_NEAR(active().first().left(), 600, 40);
 }
 
 TEST_F(WorkspaceX11, NamesAndIconsOfEntries) {
