@@ -25,6 +25,7 @@
 #include "platform/linux/WaylandPointerMonitor.h"
 #include "platform/linux/WaylandWindowHints.h"
 #include "platform/linux/X11NumberShortcuts.h"
+#include "platform/linux/X11WindowFrames.h"
 #include "platform/linux/X11WindowHints.h"
 #include "platform/linux/XdgLoginItems.h"
 #include "services/ArtworkLoader.h"
@@ -82,6 +83,11 @@ struct CompositionRoot::Parts {
         wayland ? std::unique_ptr<WindowHints>(std::make_unique<WaylandWindowHints>())
                 : std::make_unique<X11WindowHints>();
     WindowHints& hints = *windowHints;
+    // Other windows' frames, for bars that make way for them: X11 only so far.
+    std::unique_ptr<X11WindowFrames> windowFrames =
+        !wayland && x11::Connection::fromQt()
+            ? std::make_unique<X11WindowFrames>(*x11::Connection::fromQt())
+            : nullptr;
     FreedesktopNotifications notifications;
     LinuxDesktopDocks desktopDocks{qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
                                    QDBusConnection::sessionBus()};
@@ -125,6 +131,7 @@ struct CompositionRoot::Parts {
 CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
     d->model.setSaveDelay(saveDelayMs);
     d->model.setPanelRefresh([this] { d->runtime.scheduleRefresh(); });
+    d->runtime.controller().setWindowFrames(d->windowFrames.get());
     connect(&d->model, &DockAppModel::pomodoroToastRequested, &d->toast, &PomodoroToast::show);
     // A failed open is told where the user clicked: a desktop notification, else a short tip
     // at the pointer.

@@ -194,6 +194,11 @@ void DockAppModel::setAutoHide(bool on) {
     refreshPanels();
 }
 
+void DockAppModel::setHideForWindows(WindowOverlap overlap) {
+    document_->edit([overlap](DockPreferences& p) { p.hideForWindows = overlap; });
+    refreshPanels();
+}
+
 void DockAppModel::updateActiveDisplay(const std::function<void(DockDisplayPreferences&)>& change) {
     updateDisplay(selectedDisplayID_, change);
 }

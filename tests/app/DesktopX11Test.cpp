@@ -10,6 +10,7 @@
 #include "model/PreferencesJson.h"
 #include "panels/DockPanelController.h"
 #include "platform/linux/LinuxPointerMonitor.h"
+#include "platform/linux/X11WindowFrames.h"
 #include "services/DockAppModel.h"
 #include "x11support/X11Probe.h"
 
@@ -509,6 +510,87 @@ TEST_F(DesktopX11, ALeftClickOnTheTrayIconOpensTheSettings) {
     // Task lists show Ovelin's icon for it, not a generic one.
     EXPECT_FALSE(
         x.cardinals(xcb_window_t(root.settingsWindow()->winId()), "_NET_WM_ICON").isEmpty());
+}
+
+// A bar that makes way for windows: shown while no window overlaps it, gone while a terminal
+// is moved over it (back at the screen's edge as an auto-hidden bar is), shown again once the
+// terminal moves away. With the active application's windows only, a window of another
+// application over it changes nothing.
+TEST_F(DesktopX11, ABarMakesWayForAWindowMovedOverIt) {
+    seed(true, true);
+    CompositionRoot root;
+    root.model().setHideForWindows(WindowOverlap::anyWindow);
+    x.movePointer(960, 300);
+    root.launch();
+    DockPanel* bar = onlyBar(root);
+    ASSERT_NE(bar, nullptr);
+    const auto w = xcb_window_t(bar->winId());
+    const QString id = root.runtime().controller().displayIDs().value(0);
+    WAIT_UNTIL(bar->wantsVisible() && x.isViewable(w) && x.inputOnlyOverlays().isEmpty());
+    const QRect rest = bar->restingFrame().toRect();
+    // A bar that hides reserves nothing, so windows can reach it.
+    EXPECT_TRUE(x.cardinals(w, "_NET_WM_STRUT_PARTIAL").isEmpty());
+
+    const auto xdotool = [](const QStringList& args) {
+        return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
+    };
+    const QList<xcb_window_t> existing = x.clientList();
+    QProcess term;
+    term.start(QStringLiteral("xterm"),
+               {QStringLiteral("-geometry"), QStringLiteral("80x10+50+50")});
+    ASSERT_TRUE(term.waitForStarted());
+    xcb_window_t client = XCB_NONE;
+    WAIT_UNTIL((client = [&] {
+                   for (const xcb_window_t c : x.clientList()) {
+                       if (!existing.contains(c) && x.isViewable(c))
+                           return c;
+                   }
+                   return xcb_window_t(XCB_NONE);
+               }()) != XCB_NONE);
+    const QString termId = QString::number(client);
+    WAIT_UNTIL(bar->wantsVisible() && bar->animation() == nullptr);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(xdotool({"windowmove", termId, QString::number(rest.center().x() - 100),
+                             QString::number(rest.y() - 60)}));
+        WAIT_UNTIL(root.runtime().controller().isOverlapped(id));
+        WAIT_UNTIL(!bar->wantsVisible() && !x.isViewable(w));
+        WAIT_UNTIL(x.inputOnlyOverlays() == QList<QRect>{QRect(0, 1077, 1920, 3)});
+        // The edge brings it back over the terminal; leaving, it goes again.
+        x.movePointer(rest.center().x(), 1079);
+        WAIT_UNTIL(bar->wantsVisible() && x.isViewable(w));
+        x.movePointer(rest.center().x(), 300);
+        WAIT_UNTIL(!bar->wantsVisible());
+        ASSERT_TRUE(xdotool({"windowmove", termId, "50", "50"}));
+        WAIT_UNTIL(!root.runtime().controller().isOverlapped(id));
+        WAIT_UNTIL(bar->wantsVisible() && x.isViewable(w) && x.inputOnlyOverlays().isEmpty());
+    }
+
+    // Only the active application's windows: eyes (which never take the focus) over the bar
+    // leave it; the active terminal over it hides it.
+    root.model().setHideForWindows(WindowOverlap::activeApplication);
+    ASSERT_TRUE(xdotool({"windowactivate", termId}));
+    WAIT_UNTIL(x.activeWindow() == client);
+    QProcess eyes;
+    eyes.start(QStringLiteral("xeyes"),
+               {QStringLiteral("-geometry"),
+                QStringLiteral("300x100+%1+%2").arg(rest.center().x() - 150).arg(rest.y() - 40)});
+    ASSERT_TRUE(eyes.waitForStarted());
+    X11WindowFrames frames(*x11::Connection::fromQt());
+    WAIT_UNTIL(std::any_of(frames.frames(WindowFrames::Scope::anyWindow).begin(),
+                           frames.frames(WindowFrames::Scope::anyWindow).end(),
+                           [&](const QRect& f) { return f.intersects(rest); }));
+    QCoreApplication::processEvents(); // the program's own pass after the same events
+    EXPECT_FALSE(root.runtime().controller().isOverlapped(id));
+    EXPECT_TRUE(bar->wantsVisible());
+    ASSERT_TRUE(xdotool({"windowmove", termId, QString::number(rest.center().x() - 100),
+                         QString::number(rest.y() - 60)}));
+    WAIT_UNTIL(root.runtime().controller().isOverlapped(id) && !bar->wantsVisible());
+    eyes.terminate();
+    eyes.waitForFinished();
+    term.terminate();
+    term.waitForFinished();
 }
 
 // What users say kills other docks: after each, every bar is back in place, takes the pointer
