@@ -199,6 +199,14 @@ void DockAppModel::setHideForWindows(WindowOverlap overlap) {
     refreshPanels();
 }
 
+void DockAppModel::setVisibility(bool autoHide, WindowOverlap overlap) {
+    document_->edit([autoHide, overlap](DockPreferences& p) {
+        p.autoHide = autoHide;
+        p.hideForWindows = overlap;
+    });
+    refreshPanels();
+}
+
 void DockAppModel::updateActiveDisplay(const std::function<void(DockDisplayPreferences&)>& change) {
     updateDisplay(selectedDisplayID_, change);
 }

@@ -153,6 +153,8 @@ public:
     void setAutoHide(bool on);
     // Which windows hide a bar that hides (with auto-hide on).
     void setHideForWindows(WindowOverlap overlap);
+    // Both at once: one save, one refresh.
+    void setVisibility(bool autoHide, WindowOverlap overlap);
     // Runs the display update sequence with an arbitrary change of the selected display.
     void updateActiveDisplay(const std::function<void(DockDisplayPreferences&)>& change);
     // The same sequence for any display's configuration.
