@@ -5,6 +5,7 @@
 #include "app/DockRuntime.h"
 #include "app/Doctor.h"
 #include "app/HelpWindow.h"
+#include "app/Logging.h"
 #include "app/ShellCommands.h"
 #include "app/StatusMenu.h"
 #include "bar/DockBarView.h"
@@ -215,7 +216,13 @@ void CompositionRoot::launch() {
     // Before setup this refresh creates no bar; it tells the controller that the bars made
     // when setup completes are new to the user.
     d->runtime.refresh();
-    new AfterFirstFrame([this] { d->events.load(); }, deferredStartMs, this);
+    new AfterFirstFrame(
+        [this] {
+            // bench/wayland.sh times the start to this line.
+            qCDebug(lcApp) << "first frame out";
+            d->events.load();
+        },
+        deferredStartMs, this);
     if (!d->model.preferences().setupComplete)
         d->settings.show();
     // A settings file that could not be read, or not whole, is told once; the settings window

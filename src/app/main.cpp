@@ -13,12 +13,28 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
 
 // A compositor that does not list its globals within this long is taken to have none.
 constexpr int waylandProbeMs = 2000;
+
+QtMessageHandler previousHandler = nullptr;
+
+// Drops Qt's two lines about the buffer integration Ovelin turns off on purpose.
+void dropNoBufferIntegration(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+    if (context.category && std::strcmp(context.category, "qt.qpa.wayland") == 0 &&
+        message.contains(QLatin1String("client buffer integration")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fputs((qFormatLogMessage(type, context, message) + u'\n').toLocal8Bit().constData(),
+                   stderr);
+}
 
 void printLine(FILE* stream, const QString& text) {
     std::fputs((text + u'\n').toUtf8().constData(), stream);
@@ -106,6 +122,13 @@ int main(int argc, char** argv) {
                 "ovelin-layer-shell;" + (shells.isEmpty() ? QByteArray("xdg-shell") : shells));
         // Else Qt moves every window to its screen's corner, and places menus from there.
         setOwn("QT_WAYLAND_DISABLE_FIXED_POSITIONS", "1");
+        // Everything is painted into shared memory; Qt's EGL integration would load Mesa and
+        // LLVM (about 9 MiB) for nothing. Qt reads this late (when asked about OpenGL), so it
+        // stays set; applications started from the dock do not get it (StartupNotification),
+        // and Qt's two lines saying the unknown name is not there are dropped.
+        if (!qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"))
+            qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", ovelin::noBufferIntegration);
+        previousHandler = qInstallMessageHandler(dropNoBufferIntegration);
     }
     // No bus named and none at the standard place: run without one instead of autolaunching.
     ovelin::SessionBusAddress::preventAutolaunch();

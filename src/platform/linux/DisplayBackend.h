@@ -46,6 +46,10 @@ BackendChoice chooseBackend(const BackendInputs& in);
 // The inputs of this process's environment and installation: what a start would decide on.
 BackendInputs backendInputs(bool x11Display, const WaylandFacts& wayland);
 
+// What QT_WAYLAND_CLIENT_BUFFER_INTEGRATION says while Ovelin turns Qt's EGL integration off
+// for itself: a name no integration has, which launched applications must not inherit.
+inline constexpr char noBufferIntegration[] = "ovelin-shm-only";
+
 // The folder holding "wayland-shell-integration/" with Ovelin's layer-shell integration: next
 // to the program in a build tree, else where it is installed; empty when there is none.
 QString layerShellPluginRoot();

@@ -1,5 +1,7 @@
 #include "platform/linux/StartupNotification.h"
 
+#include "platform/linux/DisplayBackend.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdlib>
@@ -187,6 +189,9 @@ GAppLaunchContext* newContext(const std::optional<x11::Connection>& x, xcb_times
     const QByteArray display = qgetenv("DISPLAY");
     if (!display.isEmpty())
         g_app_launch_context_setenv(context, "DISPLAY", display.constData());
+    // Ovelin's own choice, which would leave other Qt programs without OpenGL.
+    if (qgetenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION") == noBufferIntegration)
+        g_app_launch_context_unsetenv(context, "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION");
     return context;
 }
 
