@@ -189,7 +189,13 @@ bool X11WindowFrames::nativeEventFilter(const QByteArray& type, void* message, q
         auto it = clients_.find(client);
         if (it == clients_.end() || e->event != e->window)
             break;
-        readFrame(client, it.value());
+        if (e->window != client) {
+            // A frame is a child of the root: the event says where it is, no need to ask.
+            it.value().rect =
+                QRect(e->x, e->y, e->width + 2 * e->border_width, e->height + 2 * e->border_width);
+        } else {
+            readFrame(client, it.value()); // its extents may have come with it
+        }
         Q_EMIT changed();
         break;
     }
