@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# The same program on Wayland (a headless sway, the bars as layer surfaces, tests/sway-session.sh)
-# and on X11 (Xvfb + openbox + xcompmgr, scripts/virtual-session.sh), side by side in one run,
+# The same program on Wayland (a headless sway, the bars as layer surfaces,
+# tests/wayland-session.sh sway) and on X11 (Xvfb + openbox + xcompmgr,
+# scripts/virtual-session.sh), side by side in one run,
 # at 1920x1080 with the same 8 pinned applications and the default widgets:
-#   start   exec to the first frame out (the program's own "first frame out" line, timed from
-#           process start by Qt's message pattern), median of RUNS starts, after one unmeasured;
+#   start   exec to the first frame out (the program's own "first frame out" line, stamped by
+#           Qt's message pattern, against the wall clock at exec), median of RUNS starts, after
+#           one unmeasured;
 #   sweep   CPU of all the program's threads for a pointer sweep along the magnified bar, 60
 #           moves a second for 10 s (the virtual pointer on sway, XTest on X11), three rounds;
 #   away    context switches of all its threads for 750 pointer moves over 15 s in the middle
 #           of the screen, away from the bar (auto-hide off);
+#   idle    the same for 15 s with nothing moving;
 #   memory  its proportional set size (PSS) after the sweeps.
 # Usage: bench/wayland.sh [path/to/build] [runs]
 set -euo pipefail
@@ -34,9 +37,11 @@ cat >"$XDG_CONFIG_HOME/ovelin/ovelin.preferences.v1.json" <<JSON
  "screen":{"position":"bottom","barSize":86,"iconSize":48,"appPaths":[${pinned%,}]}}}
 JSON
 if [ "$server" = wayland ]; then
-  mkfifo "$home/pointer.in"
-  "$pointer" 1920 1080 <"$home/pointer.in" >"$home/pointer.out" &
-  exec 7>"$home/pointer.in"
+  # Outside the program's home, whose folders it watches for new applications.
+  fifo=$(mktemp -d)
+  mkfifo "$fifo/pointer.in"
+  "$pointer" 1920 1080 <"$fifo/pointer.in" >"$fifo/pointer.out" &
+  exec 7>"$fifo/pointer.in"
   move() { echo "move $1 $2" >&7; }
 else
   move() { xdotool mousemove "$1" "$2"; }
@@ -47,7 +52,9 @@ switches() {
     awk '/ctxt_switches/ { s += $2 } END { print s }'
 }
 start_program() {
-  QT_LOGGING_RULES="ovelin.app.debug=true" QT_MESSAGE_PATTERN='%{time process} %{message}' \
+  started=${EPOCHREALTIME/./}
+  QT_LOGGING_RULES="ovelin.app.debug=true" \
+    QT_MESSAGE_PATTERN='%{time yyyy-MM-ddTHH:mm:ss.zzz} %{message}' \
     "$bin" >"$home/out" 2>"$home/err" &
   pid=$!
   for _ in $(seq 1 200); do
@@ -63,7 +70,8 @@ stop_program() { kill "$pid"; wait "$pid" 2>/dev/null || true; }
 times=()
 for i in $(seq 0 "$runs"); do
   start_program
-  t=$(awk '/first frame out/ { printf "%.0f", $1 * 1000; exit }' "$home/err")
+  stamp=$(awk '/first frame out/ { print $1; exit }' "$home/err")
+  t=$(( $(date -d "$stamp" +%s%3N) - started / 1000 ))
   stop_program
   [ "$i" -gt 0 ] && times+=("$t")
 done
@@ -89,6 +97,8 @@ for round in 1 2 3; do
 done
 echo "$server sweep CPU (s per 10 s sweep): ${sweeps[*]}"
 
+threads() { for t in /proc/"$1"/task/*; do echo "$(cat "$t/comm") $(awk '/ctxt_switches/ { s += $2 } END { print s }' "$t/status")"; done; }
+threads "$pid" >"$home/threads.before"
 before=$(switches "$pid")
 for step in $(seq 0 749); do
   move $(( 700 + step % 500 )) $(( 300 + (step / 50) * 10 ))
@@ -97,13 +107,25 @@ done
 sleep 0.5
 after=$(switches "$pid")
 echo "$server away: $(( after - before )) context switches for 750 moves"
+threads "$pid" >"$home/threads.after"
+[ "$server" != wayland ] || paste "$home/threads.before" "$home/threads.after" |
+  awk '$4 != $2 { print "  " $1 ": " $4 - $2 }'
+
+threads "$pid" >"$home/threads.before"
+before=$(switches "$pid")
+sleep 15
+after=$(switches "$pid")
+threads "$pid" >"$home/threads.after"
+echo "$server idle: $(( after - before )) context switches in 15 s without moves"
+[ "$server" != wayland ] || paste "$home/threads.before" "$home/threads.after" |
+  awk '$4 != $2 { print "  " $1 ": " $4 - $2 }'
 pss=$(awk '/^Pss:/ { print $2 }' /proc/"$pid"/smaps_rollup)
 echo "$server PSS: $(( pss / 1024 )) MiB"
 stop_program
 INNER
 
 echo "== Wayland (sway $(sway --version | awk '{ print $3 }'), layer shell)"
-"$root/tests/sway-session.sh" bash "$work/inner.sh" wayland "$bin" "$pointer" "$runs" "$work"
+"$root/tests/wayland-session.sh" sway bash "$work/inner.sh" wayland "$bin" "$pointer" "$runs" "$work"
 echo "== X11 (Xvfb, openbox, xcompmgr)"
 (
   . "$root/scripts/virtual-session.sh"

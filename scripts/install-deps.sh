@@ -26,9 +26,12 @@ PACKAGES=(
   # test peers and the virtual session of the start command
   xvfb openbox xcompmgr tint2 xdotool x11-utils x11-xserver-utils imagemagick
   ccache dbus dbus-x11 xterm x11-apps mpv mpv-mpris sox python3
-  # a Wayland compositor without the layer shell, as GNOME's (Weston), with XWayland; a wlroots
-  # one with it (sway, headless), its terminal and screenshots
-  weston xwayland sway foot grim libwayland-bin
+  # a Wayland compositor without the layer shell, as GNOME's (Weston), with XWayland
+  weston xwayland
+  # headless Wayland compositors with the layer shell (tests/wayland-session.sh): sway with
+  # its screenshots (grim), a terminal as the tests' client window (foot) and key input
+  # (wtype); KWin and its protocol files
+  sway grim foot wtype kwin-wayland plasma-wayland-protocols
   # xfconfd, the Xfce settings service the Xfce panel domain is tested against
   xfconf
   # packaging and checks of the installed files

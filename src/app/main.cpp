@@ -92,10 +92,14 @@ int main(int argc, char** argv) {
     if (commandLine.mode != ovelin::CommandLine::Mode::run)
         return answerWithoutDisplay(commandLine, argc, argv);
     // Qt aborts with a plugin message when it cannot connect; say what is wrong instead.
-    const std::optional<QString> x11Display = ovelin::reachableX11Display();
+    // Wayland first: where it will do, an X connection would only start XWayland for nothing.
     const ovelin::WaylandFacts wayland = ovelin::probeWayland(waylandProbeMs);
-    const ovelin::BackendChoice backend =
-        ovelin::chooseBackend(ovelin::backendInputs(x11Display.has_value(), wayland));
+    std::optional<QString> x11Display;
+    ovelin::BackendChoice backend = ovelin::chooseBackend(ovelin::backendInputs(false, wayland));
+    if (backend.backend != ovelin::DisplayBackend::wayland) {
+        x11Display = ovelin::reachableX11Display();
+        backend = ovelin::chooseBackend(ovelin::backendInputs(x11Display.has_value(), wayland));
+    }
     if (!backend.notice.isEmpty())
         printLine(stderr, backend.notice);
     if (backend.backend == ovelin::DisplayBackend::none) {

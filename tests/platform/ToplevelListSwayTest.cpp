@@ -1,5 +1,5 @@
 // The compositor's window list as sway gives it (wlr foreign toplevel management), with real
-// foot windows: run inside tests/sway-session.sh. Qt itself runs offscreen: the list has a
+// foot windows: run inside tests/wayland-session.sh sway. Qt itself runs offscreen: the list has a
 // Wayland connection of its own.
 #include "platform/linux/ForeignToplevelList.h"
 

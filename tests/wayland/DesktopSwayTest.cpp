@@ -1,5 +1,5 @@
 // The whole program as a user starts it on a wlroots desktop: a headless sway (run inside
-// tests/sway-session.sh), a virtual pointer, foot windows. What is checked is what the
+// tests/wayland-session.sh sway), a virtual pointer, foot windows. What is checked is what the
 // compositor shows and says: screenshots (grim) and its tree (swaymsg).
 #include "model/BarMetrics.h"
 #include "model/PreferencesJson.h"
