@@ -9,7 +9,7 @@
 #   sweep   a pointer sweep along the magnified bar at 60 moves a second for 20 s (auto-hide off;
 #           each dock swept in turn, the other idle, three rounds; the ratio per round);
 #   idle    60 s with nothing moving, Ovelin with its default widgets (shown, then auto-hidden
-#           with Plank hiding too), then again shown without the
+#           with Plank hiding too, then shown on a blanked screen), then again shown without the
 #           activity tile (its meters are sampled every 5 s; Plank has no such tile);
 #   memory  proportional set size (PSS) of Ovelin, and of Plank plus its bamfdaemon.
 # Usage: bench/quiet.sh [path/to/ovelin] [idle seconds]
@@ -168,6 +168,18 @@ if [ ${#ratios[@]} -gt 0 ]; then
   echo "sweep CPU, Ovelin / Plank per round: ${ratios[*]}; median $(printf '%s\n' "${ratios[@]}" | sort -n | sed -n 2p)"
 fi
 
+# What the session bus started so far, with no widget shown on either dock: D-Bus activated
+# services carry this bus's address as DBUS_STARTER_ADDRESS.
+total=0
+for e in /proc/[0-9]*/environ; do
+  p=${e#/proc/}; p=${p%/environ}
+  { tr '\0' '\n' <"$e"; } 2>/dev/null | grep -qxF "DBUS_STARTER_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" ||
+    continue
+  k=$(pss "$p" 2>/dev/null || echo 0); total=$(( total + k ))
+  echo "session service without widgets: $(cat /proc/"$p"/comm) $k KiB"
+done
+echo "session services without widgets: $(( total / 1024 )) MiB PSS"
+
 write_settings false '["calendar","music","weather","reminders","timer","activity"]'
 start_ovelin; settle
 xdotool mousemove 960 400
@@ -189,6 +201,19 @@ sleep "$idle"
 report "idle ${idle} s, default widgets, bars auto-hidden" "$ovelin" Ovelin "$plank" Plank
 stop_ovelin
 gsettings set "$plank_key" hide-mode none
+
+# A blanked screen: nothing that only draws should run, whatever is shown. Xvfb has no DPMS
+# extension (and xset says so with status 0); there the server's screen saver, which DPMS
+# also activates, stands for the display switched off.
+write_settings false '["calendar","music","weather","reminders","timer","activity"]'
+start_ovelin; settle
+xdotool mousemove 960 400
+xset dpms force off 2>/dev/null; xset s activate
+mark "$ovelin" "$plank"
+sleep "$idle"
+report "idle ${idle} s, default widgets, screen blanked" "$ovelin" Ovelin "$plank" Plank
+xset dpms force on 2>/dev/null; xset s reset
+stop_ovelin
 
 # The same without the activity tile, whose 5 s sampler has no counterpart in Plank.
 write_settings false '["calendar","music","weather","reminders","timer"]'

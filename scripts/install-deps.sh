@@ -11,7 +11,7 @@ PACKAGES=(
   qt6-declarative-dev
   libgl-dev libxkbcommon-dev
   libglib2.0-dev libglib2.0-bin libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-xinput-dev libxcb-xtest0-dev
-  libxcb-randr0-dev libxcb-shape0-dev libxcb-xfixes0-dev
+  libxcb-randr0-dev libxcb-shape0-dev libxcb-xfixes0-dev libxcb-screensaver0-dev
   libecal2.0-dev libcanberra-dev
   # the Wayland backend: QtWaylandClient (its private headers come from the source package,
   # scripts/fetch-wayland-sources.sh), the protocol scanners and the Qt Wayland platform
@@ -26,6 +26,9 @@ PACKAGES=(
   # test peers and the virtual session of the start command
   xvfb openbox xcompmgr tint2 xdotool x11-utils x11-xserver-utils imagemagick
   ccache dbus dbus-x11 xterm x11-apps mpv mpv-mpris sox python3
+  # the session's accessibility bus and a screen reader's view of it (pyatspi), for the tests
+  # of what a screen reader reads
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # a Wayland compositor without the layer shell, as GNOME's (Weston), with XWayland
   weston xwayland
   # headless Wayland compositors with the layer shell (tests/wayland-session.sh): sway with

@@ -15,14 +15,20 @@ ApplicationKeys::ApplicationKeys(NumberShortcuts& keys, Screens& screens,
     connect(&keys, &NumberShortcuts::pressed, this, &ApplicationKeys::open);
 }
 
-bool ApplicationKeys::open(int n) {
+DockPanel* keyboardPanel(const Screens& screens, const DockPanelController& panels,
+                         QPointF pointer) {
     DockPanel* panel = nullptr;
-    if (const std::optional<ScreenInfo> under = screens_.screenAt(pointer_()))
-        panel = panels_.panel(under->id);
+    if (const std::optional<ScreenInfo> under = screens.screenAt(pointer))
+        panel = panels.panel(under->id);
     if (!panel) {
-        if (const std::optional<ScreenInfo> primary = screens_.mainScreen())
-            panel = panels_.panel(primary->id);
+        if (const std::optional<ScreenInfo> primary = screens.mainScreen())
+            panel = panels.panel(primary->id);
     }
+    return panel;
+}
+
+bool ApplicationKeys::open(int n) {
+    DockPanel* panel = keyboardPanel(screens_, panels_, pointer_());
     auto* bar = panel ? qobject_cast<DockBarView*>(panel->content()) : nullptr;
     DockApplicationTile* tile = bar ? bar->applicationTile(n - 1) : nullptr;
     if (!tile)

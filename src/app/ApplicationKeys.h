@@ -6,9 +6,15 @@
 
 namespace ovelin {
 
+class DockPanel;
 class DockPanelController;
 class NumberShortcuts;
 class Screens;
+
+// The bar the keyboard means: the one of the display under the pointer, else the primary
+// display's; none without bars.
+DockPanel* keyboardPanel(const Screens& screens, const DockPanelController& panels,
+                         QPointF pointer);
 
 // Super+N opens the Nth application of a bar, as a click on its tile does (activate, or
 // launch when not running): the bar of the display under the pointer, else the primary

@@ -18,13 +18,16 @@ struct CommandOption {
     const char* description;
 };
 
-constexpr std::array<CommandOption, 6> commandOptions{{
+constexpr std::array<CommandOption, 7> commandOptions{{
     {ShellCommand::settings, "settings", "Open the settings window."},
     {ShellCommand::showDock, "show-dock", "Show the bars."},
     {ShellCommand::hideDock, "hide-dock", "Hide the bars until the pointer brings them back."},
     {ShellCommand::hideSystemDock, "hide-system-dock", "Hide the desktop's own dock."},
     {ShellCommand::restoreSystemDock, "restore-system-dock",
      "Restore the desktop's own dock settings."},
+    {ShellCommand::focusDock, "focus-dock",
+     "Move the keyboard to the bar under the pointer (else the primary display's); Escape gives "
+     "it back."},
     {ShellCommand::quit, "quit", "Quit the running Ovelin (nothing is started)."},
 }};
 

@@ -7,7 +7,15 @@
 namespace ovelin {
 
 // The tray menu's commands, also given on the command line and handed to a running Ovelin.
-enum class ShellCommand { settings, showDock, hideDock, hideSystemDock, restoreSystemDock, quit };
+enum class ShellCommand {
+    settings,
+    showDock,
+    hideDock,
+    hideSystemDock,
+    restoreSystemDock,
+    focusDock,
+    quit
+};
 
 // The name a command travels under between processes ("settings", "show-dock", ...).
 QString commandName(ShellCommand command);

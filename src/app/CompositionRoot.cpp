@@ -2,6 +2,7 @@
 
 #include "app/AfterFirstFrame.h"
 #include "app/ApplicationKeys.h"
+#include "app/DockKeyboard.h"
 #include "app/DockRuntime.h"
 #include "app/Doctor.h"
 #include "app/HelpWindow.h"
@@ -11,11 +12,13 @@
 #include "bar/DockBarView.h"
 #include "panels/PomodoroToast.h"
 #include "platform/linux/CanberraSounds.h"
+#include "platform/linux/ClockJumpWatch.h"
 #include "platform/linux/FilePreferencesStore.h"
 #include "platform/linux/FreedesktopNotifications.h"
 #include "platform/linux/GeoClueLocation.h"
 #include "platform/linux/LinuxDesktopDocks.h"
 #include "platform/linux/LinuxPointerMonitor.h"
+#include "platform/linux/LinuxScreenWatch.h"
 #include "platform/linux/LinuxScreens.h"
 #include "platform/linux/LinuxWorkspace.h"
 #include "platform/linux/LoadableEventStore.h"
@@ -25,6 +28,7 @@
 #include "platform/linux/UnityLauncherEntries.h"
 #include "platform/linux/WaylandPointerMonitor.h"
 #include "platform/linux/WaylandWindowHints.h"
+#include "platform/linux/X11FocusShortcut.h"
 #include "platform/linux/X11NumberShortcuts.h"
 #include "platform/linux/X11WindowFrames.h"
 #include "platform/linux/X11WindowHints.h"
@@ -64,8 +68,18 @@ constexpr int deferredStartMs = 1500;
 // Declaration order is construction order: services before the model, the model before
 // everything that reads it. Destruction runs the other way.
 struct CompositionRoot::Parts {
+    // A bar's display as people know it: manufacturer and model, then the connector.
+    QString displayNameOf(const QString& id) const {
+        for (const ScreenInfo& screen : screens.screens()) {
+            if (screen.id == id)
+                return screen.displayName;
+        }
+        return id;
+    }
+
     FilePreferencesStore store{FilePreferencesStore::defaultPath()};
     SystemClock clock;
+    ClockJumpWatch clockJumps;
     LinuxScreens screens;
     LinuxWorkspace workspace;
     // The display server's roles: Wayland's when Qt runs there, else X11's.
@@ -74,6 +88,8 @@ struct CompositionRoot::Parts {
         wayland ? std::unique_ptr<PointerMonitor>(std::make_unique<WaylandPointerMonitor>())
                 : std::make_unique<LinuxPointerMonitor>();
     PointerMonitor& pointer = *pointerMonitor;
+    // Blanking through the X server (none on Wayland), locking through logind on either.
+    LinuxScreenWatch screenWatch{QDBusConnection::systemBus()};
     ProcSystemSamplers samplers;
     CanberraSounds sounds;
     XdgLoginItems loginItems{
@@ -111,20 +127,26 @@ struct CompositionRoot::Parts {
     LauncherBadges badges{launcherEntries};
 
     DockAppModel model{DockAppModelServices{&store, &clock, &screens, &workspace, &loginItems,
-                                            &samplers, &sounds, &weather, &calendar, &music}};
+                                            &samplers, &sounds, &weather, &calendar, &music,
+                                            &screenWatch, &clockJumps}};
     DockRuntime runtime{model, screens, pointer, hints, [this](const QString& displayID) {
                             auto* bar = new DockBarView(model, displayID);
                             bar->setBadges(&badges);
+                            bar->setDisplayName(displayNameOf(displayID));
                             return bar;
                         }};
     PomodoroToast toast{screens, pointer, hints};
     SettingsWindowController settings{model};
     StatusMenu statusMenu{runtime.controller(), systemDock,
                           StatusMenu::Actions{[this] { settings.show(); }, [] { qApp->quit(); }}};
+    DockKeyboard keyboard{screens, runtime.controller(), hints,
+                          [this] { return pointer.position(); },
+                          [this](quint32 window) { model.activateWindow(window); }};
     ShellCommands commands{statusMenu, systemDock, [this] { settings.show(); },
-                           [] { qApp->quit(); }};
+                           [] { qApp->quit(); }, [this] { return keyboard.focusDock(); }};
     HelpWindow help;
     X11NumberShortcuts numberKeys;
+    X11FocusShortcut focusKey;
     ApplicationKeys applicationKeys{numberKeys, screens, runtime.controller(),
                                     [this] { return pointer.position(); }};
 };
@@ -134,6 +156,7 @@ CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
     d->model.setPanelRefresh([this] { d->runtime.scheduleRefresh(); });
     d->runtime.controller().setWindowFrames(d->windowFrames.get());
     connect(&d->model, &DockAppModel::pomodoroToastRequested, &d->toast, &PomodoroToast::show);
+    connect(&d->focusKey, &FocusShortcut::pressed, this, [this] { d->keyboard.focusDock(); });
     // A failed open is told where the user clicked: a desktop notification, else a short tip
     // at the pointer.
     connect(&d->model, &DockAppModel::openFailed, &d->notifications,
@@ -199,6 +222,9 @@ DockRuntime& CompositionRoot::runtime() {
 StatusMenu& CompositionRoot::statusMenu() {
     return d->statusMenu;
 }
+DockKeyboard& CompositionRoot::keyboard() {
+    return d->keyboard;
+}
 ShellCommands& CompositionRoot::commands() {
     return d->commands;
 }
@@ -216,11 +242,20 @@ void CompositionRoot::launch() {
     // Before setup this refresh creates no bar; it tells the controller that the bars made
     // when setup completes are new to the user.
     d->runtime.refresh();
+    // The calendar module (and with it Evolution Data Server) is loaded only once a calendar or
+    // reminders tile is shown, or something asks for access (the setup, the settings).
     new AfterFirstFrame(
         [this] {
             // bench/wayland.sh times the start to this line.
             qCDebug(lcApp) << "first frame out";
-            d->events.load();
+            d->events.loadWhenAsked();
+            const auto loadWhenShown = [this] {
+                if (d->model.showsAgenda())
+                    d->events.load();
+            };
+            loadWhenShown();
+            connect(&d->model, &DockAppModel::preferencesChanged, &d->events, loadWhenShown);
+            connect(&d->screens, &Screens::changed, &d->events, loadWhenShown);
         },
         deferredStartMs, this);
     if (!d->model.preferences().setupComplete)

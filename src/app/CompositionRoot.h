@@ -8,6 +8,7 @@ namespace ovelin {
 
 class DockAppModel;
 class DockBarView;
+class DockKeyboard;
 class DockRuntime;
 class ShellCommands;
 class StatusMenu;
@@ -33,6 +34,8 @@ public:
     StatusMenu& statusMenu();
     // The tray menu's commands as the command line and later starts give them.
     ShellCommands& commands();
+    // Takes the keyboard to a bar and back.
+    DockKeyboard& keyboard();
     // The settings window; null until it was first shown.
     QWidget* settingsWindow() const;
     // The help a tile opened; null while none is open.

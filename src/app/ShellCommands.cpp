@@ -9,9 +9,10 @@
 namespace ovelin {
 
 ShellCommands::ShellCommands(StatusMenu& menu, SystemDock& systemDock,
-                             std::function<void()> openSettings, std::function<void()> quit)
+                             std::function<void()> openSettings, std::function<void()> quit,
+                             std::function<bool()> focusDock)
     : menu_(menu), systemDock_(systemDock), openSettings_(std::move(openSettings)),
-      quit_(std::move(quit)) {}
+      quit_(std::move(quit)), focusDock_(std::move(focusDock)) {}
 
 SessionInstance::Reply ShellCommands::run(ShellCommand command) {
     qCDebug(lcApp).noquote() << "command" << commandName(command);
@@ -36,6 +37,10 @@ SessionInstance::Reply ShellCommands::run(ShellCommand command) {
                     {}};
         return {std::nullopt, StatusMenu::successText(hide, dock)};
     }
+    case ShellCommand::focusDock:
+        if (!focusDock_ || !focusDock_())
+            return {QStringLiteral("No bar is shown to take the keyboard"), {}};
+        return {};
     case ShellCommand::quit:
         QTimer::singleShot(0, [quit = quit_] { quit(); });
         return {};

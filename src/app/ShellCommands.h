@@ -17,8 +17,9 @@ class SystemDock;
 // composition root.
 class ShellCommands {
 public:
+    // focusDock takes the keyboard to a bar; false when there is none.
     ShellCommands(StatusMenu& menu, SystemDock& systemDock, std::function<void()> openSettings,
-                  std::function<void()> quit);
+                  std::function<void()> quit, std::function<bool()> focusDock = {});
 
     // A command handed over by a later start: on failure the text the tray's alert would show
     // (message and detail), on success what the tray tells (which dock was hidden). Quit is only
@@ -33,6 +34,7 @@ private:
     SystemDock& systemDock_;
     std::function<void()> openSettings_;
     std::function<void()> quit_;
+    std::function<bool()> focusDock_;
 };
 
 } // namespace ovelin

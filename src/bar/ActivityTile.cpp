@@ -60,9 +60,11 @@ void ActivityTile::refresh() {
             update(rows[row].toAlignedRect().adjusted(-1, -1, 1, 1));
     }
     shown_ = std::move(state);
-    setToolTip(tiletext::activityToolTip(model_.cpuLoad(), model_.memoryUsage(),
-                                         model_.networkRate(), model_.cpuLoadSince(),
-                                         model_.clock().now()));
+    const QString tip =
+        tiletext::activityToolTip(model_.cpuLoad(), model_.memoryUsage(), model_.networkRate(),
+                                  model_.cpuLoadSince(), model_.clock().now());
+    setToolTip(tip);
+    setSpoken(tiletext::spoken::activity(model_.cpuLoad(), model_.memoryUsage()), tip);
 }
 
 void ActivityTile::paintMeter(QPainter& p, const QRectF& r, const QString& label, double value,

@@ -15,7 +15,12 @@ AgendaTile::AgendaTile(DockAppModel& model, Animator& animator, DockWidget widge
     : WidgetTileView(model, animator, widget, parent) {}
 
 void AgendaTile::refresh() {
-    setToolTip(summary());
+    const QString text = summary();
+    setToolTip(text);
+    const bool next = hasNext();
+    setSpoken(tiletext::spoken::agenda(widget(), next,
+                                       next ? text : tiletext::compactStatus(widget(), text)),
+              hasAccess() ? QString() : detail());
     update();
 }
 
@@ -42,11 +47,17 @@ CalendarTile::CalendarTile(DockAppModel& model, Animator& animator, QWidget* par
     : AgendaTile(model, animator, DockWidget::calendar, parent) {
     refreshOn(&DockAppModel::calendarSummaryChanged, [this] { refresh(); });
     refreshOn(&DockAppModel::hasCalendarAccessChanged, [this] { refresh(); });
+    refreshOn(&DockAppModel::nextEventTitleChanged, [this] { refresh(); });
+    refreshOn(&DockAppModel::agendaDayChanged, [this] { refresh(); }); // the date badge
     refresh();
 }
 
 bool CalendarTile::hasAccess() const {
     return model_.hasCalendarAccess();
+}
+
+bool CalendarTile::hasNext() const {
+    return model_.nextEventTitle().has_value();
 }
 
 QString CalendarTile::summary() const {
@@ -101,11 +112,16 @@ RemindersTile::RemindersTile(DockAppModel& model, Animator& animator, QWidget* p
     : AgendaTile(model, animator, DockWidget::reminders, parent) {
     refreshOn(&DockAppModel::remindersSummaryChanged, [this] { refresh(); });
     refreshOn(&DockAppModel::hasRemindersAccessChanged, [this] { refresh(); });
+    refreshOn(&DockAppModel::nextReminderTitleChanged, [this] { refresh(); });
     refresh();
 }
 
 bool RemindersTile::hasAccess() const {
     return model_.hasRemindersAccess();
+}
+
+bool RemindersTile::hasNext() const {
+    return model_.nextReminderTitle().has_value();
 }
 
 QString RemindersTile::summary() const {

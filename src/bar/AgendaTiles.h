@@ -15,6 +15,8 @@ protected:
     // The whole status (the tooltip), and its first line on the tile.
     virtual QString summary() const = 0;
     virtual QString line() const { return summary(); }
+    // Whether the summary is an event or reminder rather than a status.
+    virtual bool hasNext() const = 0;
     virtual QString detail() const = 0;
     virtual QSizeF badgeSize() const = 0;
     virtual void paintBadge(QPainter& painter, const QRectF& badge) = 0;
@@ -35,6 +37,7 @@ private:
     bool hasAccess() const override;
     QString summary() const override;
     QString line() const override;
+    bool hasNext() const override;
     QString detail() const override;
     QSizeF badgeSize() const override;
     void paintBadge(QPainter& painter, const QRectF& badge) override;
@@ -50,6 +53,7 @@ public:
 private:
     bool hasAccess() const override;
     QString summary() const override;
+    bool hasNext() const override;
     QString detail() const override;
     QSizeF badgeSize() const override { return QSizeF(29, 28); }
     void paintBadge(QPainter& painter, const QRectF& badge) override;

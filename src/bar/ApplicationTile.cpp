@@ -2,6 +2,7 @@
 
 #include "bar/DockBarView.h"
 #include "bar/TileMenu.h"
+#include "bar/TileText.h"
 #include "services/DockAppModel.h"
 
 #include <QApplication>
@@ -38,7 +39,17 @@ void DockApplicationTile::setGroupName(const QString& name) {
     if (toolTip() == name)
         return;
     setToolTip(name);
-    setAccessibleName(name);
+    setSpokenState(running_, windows_, accessibleDescription());
+}
+
+void DockApplicationTile::setSpokenState(bool running, int windows, const QString& badge) {
+    running_ = running;
+    windows_ = windows;
+    const QString name = tiletext::spoken::application(toolTip(), running, windows);
+    if (accessibleName() != name)
+        setAccessibleName(name);
+    if (accessibleDescription() != badge)
+        setAccessibleDescription(badge);
 }
 
 QList<AppWindow> DockApplicationTile::windows() const {
@@ -46,7 +57,8 @@ QList<AppWindow> DockApplicationTile::windows() const {
 }
 
 void DockApplicationTile::setUp(const QString& name) {
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by the keyboard walk only: a click never takes the focus.
+    setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
     setToolTip(name);
     setAccessibleName(name);
@@ -91,6 +103,12 @@ void DockApplicationTile::openMenu(const QPoint& globalPos) {
     else
         TileMenu::fillApplication(*menu, model_, displayID_, path_);
     menu->popup(globalPos);
+}
+
+void DockApplicationTile::openMenuAtTile() {
+    // From the top-level's geometry as placed (see DockBarView::showName).
+    const QWidget* top = window();
+    openMenu(top->geometry().topLeft() + mapTo(top, rect().center()));
 }
 
 void DockApplicationTile::contextMenuEvent(QContextMenuEvent* event) {

@@ -35,6 +35,11 @@ public:
     void setGroupName(const QString& name);
     // Fills and opens the tile's menu at a global position (right click, long press).
     void openMenu(const QPoint& globalPos);
+    // Opens the menu at the tile itself, for the keyboard and screen readers.
+    void openMenuAtTile();
+    // What a screen reader says besides the name: whether the application runs, its number of
+    // windows, and its badge (the description). Announced when it changes.
+    void setSpokenState(bool running, int windows, const QString& badge);
     // The artwork at the largest size it is drawn at (setArtworkSize), loaded from the
     // workspace on first use; null when that failed (the next use tries again).
     const QPixmap& artwork();
@@ -80,6 +85,8 @@ private:
     int artworkSize_ = 256;
     bool artworkTried_ = false;
     bool installed_ = true;
+    bool running_ = false;
+    int windows_ = 0;
 };
 
 } // namespace ovelin

@@ -15,7 +15,8 @@ namespace ovelin {
 
 HoverButton::HoverButton(Animator& animator, QWidget* parent)
     : QAbstractButton(parent), animator_(animator), fade_(animator, [this] { update(); }) {
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by the keyboard walk only: a click never takes the focus.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void HoverButton::paintHover(QPainter& painter) const {

@@ -1,5 +1,7 @@
 #include "bar/DockBarView.h"
 
+#include "bar/BarAccessibility.h"
+#include "bar/BarKeyboard.h"
 #include "bar/BarNotice.h"
 #include "bar/Buttons.h"
 #include "bar/FileDrop.h"
@@ -10,6 +12,7 @@
 #include "bar/TileBadgePainting.h"
 #include "bar/TileMenu.h"
 #include "bar/TilePainting.h"
+#include "bar/TileText.h"
 #include "bar/WidgetTileView.h"
 #include "bar/WindowOutline.h"
 #include "services/DockAppModel.h"
@@ -41,6 +44,8 @@ namespace ovelin {
 namespace {
 // The glow behind the icon of an application whose window demands attention.
 const QColor kUrgentGlow(255, 140, 40);
+// The plate under the icon nearest the pointer, drawn at its emphasis.
+const QColor kEmphasisPlate = QColor::fromRgbF(0.08f, 0.1f, 0.14f);
 } // namespace
 
 namespace {
@@ -70,12 +75,34 @@ DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
     cueBack_->hide();
     cueForward_->hide();
     name_ = new NameLabel(this);
+    keyboard_ = new BarKeyboard(this, [this] { return keyboardItems(); });
+    connect(keyboard_, &BarKeyboard::currentChanged, this, [this](QWidget* item) {
+        // A sighted keyboard user sees the name, and the icon magnifies as under the pointer.
+        if (qobject_cast<DockApplicationTile*>(item) || qobject_cast<ShortcutButton*>(item))
+            showName(item);
+        else
+            name_->hideName();
+        if (qobject_cast<DockApplicationTile*>(item) && !model_.reduceMotion())
+            setPointer(QRectF(item->geometry()).center());
+        else
+            setPointer(std::nullopt);
+    });
+    connect(keyboard_, &BarKeyboard::ended, this, [this](bool giveBack) {
+        name_->hideName();
+        setPointer(std::nullopt);
+        Q_EMIT keyboardNavigationEnded(giveBack);
+    });
     connect(&model_, &DockAppModel::preferencesChanged, this, &DockBarView::rebuild);
     connect(&model_, &DockAppModel::runningApplicationPathsChanged, this, &DockBarView::rebuild);
     connect(&model_, &DockAppModel::runningWindowGroupsChanged, this, &DockBarView::rebuild);
     // A glow comes or goes: only the strip repaints.
-    connect(&model_, &DockAppModel::urgencyChanged, this,
-            [this] { update(stripUpdateRect().toAlignedRect()); });
+    connect(&model_, &DockAppModel::urgencyChanged, this, [this] {
+        update(stripUpdateRect().toAlignedRect());
+        speakTiles();
+    });
+    connect(&model_, &DockAppModel::applicationWindowsChanged, this, &DockBarView::speakTiles);
+    connect(&model_, &DockAppModel::highContrastChanged, this, &DockBarView::rebuild);
+    installBarAccessibility();
     rebuild();
 }
 
@@ -95,7 +122,8 @@ void DockBarView::rebuild() {
     const QString saveError = model_.saveError().value_or(QString());
     if (toolTip() != saveError)
         setToolTip(saveError);
-    const DockDisplayPreferences config = this->config();
+    const DockDisplayPreferences config =
+        model_.highContrast() ? highContrastLook(this->config()) : this->config();
     const QStringList paths = stripPaths(config, model_.runningApplicationPaths());
     const QList<WindowGroup>& groups = model_.runningWindowGroups();
     const bool pathsChanged = paths != paths_ || groups != groups_;
@@ -108,6 +136,7 @@ void DockBarView::rebuild() {
             update(stripUpdateRect().toAlignedRect()); // running indicators
             stillOutlineValid_ = false;
             Q_EMIT outlineChanged();
+            speakTiles();
         }
         return;
     }
@@ -181,6 +210,7 @@ void DockBarView::rebuild() {
         for (ScrollCue* cue : {cueBack_, cueForward_})
             cue->setLook(vertical, tint_);
         name_->setLook(config);
+        keyboard_->ring()->setColor(tint_);
         config_ = config;
     }
 
@@ -188,6 +218,74 @@ void DockBarView::rebuild() {
     retarget();
     updateGeometry();
     update();
+    speakTiles();
+}
+
+void DockBarView::setDisplayName(const QString& name) {
+    setAccessibleName(QStringLiteral("Dock on %1").arg(name));
+}
+
+void DockBarView::beginKeyboardNavigation() {
+    keyboard_->begin();
+}
+
+bool DockBarView::isNavigatingByKeyboard() const {
+    return keyboard_->isActive();
+}
+
+QWidget* DockBarView::keyboardItem() const {
+    return keyboard_->isActive() ? keyboard_->current() : nullptr;
+}
+
+QList<QWidget*> DockBarView::keyboardItems() const {
+    QList<QWidget*> items;
+    for (QWidget* item : spokenItems()) {
+        auto* tile = qobject_cast<WidgetTileView*>(item);
+        if (tile && !tile->actions().isEmpty()) {
+            for (SymbolButton* button : tile->actions())
+                items << button;
+        } else {
+            items << item;
+        }
+    }
+    return items;
+}
+
+QList<QWidget*> DockBarView::spokenItems() const {
+    QList<QWidget*> items;
+    int widgetIndex = 0;
+    for (const BarItem& item : layout_.items) {
+        switch (item.kind) {
+        case BarItem::Kind::app:
+            if (DockApplicationTile* tile = slots_.value(item.index))
+                items << tile;
+            break;
+        case BarItem::Kind::widget:
+            if (WidgetTileView* tile = widgetTiles_.value(widgetIndex++))
+                items << tile;
+            break;
+        case BarItem::Kind::shortcut:
+            if (ShortcutButton* button = shortcuts_.value(item.index))
+                items << button;
+            break;
+        case BarItem::Kind::separator:
+            break;
+        }
+    }
+    return items;
+}
+
+void DockBarView::speakTiles() {
+    for (DockApplicationTile* tile : std::as_const(tiles_)) {
+        const bool running = tile->isGroup() || running_.contains(tile->path());
+        const auto windows = tile->isGroup() ? model_.groupWindows(tile->groupKey()).size()
+                             : running       ? model_.applicationWindows(tile->path()).size()
+                                             : 0;
+        const TileBadge badge = badgeOf(tile);
+        tile->setSpokenState(
+            running, int(windows),
+            tiletext::spoken::badge(badge.text, badge.progress, badge.urgent || isUrgent(tile)));
+    }
 }
 
 double DockBarView::thickness() const {
@@ -257,6 +355,8 @@ void DockBarView::placeChildren() {
         }
     }
     placeScrollCues();
+    if (QWidget* item = keyboardItem())
+        keyboard_->ring()->follow(item);
     if (QWidget* named = name_->item())
         showName(named);
     stillOutlineValid_ = false;
@@ -385,10 +485,25 @@ void DockBarView::retarget() {
 }
 
 bool DockBarView::advance(double dt) {
+    // The easing ends once no icon is more than a quarter of a device pixel from its target,
+    // nor moves faster than a quarter pixel a frame (and no hover plate is a quarter of a step
+    // from its own): the frames after that would draw the same picture.
+    const double side = fit_.metrics().effectiveIconSize() * devicePixelRatioF();
+    const auto near = [](const Spring& s, double unit) {
+        return std::abs(s.value - s.target) * unit < 0.25 &&
+               std::abs(s.velocity) * unit / 60 < 0.25;
+    };
     bool moving = false;
     for (DockApplicationTile* tile : tiles_) {
-        moving = tile->scale.step(dt) || moving;
-        moving = tile->emphasis.step(dt) || moving;
+        tile->scale.step(dt);
+        tile->emphasis.step(dt);
+        moving = moving || !near(tile->scale, side) || !near(tile->emphasis, emphasisSteps());
+    }
+    if (!moving) {
+        for (DockApplicationTile* tile : tiles_) {
+            tile->scale.snap(tile->scale.target);
+            tile->emphasis.snap(tile->emphasis.target);
+        }
     }
     updateMovedTiles();
     return moving;
@@ -441,7 +556,7 @@ void DockBarView::updateMovedTiles() {
         if (!tile)
             continue;
         const std::pair<QRect, int> now{iconRect(item.index, item.frame.translated(shift), m),
-                                        qRound(std::clamp(tile->emphasis.value, 0.0, 1.0) * 255)};
+                                        emphasisStep(tile->emphasis.value)};
         auto it = drawn_.find(tile);
         if (it == drawn_.end()) {
             // Painted whole by the last relayout; from here on only changes repaint.
@@ -483,8 +598,10 @@ void DockBarView::updateBadge(const QString& desktopId) {
             continue;
         dirty += repaintArea(iconRect(i, m), true);
     }
-    if (!dirty.isEmpty())
+    if (!dirty.isEmpty()) {
         update(dirty);
+        speakTiles();
+    }
 }
 
 QRegion DockBarView::visibleOutline() {
@@ -579,6 +696,22 @@ const QPixmap& DockBarView::plate() {
     return plate_;
 }
 
+int DockBarView::emphasisSteps() const {
+    const QColor fill =
+        toQColor(parseHexColor(config_.backgroundHex, config_.backgroundOpacity), Qt::transparent);
+    const double a = fill.alphaF();
+    // Premultiplied, as the window's pixels are: the plate is opaque.
+    const double diff = std::max({std::abs(kEmphasisPlate.redF() - fill.redF() * a),
+                                  std::abs(kEmphasisPlate.greenF() - fill.greenF() * a),
+                                  std::abs(kEmphasisPlate.blueF() - fill.blueF() * a), 1 - a}) *
+                        255;
+    return std::clamp(static_cast<int>(diff / 2), 1, 128);
+}
+
+int DockBarView::emphasisStep(double emphasis) const {
+    return qRound(std::clamp(emphasis, 0.0, 1.0) * emphasisSteps());
+}
+
 const QPixmap& DockBarView::emphasisPlate(int deviceSide) {
     auto it = emphasisPlates_.find(deviceSide);
     if (it != emphasisPlates_.end())
@@ -593,7 +726,7 @@ const QPixmap& DockBarView::emphasisPlate(int deviceSide) {
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(0, 0, deviceSide / dpr, deviceSide / dpr), 10, 10);
-    p.fillPath(path, QColor::fromRgbF(0.08f, 0.1f, 0.14f));
+    p.fillPath(path, kEmphasisPlate);
     p.end();
     return *emphasisPlates_.insert(deviceSide, plate);
 }
@@ -655,6 +788,11 @@ bool DockBarView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ToolTip:
         if (named)
             return true;
+        break;
+    case QEvent::ContextMenu:
+        // A menu opened from the keyboard appears where the name is.
+        if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+            name_->hideName();
         break;
     default:
         break;
@@ -970,9 +1108,8 @@ void DockBarView::paintApplication(QPainter& p, int slot, const QRectF& frame,
         p.setBrush(glow);
         p.drawEllipse(square.center(), reach, reach);
     }
-    const double emphasis = tile->emphasis.value;
-    if (emphasis > 0) {
-        p.setOpacity(std::min(emphasis, 1.0));
+    if (const int step = emphasisStep(tile->emphasis.value); step > 0) {
+        p.setOpacity(static_cast<double>(step) / emphasisSteps());
         p.drawPixmap(square.topLeft(), emphasisPlate(device.width()));
         p.setOpacity(1);
     }

@@ -26,6 +26,7 @@ class QMimeData;
 
 namespace ovelin {
 
+class BarKeyboard;
 class BarNotice;
 
 class DockAppModel;
@@ -81,6 +82,22 @@ public:
     // The MIME type of a tile dragged from a bar: its entry path, which nothing else reads.
     static const char* tileMimeType();
 
+    // The bar's accessible name: the display it is on.
+    void setDisplayName(const QString& name);
+    // The tiles, widgets and shortcuts in the order they are laid out; what a screen reader
+    // walks.
+    QList<QWidget*> spokenItems() const;
+
+    // Walking the bar with the keyboard, once its window has the focus (the panel gives it).
+    // Ends with Escape (giveBack: the focus should return to the window that had it) or when
+    // the window loses the focus.
+    void beginKeyboardNavigation();
+    bool isNavigatingByKeyboard() const;
+    // The item the keyboard is on; none outside a walk.
+    QWidget* keyboardItem() const;
+    // What the keyboard walks: spokenItems(), with a tile's own buttons in its place.
+    QList<QWidget*> keyboardItems() const;
+
     // The launcher entries whose counts, progress and urgency the tiles show; may stay unset.
     void setBadges(const LauncherBadges* badges);
 
@@ -110,6 +127,7 @@ public:
 Q_SIGNALS:
     // The outline may have changed (size, theme, scroll; icons moving on a floating bar).
     void outlineChanged();
+    void keyboardNavigationEnded(bool giveBack);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -154,11 +172,17 @@ private:
     // Schedules the repaint of the tiles whose drawn icon (place, size, emphasis) changed since
     // the last call, and of nothing else: a frame that changes no pixel paints nothing.
     void updateMovedTiles();
+    // Tells every application tile whether it runs, its windows and badge, for screen readers.
+    void speakTiles();
     // Repaints the tiles of the application with this desktop file id, and nothing else.
     void updateBadge(const QString& desktopId);
     // The still picture (rail, sheen, border, separators) for the current size and look.
     const QPixmap& plate();
     const QPixmap& emphasisPlate(int deviceSide);
+    // The hover plate's opacity is drawn in this many steps: each one changes its pixels over
+    // the bar's fill by about two levels, so no step repaints the same picture.
+    int emphasisSteps() const;
+    int emphasisStep(double emphasis) const;
     TileBadge badgeOf(const DockApplicationTile* tile) const;
     bool isUrgent(const DockApplicationTile* tile) const;
     // An urgent glow or a badge draws outside the icon's square.
@@ -203,6 +227,7 @@ private:
     QHash<int, QPixmap> emphasisPlates_;
     const LauncherBadges* badges_ = nullptr;
     BarNotice* notice_ = nullptr;
+    BarKeyboard* keyboard_ = nullptr;
     // The still part of the outline (plate, or the grounds of a floating bar's items), made
     // again after a layout pass or a change of running applications.
     QRegion stillOutline_;

@@ -20,7 +20,6 @@ MusicTile::MusicTile(DockAppModel& model, Animator& animator, MusicPlayer player
     refreshOn(&DockAppModel::musicPlaybackChanged, [this] { refresh(); });
     for (int i = 0; i < 3; ++i)
         addAction();
-    setAccessibleName(tiletext::tileName(widget()));
     progress_ = new QWidget(this);
     progress_->setAttribute(Qt::WA_TransparentForMouseEvents);
     progress_->setAccessibleName(QStringLiteral("Track progress"));
@@ -40,7 +39,10 @@ void MusicTile::refresh() {
     QStringList parts{displayName(player_), pb.title};
     if (pb.artist)
         parts << *pb.artist;
-    setToolTip(parts.join(QStringLiteral(" \u00B7 ")));
+    const QString tip = parts.join(QStringLiteral(" \u00B7 "));
+    setToolTip(tip);
+    setSpoken(tiletext::spoken::music(displayName(player_), pb.title, pb.artist, pb.isPlaying),
+              tiletext::spoken::plain(tip));
     auto send = [this](MusicCommand command) {
         return [this, command] { model_.controlMusic(player_, command); };
     };

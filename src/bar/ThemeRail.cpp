@@ -19,6 +19,14 @@ QColor tintColor(const DockDisplayPreferences& config) {
     return toQColor(parseHexColor(config.tintHex, 1), Qt::white);
 }
 
+DockDisplayPreferences highContrastLook(DockDisplayPreferences config) {
+    config.theme = DockTheme::graphite;
+    config.backgroundHex = QStringLiteral("000000");
+    config.backgroundOpacity = 1;
+    config.tintHex = QStringLiteral("FFFFFF");
+    return config;
+}
+
 bool isFloating(const DockDisplayPreferences& config) {
     return palette(config.theme).floating;
 }

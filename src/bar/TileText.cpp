@@ -13,6 +13,13 @@ namespace ovelin {
 
 namespace tiletext {
 
+namespace {
+// Whole units, truncated; 0 for a non-number.
+QString whole(double v) {
+    return QString::number(std::isfinite(v) ? static_cast<qlonglong>(std::trunc(v)) : 0);
+}
+} // namespace
+
 QString timerText(int seconds) {
     const int h = seconds / 3600;
     const int m = (seconds % 3600) / 60;
@@ -154,9 +161,6 @@ QString compactStatus(DockWidget widget, const QString& status) {
 
 QString activityToolTip(double cpu, double memory, double bytesPerSecond,
                         std::optional<Instant> cpuSince, Instant now) {
-    const auto whole = [](double v) {
-        return QString::number(std::isfinite(v) ? static_cast<qlonglong>(std::trunc(v)) : 0);
-    };
     // A few intervals of the meters' 5 s rhythm: anything longer was a rest.
     constexpr double restSeconds = 20;
     QString cpuText = QStringLiteral("CPU %1%").arg(whole(cpu));
@@ -184,6 +188,72 @@ QColor accentColor(DockWidget widget) {
     return toQColor(parseHexColor(QString::fromLatin1(kAccents[static_cast<int>(widget)]), 1),
                     Qt::white);
 }
+
+namespace spoken {
+
+QString plain(const QString& shown) {
+    QString text = shown;
+    return text.replace(QStringLiteral(" \u00B7 "), QStringLiteral(", "));
+}
+
+QString application(const QString& name, bool running, int windows) {
+    if (!running)
+        return name;
+    if (windows <= 0)
+        return name + QStringLiteral(", running");
+    return QStringLiteral("%1, running, %2 %3")
+        .arg(name)
+        .arg(windows)
+        .arg(windows == 1 ? QStringLiteral("window") : QStringLiteral("windows"));
+}
+
+QString badge(const QString& count, std::optional<double> progress, bool urgent) {
+    QStringList parts;
+    if (!count.isEmpty())
+        parts << count + QStringLiteral(" new");
+    if (progress)
+        parts << QStringLiteral("%1 % done").arg(qRound(std::clamp(*progress, 0.0, 1.0) * 100));
+    if (urgent)
+        parts << QStringLiteral("needs attention");
+    return parts.join(QStringLiteral(", "));
+}
+
+QString weather(const QString& value, const QString& detail) {
+    // Without a reading the value is the tile's name.
+    if (value == tileName(DockWidget::weather))
+        return value + QStringLiteral(": ") + detail;
+    return QStringLiteral("Weather: %1, %2").arg(value, detail);
+}
+
+QString agenda(DockWidget widget, bool hasNext, const QString& summary) {
+    if (!hasNext)
+        return tileName(widget) + QStringLiteral(": ") + plain(summary);
+    return (widget == DockWidget::calendar ? QStringLiteral("Next event: ")
+                                           : QStringLiteral("Next reminder: ")) +
+           plain(summary);
+}
+
+QString music(const QString& player, const QString& title, const std::optional<QString>& artist,
+              bool playing) {
+    if (!artist)
+        return player + QStringLiteral(": ") + title;
+    return QStringLiteral("%1: %2 by %3, %4")
+        .arg(player, title, *artist,
+             playing ? QStringLiteral("playing") : QStringLiteral("paused"));
+}
+
+QString timer(const QString& phase, int seconds, bool running, bool paused) {
+    const QString state = running  ? QStringLiteral("running")
+                          : paused ? QStringLiteral("paused")
+                                   : QStringLiteral("stopped");
+    return QStringLiteral("%1 timer %2, %3").arg(phase, timerText(seconds), state);
+}
+
+QString activity(double cpu, double memory) {
+    return QStringLiteral("CPU %1 %, memory %2 %").arg(whole(cpu), whole(memory));
+}
+
+} // namespace spoken
 
 } // namespace tiletext
 

@@ -51,6 +51,27 @@ double segmentOpacity(double value, int i, int n);
 QString tileName(DockWidget widget);
 // The fixed accent of a widget.
 QColor accentColor(DockWidget widget);
+
+// What a screen reader says for a tile, from the values the tile draws.
+namespace spoken {
+// A shown text read aloud: the tiles' " \u00B7 " separators become commas.
+QString plain(const QString& shown);
+// "Files", "Files, running, 2 windows".
+QString application(const QString& name, bool running, int windows);
+// An application's badge: "3 new, 40 % done, needs attention"; empty for none.
+QString badge(const QString& count, std::optional<double> progress, bool urgent);
+// "Weather: -4\u00B0, Snow", "Weather: Offline".
+QString weather(const QString& value, const QString& detail);
+// "Next event: Standup, 14:30" while there is one, else "Calendar: No upcoming events".
+QString agenda(DockWidget widget, bool hasNext, const QString& summary);
+// "Spotify: Polar Night by Ice Choir, playing"; a status alone: "Spotify: Not playing".
+QString music(const QString& player, const QString& title, const std::optional<QString>& artist,
+              bool playing);
+// "Focus timer 25:00, stopped" (running, paused).
+QString timer(const QString& phase, int seconds, bool running, bool paused);
+// "CPU 12 %, memory 48 %".
+QString activity(double cpu, double memory);
+} // namespace spoken
 } // namespace tiletext
 
 } // namespace ovelin

@@ -51,8 +51,11 @@ void TimerTile::refresh() {
     }
     buttons[1]->set(QStringLiteral("Reset ") + name, QStringLiteral("arrow.counterclockwise"),
                     accent(), [this] { model_.resetTimer(); });
-    ring_->setAccessibleName(
-        tiletext::timerRingText(name, tiletext::timerSeconds(model_.timerRemaining())));
+    const int seconds = tiletext::timerSeconds(model_.timerRemaining());
+    const QString ring = tiletext::timerRingText(name, seconds);
+    if (ring_->accessibleName() != ring)
+        ring_->setAccessibleName(ring);
+    setSpoken(tiletext::spoken::timer(name, seconds, s.isRunning(), s.isPaused()), ring);
     update();
 }
 

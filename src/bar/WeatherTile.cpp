@@ -36,7 +36,9 @@ tiletext::WeatherTexts WeatherTile::texts() const {
 }
 
 void WeatherTile::refresh() {
-    setToolTip(texts().toolTip);
+    const tiletext::WeatherTexts t = texts();
+    setToolTip(t.toolTip);
+    setSpoken(tiletext::spoken::weather(t.value, t.detail), t.toolTip);
     update();
 }
 

@@ -44,6 +44,8 @@ WidgetTileView::WidgetTileView(DockAppModel& model, Animator& animator, DockWidg
     : QWidget(parent), model_(model), animator_(animator), widget_(widget),
       accent_(tiletext::accentColor(widget)), fade_(animator, [this] { update(); }) {
     setAttribute(Qt::WA_Hover, false);
+    // Reached by the keyboard walk only: a click never takes the focus.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 WidgetTileView::~WidgetTileView() = default;
@@ -60,9 +62,29 @@ void WidgetTileView::setLook(bool vertical, const Palette& palette, const QColor
     update();
 }
 
+QAccessible::Role WidgetTileView::accessibleRole() const {
+    if (activates())
+        return QAccessible::Button;
+    return actions_.isEmpty() ? QAccessible::StaticText : QAccessible::Grouping;
+}
+
+void WidgetTileView::press() {
+    if (activates())
+        activate();
+}
+
+void WidgetTileView::setSpoken(const QString& name, const QString& description) {
+    if (accessibleName() != name)
+        setAccessibleName(name);
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+}
+
 SymbolButton* WidgetTileView::addAction() {
     auto* button = new SymbolButton(animator_, this);
     actions_ << button;
+    // The keyboard goes to the tile's own buttons, never to the tile around them.
+    setFocusPolicy(Qt::NoFocus);
     return button;
 }
 

@@ -5,6 +5,7 @@
 #include "model/DockPreferences.h"
 #include "model/Theme.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
@@ -33,6 +34,13 @@ public:
     // The readout's lines as last painted: a side bar's narrow tile breaks a text over lines and
     // leaves out a detail it has no room for (the tooltip says all of it).
     QStringList readoutLines() const { return readoutLines_; }
+    // What the tile is to a screen reader: a button when the whole tile opens something, a
+    // group around its own buttons, else a text.
+    QAccessible::Role accessibleRole() const;
+    bool isButton() const { return activates(); }
+    // What a click on the tile does (keyboard and screen readers); nothing for tiles with their
+    // own buttons.
+    void press();
 
 protected:
     WidgetTileView(DockAppModel& model, Animator& animator, DockWidget widget, QWidget* parent);
@@ -50,6 +58,9 @@ protected:
         connect(&model_, signal, this, refresh);
     }
     SymbolButton* addAction();
+    // The tile's accessible name (what it shows) and description (what the name leaves out);
+    // a change is announced to screen readers, an equal text is not.
+    void setSpoken(const QString& name, const QString& description);
     QRectF contentRect() const;
     bool vertical() const { return vertical_; }
     const QColor& accent() const { return accent_; }

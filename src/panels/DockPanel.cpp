@@ -74,6 +74,33 @@ DockPanel::DockPanel(QWidget* content, WindowHints& hints, std::function<bool()>
     }
 }
 
+void DockPanel::takeKeyboardFocus() {
+    takesFocus_ = true;
+    QWindow* w = windowHandle();
+    if (!w)
+        return;
+    if (w->isExposed()) {
+        hints_.takeFocus(*w);
+        return;
+    }
+    focusOnExpose_ = true;
+    w->installEventFilter(this);
+}
+
+void DockPanel::releaseKeyboardFocus() {
+    takesFocus_ = false;
+    focusOnExpose_ = false;
+}
+
+bool DockPanel::eventFilter(QObject* watched, QEvent* event) {
+    QWindow* w = windowHandle();
+    if (watched == w && event->type() == QEvent::Expose && focusOnExpose_ && w->isExposed()) {
+        focusOnExpose_ = false;
+        hints_.takeFocus(*w);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 DockPanel::~DockPanel() {
     stopAnimation();
     if (QWindow* w = windowHandle())

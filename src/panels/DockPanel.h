@@ -65,6 +65,11 @@ public:
     // The running slide-and-fade, if any (tests drive it to its end instead of waiting).
     QVariantAnimation* animation() const { return animation_; }
     QWidget* content() const { return content_; }
+    // Takes the keyboard focus for a walk through the bar (at once, or as soon as the window is
+    // mapped), or goes back to never taking it. Docks normally never have the focus.
+    void takeKeyboardFocus();
+    void releaseKeyboardFocus();
+    bool takesKeyboardFocus() const { return takesFocus_; }
 
 Q_SIGNALS:
     // The wanted visibility changed, whoever changed it (the controller, the tray menu).
@@ -99,6 +104,11 @@ private:
     std::optional<QRect> pointerAreaSet_;
     std::optional<EdgeReservation> reservation_;
     std::optional<EdgeReservation> reserved_;
+    bool takesFocus_ = false;
+    bool focusOnExpose_ = false; // asked while unmapped: the focus goes once it is mapped
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace ovelin

@@ -205,6 +205,8 @@ void DockPanelController::updateVisibility(DockAppModel& model, std::optional<QP
             !makeWay || overlapped
                 ? PanelLayout::nextVisibility(true, p->wantsVisible(), screen.frame, edge, rest, at)
                 : true;
+        if (held_.contains(screen.id))
+            visible = true;
         // A bar introducing itself stays until the pointer has been over it and left.
         if (auto g = greeting_.find(screen.id); g != greeting_.end()) {
             const bool over =
@@ -235,6 +237,16 @@ void DockPanelController::setWindowFrames(WindowFrames* frames) {
                 updateVisibility(*model_);
         },
         Qt::QueuedConnection);
+}
+
+void DockPanelController::holdShown(const QString& displayID, bool held) {
+    const bool changed = held ? !held_.contains(displayID) : held_.remove(displayID);
+    if (held)
+        held_.insert(displayID);
+    if (!changed || !model_)
+        return;
+    updateVisibility(*model_);
+    updatePointerInterest();
 }
 
 void DockPanelController::followPointer(DockAppModel& model) {

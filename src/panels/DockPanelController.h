@@ -62,6 +62,8 @@ public:
     static QRect edgeArea(const QRectF& screenFrame, DockPosition position);
     // Whether a bar is still introducing itself after setup (shown whatever auto-hide says).
     bool isGreeting(const QString& displayID) const { return greeting_.contains(displayID); }
+    // Keeps a bar shown whatever auto-hide says (while the keyboard walks it), or lets it go.
+    void holdShown(const QString& displayID, bool held);
 
     // How long a bar made right after setup stays shown unless the pointer visits and leaves it.
     static constexpr int greetingMs = 5000;
@@ -83,6 +85,7 @@ private:
     bool greetNewPanels_ = false;
     // Bars introducing themselves, and whether the pointer has been over each yet.
     std::map<QString, bool> greeting_;
+    QSet<QString> held_;
     QTimer greetingTimer_;
     QPointer<DockAppModel> greetingModel_;
     // The model of the last refresh, for passes that start elsewhere.

@@ -67,12 +67,29 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
     // waiting for the next five-second refresh.
     connect(services_.workspace, &Workspace::runningApplicationsChanged, applications_,
             &Applications::refresh);
+    connect(services_.workspace, &Workspace::runningApplicationsChanged, this,
+            &DockAppModel::applicationWindowsChanged);
+    connect(services_.workspace, &Workspace::highContrastChanged, this,
+            &DockAppModel::highContrastChanged);
     if (services_.music) {
         connect(services_.music, &MusicService::playbackRead, this, &DockAppModel::updatePlayback);
         // A player leaving the bus stops the five-second reads; its return starts them again.
         connect(services_.music, &MusicService::runningChanged, this,
                 &DockAppModel::updateRefreshTimers);
     }
+
+    if (ScreenWatch* watch = services_.screenWatch) {
+        screenSeen_ = watch->isSeen();
+        // Blanking and locking rest the timers as hiding every bar does; unblanking reads at
+        // once what is shown.
+        connect(watch, &ScreenWatch::seenChanged, this, [this](bool seen) {
+            screenSeen_ = seen;
+            updateRefreshTimers();
+        });
+    }
+
+    if (ClockJumps* jumps = services_.clockJumps)
+        connect(jumps, &ClockJumps::jumped, this, &DockAppModel::clockJumped);
 
     connectWeather();
     if (services_.calendar) {
@@ -164,6 +181,10 @@ void DockAppModel::setVisibleDisplays(const QSet<QString>& displayIDs) {
         return;
     visibleDisplays_ = displayIDs;
     updateRefreshTimers();
+}
+
+bool DockAppModel::isVisible(const QString& displayID) const {
+    return screenSeen_ && (!visibleDisplays_ || visibleDisplays_->contains(displayID));
 }
 
 void DockAppModel::setSelectedDisplayID(const QString& id) {
@@ -443,6 +464,11 @@ void DockAppModel::startRefreshTimer() {
     QMetaObject::invokeMethod(this, &DockAppModel::fetchMusicPlayback, Qt::QueuedConnection);
 }
 
+bool DockAppModel::showsAgenda() const {
+    const QList<DockWidget> shown = shownWidgets();
+    return shown.contains(DockWidget::calendar) || shown.contains(DockWidget::reminders);
+}
+
 bool DockAppModel::isRefreshTimerRunning() const {
     return refreshTimer_ && refreshTimer_->isActive();
 }
@@ -468,7 +494,7 @@ QList<DockWidget> DockAppModel::shownWidgets(bool visibleOnly) const {
     if (!preferences().setupComplete)
         return shown;
     for (const ScreenInfo& screen : services_.screens->screens()) {
-        if (visibleOnly && visibleDisplays_ && !visibleDisplays_->contains(screen.id))
+        if (visibleOnly && !isVisible(screen.id))
             continue;
         for (DockWidget w : preferencesFor(screen.id).widgets) {
             if (!shown.contains(w))
@@ -482,11 +508,13 @@ void DockAppModel::updateRefreshTimers() {
     if (!refreshTimer_)
         return;
     const QList<DockWidget> shown = shownWidgets();
+    const QList<DockWidget> seen = shownWidgets(true);
+    pomodoro_->setShown(seen.contains(DockWidget::timer));
     // The meters and the music progress run only while a bar that shows them can be seen.
     // When one comes into view they are read at once, so they never show figures older than
     // that moment; the CPU figure then covers the time since the previous sample.
     const bool wasShowingActivity = activityShown_;
-    activityShown_ = shownWidgets(true).contains(DockWidget::activity);
+    activityShown_ = seen.contains(DockWidget::activity);
     const bool polling = !polledPlayers().isEmpty();
     const bool sampling = activityShown_ || polling;
     if (activityShown_ && !wasShowingActivity)
@@ -501,25 +529,57 @@ void DockAppModel::updateRefreshTimers() {
     } else if (sampling && activityShown_ && !wasShowingActivity) {
         refreshTimer_->start(); // the next sample a whole interval after this one
     }
-    const std::optional<std::chrono::milliseconds> delay =
-        widgetRefreshDelay(widgetRefreshNeeds(shown), clock().now());
+    // The agenda's texts follow the clock only where they can be seen; a bar that comes into
+    // view on a later day reads it at once.
+    const bool wasSeeingAgenda = agendaSeen_;
+    agendaSeen_ = seen.contains(DockWidget::calendar) || seen.contains(DockWidget::reminders);
+    if (agendaSeen_ && !wasSeeingAgenda && !agendaDay_.isNull() &&
+        localDate(clock().now()) != agendaDay_) {
+        fetchCalendar();
+        fetchReminders();
+    }
+    const Instant now = clock().now();
+    const WidgetRefreshNeeds needs = widgetRefreshNeeds(shown, seen);
+    // The weather, and the location service with it, is first asked for when a tile shows it.
+    if (needs.weatherShown && !weatherAsked_) {
+        weatherAsked_ = true;
+        fetchWeather(false);
+    }
+    const std::optional<std::chrono::milliseconds> delay = widgetRefreshDelay(needs, now);
     if (!delay) {
         widgetRefreshTimer_->stop();
         return;
     }
-    // Restarted only when the interval changes, so frequent calls do not hold a poll back.
-    if (!widgetRefreshTimer_->isActive() || widgetRefreshTimer_->intervalAsDuration() != *delay) {
+    // Moved to an earlier moment, or to one beyond the next poll; a poll's own later moment
+    // leaves it, so frequent calls do not hold a poll back.
+    const Instant due = now + Seconds(std::chrono::duration<double>(*delay).count());
+    if (!widgetRefreshTimer_->isActive() || !widgetRefreshDue_ ||
+        due < *widgetRefreshDue_ - Seconds(1) || due > *widgetRefreshDue_ + Seconds(31)) {
         widgetRefreshTimer_->start(*delay);
-        widgetRefreshDue_ = clock().now() + Seconds(*delay);
+        widgetRefreshDue_ = due;
     }
 }
 
-WidgetRefreshNeeds DockAppModel::widgetRefreshNeeds(const QList<DockWidget>& shown) const {
+void DockAppModel::clockJumped() {
+    // The timers measured waits that no longer match the wall clock: what is due now runs, and
+    // every wait is measured again.
+    pomodoro_->clockJumped();
+    if (!refreshTimer_)
+        return;
+    widgetRefreshTimer_->stop();
+    refreshWidgets();
+}
+
+WidgetRefreshNeeds DockAppModel::widgetRefreshNeeds(const QList<DockWidget>& shown,
+                                                    const QList<DockWidget>& seen) const {
     WidgetRefreshNeeds needs;
-    needs.agendaShown =
-        shown.contains(DockWidget::calendar) || shown.contains(DockWidget::reminders);
-    needs.agendaFollowsStore = services_.calendar && services_.calendar->followsStore() &&
-                               hasCalendarAccess_ && hasRemindersAccess_;
+    needs.agendaShown = seen.contains(DockWidget::calendar) || seen.contains(DockWidget::reminders);
+    // Without access there is nothing to read: the store tells when access changes, and a
+    // click on the tile asks again.
+    needs.agendaFollowsStore =
+        services_.calendar &&
+        (services_.calendar->followsStore() || (!hasCalendarAccess_ && !hasRemindersAccess_));
+    needs.clockJumpsReported = services_.clockJumps != nullptr;
     needs.weatherShown = shown.contains(DockWidget::weather);
     if (services_.weather)
         needs.lastWeatherRefresh = services_.weather->lastWeatherRefresh();
@@ -528,7 +588,7 @@ WidgetRefreshNeeds DockAppModel::widgetRefreshNeeds(const QList<DockWidget>& sho
 
 void DockAppModel::refreshWidgets() {
     const QList<DockWidget> shown = shownWidgets();
-    const WidgetRefreshNeeds needs = widgetRefreshNeeds(shown);
+    const WidgetRefreshNeeds needs = widgetRefreshNeeds(shown, shownWidgets(true));
     const QDate today = localDate(clock().now());
     // A store that reports its changes is read again only for a new day.
     if (needs.agendaShown && (!needs.agendaFollowsStore || today != agendaDay_)) {
@@ -589,7 +649,9 @@ bool DockAppModel::openWeatherLocationSettings() {
 }
 
 void DockAppModel::fetchCalendar() {
-    agendaDay_ = localDate(clock().now());
+    const QDate today = localDate(clock().now());
+    if (std::exchange(agendaDay_, today) != today)
+        Q_EMIT agendaDayChanged();
     if (services_.calendar)
         services_.calendar->fetchCalendar();
 }
@@ -658,7 +720,7 @@ void DockAppModel::applyReminders() {
 QSet<MusicPlayer> DockAppModel::shownPlayers(bool visibleOnly) const {
     QSet<MusicPlayer> players;
     for (const ScreenInfo& screen : services_.screens->screens()) {
-        if (visibleOnly && visibleDisplays_ && !visibleDisplays_->contains(screen.id))
+        if (visibleOnly && !isVisible(screen.id))
             continue;
         const QList<DockWidget> widgets = preferencesFor(screen.id).widgets;
         for (MusicPlayer player : allMusicPlayers) {
@@ -898,6 +960,10 @@ void DockAppModel::tick() {
 
 bool DockAppModel::isTickerRunning() const {
     return pomodoro_->isTickerRunning();
+}
+
+bool DockAppModel::isSecondHandRunning() const {
+    return pomodoro_->isSecondHandRunning();
 }
 
 void DockAppModel::updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit) {

@@ -4,7 +4,9 @@
 #include "model/Music.h"
 #include "model/Time.h"
 #include "model/Weather.h"
+#include "platform/api/ClockJumps.h"
 #include "platform/api/EventStore.h"
+#include "platform/api/ScreenWatch.h"
 #include "platform/api/Screens.h"
 #include "platform/api/SystemServices.h"
 #include "platform/api/Workspace.h"
@@ -45,6 +47,8 @@ struct DockAppModelServices {
     WeatherService* weather = nullptr;
     CalendarService* calendar = nullptr;
     MusicService* music = nullptr;
+    ScreenWatch* screenWatch = nullptr; // absent: the screens always count as seen
+    ClockJumps* clockJumps = nullptr;   // absent: waits for the wall clock stay short
 };
 
 // The single observable model. Every observable value has a getter and a change signal
@@ -66,7 +70,8 @@ public:
     // Observable values.
     const DockPreferences& preferences() const;
     // The displays whose bars can be seen now (not hidden by auto-hide or from the tray), from
-    // the panels. Timers that only change what is drawn run for these alone.
+    // the panels. Timers that only change what is drawn run for these alone, and none while
+    // the screens are blanked or the session is locked.
     void setVisibleDisplays(const QSet<QString>& displayIDs);
     // The display the settings edit; follows to the main display when it is unplugged.
     QString selectedDisplayID() const { return selectedDisplayID_; }
@@ -131,6 +136,7 @@ public:
     const Screens& screens() const { return *services_.screens; }
     const Clock& clock() const { return *services_.clock; }
     bool reduceMotion() const { return services_.workspace->reduceMotion(); }
+    bool highContrast() const { return services_.workspace->highContrast(); }
 
     // Persistence and display configurations. The in-memory document is authoritative; save()
     // writes it once changes have settled for the save delay (0, the default: at once).
@@ -212,6 +218,8 @@ public:
     // is running, the other for calendar, reminders and weather tiles.
     void startRefreshTimer();
     bool isRefreshTimerRunning() const;
+    // Whether a calendar or reminders tile is on a connected display's bar (set up).
+    bool showsAgenda() const;
     bool isWidgetRefreshTimerRunning() const;
     // The wait before the calendar, reminders and weather are asked again; none when not running.
     std::optional<std::chrono::milliseconds> widgetRefreshInterval() const;
@@ -246,7 +254,10 @@ public:
     void updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit);
     void startTimerTicker();
     void tick();
+    // Whether a running phase's end is awaited; the second hand ticks only while a timer tile
+    // can be seen.
     bool isTickerRunning() const;
+    bool isSecondHandRunning() const;
 
 Q_SIGNALS:
     void preferencesChanged();
@@ -258,6 +269,9 @@ Q_SIGNALS:
     void weatherReadingChanged();
     void runningApplicationPathsChanged();
     void runningWindowGroupsChanged();
+    // The window list changed: an application's windows may be more or fewer.
+    void applicationWindowsChanged();
+    void highContrastChanged();
     void urgencyChanged();
     void cpuLoadChanged();
     void memoryUsageChanged();
@@ -278,6 +292,8 @@ Q_SIGNALS:
     void preferencesNoticeChanged();
     void refusedChangeChanged();
     void timerRemainingChanged();
+    // The local day the agenda reads changed (midnight, a resume); the calendar's date follows.
+    void agendaDayChanged();
     // A pomodoro phase ended and the settings ask for a toast.
     void pomodoroToastRequested(PomodoroSession::Phase finished);
 
@@ -291,11 +307,16 @@ private:
     bool pinsFull(const QString& displayID, const QString& path);
     void reportOpenFailure(const QString& message);
     void connectWeather();
+    bool isVisible(const QString& displayID) const;
     // Of the connected displays; with visibleOnly, of those whose bar can be seen now.
     QSet<MusicPlayer> shownPlayers(bool visibleOnly = false) const;
     QList<DockWidget> shownWidgets(bool visibleOnly = false) const;
     void updateRefreshTimers();
-    WidgetRefreshNeeds widgetRefreshNeeds(const QList<DockWidget>& shown) const;
+    // shown: tiles on connected displays (the weather); seen: on bars that can be seen (the
+    // agenda, whose texts only follow the clock).
+    WidgetRefreshNeeds widgetRefreshNeeds(const QList<DockWidget>& shown,
+                                          const QList<DockWidget>& seen) const;
+    void clockJumped();
     void refreshWidgets();
     void applyCalendar();
     void applyReminders();
@@ -331,10 +352,14 @@ private:
     // Whether any display shows the activity tile, as of the last updateRefreshTimers(), which
     // follows every change of preferences and screens.
     bool activityShown_ = false;
+    bool agendaSeen_ = false;
+    bool weatherAsked_ = false; // a weather tile was shown once // the same for a calendar or
+                                // reminders tile on a seen bar
     // The displays whose bars are shown now; unknown (every connected one counts) until the
     // panels first say.
     std::optional<QSet<QString>> visibleDisplays_;
-    QDate agendaDay_; // the day of the agenda's last read (at start, on a timer or asked)
+    bool screenSeen_ = true; // as the screen watch last said
+    QDate agendaDay_;        // the day of the agenda's last read (at start, on a timer or asked)
     bool didRequestInitialPermissions_ = false;
 };
 

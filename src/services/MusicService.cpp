@@ -63,6 +63,7 @@ bool MusicService::isRunning(MusicPlayer player) const {
 
 void MusicService::setFollowed(const QSet<MusicPlayer>& players) {
     followed_ = players;
+    players_.setWatching(!players.isEmpty());
 }
 
 void MusicService::read(MusicPlayer player) {

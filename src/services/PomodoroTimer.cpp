@@ -2,18 +2,32 @@
 
 #include <QMetaObject>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace ovelin {
 
 namespace {
 constexpr int kTickerIntervalMs = 1000;
+// A suspended machine's timers stop: the end is looked at again at least this often.
+constexpr double kLongestWaitSeconds = 600;
 } // namespace
 
 PomodoroTimer::PomodoroTimer(DockPreferences& document, const Clock& clock, Sounds* sounds,
                              std::function<void()> stored, QObject* parent)
     : QObject(parent), document_(document), clock_(clock), sounds_(sounds),
       stored_(std::move(stored)) {
+    // Each firing hands its work to a queued call, which may stop the timers.
+    end_.setSingleShot(true);
+    end_.setTimerType(Qt::PreciseTimer);
+    connect(&end_, &QTimer::timeout, this, [this] {
+        QMetaObject::invokeMethod(this, &PomodoroTimer::tick, Qt::QueuedConnection);
+    });
+    secondHand_.setTimerType(Qt::PreciseTimer);
+    secondHand_.setInterval(kTickerIntervalMs);
+    connect(&secondHand_, &QTimer::timeout, this, [this] {
+        QMetaObject::invokeMethod(this, &PomodoroTimer::tick, Qt::QueuedConnection);
+    });
     const PomodoroSession session = document_.resolvedPomodoroSession();
     remaining_ = std::max(0.0, session.remainingTime(clock_.now()));
     if (session.isRunning())
@@ -83,14 +97,38 @@ void PomodoroTimer::updateSettings(const std::function<void(PomodoroSettings&)>&
 }
 
 void PomodoroTimer::startTicker() {
-    stopTicker();
-    ticker_ = new QTimer(this);
-    ticker_->setTimerType(Qt::PreciseTimer);
-    ticker_->setInterval(kTickerIntervalMs);
-    connect(ticker_, &QTimer::timeout, this, [this] {
-        QMetaObject::invokeMethod(this, &PomodoroTimer::tick, Qt::QueuedConnection);
-    });
-    ticker_->start();
+    timing_ = true;
+    awaitEnd();
+    if (shown_)
+        secondHand_.start();
+}
+
+void PomodoroTimer::awaitEnd() {
+    const double left = document_.resolvedPomodoroSession().remainingTime(clock_.now());
+    const double wait = std::clamp(left, 0.0, kLongestWaitSeconds);
+    end_.start(static_cast<int>(std::ceil(wait * 1000)));
+}
+
+void PomodoroTimer::setShown(bool shown) {
+    if (shown_ == shown)
+        return;
+    shown_ = shown;
+    if (!shown) {
+        secondHand_.stop();
+        return;
+    }
+    if (!timing_)
+        return;
+    tick(); // the figure as of now, not as of when it was last seen
+    if (timing_)
+        secondHand_.start();
+}
+
+void PomodoroTimer::clockJumped() {
+    if (!timing_)
+        return;
+    end_.stop();
+    tick();
 }
 
 void PomodoroTimer::tick() {
@@ -100,15 +138,14 @@ void PomodoroTimer::tick() {
     if (finishIfDue(now))
         return;
     setRemaining(std::max(0.0, document_.resolvedPomodoroSession().remainingTime(now)));
+    if (!end_.isActive())
+        awaitEnd();
 }
 
 void PomodoroTimer::stopTicker() {
-    if (!ticker_)
-        return;
-    ticker_->stop();
-    // Deferred: the ticker may be the sender of the call that stops it.
-    ticker_->deleteLater();
-    ticker_ = nullptr;
+    timing_ = false;
+    end_.stop();
+    secondHand_.stop();
 }
 
 void PomodoroTimer::setRemaining(double value) {

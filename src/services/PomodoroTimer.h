@@ -12,8 +12,9 @@ namespace ovelin {
 
 // The pomodoro behind the timer tile. Its session lives in the stored document, so a running
 // phase keeps its wall-clock deadline across restarts; every transition is written into the
-// document and handed to `stored` at once (the owner saves and announces it). Ticks once a
-// second only while a phase runs. Main thread; owned by the model, which owns the document.
+// document and handed to `stored` at once (the owner saves and announces it). While a phase
+// runs one timer waits for its end, whatever is shown, and the second hand ticks once a second
+// only while a timer tile can be seen. Main thread; owned by the model, which owns the document.
 class PomodoroTimer : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +33,15 @@ public:
     void updateSettings(const std::function<void(PomodoroSettings&)>& edit);
     void startTicker();
     void tick();
-    bool isTickerRunning() const { return ticker_ != nullptr; }
+    // Whether a running phase is timed (its end is awaited).
+    bool isTickerRunning() const { return timing_; }
+    // Whether a timer tile can be seen: the second hand runs only then, and is read at once
+    // when one comes into view.
+    void setShown(bool shown);
+    bool isSecondHandRunning() const { return secondHand_.isActive(); }
+    // The wall clock jumped (a resume): a phase that ended meanwhile ends now, and the wait for
+    // the end is measured again.
+    void clockJumped();
 
 Q_SIGNALS:
     void remainingChanged();
@@ -41,6 +50,7 @@ Q_SIGNALS:
 
 private:
     void stopTicker();
+    void awaitEnd();
     void setRemaining(double value);
 
     DockPreferences& document_;
@@ -48,7 +58,10 @@ private:
     Sounds* sounds_;
     std::function<void()> stored_;
     double remaining_ = 0;
-    QTimer* ticker_ = nullptr; // present while a phase runs
+    bool timing_ = false; // a phase runs
+    bool shown_ = false;
+    QTimer end_;        // single-shot, at the phase's end (or the longest wait before it)
+    QTimer secondHand_; // while timing and shown
 };
 
 } // namespace ovelin

@@ -58,6 +58,11 @@ WeatherService::~WeatherService() {
 }
 
 void WeatherService::fetchWeather(bool force) {
+    // The location service is first asked when the weather is; its fix loads the forecast for
+    // the place it finds, meanwhile the fallback city serves.
+    if (location_ && !lastKnownLocation_ &&
+        location_->authorizationStatus() == LocationAuthorization::notDetermined)
+        location_->requestAuthorization();
     if (!force && lastWeatherRefresh_) {
         // A clock that moved back makes the last success's age meaningless; load rather than
         // keep an old reading until the clock catches up.

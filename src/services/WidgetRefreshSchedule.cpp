@@ -11,6 +11,7 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds kPoll{30000};
 constexpr milliseconds kLongest{10 * 60 * 1000};
+constexpr milliseconds kUnbounded{24 * 60 * 60 * 1000 + 60 * 1000};
 constexpr Seconds kWeatherLifetime{3600};
 
 milliseconds until(Instant now, Instant then) {
@@ -30,7 +31,8 @@ Instant nextLocalMidnight(Instant now) {
 std::optional<milliseconds> widgetRefreshDelay(const WidgetRefreshNeeds& needs, Instant now) {
     if (!needs.agendaShown && !needs.weatherShown)
         return std::nullopt;
-    milliseconds delay = kLongest;
+    // Without jumps reported, the longest wait; with them, a bound QTimer can hold.
+    milliseconds delay = needs.clockJumpsReported ? kUnbounded : kLongest;
     if (needs.agendaShown) {
         if (!needs.agendaFollowsStore)
             return kPoll;

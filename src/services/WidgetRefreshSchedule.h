@@ -9,10 +9,13 @@ namespace ovelin {
 
 // What the calendar, reminders and weather tiles shown right now need from the timed refresh.
 struct WidgetRefreshNeeds {
-    bool agendaShown = false;        // a calendar or reminders tile
-    bool agendaFollowsStore = false; // the event store reports every change, and may be read
+    bool agendaShown = false; // a calendar or reminders tile
+    // Nothing to ask on a schedule: the event store reports every change, or it may not be read
+    // at all (access is checked again when the store says so or the user asks).
+    bool agendaFollowsStore = false;
     bool weatherShown = false;
     std::optional<Instant> lastWeatherRefresh; // the last successful forecast
+    bool clockJumpsReported = false;           // a resume or a time change re-arms the wait at once
 };
 
 // The interval of the timed refresh: the agenda and the weather are asked every 30 s unless
@@ -20,8 +23,8 @@ struct WidgetRefreshNeeds {
 // changes, because the calendar tile shows the first event from the start of today; a forecast
 // is reloaded an hour after its last success). Nothing when no such tile is shown.
 //
-// A wait never exceeds ten minutes: a suspended machine's timers stop, and the texts should
-// not lag a resume by hours.
+// Unless clock jumps are reported, a wait never exceeds ten minutes: a suspended machine's
+// timers stop, and the texts should not lag a resume by hours.
 std::optional<std::chrono::milliseconds> widgetRefreshDelay(const WidgetRefreshNeeds& needs,
                                                             Instant now);
 

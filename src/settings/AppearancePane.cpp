@@ -78,8 +78,9 @@ AppearancePane::AppearancePane(DockAppModel& model, CityDraft& cityDraft, QWidge
     connect(opacity_, &ContinuousSlider::realValueChanged, this,
             [this](double v) { model_.setBackgroundOpacity(v); });
     // A slider with its value beside it.
-    auto withValue = [](ContinuousSlider* slider, const QString& name,
-                        ContinuousSlider::Unit unit = ContinuousSlider::Unit::pixels) {
+    // Its label names it for screen readers and carries the keyboard mnemonic.
+    auto withValue = [barForm](ContinuousSlider* slider, const QString& title, const QString& name,
+                               ContinuousSlider::Unit unit = ContinuousSlider::Unit::pixels) {
         auto* row = new QWidget;
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(0, 0, 0, 0);
@@ -90,15 +91,15 @@ AppearancePane::AppearancePane(DockAppModel& model, CityDraft& cityDraft, QWidge
         slider->setValueLabel(value, unit);
         h->addWidget(slider, 1);
         h->addWidget(value);
-        return row;
+        auto* label = new QLabel(title);
+        label->setBuddy(slider);
+        slider->setAccessibleName(QString(title).remove(u'&'));
+        barForm->addRow(label, row);
     };
-    barForm->addRow(QStringLiteral("Bar size"),
-                    withValue(barSize_, QStringLiteral("barSizeValue")));
-    barForm->addRow(QStringLiteral("Icon size"),
-                    withValue(iconSize_, QStringLiteral("iconSizeValue")));
-    barForm->addRow(QStringLiteral("Background opacity"),
-                    withValue(opacity_, QStringLiteral("backgroundOpacityValue"),
-                              ContinuousSlider::Unit::percent));
+    withValue(barSize_, QStringLiteral("&Bar size"), QStringLiteral("barSizeValue"));
+    withValue(iconSize_, QStringLiteral("&Icon size"), QStringLiteral("iconSizeValue"));
+    withValue(opacity_, QStringLiteral("Background &opacity"),
+              QStringLiteral("backgroundOpacityValue"), ContinuousSlider::Unit::percent);
     layout->addWidget(bar);
 
     auto* colors = new QGroupBox(QStringLiteral("Colors"));
@@ -120,7 +121,7 @@ AppearancePane::AppearancePane(DockAppModel& model, CityDraft& cityDraft, QWidge
     city_ = new QLineEdit;
     city_->setObjectName(QStringLiteral("city"));
     city_->setPlaceholderText(QStringLiteral("Fallback weather city"));
-    auto* save = new QPushButton(QStringLiteral("Save"));
+    auto* save = new QPushButton(QStringLiteral("&Save"));
     save->setObjectName(QStringLiteral("saveCity"));
     auto commit = [this] { model_.setManualWeatherCity(cityDraft_.text()); };
     connect(city_, &QLineEdit::textEdited, &cityDraft_, &CityDraft::setText);

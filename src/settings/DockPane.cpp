@@ -5,6 +5,7 @@
 #include "settings/ApplicationChooser.h"
 #include "settings/ApplicationPicker.h"
 #include "settings/SettingsLabels.h"
+#include "settings/TabOrder.h"
 #include "settings/VisibilityControls.h"
 
 #include <QCheckBox>
@@ -36,7 +37,7 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     behaviorForm->addRow(QStringLiteral("Position"), position_);
     visibility_ = new VisibilityControls(model_, QString());
     behaviorForm->addRow(QStringLiteral("Visibility"), visibility_);
-    openAtLogin_ = new QCheckBox(QStringLiteral("Open at login"));
+    openAtLogin_ = new QCheckBox(QStringLiteral("Open at &login"));
     openAtLogin_->setObjectName(QStringLiteral("openAtLogin"));
     // Shows the autostart entry as it is on disk, not as it was asked for.
     connect(openAtLogin_, &QCheckBox::clicked, this,
@@ -69,7 +70,7 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     launchError_->setPalette(red);
     systemLayout->addWidget(launchError_);
     // "&&" shows one ampersand (a single one would mark a mnemonic).
-    auto* openSettings = new QPushButton(QStringLiteral("Open Desktop && Dock Settings"));
+    auto* openSettings = new QPushButton(QStringLiteral("&Open Desktop && Dock Settings"));
     openSettings->setObjectName(QStringLiteral("openSystemDockSettings"));
     connect(openSettings, &QPushButton::clicked, this, [this] { model_.openSystemDockSettings(); });
     systemLayout->addWidget(openSettings, 0, Qt::AlignLeft);
@@ -92,7 +93,7 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     pinnedLayout_ = new QVBoxLayout(pinnedRows_);
     pinnedLayout_->setContentsMargins(0, 0, 0, 0);
     pinnedLayout->addWidget(pinnedRows_);
-    auto* add = new QPushButton(QStringLiteral("Add application…"));
+    auto* add = new QPushButton(QStringLiteral("&Add application…"));
     add->setObjectName(QStringLiteral("addApplication"));
     connect(add, &QPushButton::clicked, this, &DockPane::addApplication);
     pinnedLayout->addWidget(add, 0, Qt::AlignLeft);
@@ -200,7 +201,7 @@ void DockPane::rebuildPinned(const QStringList& paths) {
         down->setEnabled(i + 1 < paths.size());
         connect(down, &QToolButton::clicked, this,
                 [this, path] { model_.movePinnedApplication(path, 1); });
-        auto* remove = new QPushButton(QStringLiteral("Remove"));
+        auto* remove = new QPushButton(QStringLiteral("Re&move"));
         remove->setObjectName(QStringLiteral("pinnedRemove"));
         connect(remove, &QPushButton::clicked, this,
                 [this, path] { model_.removePinnedApplication(path); });
@@ -210,6 +211,7 @@ void DockPane::rebuildPinned(const QStringList& paths) {
         pinnedLayout_->addWidget(row);
     }
     pinnedRows_->setVisible(!paths.isEmpty());
+    placeInTabOrder(findChild<QPushButton*>(QStringLiteral("openSystemDockSettings")), pinnedRows_);
 }
 
 } // namespace ovelin

@@ -29,8 +29,11 @@ void CityDraft::setText(const QString& text) {
 
 namespace {
 
-QScrollArea* scrolling(QWidget* pane) {
+// A pane that scrolls; the keyboard reaches the area (to scroll it), so it is named after the
+// pane's tab.
+QScrollArea* scrolling(QWidget* pane, const QString& name) {
     auto* area = new QScrollArea;
+    area->setAccessibleName(name);
     area->setWidget(pane);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
@@ -139,13 +142,13 @@ SettingsView::SettingsView(DockAppModel& model, std::function<void()> onAccessGr
     tabs_->setObjectName(QStringLiteral("settingsTabs"));
     tabs_->setDocumentMode(true);
     const QColor symbolColor = palette().color(QPalette::WindowText);
-    tabs_->addTab(scrolling(new DockPane(model_)),
+    tabs_->addTab(scrolling(new DockPane(model_), QStringLiteral("Dock")),
                   symbolIcon(QStringLiteral("dock.rectangle"), symbolColor),
                   QStringLiteral("Dock"));
-    tabs_->addTab(scrolling(new WidgetsPane(model_, onAccessGranted_)),
+    tabs_->addTab(scrolling(new WidgetsPane(model_, onAccessGranted_), QStringLiteral("Widgets")),
                   symbolIcon(QStringLiteral("square.grid.2x2"), symbolColor),
                   QStringLiteral("Widgets"));
-    tabs_->addTab(scrolling(new AppearancePane(model_, *cityDraft_)),
+    tabs_->addTab(scrolling(new AppearancePane(model_, *cityDraft_), QStringLiteral("Appearance")),
                   symbolIcon(QStringLiteral("paintpalette"), symbolColor),
                   QStringLiteral("Appearance"));
     tabsLayout->addWidget(tabs_);

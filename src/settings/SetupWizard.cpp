@@ -84,6 +84,8 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
     city_->setMaximumWidth(340);
     city_->setMinimumWidth(240);
     city_->setPlaceholderText(QStringLiteral("Fallback weather city (optional)"));
+    // No label beside it: the placeholder says what it is, and so does its accessible name.
+    city_->setAccessibleName(QStringLiteral("Fallback weather city"));
     // The draft is only stored by "Start using Dock".
     connect(city_, &QLineEdit::textEdited, &cityDraft_, &CityDraft::setText);
     connect(&cityDraft_, &CityDraft::changed, this, [this](const QString& t) {
@@ -102,7 +104,7 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
     note->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(note);
     // Asked here, not assumed: "Start using Dock" registers or removes the login entry as shown.
-    openAtLogin_ = new QCheckBox(QStringLiteral("Open at login"));
+    openAtLogin_ = new QCheckBox(QStringLiteral("Open at &login"));
     openAtLogin_->setObjectName(QStringLiteral("wizardOpenAtLogin"));
     openAtLogin_->setChecked(true);
     openAtLogin_->setToolTip(model_.loginProgram());
@@ -118,7 +120,7 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    start_ = new QPushButton(QStringLiteral("Start using Dock"));
+    start_ = new QPushButton(QStringLiteral("&Start using Dock"));
     start_->setObjectName(QStringLiteral("startUsingDock"));
     start_->setDefault(true);
     connect(start_, &QPushButton::clicked, this, &SetupWizard::startUsingDock);

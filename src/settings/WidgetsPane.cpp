@@ -3,6 +3,7 @@
 #include "bar/Symbols.h"
 #include "services/DockAppModel.h"
 #include "settings/SettingsLabels.h"
+#include "settings/TabOrder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,11 +39,11 @@ WidgetsPane::WidgetsPane(DockAppModel& model, std::function<void()> onAccessGran
     permissions_ = new QGroupBox(QStringLiteral("Permissions"));
     permissions_->setObjectName(QStringLiteral("permissions"));
     auto* permissionsLayout = new QVBoxLayout(permissions_);
-    calendarAccess_ = new QPushButton(QStringLiteral("Allow Calendar access"));
+    calendarAccess_ = new QPushButton(QStringLiteral("Allow &Calendar access"));
     calendarAccess_->setObjectName(QStringLiteral("allowCalendar"));
     connect(calendarAccess_, &QPushButton::clicked, this,
             [this] { model_.requestEventAccess(EventEntity::event, true, onAccessGranted_); });
-    remindersAccess_ = new QPushButton(QStringLiteral("Allow Reminders access"));
+    remindersAccess_ = new QPushButton(QStringLiteral("Allow &Reminders access"));
     remindersAccess_->setObjectName(QStringLiteral("allowReminders"));
     connect(remindersAccess_, &QPushButton::clicked, this,
             [this] { model_.requestEventAccess(EventEntity::reminder, true, onAccessGranted_); });
@@ -187,6 +188,7 @@ void WidgetsPane::rebuildWidgets(const QList<DockWidget>& enabled) {
         }
         widgetRows_->addWidget(row);
     }
+    placeInTabOrder(remindersAccess_, widgetRows_->parentWidget());
 }
 
 } // namespace ovelin

@@ -34,9 +34,7 @@ namespace {
 
 using testing::X11Probe;
 
-bool xdotool(const QStringList& arguments) {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
+using testing::xdotool;
 
 class InputX11 : public ::testing::Test {
 protected:

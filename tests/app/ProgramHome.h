@@ -17,6 +17,12 @@ namespace ovelin::testing {
 struct ProgramHome {
     QTemporaryDir home;
 
+    // Points the program's settings and data folders (XDG_CONFIG_HOME, XDG_DATA_HOME) here.
+    void enterHome() const {
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    }
+
     void seed(bool setupComplete, bool autoHide) {
         DockPreferences p;
         p.setupComplete = setupComplete;

@@ -4,6 +4,7 @@
 #include "bar/Buttons.h"
 #include "bar/NameLabel.h"
 #include "bar/ScrollCue.h"
+#include "bar/TilePainting.h"
 #include "bar/WidgetTileView.h"
 
 #include <QMimeData>
@@ -373,6 +374,51 @@ TEST_F(MagnificationTest, FramesRepaintOnlyIconsWhoseDrawnPixelsChange) {
     clock->run();
     QCoreApplication::processEvents();
     EXPECT_EQ(barPaints.paints, 0);
+}
+
+// A sweep along the bar, frame by frame: every paint changes the picture, and the frames stop
+// with the last visible change (an easing's tail would tick on for nothing).
+TEST_F(MagnificationTest, EveryFrameOfASweepChangesThePicture) {
+    // Icons with detail everywhere, so a size or place changed by a pixel shows.
+    QImage art(96, 96, QImage::Format_ARGB32);
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x)
+            art.setPixel(x, y, qRgb(x * 255 / 95, y * 255 / 95, (x * y) % 256));
+    for (int i = 1; i <= 5; ++i)
+        env.workspace.icons.insert(QStringLiteral("/a/%1.desktop").arg(i),
+                                   QIcon(QPixmap::fromImage(art)));
+    makeBar();
+    bar->show();
+    QCoreApplication::processEvents();
+    PaintCounter paints;
+    bar->installEventFilter(&paints);
+    QImage last = bar->grab().toImage();
+    int frames = 0, framesSincePaint = 0, samePictures = 0;
+    const auto frame = [&] {
+        paints.paints = 0;
+        clock->frame();
+        ++frames;
+        QCoreApplication::processEvents();
+        if (paints.paints == 0) {
+            ++framesSincePaint;
+            return;
+        }
+        framesSincePaint = 0;
+        const QImage now = bar->grab().toImage();
+        if (now == last)
+            ++samePictures;
+        last = now;
+    };
+    for (double x = 10; x < 300; x += 6) { // 60 moves a second, a frame each
+        bar->setPointer(stripPoint(x));
+        frame();
+    }
+    bar->setPointer(std::nullopt);
+    while (bar->isAnimating() && frames < 2000)
+        frame();
+    EXPECT_FALSE(bar->isAnimating());
+    EXPECT_EQ(samePictures, 0);
+    EXPECT_LE(framesSincePaint, 1) << "of " << frames << " frames";
 }
 
 TEST_F(BarViewTest, ClicksReachTheModelAndOverflowTakesNone) {
@@ -773,6 +819,49 @@ TEST(NameLabelTest, TheNameGoesBesideTheBarAcrossFromItsItem) {
         SCOPED_TRACE(c.anchor.x());
         EXPECT_EQ(nameLabelFrame(size, c.anchor, c.position, screen), c.frame);
     }
+}
+
+// WCAG's contrast ratio of two opaque colours.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Where the desktop asks for high contrast, whatever theme and opacity the display has: an
+// opaque black plate, and widget texts that stand out at least 4.5:1 on their tiles. Turned off
+// again, the theme comes back.
+TEST_F(BarViewTest, HighContrastGivesAnOpaquePlateAndReadableTexts) {
+    env.configure([](DockDisplayPreferences& c) {
+        c.theme = DockTheme::porcelain;
+        c.backgroundOpacity = 0.5;
+        c.widgets = {DockWidget::calendar};
+    });
+    env.workspace.highContrastValue = true;
+    makeBar();
+    WidgetTileView* tile = bar->widgetTiles().value(0);
+    ASSERT_NE(tile, nullptr);
+    const QRect frame = tile->geometry();
+    // Above the tile, inside the plate; and the tile's own fill beside its content.
+    const QPointF plate(frame.center().x(), (bar->barRect().top() + frame.top()) / 2);
+    const QPointF fill(frame.left() + 4, frame.center().y());
+    QImage image = bar->grab().toImage();
+    EXPECT_EQ(pixel(image, plate), QColor(Qt::black));
+    const QColor tileFill = pixel(image, fill);
+    for (const QColor& text : {QColor(Qt::white), kTileSecondaryText})
+        EXPECT_GE(contrast(text, tileFill), 4.5) << text.name().toStdString();
+
+    env.workspace.highContrastValue = false;
+    Q_EMIT env.workspace.highContrastChanged();
+    image = bar->grab().toImage();
+    EXPECT_NE(pixel(image, plate), QColor(Qt::black));
+    EXPECT_LT(pixel(image, plate).alpha(), 255);
 }
 
 } // namespace

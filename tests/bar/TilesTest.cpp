@@ -207,6 +207,37 @@ TEST(TileTextTest, CompactStatusShortensOnlyItsOwnPermissionTexts) {
               "Not set up");
 }
 
+// What a screen reader says, from the values a tile draws.
+TEST(TileTextTest, SpokenTextsSayStateCountsAndWhatIsShown) {
+    namespace sp = tiletext::spoken;
+    const std::pair<QString, QString> cases[] = {
+        {sp::application("Files", false, 0), "Files"},
+        {sp::application("Files", true, 0), "Files, running"},
+        {sp::application("Files", true, 1), "Files, running, 1 window"},
+        {sp::application("Files", true, 2), "Files, running, 2 windows"},
+        {sp::badge({}, std::nullopt, false), ""},
+        {sp::badge("99+", 0.404, true), "99+ new, 40 % done, needs attention"},
+        {sp::badge({}, 1.5, false), "100 % done"},
+        {sp::weather(QStringLiteral("-4\u00B0"), "Snow"), "Weather: -4\u00B0, Snow"},
+        {sp::weather("Weather", "Offline"), "Weather: Offline"},
+        {sp::agenda(DockWidget::calendar, true, QStringLiteral("Standup \u00B7 14:30")),
+         "Next event: Standup, 14:30"},
+        {sp::agenda(DockWidget::reminders, true, "Call Mum"), "Next reminder: Call Mum"},
+        {sp::agenda(DockWidget::calendar, false, "Access needed"), "Calendar: Access needed"},
+        {sp::music("Spotify", "Polar Night", QStringLiteral("Ice Choir"), true),
+         "Spotify: Polar Night by Ice Choir, playing"},
+        {sp::music("Spotify", "Polar Night", QStringLiteral("Ice Choir"), false),
+         "Spotify: Polar Night by Ice Choir, paused"},
+        {sp::music("Spotify", "Not playing", std::nullopt, false), "Spotify: Not playing"},
+        {sp::timer("Focus", 1500, false, false), "Focus timer 25:00, stopped"},
+        {sp::timer("Break", 299, true, false), "Break timer 4:59, running"},
+        {sp::timer("Focus", 61, false, true), "Focus timer 1:01, paused"},
+        {sp::activity(12.9, 48.1), "CPU 12 %, memory 48 %"},
+    };
+    for (const auto& [said, expected] : cases)
+        EXPECT_EQ(said, expected);
+}
+
 TEST(TileTextTest, MeterSegmentsLightUpToTheValue) {
     // 37.9 % on ten segments: three full, the fourth partly, the rest dim.
     const double expected[] = {1, 1, 1, 0.8215, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15};
@@ -285,7 +316,7 @@ TEST_F(WidgetTileTest, MusicTileFollowsThePlayback) {
 TEST_F(WidgetTileTest, MusicWithoutPlaybackShowsNotPlaying) {
     auto t = tile(DockWidget::appleMusic);
     EXPECT_EQ(t->toolTip(), QStringLiteral("Apple Music \u00B7 Not playing"));
-    EXPECT_EQ(t->accessibleName(), QStringLiteral("Apple Music"));
+    EXPECT_EQ(t->accessibleName(), QStringLiteral("Apple Music: Not playing"));
     EXPECT_EQ(titles(*t), (QStringList{"Previous track|backward.fill", "Play|play.fill",
                                        "Next track|forward.fill"}));
 }

@@ -28,6 +28,7 @@ TEST(CommandLine, ParsesEachFormAndRejectsTheRest) {
         {{"--hide-dock"}, Mode::run, ShellCommand::hideDock},
         {{"--hide-system-dock"}, Mode::run, ShellCommand::hideSystemDock},
         {{"--restore-system-dock"}, Mode::run, ShellCommand::restoreSystemDock},
+        {{"--focus-dock"}, Mode::run, ShellCommand::focusDock},
         {{"--quit"}, Mode::run, ShellCommand::quit},
         // Help wins over everything else, as users expect.
         {{"--quit", "--help"}, Mode::help, std::nullopt},

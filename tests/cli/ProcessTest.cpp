@@ -32,7 +32,8 @@ TEST(Process, HelpVersionAndMistakesNeedNoDisplay) {
     const auto help = runOvelin({"--help"}, env);
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--doctor", "--settings", "--show-dock", "--hide-dock",
-                               "--hide-system-dock", "--restore-system-dock", "--quit"})
+                               "--hide-system-dock", "--restore-system-dock", "--focus-dock",
+                               "--quit"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
 

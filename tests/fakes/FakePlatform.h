@@ -22,14 +22,16 @@ struct FakePlatform {
     FakeSamplers samplers;
     FakeSounds sounds;
     FakePointerMonitor pointer;
+    FakeScreenWatch screenWatch;
+    FakeClockJumps clockJumps;
     FakeEventStore events;
     CalendarService calendar{events, clock};
     // Declared after the fakes, so it goes before what it points to.
     std::unique_ptr<DockAppModel> model;
 
     DockAppModelServices services() {
-        return {&store,    &clock,  &screens, &workspace, &loginItems,
-                &samplers, &sounds, nullptr,  &calendar};
+        return {&store,  &clock,  &screens,  &workspace, &loginItems,  &samplers,
+                &sounds, nullptr, &calendar, nullptr,    &screenWatch, &clockJumps};
     }
 
     // The document the next model loads.

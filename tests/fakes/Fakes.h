@@ -4,7 +4,9 @@
 // answers with values the test sets; all live on the test's main thread.
 
 #include "model/Time.h"
+#include "platform/api/ClockJumps.h"
 #include "platform/api/PointerMonitor.h"
+#include "platform/api/ScreenWatch.h"
 #include "platform/api/Screens.h"
 #include "platform/api/SystemServices.h"
 #include "platform/api/Workspace.h"
@@ -92,6 +94,7 @@ public:
     bool systemDockSettingsResult = true;
     bool systemDockSettingsPresent = true;
     bool reduceMotionValue = false;
+    bool highContrastValue = false;
     QHash<QString, QString> names;
     QSet<QString> uninstalled; // entries isInstalled() says are gone
     QHash<QString, QIcon> icons;
@@ -187,6 +190,7 @@ public:
         return icons.value(path);
     }
     bool reduceMotion() const override { return reduceMotionValue; }
+    bool highContrast() const override { return highContrastValue; }
 
     // Replaces the running set and emits runningApplicationsChanged().
     void setRunning(const QSet<QString>& paths) {
@@ -230,6 +234,25 @@ class FakeSounds : public Sounds {
 public:
     QStringList played;
     void play(const QString& eventId) override { played << eventId; }
+};
+
+class FakeScreenWatch : public ScreenWatch {
+public:
+    using ScreenWatch::ScreenWatch;
+    bool seen = true;
+    bool isSeen() const override { return seen; }
+    // Blanks or locks (false) and shows the screens again (true), as the desktop would.
+    void setSeen(bool value) {
+        seen = value;
+        Q_EMIT seenChanged(value);
+    }
+};
+
+class FakeClockJumps : public ClockJumps {
+public:
+    using ClockJumps::ClockJumps;
+    // A resume from suspend: set the fake clock forward first.
+    void jump() { Q_EMIT jumped(); }
 };
 
 class FakePointerMonitor : public PointerMonitor {

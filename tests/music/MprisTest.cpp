@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QElapsedTimer>
@@ -270,6 +271,35 @@ TEST_F(MprisTest, SpotifyNumbersCoversAndChanges) {
     RecordProperty("announce_to_record_ms", QString::number(shown.elapsed()).toStdString());
     EXPECT_FALSE(p->progress);
     EXPECT_FALSE(p->artworkURL);
+}
+
+// While no tile shows a player, nothing of theirs reaches the dock; followed again, the player
+// on the bus is found again and its announcements heard.
+TEST_F(MprisTest, PlayersNoTileShowsAreNotWatched) {
+    start(kSpotifyName);
+    FakeMprisPlayer fake(kSpotifyName);
+    ASSERT_TRUE(fake.isRegistered());
+    ASSERT_TRUE(waitUntil([&] { return !players->busName(MusicPlayer::spotify).isEmpty(); }));
+    QSignalSpy changed(players.get(), &MusicPlayers::playerChanged);
+
+    service->setFollowed({});
+    EXPECT_TRUE(players->busName(MusicPlayer::spotify).isEmpty());
+    changed.clear();
+    fake.announce();
+    // A call answered after the announcement: the bus has delivered it (or not) by then.
+    const QDBusPendingCall ping =
+        QDBusConnection::sessionBus().asyncCall(QDBusMessage::createMethodCall(
+            kSpotifyName, QStringLiteral("/org/mpris/MediaPlayer2"),
+            QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
+    ASSERT_TRUE(waitUntil([&] { return ping.isFinished(); }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(changed.isEmpty()) << "an unwatched player woke the dock";
+
+    service->setFollowed({MusicPlayer::spotify});
+    ASSERT_TRUE(waitUntil([&] { return !players->busName(MusicPlayer::spotify).isEmpty(); }));
+    changed.clear();
+    fake.announce();
+    EXPECT_TRUE(waitUntil([&] { return !changed.isEmpty(); }));
 }
 
 TEST_F(MprisTest, RefusalsAndSilenceNeverStallTheLoop) {

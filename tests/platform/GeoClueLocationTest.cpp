@@ -105,7 +105,7 @@ TEST_F(GeoClueLocationTest, AnsweringGeoClueGivesAStreetLevelFix) {
     QSignalSpy fixes(&location, &LocationService::locationsUpdated);
     QSignalSpy failures(&location, &LocationService::locationFailed);
     EXPECT_EQ(location.authorizationStatus(), Auth::notDetermined);
-    // Asked before the check has answered: the fix follows the answer.
+    // The first request checks GeoClue; the fix follows the answer.
     location.requestLocation();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fixes.isEmpty(); }, kWaitMs));
@@ -125,6 +125,7 @@ TEST_F(GeoClueLocationTest, AnsweringGeoClueGivesAStreetLevelFix) {
 
 TEST_F(GeoClueLocationTest, NoGeoClueOnTheBusIsRestricted) {
     GeoClueLocation location(QStringLiteral("ovelin"));
+    location.requestAuthorization();
     QSignalSpy failures(&location, &LocationService::locationFailed);
     ASSERT_TRUE(waitForStatus(location, Auth::restricted));
     location.requestLocation();
@@ -135,6 +136,7 @@ TEST_F(GeoClueLocationTest, NoGeoClueOnTheBusIsRestricted) {
 TEST_F(GeoClueLocationTest, RefusalIsDenied) {
     startGeoClue({QStringLiteral("deny")});
     GeoClueLocation location(QStringLiteral("ovelin"));
+    location.requestAuthorization();
     QSignalSpy fixes(&location, &LocationService::locationsUpdated);
     QSignalSpy failures(&location, &LocationService::locationFailed);
     ASSERT_TRUE(waitForStatus(location, Auth::authorized));
@@ -148,6 +150,7 @@ TEST_F(GeoClueLocationTest, SilentGeoClueTimesOut) {
     startGeoClue({QStringLiteral("silent")});
     GeoClueLocation location(QStringLiteral("ovelin"), 1000);
     QSignalSpy failures(&location, &LocationService::locationFailed);
+    location.requestAuthorization();
     ASSERT_TRUE(waitForStatus(location, Auth::authorized));
     location.requestLocation();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, kWaitMs));

@@ -94,4 +94,31 @@ TEST(LoadableEventStore, KeepsRequestsUntilLoadedAndAnswersThemInOrder) {
     }
 }
 
+// Allowed to load on request, the store still keeps reads; the first request for access loads
+// it, kept or new.
+TEST(LoadableEventStore, LoadsWhenAskedForAccessOnly) {
+    for (const bool askedBefore : {false, true}) {
+        SCOPED_TRACE(askedBefore ? "asked before" : "asked after");
+        LoadableEventStore store({QStringLiteral(OVELIN_EDS_MODULE)});
+        Answers answers;
+        const QDateTime now = QDateTime::currentDateTime();
+        store.fetchEvents(now, now.addDays(7), [&](std::optional<QList<CalendarEvent>> events) {
+            answers.order << QStringLiteral("events");
+            answers.events = std::move(events);
+        });
+        if (askedBefore)
+            store.requestAccess(EventEntity::event, [&](bool) { answers.order << "access"; });
+        store.loadWhenAsked();
+        EXPECT_EQ(store.loaded(), askedBefore);
+        if (!askedBefore) {
+            store.fetchIncompleteTasks([&](auto) { answers.order << QStringLiteral("tasks"); });
+            EXPECT_FALSE(store.loaded()) << "a read does not load it";
+            store.requestAccess(EventEntity::event, [&](bool) { answers.order << "access"; });
+            EXPECT_TRUE(store.loaded());
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answers.order.contains("access"); }, kWaitMs));
+        EXPECT_TRUE(answers.order.contains("events"));
+    }
+}
+
 } // namespace

@@ -511,6 +511,40 @@ TEST_F(WorkspaceX11, ReadsTheDesktopsReduceMotionSetting) {
     g_object_unref(gnome);
 }
 
+// GNOME's high-contrast switch or a HighContrast GTK theme; each change is announced.
+TEST_F(WorkspaceX11, ReadsAndFollowsTheDesktopsHighContrast) {
+    GSettings* a11y = g_settings_new("org.gnome.desktop.a11y.interface");
+    GSettings* gnome = g_settings_new("org.gnome.desktop.interface");
+    QSignalSpy changed(&workspace, &Workspace::highContrastChanged);
+    const struct {
+        const char* what;
+        bool highContrast;
+        const char* gtkTheme;
+        bool expected;
+    } cases[] = {
+        {"defaults", false, "Adwaita", false},
+        {"the switch", true, "Adwaita", true},
+        {"the theme", false, "HighContrast", true},
+        {"the inverse theme", false, "HighContrastInverse", true},
+        {"another theme", false, "Adwaita-dark", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype before = changed.size();
+        g_settings_set_boolean(a11y, "high-contrast", c.highContrast);
+        g_settings_set_string(gnome, "gtk-theme", c.gtkTheme);
+        EXPECT_EQ(workspace.highContrast(), c.expected);
+        // Every case after the first changes a setting.
+        if (&c != &cases[0]) {
+            OVELIN_WAIT_UNTIL(changed.size() > before, timeoutMs);
+        }
+    }
+    g_settings_reset(a11y, "high-contrast");
+    g_settings_reset(gnome, "gtk-theme");
+    g_object_unref(a11y);
+    g_object_unref(gnome);
+}
+
 TEST_F(WorkspaceX11, ListsAndClosesAnApplicationsWindowsByTitle) {
     EXPECT_TRUE(workspace.windows(xtermEntry).isEmpty());
     Started first(QStringLiteral("xterm"), {"-T", QStringLiteral("Erste Ünïcode")});

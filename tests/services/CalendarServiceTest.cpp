@@ -217,6 +217,8 @@ TEST_F(CalendarServiceTest, AgendaIsAskedOnAScheduleOnlyWhileTheStoreCannotRepor
     seed(p);
     screens.setScreens({FakeScreens::screen(QStringLiteral("DP-1"))});
     using std::chrono::milliseconds;
+    // 15:20 local: read again a second past midnight, 8 h 40 min away.
+    const milliseconds midnight((8 * 3600 + 40 * 60 + 1) * 1000);
     struct Case {
         const char* name;
         EventAccess access;
@@ -224,10 +226,9 @@ TEST_F(CalendarServiceTest, AgendaIsAskedOnAScheduleOnlyWhileTheStoreCannotRepor
         milliseconds interval;
     };
     const Case cases[] = {
-        // 10:15 local: midnight is far, so the longest wait.
-        {"the store reports changes", EventAccess::fullAccess, true, milliseconds(600000)},
+        {"the store reports changes", EventAccess::fullAccess, true, midnight},
         {"the store cannot report them", EventAccess::fullAccess, false, milliseconds(30000)},
-        {"no access yet: asked until there is", EventAccess::restricted, true, milliseconds(30000)},
+        {"no access: the store tells when that changes", EventAccess::restricted, false, midnight},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -236,18 +237,54 @@ TEST_F(CalendarServiceTest, AgendaIsAskedOnAScheduleOnlyWhileTheStoreCannotRepor
         EXPECT_EQ(m.widgetRefreshInterval(), c.interval);
     }
 
-    // Access arriving later ends the polling; a store that stops watching brings it back.
-    this->events.watching = true;
+    // Access arriving from a store that cannot report changes starts the asking.
+    this->events.watching = false;
     DockAppModel& m = start(EventAccess::restricted);
     this->events.setStatus(EventAccess::fullAccess);
     Q_EMIT this->events.accessChanged();
     this->events.answer();
-    EXPECT_EQ(m.widgetRefreshInterval(), milliseconds(600000));
-    this->events.watching = false;
-    this->events.setStatus(EventAccess::restricted);
-    Q_EMIT this->events.accessChanged();
-    this->events.answer();
     EXPECT_EQ(m.widgetRefreshInterval(), milliseconds(30000));
+}
+
+// The agenda's only clock-driven change is the new day. Its one timer runs while a bar showing
+// it can be seen; a bar coming into view on a later day, and a resume, read it at once.
+TEST_F(CalendarServiceTest, TheAgendaWaitsForTheNextDayWhereItCanBeSeen) {
+    DockPreferences p;
+    p.setupComplete = true;
+    DockDisplayPreferences display;
+    display.widgets = {DockWidget::calendar};
+    p.displays.insert(QStringLiteral("DP-1"), display);
+    seed(p);
+    screens.setScreens({FakeScreens::screen(QStringLiteral("DP-1"))});
+    this->events.watching = true;
+    DockAppModel& m = start(EventAccess::fullAccess);
+    using std::chrono::milliseconds;
+    EXPECT_EQ(m.widgetRefreshInterval(), milliseconds((8 * 3600 + 40 * 60 + 1) * 1000));
+    QSignalSpy day(&m, &DockAppModel::agendaDayChanged);
+
+    m.setVisibleDisplays({});
+    EXPECT_FALSE(m.isWidgetRefreshTimerRunning());
+    clock.set(instantOf(at(11, 9)));
+    const int fetches = this->events.eventFetches;
+    m.setVisibleDisplays({QStringLiteral("DP-1")});
+    this->events.answer();
+    EXPECT_EQ(this->events.eventFetches, fetches + 1) << "a new day, read when seen";
+    EXPECT_EQ(day.count(), 1);
+    EXPECT_EQ(m.widgetRefreshInterval(), milliseconds((15 * 3600 + 1) * 1000));
+    m.setVisibleDisplays({});
+    m.setVisibleDisplays({QStringLiteral("DP-1")});
+    EXPECT_EQ(this->events.eventFetches, fetches + 1) << "the same day: nothing to read";
+
+    // Slept through a night: the timer, which stood still, is measured again.
+    clock.set(instantOf(at(12, 8)));
+    clockJumps.jump();
+    this->events.answer();
+    EXPECT_EQ(this->events.eventFetches, fetches + 2);
+    EXPECT_EQ(day.count(), 2);
+    EXPECT_EQ(m.widgetRefreshInterval(), milliseconds((16 * 3600 + 1) * 1000));
+    clockJumps.jump(); // a jump within the same day
+    EXPECT_EQ(this->events.eventFetches, fetches + 2);
+    EXPECT_EQ(m.widgetRefreshInterval(), milliseconds((16 * 3600 + 1) * 1000));
 }
 
 TEST_F(CalendarServiceTest, RequestWithAccessOnlyFetches) {

@@ -659,8 +659,9 @@ TEST_F(DockAppModelTest, RefreshTimersRunOnlyWhileAShownTileNeedsThem) {
     EXPECT_FALSE(m.isWidgetRefreshTimerRunning()) << "the only weather tile's display is gone";
 }
 
-// The meters rest while no bar showing them can be seen (auto-hide, the tray's Hide), and read
-// at once when one comes into view; a hidden display without them changes nothing.
+// The meters rest while no bar showing them can be seen (auto-hide, the tray's Hide, a blank
+// or locked screen), and read at once when one comes into view; a hidden display without them
+// changes nothing.
 TEST_F(DockAppModelTest, MetersRunOnlyWhileABarShowingThemIsVisible) {
     DockPreferences p;
     p.setupComplete = true;
@@ -684,6 +685,16 @@ TEST_F(DockAppModelTest, MetersRunOnlyWhileABarShowingThemIsVisible) {
     m.setVisibleDisplays({QStringLiteral("DP-1")});
     EXPECT_TRUE(m.isRefreshTimerRunning());
     EXPECT_DOUBLE_EQ(m.memoryUsage(), 30) << "read at once when it comes into view";
+
+    // A blanked or locked screen hides every bar alike.
+    screenWatch.setSeen(false);
+    EXPECT_FALSE(m.isRefreshTimerRunning());
+    samplers.memory = 50;
+    m.setVisibleDisplays({QStringLiteral("DP-1"), QStringLiteral("HDMI-1")});
+    EXPECT_FALSE(m.isRefreshTimerRunning()) << "a bar shown on a blank screen is not seen";
+    screenWatch.setSeen(true);
+    EXPECT_TRUE(m.isRefreshTimerRunning());
+    EXPECT_DOUBLE_EQ(m.memoryUsage(), 50) << "read at once when the screen is seen again";
 }
 
 TEST_F(DockAppModelTest, MetersAndRunningSetFollowEachRefresh) {
@@ -767,6 +778,41 @@ TEST_F(DockAppModelTest, PhaseEndAlerts) {
         EXPECT_EQ(next.phase, Phase::rest);
         EXPECT_DOUBLE_EQ(m.timerRemaining(), 300);
     }
+}
+
+// The second hand ticks only while a timer tile can be seen and reads the time at once when
+// one comes into view; the phase's end comes on its own timer whatever is shown.
+TEST_F(DockAppModelTest, ThePomodoroTicksOnlyWhileSeenAndEndsOnTimeUnseen) {
+    DockPreferences p;
+    p.setupComplete = true;
+    DockDisplayPreferences timer;
+    timer.widgets = {DockWidget::timer};
+    p.displays.insert(QStringLiteral("DP-1"), timer);
+    p.pomodoroSettings = PomodoroSettings{25, 5, Alert::both};
+    seed(p);
+    DockAppModel& m = make();
+    m.startTimer();
+    EXPECT_TRUE(m.isSecondHandRunning());
+    m.setVisibleDisplays({});
+    EXPECT_FALSE(m.isSecondHandRunning());
+    EXPECT_TRUE(m.isTickerRunning());
+    clock.advance(100);
+    m.setVisibleDisplays({QStringLiteral("DP-1")});
+    EXPECT_TRUE(m.isSecondHandRunning());
+    EXPECT_DOUBLE_EQ(m.timerRemaining(), 1400) << "read when it comes into view";
+    screenWatch.setSeen(false);
+    EXPECT_FALSE(m.isSecondHandRunning());
+
+    // The phase ends 50 ms (of real time) from here, with nothing shown.
+    PomodoroSession nearlyOver = *stored().pomodoroSession;
+    nearlyOver.deadline = clock.now() + Seconds(0.05);
+    m.storeTimerSession(nearlyOver, clock.now());
+    m.startTimerTicker();
+    clock.advance(0.05);
+    QSignalSpy toast(&m, &DockAppModel::pomodoroToastRequested);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !toast.isEmpty(); }, 5000));
+    EXPECT_EQ(sounds.played, QStringList{"complete"});
+    EXPECT_FALSE(m.isTickerRunning());
 }
 
 TEST_F(DockAppModelTest, PausingAtTheDeadlineCompletesThePhase) {

@@ -452,3 +452,19 @@ TEST_F(WeatherModelTest, FirstRunAsksForLocationOnceAndTheTileOpensSettings) {
 }
 
 } // namespace
+
+// The location service (GeoClue, which the bus starts when asked) is asked only once a weather
+// tile is shown.
+TEST_F(WeatherModelTest, TheLocationIsAskedForOnlyOnceAWeatherTileIsShown) {
+    DockPreferences p;
+    p.setupComplete = true;
+    DockDisplayPreferences display;
+    display.widgets = {DockWidget::timer};
+    p.displays.insert(QStringLiteral("DP-1"), display);
+    seed(p);
+    screens.setScreens({FakeScreens::screen(QStringLiteral("DP-1"))});
+    DockAppModel& m = build();
+    EXPECT_EQ(location.authorizationRequests, 0);
+    m.setWidget(DockWidget::weather, true);
+    EXPECT_EQ(location.authorizationRequests, 1);
+}

@@ -3,6 +3,7 @@
 // compositor shows and says: screenshots (grim) and its tree (swaymsg).
 #include "model/BarMetrics.h"
 #include "model/PreferencesJson.h"
+#include "wayland/SwayProbe.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,6 +116,8 @@ protected:
         pointer.readAll();
         // Its cursor is drawn into the pictures: keep it away from the bottom rows they look at.
         moveTo(960, 200);
+        // The windows an earlier test started are gone.
+        WAIT_UNTIL(windows().empty());
     }
     void TearDown() override {
         for (QProcess* p : {&program, &pointer}) {
@@ -152,9 +155,10 @@ protected:
         program.start(QStringLiteral(OVELIN_BINARY), {});
         ASSERT_TRUE(program.waitForStarted(5000));
     }
-    QProcess& startFoot(const QString& appId) {
+    QProcess& startFoot(const QString& appId,
+                        const QString& command = QStringLiteral("sleep 900")) {
         others.push_back(std::make_unique<QProcess>());
-        others.back()->start("foot", {"--app-id=" + appId, "sh", "-c", "sleep 900"});
+        others.back()->start("foot", {"--app-id=" + appId, "sh", "-c", command});
         return *others.back();
     }
     void point(const QString& command) {
@@ -166,13 +170,15 @@ protected:
     QRect bar(const QString& output = QStringLiteral("HEADLESS-1")) {
         return drawnArea(screenshot(output));
     }
-    // The bar once two pictures in a row agree: its first frames may still be filling in.
+    // The bar once two pictures in a row agree: its first frames may still be filling in, and
+    // a window closed just before may still be on the screen (a bar never reaches the sides).
     QRect settledBar() {
         QRect last;
         (void)QTest::qWaitFor(
             [&] {
                 const QRect now = bar();
-                const bool same = now.isValid() && now == last;
+                const bool same =
+                    now.isValid() && now == last && now.left() > 0 && now.right() < 1919;
                 last = now;
                 return same;
             },
@@ -271,6 +277,38 @@ TEST_F(DesktopSway, TheSettingsWindowIsAnOrdinaryWindow) {
     // Tiled like any application window, and the bar still there.
     EXPECT_EQ(windowRect("ovelin")->x(), 0);
     EXPECT_TRUE(bar().isValid());
+}
+
+TEST_F(DesktopSway, OnlyWhatTheBarDrawsTakesThePointer) {
+    startProgram(false);
+    const QRect plate = settledBar();
+    // A terminal that writes down the clicks it gets, tiled above the bar's reserved depth;
+    // the bar's window reaches up into it by the room it keeps for magnified icons.
+    QTemporaryDir dir;
+    const QString log = dir.filePath("clicks");
+    startFoot("clicks", "printf '\\033[?1000h'; stty raw -echo; cat > " + log);
+    WAIT_UNTIL(windowRect("clicks"));
+    const int windowBottom = windowRect("clicks")->bottom();
+    const int padding = int(DockBarMetrics::outerPadding);
+    ASSERT_GT(windowBottom, plate.top() - padding - 20);
+    // A click in that room, beside no icon, reaches the terminal under it.
+    WAIT_UNTIL([&] {
+        moveTo(plate.left() + 40, windowBottom - 4);
+        point("press");
+        point("release");
+        return !testing::presses(log).empty();
+    }());
+    QTest::qWait(300); // the terminal writes down any click still on its way
+    const size_t before = testing::presses(log).size();
+    // One on the plate does not.
+    moveTo(plate.center().x(), plate.center().y());
+    point("press");
+    point("release");
+    moveTo(plate.left() + 40, windowBottom - 4);
+    point("press");
+    point("release");
+    WAIT_UNTIL(testing::presses(log).size() >= before + 1);
+    EXPECT_EQ(testing::presses(log).size(), before + 1);
 }
 
 // Last: the output it adds stays for the rest of the session (sway 1.7 cannot take a headless

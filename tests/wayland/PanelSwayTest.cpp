@@ -68,7 +68,19 @@ TEST(PanelSway, TheBarStacksAbovePanelAndTiledWindowsEndAboveBoth) {
         }
         return !plate.isEmpty();
     };
-    SWAY_WAIT_UNTIL(measure(), 15000);
+    // Two pictures in a row that agree: the panel and the bar may still be drawing their first
+    // frames.
+    QRect lastPlate;
+    int lastRows = -1;
+    SWAY_WAIT_UNTIL(
+        [&] {
+            const bool drawn = measure();
+            const bool same = drawn && plate == lastPlate && panelRows == lastRows;
+            lastPlate = plate;
+            lastRows = panelRows;
+            return same;
+        }(),
+        15000);
     EXPECT_EQ(panelRows, int(panel * s));
     // Centred to a logical pixel (the compositor rounds an odd width's half down).
     EXPECT_LE(std::abs(plate.left() - (shot.width() - 1 - plate.right())), int(s));
@@ -78,8 +90,10 @@ TEST(PanelSway, TheBarStacksAbovePanelAndTiledWindowsEndAboveBoth) {
     EXPECT_GT(inset, 0);
     EXPECT_TRUE(below == inset + int(edgeGap * s) || below == inset + int((edgeGap + panel) * s))
         << "plate " << plate.top() << "-" << plate.bottom() << ", inset " << inset;
-    if (HasFailure())
+    if (HasFailure()) {
+        shot.save(QStringLiteral("/tmp/panel-fail.png"));
         std::cerr << program.process->readAllStandardError().constData();
+    }
 }
 
 } // namespace

@@ -3,31 +3,10 @@
 // and outputs can be added and removed. The whole-program tests rest on each of these.
 #include "wayland/SwayProbe.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace ovelin::testing {
 namespace {
-
-// The clicks a terminal program receives with mouse reporting on (X10 encoding: ESC [ M,
-// then button, column and row, each plus 32), read from the file it writes them to.
-struct Press {
-    int button, column, row;
-};
-std::vector<Press> presses(const QString& path) {
-    QFile f(path);
-    std::vector<Press> list;
-    if (!f.open(QIODevice::ReadOnly))
-        return list;
-    const QByteArray bytes = f.readAll();
-    for (qsizetype at = bytes.indexOf("\x1b[M"); at >= 0 && at + 6 <= bytes.size();
-         at = bytes.indexOf("\x1b[M", at + 6)) {
-        const int button = uchar(bytes[at + 3]) - 32;
-        if ((button & 3) != 3) // 3 is a release
-            list.push_back({button, uchar(bytes[at + 4]) - 32, uchar(bytes[at + 5]) - 32});
-    }
-    return list;
-}
 
 TEST(SwayHarness, AWindowOpensTakesPointerClicksAndIsCaptured) {
     const std::vector<SwayOutput> outputs = SwayProbe::outputs();

@@ -5,6 +5,7 @@
 // commands (the session's virtual pointer gives the seat a pointer), and client windows.
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -190,6 +191,26 @@ inline std::unique_ptr<Client> startFoot(const QString& appId, const QString& co
         QStringLiteral("foot"),
         {QStringLiteral("--app-id=") + appId, QStringLiteral("sh"), QStringLiteral("-c"), command});
     return c;
+}
+
+// The clicks a terminal program receives with mouse reporting on (X10 encoding: ESC [ M,
+// then button, column and row, each plus 32), read from the file it writes them to.
+struct Press {
+    int button, column, row;
+};
+inline std::vector<Press> presses(const QString& path) {
+    QFile f(path);
+    std::vector<Press> list;
+    if (!f.open(QIODevice::ReadOnly))
+        return list;
+    const QByteArray bytes = f.readAll();
+    for (qsizetype at = bytes.indexOf("\x1b[M"); at >= 0 && at + 6 <= bytes.size();
+         at = bytes.indexOf("\x1b[M", at + 6)) {
+        const int button = uchar(bytes[at + 3]) - 32;
+        if ((button & 3) != 3) // 3 is a release
+            list.push_back({button, uchar(bytes[at + 4]) - 32, uchar(bytes[at + 5]) - 32});
+    }
+    return list;
 }
 
 } // namespace ovelin::testing

@@ -6,6 +6,7 @@
 #include "x11support/XConnection.h"
 
 #include <QList>
+#include <QProcess>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,11 @@
 #include <xcb/xcb.h>
 
 namespace ovelin::testing {
+
+// Runs xdotool (XTest keys and clicks, as a user's); true when it succeeded.
+inline bool xdotool(const QStringList& arguments) {
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
 
 class X11Probe : public XConnection {
 public:

@@ -40,6 +40,9 @@ public:
     virtual void read(MusicPlayer player, std::function<void(const PlayerReport&)> done) = 0;
     virtual void send(MusicPlayer player, MusicCommand command,
                       std::function<void(CommandOutcome)> done) = 0;
+    // Whether the players are followed at all (from construction on): off while no tile shows
+    // them, so their signals do not wake the dock. Back on, what is on the bus is found again.
+    virtual void setWatching(bool on) { Q_UNUSED(on); }
 
 Q_SIGNALS:
     // The player appeared, vanished, or announced a change (track, state, seek). Listeners

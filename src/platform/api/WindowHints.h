@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QRegion>
+#include <QtGlobal>
 #include <functional>
 #include <optional>
 
@@ -53,6 +54,12 @@ public:
     // and going; input is narrowed by it, never widened. An empty source forgets the window.
     virtual void setOutlineSource(QWindow&, std::function<QRegion()>) {}
     virtual void outlineChanged(QWindow&) {}
+    // The window that has the desktop's focus (another client's, or one of Ovelin's); 0 when
+    // none or unknown.
+    virtual quint32 activeWindow() { return 0; }
+    // Gives a window of Ovelin's the keyboard focus now, although it is a dock: for a walk
+    // through a bar with the keyboard. The window must be mapped.
+    virtual void takeFocus(QWindow&) {}
 };
 
 // Used where there is no window manager to talk to (offscreen rendering, unit tests).

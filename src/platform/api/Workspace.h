@@ -115,6 +115,9 @@ public:
     // Moves the files to the trash, or copies them into the home or Downloads folder, in the
     // background. Each file that could not be is told by fileNotTransferred.
     virtual void transferFiles(const QList<QUrl>& files, SystemLocation to) = 0;
+    // Whether the desktop asks for high contrast (GNOME's accessibility switch, or a
+    // HighContrast GTK theme).
+    virtual bool highContrast() const { return false; }
 
 Q_SIGNALS:
     // A file of transferFiles stayed where it was; reason is the system's sentence.
@@ -122,6 +125,7 @@ Q_SIGNALS:
 
     // The running set may have changed (window list events). Listeners re-read it.
     void runningApplicationsChanged();
+    void highContrastChanged();
 };
 
 } // namespace ovelin

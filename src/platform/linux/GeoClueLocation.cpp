@@ -42,9 +42,7 @@ struct GObjectDeleter {
 
 GeoClueLocation::GeoClueLocation(QString desktopId, int fixTimeoutMs, QObject* parent)
     : LocationService(parent), desktopId_(std::move(desktopId)),
-      fixTimeoutMs_(std::max(fixTimeoutMs, 1000)) {
-    check();
-}
+      fixTimeoutMs_(std::max(fixTimeoutMs, 1000)) {}
 
 GeoClueLocation::~GeoClueLocation() = default;
 
@@ -53,8 +51,10 @@ void GeoClueLocation::requestAuthorization() {
 }
 
 void GeoClueLocation::requestLocation() {
-    if (checking_) {
+    if (checking_ || status_ == LocationAuthorization::notDetermined) {
+        // GeoClue is first asked about when a fix is wanted, never at start.
         fixWanted_ = true;
+        check();
         return;
     }
     if (status_ == LocationAuthorization::restricted) {

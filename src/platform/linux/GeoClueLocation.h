@@ -9,8 +9,9 @@ class QGeoPositionInfoSource;
 namespace ovelin {
 
 // The device's location from GeoClue 2 on the system bus, through Qt Positioning's geoclue2
-// plugin. Whether GeoClue is there is checked once at construction and again on each
-// requestAuthorization(), with an asynchronous call: no bus or no GeoClue is "restricted",
+// plugin. Whether GeoClue is there is checked on the first request for a fix and on each
+// requestAuthorization() (never at construction, so GeoClue is not started for a dock that
+// shows no weather), with an asynchronous call: no bus or no GeoClue is "restricted",
 // GeoClue answering is "authorized", and GeoClue refusing a fix turns it into "denied".
 // Main thread only.
 class GeoClueLocation final : public LocationService {

@@ -252,6 +252,8 @@ struct LinuxWorkspace::Private {
     AppCatalog catalog;
     std::unique_ptr<WindowList> tracker;
     GPtr<GSettings> interfaceSettings;
+    GPtr<GSettings> a11ySettings; // org.gnome.desktop.a11y.interface, when installed
+    bool hasGtkTheme = false;
     std::unique_ptr<ReduceMotionSetting> motion;
     StartupNotification::UserTime userTime{x};
     GioFileTransfers transfers;
@@ -298,9 +300,26 @@ LinuxWorkspace::LinuxWorkspace(QObject* parent)
             if (g_settings_schema_has_key(schema, "enable-animations"))
                 d->interfaceSettings.reset(g_settings_new_full(schema, nullptr, nullptr));
             hasIconTheme = g_settings_schema_has_key(schema, "icon-theme");
+            d->hasGtkTheme = g_settings_schema_has_key(schema, "gtk-theme");
+            g_settings_schema_unref(schema);
+        }
+        if (GSettingsSchema* schema =
+                g_settings_schema_source_lookup(source, "org.gnome.desktop.a11y.interface", TRUE)) {
+            if (g_settings_schema_has_key(schema, "high-contrast"))
+                d->a11ySettings.reset(g_settings_new_full(schema, nullptr, nullptr));
             g_settings_schema_unref(schema);
         }
     }
+    // Either switch is followed as it changes (GSettings signals arrive on the main context).
+    const auto contrastChanged = +[](GSettings*, gchar*, gpointer self) {
+        Q_EMIT static_cast<LinuxWorkspace*>(self)->highContrastChanged();
+    };
+    if (d->a11ySettings)
+        g_signal_connect(d->a11ySettings.get(), "changed::high-contrast",
+                         G_CALLBACK(contrastChanged), this);
+    if (d->interfaceSettings && d->hasGtkTheme)
+        g_signal_connect(d->interfaceSettings.get(), "changed::gtk-theme",
+                         G_CALLBACK(contrastChanged), this);
 
     // Without a desktop integration plugin Qt looks icons up in no theme or in bare hicolor,
     // which lacks the generic icons: use the desktop's icon theme, as other applications do.
@@ -324,7 +343,12 @@ LinuxWorkspace::LinuxWorkspace(QObject* parent)
                                                       ReduceMotionSetting::defaultKdeglobalsPath());
 }
 
-LinuxWorkspace::~LinuxWorkspace() = default;
+LinuxWorkspace::~LinuxWorkspace() {
+    for (GSettings* s : {d->a11ySettings.get(), d->interfaceSettings.get()}) {
+        if (s)
+            g_signal_handlers_disconnect_by_data(s, this);
+    }
+}
 
 QSet<QString> LinuxWorkspace::runningApplicationPaths() const {
     return d->tracker ? d->tracker->paths() : QSet<QString>();
@@ -597,6 +621,18 @@ bool LinuxWorkspace::emptyTrash() {
 
 bool LinuxWorkspace::reduceMotion() const {
     return d->motion->reduceMotion();
+}
+
+bool LinuxWorkspace::highContrast() const {
+    if (d->a11ySettings && g_settings_get_boolean(d->a11ySettings.get(), "high-contrast"))
+        return true;
+    if (!d->interfaceSettings || !d->hasGtkTheme)
+        return false;
+    gchar* theme = g_settings_get_string(d->interfaceSettings.get(), "gtk-theme");
+    // "HighContrast" and "HighContrastInverse", as GNOME names them.
+    const bool high = QString::fromUtf8(theme).startsWith(QLatin1String("HighContrast"));
+    g_free(theme);
+    return high;
 }
 
 } // namespace ovelin

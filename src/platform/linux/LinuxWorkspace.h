@@ -37,6 +37,7 @@ public:
     bool isInstalled(const QString& path) const override;
     QIcon applicationIcon(const QString& path) const override;
     bool reduceMotion() const override;
+    bool highContrast() const override;
     QList<AppWindow> windows(const QString& path) const override;
     bool activateWindow(quint32 window) override;
     bool closeWindow(quint32 window) override;

@@ -64,6 +64,12 @@ void LoadableEventStore::load() {
         Q_EMIT accessChanged();
 }
 
+void LoadableEventStore::loadWhenAsked() {
+    loadOnRequest_ = true;
+    if (accessRequested_)
+        load();
+}
+
 void LoadableEventStore::withStore(std::function<void(EventStore*)> job) {
     if (store_) {
         job(store_);
@@ -88,6 +94,9 @@ void LoadableEventStore::requestAccess(EventEntity entity, std::function<void(bo
         else if (done)
             done(false);
     });
+    accessRequested_ = true;
+    if (loadOnRequest_)
+        load();
 }
 
 void LoadableEventStore::fetchEvents(

@@ -26,6 +26,10 @@ public:
 
     // Loads the module and creates its store; does nothing after the first call.
     void load();
+    // From now on the first request for access (the user's or the setup's) loads the module;
+    // reads stay kept until then or until load(). So nothing starts the calendar services
+    // while no tile shows them.
+    void loadWhenAsked();
     bool loaded() const { return store_ != nullptr; }
 
     EventAccess accessStatus(EventEntity entity) const override;
@@ -48,6 +52,8 @@ private:
     QLibrary library_;
     EventStore* store_ = nullptr; // a child of this
     bool attempted_ = false;
+    bool loadOnRequest_ = false;
+    bool accessRequested_ = false; // a kept request for access
     QList<std::function<void(EventStore*)>> pending_;
 };
 

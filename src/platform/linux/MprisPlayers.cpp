@@ -136,8 +136,37 @@ bool namesCider(const QVariant& value) {
 
 MprisPlayers::MprisPlayers(QDBusConnection bus, Options options, QObject* parent)
     : MusicPlayers(parent), bus_(std::move(bus)), options_(std::move(options)) {
-    if (!bus_.isConnected())
-        return; // every read then reports the players as not running
+    watch();
+}
+
+void MprisPlayers::setWatching(bool on) {
+    if (on)
+        watch();
+    else
+        unwatch();
+}
+
+void MprisPlayers::unwatch() {
+    if (!watching_)
+        return;
+    watching_ = false;
+    ++generation_;
+    bus_.disconnect(kBusService, kBusPath, kBusService, QStringLiteral("NameOwnerChanged"), this,
+                    SLOT(onNameOwnerChanged(QString, QString, QString)));
+    bus_.disconnect(QString(), kPath, kProperties, QStringLiteral("PropertiesChanged"),
+                    QStringList{kPlayerInterface}, QString(), this,
+                    SLOT(onPlayerSignal(QDBusMessage)));
+    bus_.disconnect(QString(), kPath, kPlayerInterface, QStringLiteral("Seeked"), this,
+                    SLOT(onPlayerSignal(QDBusMessage)));
+    candidates_.clear();
+    choosePlayers();
+}
+
+void MprisPlayers::watch() {
+    if (watching_ || !bus_.isConnected())
+        return; // without a bus every read reports the players as not running
+    watching_ = true;
+    const int generation = ++generation_;
 
     bus_.connect(kBusService, kBusPath, kBusService, QStringLiteral("NameOwnerChanged"), this,
                  SLOT(onNameOwnerChanged(QString, QString, QString)));
@@ -152,10 +181,11 @@ MprisPlayers::MprisPlayers(QDBusConnection bus, Options options, QObject* parent
     const QDBusMessage list =
         QDBusMessage::createMethodCall(kBusService, kBusPath, kBusService, "ListNames");
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(list, options_.timeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, generation] {
         watcher->deleteLater();
         const QDBusMessage reply = watcher->reply();
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        if (generation != generation_ || reply.type() != QDBusMessage::ReplyMessage ||
+            reply.arguments().isEmpty())
             return;
         for (const QString& name : namesFrom(reply.arguments())) {
             if (!name.startsWith(kPrefix))
@@ -165,14 +195,15 @@ MprisPlayers::MprisPlayers(QDBusConnection bus, Options options, QObject* parent
             ask << name;
             auto* owner =
                 new QDBusPendingCallWatcher(bus_.asyncCall(ask, options_.timeoutMs), this);
-            connect(owner, &QDBusPendingCallWatcher::finished, this, [this, owner, name] {
-                owner->deleteLater();
-                const QDBusMessage answer = owner->reply();
-                // A name that changed hands meanwhile was already seen by NameOwnerChanged.
-                if (answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty() &&
-                    !candidates_.contains(name))
-                    addName(name, answer.arguments().first().toString());
-            });
+            connect(
+                owner, &QDBusPendingCallWatcher::finished, this, [this, owner, name, generation] {
+                    owner->deleteLater();
+                    const QDBusMessage answer = owner->reply();
+                    // A name that changed hands meanwhile was already seen by NameOwnerChanged.
+                    if (generation == generation_ && answer.type() == QDBusMessage::ReplyMessage &&
+                        !answer.arguments().isEmpty() && !candidates_.contains(name))
+                        addName(name, answer.arguments().first().toString());
+                });
         }
     });
 }

@@ -30,6 +30,7 @@ public:
     ~MprisPlayers() override;
 
     void read(MusicPlayer player, std::function<void(const PlayerReport&)> done) override;
+    void setWatching(bool on) override;
     void send(MusicPlayer player, MusicCommand command,
               std::function<void(CommandOutcome)> done) override;
 
@@ -53,6 +54,8 @@ private:
         bool isCider = false;
     };
 
+    void watch();
+    void unwatch();
     void addName(const QString& name, const QString& owner);
     void identify(const QString& name);
     void choosePlayers(); // recomputes busName() for both players; announces changes
@@ -63,6 +66,8 @@ private:
     Options options_;
     QMap<QString, Candidate> candidates_; // MPRIS bus name -> what is known about it
     std::array<QString, 2> current_;      // indexed by MusicPlayer
+    bool watching_ = false;
+    int generation_ = 0; // of watch(): answers to an earlier one are dropped
 };
 
 } // namespace ovelin

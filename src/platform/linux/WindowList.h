@@ -42,7 +42,7 @@ public:
     virtual void close(quint32 window) = 0;
 
 Q_SIGNALS:
-    // The paths, the groups or which of them are urgent changed.
+    // The paths, the groups, which of them are urgent or the windows of entries changed.
     void pathsChanged();
 };
 

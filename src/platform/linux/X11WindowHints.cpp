@@ -27,7 +27,8 @@ constexpr std::array<const char*, X11WindowHints::atomCount> atomNames{
     "_NET_WM_STATE_STICKY",
     "_NET_WM_STATE_ABOVE",
     "_NET_WM_STATE_SKIP_TASKBAR",
-    "_NET_WM_STATE_SKIP_PAGER"};
+    "_NET_WM_STATE_SKIP_PAGER",
+    "_NET_ACTIVE_WINDOW"};
 
 void setAtoms(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, const std::uint32_t* atoms,
               std::uint32_t count) {
@@ -127,6 +128,32 @@ std::uint32_t X11WindowHints::atom(xcb_connection_t* c, Atom which) {
         interned_ = all;
     }
     return atoms_[which];
+}
+
+quint32 X11WindowHints::activeWindow() {
+    xcb_connection_t* c = qtConnection();
+    if (!c)
+        return 0;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, atom(c, Atom::netActiveWindow), XCB_ATOM_WINDOW, 0, 1),
+        nullptr);
+    quint32 window = 0;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+        window = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+    std::free(reply);
+    return window;
+}
+
+void X11WindowHints::takeFocus(QWindow& window) {
+    xcb_connection_t* c = qtConnection();
+    if (!c)
+        return;
+    // Window managers do not focus dock windows when asked (_NET_ACTIVE_WINDOW); the focus is
+    // set directly, as a menu's grab would. Focus-follows-mouse managers may take it back when
+    // the pointer moves; the walk then ends.
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window.winId()), XCB_CURRENT_TIME);
+    xcb_flush(c);
 }
 
 void X11WindowHints::setPointerPassthrough(QWindow& window, bool passthrough) {

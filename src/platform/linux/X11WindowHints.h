@@ -33,6 +33,8 @@ public:
     // an outline change neither asks the source nor sends anything to the server.
     void setOutlineSource(QWindow& window, std::function<QRegion()> source) override;
     void outlineChanged(QWindow& window) override;
+    quint32 activeWindow() override;
+    void takeFocus(QWindow& window) override;
     // Whether windows are cut to their outlines now (no compositing manager).
     bool cutsToOutline() const;
 
@@ -47,6 +49,7 @@ public:
         stateAbove,
         stateSkipTaskbar,
         stateSkipPager,
+        netActiveWindow,
         atomCount
     };
 

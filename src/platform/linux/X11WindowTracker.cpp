@@ -284,8 +284,10 @@ void X11WindowTracker::publish() {
     QSet<QString> next;
     QSet<QString> urgentPaths, urgentGroups;
     QHash<QString, xcb_window_t> groupWindow; // one window of each group, for its name
+    QSet<xcb_window_t> listed; // a window more or less changes a tile's count of windows
     for (auto it = windows_.constBegin(); it != windows_.constEnd(); ++it) {
         if (!it->path.isEmpty()) {
+            listed.insert(it.key());
             next.insert(it->path);
             if (it->urgent)
                 urgentPaths.insert(it->path);
@@ -312,8 +314,9 @@ void X11WindowTracker::publish() {
         return byName != 0 ? byName < 0 : a.key < b.key;
     });
     if (next == paths_ && groups == groups_ && urgentPaths == urgentPaths_ &&
-        urgentGroups == urgentGroups_)
+        urgentGroups == urgentGroups_ && listed == listed_)
         return;
+    listed_ = std::move(listed);
     paths_ = std::move(next);
     groups_ = std::move(groups);
     urgentPaths_ = std::move(urgentPaths);

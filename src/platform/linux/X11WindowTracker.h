@@ -90,6 +90,7 @@ private:
     QList<WindowGroup> groups_;
     QSet<QString> urgentPaths_;
     QSet<QString> urgentGroups_;
+    QSet<xcb_window_t> listed_; // the windows of entries, as last published
     quint64 clock_ = 0;
 };
 
