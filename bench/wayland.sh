@@ -47,10 +47,6 @@ else
   move() { xdotool mousemove "$1" "$2"; }
 fi
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s }'; }
-switches() {
-  cat /proc/"$1"/task/*/status 2>/dev/null |
-    awk '/ctxt_switches/ { s += $2 } END { print s }'
-}
 start_program() {
   started=${EPOCHREALTIME/./}
   QT_LOGGING_RULES="ovelin.app.debug=true" \
@@ -97,28 +93,31 @@ for round in 1 2 3; do
 done
 echo "$server sweep CPU (s per 10 s sweep): ${sweeps[*]}"
 
-threads() { for t in /proc/"$1"/task/*; do echo "$(cat "$t/comm") $(awk '/ctxt_switches/ { s += $2 } END { print s }' "$t/status")"; done; }
+# Context switches per thread ("TID NAME COUNT"); a phase counts the threads alive at both ends
+# (Qt's pool threads end after 30 s idle, and their counts with them).
+threads() {
+  local t
+  for t in /proc/"$1"/task/*; do
+    echo "${t##*/} $(tr ' ' '_' <"$t/comm") $(awk '/ctxt_switches/ { s += $2 } END { print s }' "$t/status")"
+  done
+}
+phase() { # name: prints the total and, on Wayland, the threads that woke
+  join <(sort "$home/threads.before") <(sort "$home/threads.after") >"$home/threads.both"
+  echo "$server $1: $(awk '{ s += $5 - $3 } END { print s }' "$home/threads.both")"
+  [ "$server" != wayland ] || awk '$5 != $3 { print "  " $2 ": " $5 - $3 }' "$home/threads.both"
+}
 threads "$pid" >"$home/threads.before"
-before=$(switches "$pid")
 for step in $(seq 0 749); do
   move $(( 700 + step % 500 )) $(( 300 + (step / 50) * 10 ))
   sleep 0.02
 done
 sleep 0.5
-after=$(switches "$pid")
-echo "$server away: $(( after - before )) context switches for 750 moves"
 threads "$pid" >"$home/threads.after"
-[ "$server" != wayland ] || paste "$home/threads.before" "$home/threads.after" |
-  awk '$4 != $2 { print "  " $1 ": " $4 - $2 }'
-
+phase "away: context switches for 750 moves over 15 s"
 threads "$pid" >"$home/threads.before"
-before=$(switches "$pid")
 sleep 15
-after=$(switches "$pid")
 threads "$pid" >"$home/threads.after"
-echo "$server idle: $(( after - before )) context switches in 15 s without moves"
-[ "$server" != wayland ] || paste "$home/threads.before" "$home/threads.after" |
-  awk '$4 != $2 { print "  " $1 ": " $4 - $2 }'
+phase "idle: context switches in 15 s without moves"
 pss=$(awk '/^Pss:/ { print $2 }' /proc/"$pid"/smaps_rollup)
 echo "$server PSS: $(( pss / 1024 )) MiB"
 stop_program

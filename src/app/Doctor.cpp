@@ -158,8 +158,7 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
     }
     if (onWayland) {
         out.add(Mark::info, QStringLiteral("X11 display"),
-                facts.display ? *facts.display + QStringLiteral(" (XWayland); not used")
-                              : QStringLiteral("none; not needed on this compositor"));
+                QStringLiteral("not needed on this compositor"));
         out.check(facts.wayland.foreignToplevels, false, QStringLiteral("Running applications"),
                   QStringLiteral("the compositor lists its windows (wlr foreign toplevel "
                                  "management); running applications show on the bars"),

@@ -236,11 +236,15 @@ std::optional<QString> reachableX11Display() {
 DesktopFacts probeDesktop() {
     DesktopFacts facts;
     probeSessionBus(facts);
-    probeX11(facts);
     facts.wayland = probeWayland(busTimeoutMs);
     if (facts.wayland.connected)
         facts.waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
-    facts.backend = chooseBackend(backendInputs(facts.display.has_value(), facts.wayland));
+    // As a start decides: where Wayland will do, X is not asked (that would start XWayland).
+    facts.backend = chooseBackend(backendInputs(false, facts.wayland));
+    if (facts.backend.backend != DisplayBackend::wayland) {
+        probeX11(facts);
+        facts.backend = chooseBackend(backendInputs(facts.display.has_value(), facts.wayland));
+    }
     probeSystemBus(facts);
     probeThemes(facts);
     return facts;
