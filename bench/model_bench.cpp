@@ -52,6 +52,9 @@ public:
     QList<DesktopAction> desktopActions(const QString&) const override { return {}; }
     bool launchAction(const QString&, const QString&) override { return false; }
     bool emptyTrash() override { return true; }
+    bool acceptsFiles(const QString&, const QList<QUrl>&) const override { return false; }
+    bool openFiles(const QString&, const QList<QUrl>&) override { return false; }
+    void transferFiles(const QList<QUrl>&, SystemLocation) override {}
     QList<InstalledApplication> installedApplications() const override { return {}; }
     QList<WindowGroup> windowGroups() const override { return {}; }
     QSet<QString> urgentApplicationPaths() const override { return {}; }

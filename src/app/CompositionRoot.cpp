@@ -4,6 +4,8 @@
 #include "app/ApplicationKeys.h"
 #include "app/DockKeyboard.h"
 #include "app/DockRuntime.h"
+#include "app/Doctor.h"
+#include "app/HelpWindow.h"
 #include "app/Logging.h"
 #include "app/ShellCommands.h"
 #include "app/StatusMenu.h"
@@ -28,6 +30,7 @@
 #include "platform/linux/WaylandWindowHints.h"
 #include "platform/linux/X11FocusShortcut.h"
 #include "platform/linux/X11NumberShortcuts.h"
+#include "platform/linux/X11WindowFrames.h"
 #include "platform/linux/X11WindowHints.h"
 #include "platform/linux/XdgAutostart.h"
 #include "services/ArtworkLoader.h"
@@ -44,6 +47,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDBusConnection>
+#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QProcessEnvironment>
 #include <QToolTip>
@@ -95,6 +99,11 @@ struct CompositionRoot::Parts {
         wayland ? std::unique_ptr<WindowHints>(std::make_unique<WaylandWindowHints>())
                 : std::make_unique<X11WindowHints>();
     WindowHints& hints = *windowHints;
+    // Other windows' frames, for bars that make way for them: X11 only so far.
+    std::unique_ptr<X11WindowFrames> windowFrames =
+        !wayland && x11::Connection::fromQt()
+            ? std::make_unique<X11WindowFrames>(*x11::Connection::fromQt())
+            : nullptr;
     FreedesktopNotifications notifications;
     LinuxDesktopDocks desktopDocks{qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
                                    QDBusConnection::sessionBus()};
@@ -134,6 +143,7 @@ struct CompositionRoot::Parts {
                           [this](quint32 window) { model.activateWindow(window); }};
     ShellCommands commands{statusMenu, systemDock, [this] { settings.show(); },
                            [] { qApp->quit(); }, [this] { return keyboard.focusDock(); }};
+    HelpWindow help;
     X11NumberShortcuts numberKeys;
     X11FocusShortcut focusKey;
     ApplicationKeys applicationKeys{numberKeys, screens, runtime.controller(),
@@ -143,12 +153,18 @@ struct CompositionRoot::Parts {
 CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
     d->model.setSaveDelay(saveDelayMs);
     d->model.setPanelRefresh([this] { d->runtime.scheduleRefresh(); });
+    d->runtime.controller().setWindowFrames(d->windowFrames.get());
     connect(&d->model, &DockAppModel::pomodoroToastRequested, &d->toast, &PomodoroToast::show);
     connect(&d->focusKey, &FocusShortcut::pressed, this, [this] { d->keyboard.focusDock(); });
     // A failed open is told where the user clicked: a desktop notification, else a short tip
     // at the pointer.
     connect(&d->model, &DockAppModel::openFailed, &d->notifications,
             [this](const QString& message) { d->notifications.notify(message, QString()); });
+    // A tile whose store cannot be reached tells what to install: the doctor's lines.
+    connect(&d->model, &DockAppModel::eventStoreHelpRequested, this, [this] {
+        d->help.show(QStringLiteral("Calendar and Reminders"),
+                     DoctorReport::eventStoreLines(QDBusConnection::sessionBus().isConnected()));
+    });
     connect(&d->notifications, &Notifications::unavailable, this, [this](const QString& summary) {
         // The settings window tells what became of an unreadable settings file when no
         // notification server does.
@@ -211,6 +227,10 @@ DockKeyboard& CompositionRoot::keyboard() {
 ShellCommands& CompositionRoot::commands() {
     return d->commands;
 }
+QWidget* CompositionRoot::helpWindow() const {
+    return d->help.window();
+}
+
 QWidget* CompositionRoot::settingsWindow() const {
     return d->settings.window();
 }

@@ -38,6 +38,8 @@ public:
     DockKeyboard& keyboard();
     // The settings window; null until it was first shown.
     QWidget* settingsWindow() const;
+    // The help a tile opened; null while none is open.
+    QWidget* helpWindow() const;
 
     // The bar whose resting frame is nearest the pointer; none without bars.
     DockBarView* barNearPointer() const;

@@ -91,7 +91,29 @@ QString widgetList(const QSet<DockWidget>& widgets, std::initializer_list<DockWi
     return names.join(QStringLiteral(", "));
 }
 
+// The session bus and Evolution Data Server, which the calendar and reminders need.
+void checkEventStore(Lines& out, const DesktopFacts& facts, bool events, bool music) {
+    out.check(facts.sessionBus, events || music, QStringLiteral("Session bus"),
+              QStringLiteral("connected"),
+              QStringLiteral("none (DBUS_SESSION_BUS_ADDRESS unset); calendar, reminders and "
+                             "music cannot work and a second start cannot reach this one; "
+                             "install dbus-user-session"));
+    if (facts.sessionBus)
+        out.check(facts.evolutionDataServer, events, QStringLiteral("Evolution Data Server"),
+                  QStringLiteral("available; calendar and reminders can be read"),
+                  QStringLiteral("not on the session bus; calendar and reminders show no "
+                                 "access; install evolution-data-server"));
+}
+
 } // namespace
+
+QStringList DoctorReport::eventStoreLines(bool sessionBus) {
+    DesktopFacts facts;
+    facts.sessionBus = sessionBus;
+    Lines out;
+    checkEventStore(out, facts, true, false);
+    return out.lines;
+}
 
 DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFileCheck& settings) {
     // What is in use: every display's widgets; the defaults until a valid document exists.
@@ -207,16 +229,8 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
         }
     }
 
-    out.check(facts.sessionBus, events || music, QStringLiteral("Session bus"),
-              QStringLiteral("connected"),
-              QStringLiteral("none (DBUS_SESSION_BUS_ADDRESS unset); calendar, reminders and "
-                             "music cannot work and a second start cannot reach this one; "
-                             "install dbus-user-session"));
+    checkEventStore(out, facts, events, music);
     if (facts.sessionBus) {
-        out.check(facts.evolutionDataServer, events, QStringLiteral("Evolution Data Server"),
-                  QStringLiteral("available; calendar and reminders can be read"),
-                  QStringLiteral("not on the session bus; calendar and reminders show no "
-                                 "access; install evolution-data-server"));
         out.add(Mark::info, QStringLiteral("Music players"),
                 facts.mprisPlayers.isEmpty()
                     ? QStringLiteral("none running (Spotify and Cider appear once started)")

@@ -35,6 +35,9 @@ struct DoctorReport {
     bool healthy = true;
 
     static DoctorReport diagnose(const DesktopFacts& facts, const SettingsFileCheck& settings);
+    // The doctor's lines about what the calendar and reminders need, for a store that cannot
+    // be reached (with or without a session bus).
+    static QStringList eventStoreLines(bool sessionBus);
 };
 
 // Probes this desktop, prints the report to standard output and answers the exit status.

@@ -26,7 +26,7 @@ void AgendaTile::refresh() {
 }
 
 void AgendaTile::paintContent(QPainter& p, const QRectF& r) {
-    const QString value = tiletext::compactStatus(widget(), summary());
+    const QString value = tiletext::compactStatus(widget(), line());
     const QSizeF badge = badgeSize();
     QRectF badgeRect, readout;
     if (vertical()) {
@@ -65,8 +65,19 @@ QString CalendarTile::summary() const {
     return model_.calendarSummary();
 }
 
+QString CalendarTile::line() const {
+    // The title alone: its time has a line of its own, where eliding cannot take it.
+    const QString title = model_.calendarEventTitle();
+    return title.isEmpty() || model_.calendarEventTime().isEmpty() ? summary() : title;
+}
+
 QString CalendarTile::detail() const {
-    return hasAccess() ? QStringLiteral("Calendar") : QStringLiteral("Allow calendar access");
+    if (model_.calendarUnavailable())
+        return QStringLiteral("Click for help");
+    if (!hasAccess())
+        return QStringLiteral("Allow calendar access");
+    const QString time = model_.calendarEventTime();
+    return time.isEmpty() ? QStringLiteral("Calendar") : time;
 }
 
 QSizeF CalendarTile::badgeSize() const {
@@ -116,6 +127,8 @@ QString RemindersTile::summary() const {
 }
 
 QString RemindersTile::detail() const {
+    if (model_.remindersUnavailable())
+        return QStringLiteral("Click for help");
     return hasAccess() ? QStringLiteral("Reminders") : QStringLiteral("Allow reminders access");
 }
 

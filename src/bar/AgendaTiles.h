@@ -12,7 +12,9 @@ protected:
     AgendaTile(DockAppModel& model, Animator& animator, DockWidget widget, QWidget* parent);
 
     virtual bool hasAccess() const = 0;
+    // The whole status (the tooltip), and its first line on the tile.
     virtual QString summary() const = 0;
+    virtual QString line() const { return summary(); }
     // Whether the summary is an event or reminder rather than a status.
     virtual bool hasNext() const = 0;
     virtual QString detail() const = 0;
@@ -34,6 +36,7 @@ public:
 private:
     bool hasAccess() const override;
     QString summary() const override;
+    QString line() const override;
     bool hasNext() const override;
     QString detail() const override;
     QSizeF badgeSize() const override;

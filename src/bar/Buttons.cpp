@@ -35,6 +35,10 @@ void HoverButton::enterEvent(QEnterEvent* event) {
     QAbstractButton::enterEvent(event);
 }
 
+void HoverButton::setLit(bool lit) {
+    fade_.setHovered(lit, animator_.reduceMotion());
+}
+
 void HoverButton::leaveEvent(QEvent* event) {
     fade_.setHovered(false, animator_.reduceMotion());
     QAbstractButton::leaveEvent(event);

@@ -21,6 +21,9 @@ class HoverButton : public QAbstractButton {
 public:
     HoverButton(Animator& animator, QWidget* parent);
     double hoverValue() const { return fade_.value(); }
+    // Lit as under the pointer while something dropped here would be taken (a drag sends no
+    // crossing events).
+    void setLit(bool lit);
     void setHoverTint(const QColor& tint) { hoverTint_ = tint; }
     void setCornerRadius(double radius) { radius_ = radius; }
 
@@ -67,6 +70,7 @@ public:
                    QWidget* parent);
     void setLook(const QColor& tint, bool floating);
     QString title() const { return title_; }
+    SystemLocation location() const { return location_; }
     // The square the button draws, in its own coordinates.
     QRectF plateRect() const override;
 

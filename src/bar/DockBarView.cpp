@@ -4,6 +4,7 @@
 #include "bar/BarKeyboard.h"
 #include "bar/BarNotice.h"
 #include "bar/Buttons.h"
+#include "bar/FileDrop.h"
 #include "bar/NameLabel.h"
 #include "bar/ScrollCue.h"
 #include "bar/Symbols.h"
@@ -59,7 +60,7 @@ DockBarView::DockBarView(DockAppModel& model, const QString& screenID, QWidget* 
 DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
                          std::unique_ptr<FrameClock> clock, QWidget* parent)
     : QWidget(parent), model_(model), screenID_(screenID),
-      animator_(std::move(clock), [&model] { return model.reduceMotion(); }) {
+      animator_(std::move(clock), [&model] { return model.reduceMotion(); }), fileDrop_(model) {
     setMouseTracking(true);
     setAcceptDrops(true);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -465,7 +466,9 @@ void DockBarView::retarget() {
         if (appCursor_)
             d = metrics.distance(*appCursor_, i);
         const double scale = metrics.magnification(d, reduceMotion_);
-        const double emphasis = DockBarMetrics::emphasis(d);
+        // While files are dragged only the tile that takes them is lit, as a hovered one is.
+        const double emphasis = fileDrop_.active() ? (tile == fileDrop_.lit() ? 1.0 : 0.0)
+                                                   : DockBarMetrics::emphasis(d);
         if (reduceMotion_) {
             tile->scale.snap(scale);
             tile->emphasis.snap(emphasis);
@@ -889,6 +892,15 @@ void DockBarView::setGap(std::optional<int> gap) {
 void DockBarView::dragEnterEvent(QDragEnterEvent* event) {
     // A drop that would do nothing is refused while dragging, not taken and then dropped.
     if (!isPinnableDrag(event->mimeData())) {
+        // Files: taken by the items that take them, refused elsewhere, from the move that
+        // always follows the enter on.
+        const QList<QUrl> files = FileDrop::filesOf(event->mimeData());
+        if (!files.isEmpty()) {
+            fileDrop_.begin(files);
+            event->accept();
+            retarget(); // the hover highlight gives way to the drop's
+            return;
+        }
         event->ignore();
         refuseDrop(event->position());
         return;
@@ -898,16 +910,62 @@ void DockBarView::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void DockBarView::dragMoveEvent(QDragMoveEvent* event) {
+    if (fileDrop_.active()) {
+        moveFiles(event);
+        return;
+    }
     event->acceptProposedAction();
     setGap(gapAt(event->position()));
 }
 
+void DockBarView::moveFiles(QDragMoveEvent* event) {
+    QWidget* item = itemAt(event->position());
+    const DockApplicationTile* before = fileDrop_.lit();
+    if (fileDrop_.moveOver(item)) {
+        // Copied or opened, never moved away from the source (the Trash moves them itself).
+        if (event->possibleActions() & Qt::CopyAction)
+            event->setDropAction(Qt::CopyAction);
+        event->accept(item->geometry());
+    } else {
+        // Refused for as long as the drag stays over this item.
+        event->ignore(item ? item->geometry() : QRect());
+    }
+    if (fileDrop_.lit() != before)
+        retarget();
+}
+
+void DockBarView::endFileDrag() {
+    const bool wasActive = fileDrop_.active();
+    fileDrop_.end();
+    if (wasActive)
+        retarget();
+}
+
+QWidget* DockBarView::itemAt(QPointF pos) const {
+    QWidget* item = childAt(pos.toPoint());
+    while (item && item->parentWidget() != this)
+        item = item->parentWidget();
+    return item;
+}
+
 void DockBarView::dragLeaveEvent(QDragLeaveEvent*) {
+    endFileDrag();
     setGap(std::nullopt);
 }
 
 void DockBarView::dropEvent(QDropEvent* event) {
     const QMimeData* data = event->mimeData();
+    if (fileDrop_.active()) {
+        if (fileDrop_.dropOn(itemAt(event->position()))) {
+            if (event->possibleActions() & Qt::CopyAction)
+                event->setDropAction(Qt::CopyAction);
+            event->accept();
+        } else {
+            event->ignore();
+        }
+        retarget();
+        return;
+    }
     const std::optional<int> gap = gap_;
     setGap(std::nullopt);
     QString path;

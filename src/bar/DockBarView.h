@@ -3,6 +3,7 @@
 #include "bar/Animation.h"
 #include "bar/ApplicationTile.h"
 #include "bar/BarLayout.h"
+#include "bar/FileDrop.h"
 #include "model/BarFit.h"
 #include "model/DockPreferences.h"
 #include "platform/api/Workspace.h"
@@ -155,6 +156,11 @@ private:
     // Whether the drag carries something a drop could pin (a desktop entry or a tile).
     static bool isPinnableDrag(const QMimeData* data);
     void refuseDrop(QPointF pos);
+    // A drag of files over the bar: which item takes them (lit), and its end.
+    void moveFiles(QDragMoveEvent* event);
+    void endFileDrag();
+    // The child of the bar (tile, shortcut, widget tile) at pos; none over the plate.
+    QWidget* itemAt(QPointF pos) const;
     double thickness() const;
     // Shows the name of a tile or shortcut beside the bar, across from it.
     void showName(QWidget* item);
@@ -203,6 +209,7 @@ private:
     QList<DockApplicationTile*> slots_;
     std::optional<int> gap_;
     QString draggedPath_;
+    FileDrop fileDrop_;
     bool dragDropped_ = false;
     QList<WidgetTileView*> widgetTiles_;
     QList<ShortcutButton*> shortcuts_;

@@ -64,7 +64,8 @@ QString ageText(double seconds) {
 
 WeatherTexts weatherTexts(const std::optional<WeatherReading>& reading,
                           std::optional<double> readingAge, const QString& status,
-                          std::optional<double> retryIn) {
+                          std::optional<double> retryIn, const std::optional<QDateTime>& readingAt,
+                          const QDate& today) {
     WeatherTexts t;
     // The tile has room for a word or two; the tooltip says the whole of it.
     QString shortStatus = status;
@@ -110,6 +111,13 @@ WeatherTexts weatherTexts(const std::optional<WeatherReading>& reading,
             return t;
         }
         t.detail = shortStatus;
+        if (readingAt) {
+            const QLocale locale;
+            t.detail += QStringLiteral(" \u00B7 ") +
+                        (readingAt->date() == today
+                             ? locale.toString(readingAt->time(), QLocale::ShortFormat)
+                             : locale.toString(readingAt->date(), QLocale::ShortFormat));
+        }
         if (readingAge)
             now += QStringLiteral(", ") + ageText(*readingAge);
         t.toolTip = QStringLiteral("Weather: ") + now + QStringLiteral("\n") + sentence(why, retry);
@@ -147,6 +155,8 @@ QString compactStatus(DockWidget widget, const QString& status) {
         return QStringLiteral("Access needed");
     if (status == name + QStringLiteral(" access denied"))
         return QStringLiteral("Access denied");
+    if (status.startsWith(name + QStringLiteral(" unavailable: ")))
+        return QStringLiteral("Not set up");
     return status;
 }
 

@@ -5,6 +5,7 @@
 #include "model/Weather.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -29,10 +30,14 @@ struct WeatherTexts {
 };
 // What the weather tile says. status is the model's weather summary (empty while the reading is
 // current); a reading older than a failure stays with its age. readingAge and retryIn are
-// seconds, when known.
+// seconds, when known. readingAt (local time) puts when the kept reading was taken beside the
+// failure on the tile: a clock time, or a date when it is from another day; it stays true
+// while nothing changes, where an age would need repainting.
 WeatherTexts weatherTexts(const std::optional<WeatherReading>& reading,
                           std::optional<double> readingAge, const QString& status,
-                          std::optional<double> retryIn);
+                          std::optional<double> retryIn,
+                          const std::optional<QDateTime>& readingAt = std::nullopt,
+                          const QDate& today = QDate());
 // The status a tile shows for its widget's permission texts ("Access needed", ...).
 QString compactStatus(DockWidget widget, const QString& status);
 // The activity tile's tooltip: "Activity: CPU 12%, RAM 40%, 3 KB/s". A CPU figure that

@@ -20,11 +20,19 @@ WeatherTile::WeatherTile(DockAppModel& model, Animator& animator, QWidget* paren
 tiletext::WeatherTexts WeatherTile::texts() const {
     const Instant now = model_.clock().now();
     std::optional<double> age, retryIn;
-    if (const auto at = model_.weatherReadingTime())
+    std::optional<QDateTime> takenAt;
+    const auto local = [](Instant at) {
+        return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count()));
+    };
+    if (const auto at = model_.weatherReadingTime()) {
         age = (now - *at).count();
+        takenAt = local(*at);
+    }
     if (const auto next = model_.nextWidgetRefresh())
         retryIn = (*next - now).count();
-    return tiletext::weatherTexts(model_.weatherReading(), age, model_.weatherSummary(), retryIn);
+    return tiletext::weatherTexts(model_.weatherReading(), age, model_.weatherSummary(), retryIn,
+                                  takenAt, local(now).date());
 }
 
 void WeatherTile::refresh() {

@@ -153,4 +153,25 @@ QStringList forgetDisplays(DockPreferences& p, const QSet<QString>& connected, i
     return forgotten;
 }
 
+QString toString(WindowOverlap overlap) {
+    switch (overlap) {
+    case WindowOverlap::off:
+        return QStringLiteral("off");
+    case WindowOverlap::activeApplication:
+        return QStringLiteral("activeApplication");
+    case WindowOverlap::anyWindow:
+        return QStringLiteral("anyWindow");
+    }
+    return QStringLiteral("off");
+}
+
+std::optional<WindowOverlap> parseWindowOverlap(const QString& text) {
+    for (const WindowOverlap o :
+         {WindowOverlap::off, WindowOverlap::activeApplication, WindowOverlap::anyWindow}) {
+        if (text == toString(o))
+            return o;
+    }
+    return std::nullopt;
+}
+
 } // namespace ovelin

@@ -65,10 +65,19 @@ struct DockDisplayPreferences {
     bool operator==(const DockDisplayPreferences&) const = default;
 };
 
+// What else hides a bar that hides (autoHide): nothing (the bar hides whenever the pointer
+// leaves it), or a window overlapping it: one of the active window's application, or any.
+enum class WindowOverlap { off, activeApplication, anyWindow };
+QString toString(WindowOverlap overlap);
+std::optional<WindowOverlap> parseWindowOverlap(const QString& text);
+
 // The whole settings document. No equality, as stored.
 struct DockPreferences {
     bool setupComplete = false;
     bool autoHide = true;
+    // With autoHide, a bar that stays while no such window overlaps it. Stored beside
+    // autoHide, which an older version reads alone (it then auto-hides).
+    WindowOverlap hideForWindows = WindowOverlap::off;
     bool launchAtLogin = true;
     QString manualWeatherCity;
     QMap<QString, DockDisplayPreferences> displays;

@@ -19,7 +19,7 @@ constexpr QLatin1String kLastSeen("lastSeen");
 constexpr const char* kDocumentKeys[] = {
     "setupComplete",    "autoHide",          "launchAtLogin",       "manualWeatherCity",
     "displays",         "activeTimerEndsAt", "activeTimerDuration", "timerIsRunning",
-    "pomodoroSettings", "pomodoroSession",   "applicationNames"};
+    "pomodoroSettings", "pomodoroSession",   "applicationNames",    "hideForWindows"};
 constexpr const char* kDisplayKeys[] = {
     "position",      "widgets",           "appPaths", "theme",   "tintHex",
     "backgroundHex", "backgroundOpacity", "iconSize", "barSize", "lastSeen"};
@@ -390,6 +390,14 @@ Reading read(const QByteArray& json) {
     // Someone who configured a display has been through setup.
     p.setupComplete = in.boolean(o, "setupComplete", !p.displays.isEmpty(), {});
     p.autoHide = in.boolean(o, "autoHide", p.autoHide, {});
+    if (Reader::present(o, "hideForWindows")) {
+        const QJsonValue overlap = o.value(QLatin1String("hideForWindows"));
+        if (const auto parsed = parseWindowOverlap(overlap.toString());
+            parsed && overlap.isString())
+            p.hideForWindows = *parsed;
+        else
+            in.bad({}, "hideForWindows", overlap, toString(p.hideForWindows));
+    }
     p.launchAtLogin = in.boolean(o, "launchAtLogin", p.launchAtLogin, {});
     p.manualWeatherCity = in.string(o, "manualWeatherCity", p.manualWeatherCity, {});
 
@@ -456,6 +464,7 @@ std::optional<QByteArray> encode(const DockPreferences& p, EncodeFailure* failur
         o.remove(QLatin1String(key));
     o.insert(QStringLiteral("setupComplete"), p.setupComplete);
     o.insert(QStringLiteral("autoHide"), p.autoHide);
+    o.insert(QStringLiteral("hideForWindows"), toString(p.hideForWindows));
     o.insert(QStringLiteral("launchAtLogin"), p.launchAtLogin);
     o.insert(QStringLiteral("manualWeatherCity"), p.manualWeatherCity);
     if (!p.applicationNames.isEmpty()) {

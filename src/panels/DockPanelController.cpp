@@ -181,13 +181,30 @@ void DockPanelController::updateVisibility(DockAppModel& model, std::optional<QP
         return;
     }
     const QPointF at = pointer ? *pointer : pointer_.position();
+    // Bars that make way for windows stay while none of the chosen kind overlaps them.
+    QList<QRect> windows;
+    const bool makeWay = frames_ && preferences.hideForWindows != WindowOverlap::off;
+    if (makeWay)
+        windows = frames_->frames(preferences.hideForWindows == WindowOverlap::anyWindow
+                                      ? WindowFrames::Scope::anyWindow
+                                      : WindowFrames::Scope::activeApplication);
+    const QSet<QString> wasOverlapped = overlapped_;
+    overlapped_.clear();
     for (const ScreenInfo& screen : screens_.screens()) {
         DockPanel* p = panel(screen.id);
         if (!p)
             continue;
         const DockPosition edge = preferences.displays.value(screen.id).position;
-        bool visible = PanelLayout::nextVisibility(true, p->wantsVisible(), screen.frame, edge,
-                                                   p->restingFrame(), at);
+        const QRectF rest = p->restingFrame();
+        const bool overlapped =
+            makeWay && std::any_of(windows.begin(), windows.end(),
+                                   [&](const QRect& w) { return QRectF(w).intersects(rest); });
+        if (overlapped)
+            overlapped_.insert(screen.id);
+        bool visible =
+            !makeWay || overlapped
+                ? PanelLayout::nextVisibility(true, p->wantsVisible(), screen.frame, edge, rest, at)
+                : true;
         if (held_.contains(screen.id))
             visible = true;
         // A bar introducing itself stays until the pointer has been over it and left.
@@ -203,6 +220,23 @@ void DockPanelController::updateVisibility(DockAppModel& model, std::optional<QP
         }
         setVisibility(*p, visible);
     }
+    if (overlapped_ != wasOverlapped)
+        updatePointerInterest();
+}
+
+void DockPanelController::setWindowFrames(WindowFrames* frames) {
+    frames_ = frames;
+    if (!frames)
+        return;
+    // Each change schedules its own pass on the main thread, never inside the platform's.
+    connect(
+        frames, &WindowFrames::changed, this,
+        [this] {
+            if (model_ && model_->preferences().autoHide &&
+                model_->preferences().hideForWindows != WindowOverlap::off)
+                updateVisibility(*model_);
+        },
+        Qt::QueuedConnection);
 }
 
 void DockPanelController::holdShown(const QString& displayID, bool held) {
@@ -258,8 +292,10 @@ void DockPanelController::updatePointerInterest() {
                 DockPanel* p = panel(screen.id);
                 if (!p)
                     continue;
+                // A bar that stays only for want of an overlapping window needs no pointer.
+                const bool makesWay = frames_ && preferences.hideForWindows != WindowOverlap::off;
                 if (p->wantsVisible())
-                    follow = true;
+                    follow = follow || !makesWay || overlapped_.contains(screen.id);
                 else
                     areas << edgeArea(screen.frame, preferences.displays.value(screen.id).position);
             }

@@ -3,6 +3,7 @@
 #include "panels/DockPanel.h"
 #include "platform/api/PointerMonitor.h"
 #include "platform/api/Screens.h"
+#include "platform/api/WindowFrames.h"
 #include "platform/api/WindowHints.h"
 
 #include <QList>
@@ -38,6 +39,12 @@ public:
     // One auto-hide pass over the connected screens that have a panel. A pointer event passes
     // the position it reported, so the pass does not ask the display server again.
     void updateVisibility(DockAppModel& model, std::optional<QPointF> pointer = std::nullopt);
+
+    // Where other windows are, for bars that make way for them (auto-hide with a window
+    // overlap choice); without it those bars auto-hide. Set once, before the first refresh.
+    void setWindowFrames(WindowFrames* frames);
+    // Whether a window of the chosen kind overlaps the display's bar now (as of the last pass).
+    bool isOverlapped(const QString& displayID) const { return overlapped_.contains(displayID); }
 
     DockPanel* panel(const QString& displayID) const;
     QList<DockPanel*> panels() const;
@@ -83,6 +90,9 @@ private:
     QPointer<DockAppModel> greetingModel_;
     // The model of the last refresh, for passes that start elsewhere.
     QPointer<DockAppModel> model_;
+    QPointer<WindowFrames> frames_;
+    // Displays whose bar a window overlaps.
+    QSet<QString> overlapped_;
 };
 
 } // namespace ovelin

@@ -7,7 +7,18 @@
 namespace ovelin {
 
 Applications::Applications(Workspace& workspace, QObject* parent)
-    : QObject(parent), workspace_(workspace) {}
+    : QObject(parent), workspace_(workspace) {
+    connect(&workspace_, &Workspace::fileNotTransferred, this,
+            [this](SystemLocation to, const QString& name, const QString& reason) {
+                const QString into = to == SystemLocation::trash
+                                         ? QStringLiteral("Could not move “%1” to the Trash.")
+                                     : to == SystemLocation::home
+                                         ? QStringLiteral("Could not copy “%1” to Home.")
+                                         : QStringLiteral("Could not copy “%1” to Downloads.");
+                const QString message = into.arg(name);
+                Q_EMIT openFailed(reason.isEmpty() ? message : message + QLatin1Char(' ') + reason);
+            });
+}
 
 QString Applications::standardized(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -158,6 +169,21 @@ void Applications::cycleThrough(const QList<AppWindow>& windows, int step) {
 void Applications::emptyTrash() {
     if (!workspace_.emptyTrash())
         Q_EMIT openFailed(QStringLiteral("Could not empty the Trash."));
+}
+
+bool Applications::acceptsFiles(const QString& path, const QList<QUrl>& files) const {
+    return !files.isEmpty() && workspace_.acceptsFiles(standardized(path), files);
+}
+
+void Applications::openFiles(const QString& path, const QList<QUrl>& files) {
+    const QString entry = standardized(path);
+    if (!workspace_.openFiles(entry, files))
+        reportCouldNotOpen(entry);
+}
+
+void Applications::transferFiles(const QList<QUrl>& files, SystemLocation to) {
+    if (!files.isEmpty())
+        workspace_.transferFiles(files, to);
 }
 
 void Applications::moveBy(QStringList& pinned, const QString& path, int offset) {

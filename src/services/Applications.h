@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace ovelin {
 
@@ -52,6 +53,12 @@ public:
     void cycleGroupWindows(const QString& key, int step);
 
     void emptyTrash();
+
+    // Files dropped on the bar: whether the entry's types take them, opening them with it, and
+    // moving them to the trash or copying them into a folder (failures told by openFailed).
+    bool acceptsFiles(const QString& path, const QList<QUrl>& files) const;
+    void openFiles(const QString& path, const QList<QUrl>& files);
+    void transferFiles(const QList<QUrl>& files, SystemLocation to);
 
     // Edits of a pinned list (entry paths in bar order).
     // Moves `path` by `offset` places; nothing when absent or when it would leave the list.

@@ -9,9 +9,25 @@ namespace ovelin {
 
 namespace {
 
-QString deniedOrNeeded(EventAccess status, const QString& name) {
-    return status == EventAccess::denied ? name + QStringLiteral(" access denied")
-                                         : name + QStringLiteral(" permission needed");
+// "Title · 9:41 AM".
+QString eventText(const std::pair<QString, QString>& event) {
+    return event.first + QStringLiteral(" \u00B7 ") + event.second;
+}
+
+// What a tile without access says, and whether asking again could ever help.
+EventSummary withoutAccess(EventAccess status, const QString& name) {
+    if (status == EventAccess::restricted)
+        return {false,
+                std::nullopt,
+                name + QStringLiteral(" unavailable: Evolution Data Server is not installed or "
+                                      "not running. Install evolution-data-server (and "
+                                      "dbus-user-session), then click to check again."),
+                {},
+                {},
+                true};
+    return {false, std::nullopt,
+            status == EventAccess::denied ? name + QStringLiteral(" access denied")
+                                          : name + QStringLiteral(" permission needed")};
 }
 
 } // namespace
@@ -30,7 +46,7 @@ CalendarService::CalendarService(EventStore& store, const Clock& clock, QObject*
 void CalendarService::fetchCalendar() {
     const EventAccess status = store_.accessStatus(EventEntity::event);
     if (status != EventAccess::fullAccess) {
-        setCalendar({false, std::nullopt, deniedOrNeeded(status, QStringLiteral("Calendar"))});
+        setCalendar(withoutAccess(status, QStringLiteral("Calendar")));
         return;
     }
     if (!calendar_.hasAccess) {
@@ -55,9 +71,13 @@ void CalendarService::eventsArrived(std::optional<QList<CalendarEvent>> events) 
     eventsRunning_ = false;
     // Access lost meanwhile: the texts already say so. A failed read keeps the last texts.
     if (calendar_.hasAccess && events) {
-        std::optional<QString> next = nextEventText(std::move(*events));
+        const auto event = nextEvent(std::move(*events));
+        std::optional<QString> next;
+        if (event)
+            next = eventText(*event);
         const QString summary = next.value_or(QStringLiteral("No upcoming events"));
-        setCalendar({true, std::move(next), summary});
+        setCalendar({true, std::move(next), summary, event ? event->first : QString(),
+                     event ? event->second : QString()});
     }
     if (std::exchange(eventsAgain_, false))
         fetchCalendar();
@@ -66,7 +86,7 @@ void CalendarService::eventsArrived(std::optional<QList<CalendarEvent>> events) 
 void CalendarService::fetchReminders() {
     const EventAccess status = store_.accessStatus(EventEntity::reminder);
     if (status != EventAccess::fullAccess) {
-        setReminders({false, std::nullopt, deniedOrNeeded(status, QStringLiteral("Reminders"))});
+        setReminders(withoutAccess(status, QStringLiteral("Reminders")));
         return;
     }
     if (!reminders_.hasAccess) {
@@ -138,13 +158,16 @@ void CalendarService::askStore(EventEntity entity, bool openSettingsIfDenied,
             if (onGranted)
                 onGranted();
         } else if (openSettingsIfDenied) {
-            self->store_.openAccessSettings(entity);
+            if (self->store_.accessStatus(entity) == EventAccess::restricted)
+                Q_EMIT self->helpRequested(entity);
+            else
+                self->store_.openAccessSettings(entity);
         }
     });
 }
 
-std::optional<QString> CalendarService::nextEventText(QList<CalendarEvent> events,
-                                                      const QLocale& locale) {
+std::optional<std::pair<QString, QString>> CalendarService::nextEvent(QList<CalendarEvent> events,
+                                                                      const QLocale& locale) {
     if (events.isEmpty())
         return std::nullopt;
     std::stable_sort(
@@ -153,8 +176,16 @@ std::optional<QString> CalendarService::nextEventText(QList<CalendarEvent> event
     const CalendarEvent& first = events.first();
     const QString title =
         first.title && !first.title->isEmpty() ? *first.title : QStringLiteral("Event");
-    return title + QStringLiteral(" \u00B7 ") +
-           locale.toString(first.start.toLocalTime().time(), QLocale::ShortFormat);
+    return std::make_pair(title,
+                          locale.toString(first.start.toLocalTime().time(), QLocale::ShortFormat));
+}
+
+std::optional<QString> CalendarService::nextEventText(QList<CalendarEvent> events,
+                                                      const QLocale& locale) {
+    const auto next = nextEvent(std::move(events), locale);
+    if (!next)
+        return std::nullopt;
+    return eventText(*next);
 }
 
 std::optional<QString> CalendarService::nextTaskTitle(QList<TaskItem> tasks) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace ovelin {
 
@@ -17,6 +18,13 @@ struct EventSummary {
     bool hasAccess = false;
     std::optional<QString> next;
     QString summary;
+    // The next event's title and start (the locale's short time) apart, each for a line of its
+    // own; empty without one.
+    QString eventTitle;
+    QString eventTime;
+    // The store cannot be reached at all (Evolution Data Server or the session bus missing):
+    // no permission would help, installing it does.
+    bool unavailable = false;
 
     bool operator==(const EventSummary&) const = default;
 };
@@ -52,12 +60,18 @@ public:
     // "Title · 9:41 AM" of the earliest event (stable order for equal starts).
     static std::optional<QString> nextEventText(QList<CalendarEvent> events,
                                                 const QLocale& locale = QLocale());
+    // The same event's title and short start time.
+    static std::optional<std::pair<QString, QString>> nextEvent(QList<CalendarEvent> events,
+                                                                const QLocale& locale = QLocale());
     // Title of the task due first; undated tasks count as due last (stable order).
     static std::optional<QString> nextTaskTitle(QList<TaskItem> tasks);
 
 Q_SIGNALS:
     void calendarChanged();
     void remindersChanged();
+    // A request from the user (a click) found the store unavailable: what to install is told
+    // by help, not by access settings.
+    void helpRequested(EventEntity entity);
 
 private:
     void askStore(EventEntity entity, bool openSettingsIfDenied, std::function<void()> onGranted);

@@ -97,6 +97,8 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
                 &DockAppModel::applyCalendar);
         connect(services_.calendar, &CalendarService::remindersChanged, this,
                 &DockAppModel::applyReminders);
+        connect(services_.calendar, &CalendarService::helpRequested, this,
+                &DockAppModel::eventStoreHelpRequested);
         applyCalendar();
         applyReminders();
     }
@@ -206,6 +208,19 @@ void DockAppModel::setBackgroundOpacity(double value) {
 
 void DockAppModel::setAutoHide(bool on) {
     document_->edit([on](DockPreferences& p) { p.autoHide = on; });
+    refreshPanels();
+}
+
+void DockAppModel::setHideForWindows(WindowOverlap overlap) {
+    document_->edit([overlap](DockPreferences& p) { p.hideForWindows = overlap; });
+    refreshPanels();
+}
+
+void DockAppModel::setVisibility(bool autoHide, WindowOverlap overlap) {
+    document_->edit([autoHide, overlap](DockPreferences& p) {
+        p.autoHide = autoHide;
+        p.hideForWindows = overlap;
+    });
     refreshPanels();
 }
 
@@ -654,8 +669,12 @@ void DockAppModel::applyCalendar() {
         nextEventTitle_ = value.next;
         Q_EMIT nextEventTitleChanged();
     }
-    if (calendarSummary_ != value.summary) {
+    if (calendarSummary_ != value.summary || calendarEventTitle_ != value.eventTitle ||
+        calendarEventTime_ != value.eventTime || calendarUnavailable_ != value.unavailable) {
         calendarSummary_ = value.summary;
+        calendarUnavailable_ = value.unavailable;
+        calendarEventTitle_ = value.eventTitle;
+        calendarEventTime_ = value.eventTime;
         Q_EMIT calendarSummaryChanged();
     }
 }
@@ -671,8 +690,9 @@ void DockAppModel::applyReminders() {
         nextReminderTitle_ = value.next;
         Q_EMIT nextReminderTitleChanged();
     }
-    if (remindersSummary_ != value.summary) {
+    if (remindersSummary_ != value.summary || remindersUnavailable_ != value.unavailable) {
         remindersSummary_ = value.summary;
+        remindersUnavailable_ = value.unavailable;
         Q_EMIT remindersSummaryChanged();
     }
 }
@@ -818,6 +838,21 @@ void DockAppModel::pinApplicationAt(const QString& displayID, const QString& pat
 
 void DockAppModel::emptyTrash() {
     applications_->emptyTrash();
+}
+
+bool DockAppModel::acceptsFiles(const QString& path, const QList<QUrl>& files) const {
+    return applications_->acceptsFiles(path, files);
+}
+
+void DockAppModel::openFiles(const QString& path, const QList<QUrl>& files) {
+    applications_->openFiles(path, files);
+}
+
+void DockAppModel::dropFilesOnLocation(SystemLocation location, const QList<QUrl>& files) {
+    // Only the folders and the Trash take files.
+    if (location == SystemLocation::home || location == SystemLocation::downloads ||
+        location == SystemLocation::trash)
+        applications_->transferFiles(files, location);
 }
 
 // Reads and pomodoro operations answered by the parts.

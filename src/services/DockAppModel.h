@@ -98,7 +98,15 @@ public:
     double networkRate() const;
     bool hasCalendarAccess() const { return hasCalendarAccess_; }
     bool hasRemindersAccess() const { return hasRemindersAccess_; }
+    // Whether the event store cannot be reached at all (nothing to allow, something to
+    // install); changes with the summaries.
+    bool calendarUnavailable() const { return calendarUnavailable_; }
+    bool remindersUnavailable() const { return remindersUnavailable_; }
     QString calendarSummary() const { return calendarSummary_; }
+    // The next event's title and start time (locale's short format), apart; empty without one.
+    // They change with calendarSummary.
+    QString calendarEventTitle() const { return calendarEventTitle_; }
+    QString calendarEventTime() const { return calendarEventTime_; }
     QString remindersSummary() const { return remindersSummary_; }
     std::optional<QString> launchItemError() const { return launchItemError_; }
     // Whether launchItemError comes from registering (or unregistering) launch at login, the
@@ -148,6 +156,10 @@ public:
     void setIconSize(double value);
     void setBackgroundOpacity(double value);
     void setAutoHide(bool on);
+    // Which windows hide a bar that hides (with auto-hide on).
+    void setHideForWindows(WindowOverlap overlap);
+    // Both at once: one save, one refresh.
+    void setVisibility(bool autoHide, WindowOverlap overlap);
     // Runs the display update sequence with an arbitrary change of the selected display.
     void updateActiveDisplay(const std::function<void(DockDisplayPreferences&)>& change);
     // The same sequence for any display's configuration.
@@ -193,6 +205,12 @@ public:
     void cycleGroupWindows(const QString& key, int step);
     // Deletes the trash's content for good; a failure is reported as an opening failure is.
     void emptyTrash();
+    // Files dropped on a tile (local file URLs): whether the application takes them all (its
+    // entry's types), opening them with it; on the "Trash" shortcut moving them to the trash,
+    // on "Home" or "Downloads" copying them there. Failures are reported as opening ones are.
+    bool acceptsFiles(const QString& path, const QList<QUrl>& files) const;
+    void openFiles(const QString& path, const QList<QUrl>& files);
+    void dropFilesOnLocation(SystemLocation location, const QList<QUrl>& files);
 
     // Refresh schedule and activity meters. Each timer runs only while a tile shown on a
     // connected display needs it: the 5 s one for activity tiles and music tiles whose player
@@ -257,6 +275,8 @@ Q_SIGNALS:
     void memoryUsageChanged();
     void networkRateChanged();
     void hasCalendarAccessChanged();
+    // Asking for access from a tile found the event store unavailable: show what to install.
+    void eventStoreHelpRequested(EventEntity entity);
     void hasRemindersAccessChanged();
     void calendarSummaryChanged();
     void remindersSummaryChanged();
@@ -316,7 +336,11 @@ private:
     std::optional<Instant> widgetRefreshDue_;
     bool hasCalendarAccess_ = false;
     bool hasRemindersAccess_ = false;
+    bool calendarUnavailable_ = false;
+    bool remindersUnavailable_ = false;
     QString calendarSummary_ = QStringLiteral("Calendar permission needed");
+    QString calendarEventTitle_;
+    QString calendarEventTime_;
     QString remindersSummary_ = QStringLiteral("Reminders permission needed");
     std::optional<QString> launchItemError_;
     bool launchItemErrorIsAutostart_ = false;

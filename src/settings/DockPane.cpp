@@ -6,6 +6,7 @@
 #include "settings/ApplicationPicker.h"
 #include "settings/SettingsLabels.h"
 #include "settings/TabOrder.h"
+#include "settings/VisibilityControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,11 +35,8 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     connect(position_, &QComboBox::activated, this,
             [this](int i) { model_.setPosition(allDockPositions[std::size_t(i)]); });
     behaviorForm->addRow(QStringLiteral("Position"), position_);
-    autoHide_ = new QCheckBox(QStringLiteral("A&uto-hide at screen edge"));
-    autoHide_->setObjectName(QStringLiteral("autoHide"));
-    // The model saves and refreshes the bars, which take up the new behaviour at once.
-    connect(autoHide_, &QCheckBox::clicked, this, [this](bool on) { model_.setAutoHide(on); });
-    behaviorForm->addRow(autoHide_);
+    visibility_ = new VisibilityControls(model_, QString());
+    behaviorForm->addRow(QStringLiteral("Visibility"), visibility_);
     openAtLogin_ = new QCheckBox(QStringLiteral("Open at &login"));
     openAtLogin_->setObjectName(QStringLiteral("openAtLogin"));
     // Shows the autostart entry as it is on disk, not as it was asked for.
@@ -138,10 +136,7 @@ void DockPane::sync() {
         const QSignalBlocker blocker(position_);
         position_->setCurrentIndex(position_->findData(toString(config.position)));
     }
-    {
-        const QSignalBlocker blocker(autoHide_);
-        autoHide_->setChecked(model_.preferences().autoHide);
-    }
+    visibility_->sync();
     {
         const QSignalBlocker blocker(openAtLogin_);
         openAtLogin_->setChecked(model_.launchesAtLogin());

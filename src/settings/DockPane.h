@@ -11,8 +11,9 @@ class QVBoxLayout;
 namespace ovelin {
 
 class DockAppModel;
+class VisibilityControls;
 
-// Position, auto-hide, the system dock notes and the selected display's pinned applications.
+// Position, visibility, the system dock notes and the selected display's pinned applications.
 // Reads the model on every change signal; every control calls a model operation.
 class DockPane : public QWidget {
     Q_OBJECT
@@ -30,7 +31,7 @@ private:
 
     DockAppModel& model_;
     QComboBox* position_;
-    QCheckBox* autoHide_;
+    VisibilityControls* visibility_;
     QCheckBox* openAtLogin_;
     QLabel* launchError_;
     QWidget* pinnedRows_;

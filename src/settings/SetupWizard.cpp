@@ -4,6 +4,7 @@
 #include "services/DockAppModel.h"
 #include "settings/SettingsLabels.h"
 #include "settings/SettingsView.h"
+#include "settings/VisibilityControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,6 +76,8 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
     connect(position_, &QComboBox::activated, this,
             [this](int i) { model_.setPosition(allDockPositions[std::size_t(i)]); });
     form->addRow(QStringLiteral("Position"), position_);
+    visibility_ = new VisibilityControls(model_, QStringLiteral("wizard"));
+    form->addRow(QStringLiteral("Visibility"), visibility_);
 
     city_ = new QLineEdit;
     city_->setObjectName(QStringLiteral("wizardCity"));
@@ -153,6 +156,7 @@ void SetupWizard::sync() {
     }
     const QSignalBlocker blocker(position_);
     position_->setCurrentIndex(position_->findData(toString(config.position)));
+    visibility_->sync();
     whereItLives_->setVisible(model_.preferences().autoHide);
     whereItLives_->setText(QStringLiteral("Move the pointer to the %1 edge to show the Dock.")
                                .arg(positionLabel(config.position).toLower()));

@@ -15,6 +15,7 @@ namespace ovelin {
 
 class CityDraft;
 class DockAppModel;
+class VisibilityControls;
 
 // The single first-run page: widgets, position, fallback city and "Start using Dock". Every
 // choice but the city is applied to the selected display at once. Main thread only.
@@ -40,6 +41,7 @@ private:
     CityDraft& cityDraft_;
     QMap<DockWidget, QCheckBox*> boxes_;
     QComboBox* position_;
+    VisibilityControls* visibility_;
     QLineEdit* city_;
     QCheckBox* openAtLogin_;
     QPushButton* start_;

@@ -10,6 +10,7 @@
 #include "model/PreferencesJson.h"
 #include "panels/DockPanelController.h"
 #include "platform/linux/LinuxPointerMonitor.h"
+#include "platform/linux/X11WindowFrames.h"
 #include "services/DockAppModel.h"
 #include "x11support/X11Probe.h"
 
@@ -125,6 +126,35 @@ protected:
     static xcb_window_t labelWindow(const DockBarView& bar) {
         const QWindow* w = bar.nameLabel()->windowHandle();
         return w ? xcb_window_t(w->winId()) : XCB_NONE;
+    }
+
+    // A bar that stays, on the server: mapped at its frame, the pointer taken on its plate only,
+    // and the edge from the screen's bottom to the plate's top reserved over the plate's extent.
+    bool inPlace(DockPanel& bar) {
+        const auto w = xcb_window_t(bar.winId());
+        const QRect rest = bar.restingFrame().toRect();
+        const QRect screen = bar.screen()->geometry();
+        const QList<std::uint32_t> strut{0,
+                                         0,
+                                         0,
+                                         std::uint32_t(screen.bottom() + 1 - rest.y()),
+                                         0,
+                                         0,
+                                         0,
+                                         0,
+                                         0,
+                                         0,
+                                         std::uint32_t(rest.x()),
+                                         std::uint32_t(rest.x() + rest.width() - 1)};
+        return x.isViewable(w) && x.geometry(w) == bar.windowFrame().toRect() &&
+               x.inputShape(w) == QList<QRect>{rest.translated(-x.geometry(w).topLeft())} &&
+               x.cardinals(w, "_NET_WM_STRUT_PARTIAL") == strut;
+    }
+
+    bool allInPlace(CompositionRoot& root, int count) {
+        const QList<DockPanel*> bars = root.runtime().controller().panels();
+        return bars.size() == count &&
+               std::all_of(bars.begin(), bars.end(), [&](DockPanel* b) { return inPlace(*b); });
     }
 
     template <typename T> static T* find(DockPanel& bar, const std::function<bool(T*)>& match) {
@@ -480,6 +510,167 @@ TEST_F(DesktopX11, ALeftClickOnTheTrayIconOpensTheSettings) {
     // Task lists show Ovelin's icon for it, not a generic one.
     EXPECT_FALSE(
         x.cardinals(xcb_window_t(root.settingsWindow()->winId()), "_NET_WM_ICON").isEmpty());
+}
+
+// A bar that makes way for windows: shown while no window overlaps it, gone while a terminal
+// is moved over it (back at the screen's edge as an auto-hidden bar is), shown again once the
+// terminal moves away. With the active application's windows only, a window of another
+// application over it changes nothing.
+TEST_F(DesktopX11, ABarMakesWayForAWindowMovedOverIt) {
+    seed(true, true);
+    CompositionRoot root;
+    root.model().setHideForWindows(WindowOverlap::anyWindow);
+    x.movePointer(960, 300);
+    root.launch();
+    DockPanel* bar = onlyBar(root);
+    ASSERT_NE(bar, nullptr);
+    const auto w = xcb_window_t(bar->winId());
+    const QString id = root.runtime().controller().displayIDs().value(0);
+    WAIT_UNTIL(bar->wantsVisible() && x.isViewable(w) && x.inputOnlyOverlays().isEmpty());
+    const QRect rest = bar->restingFrame().toRect();
+    // A bar that hides reserves nothing, so windows can reach it.
+    EXPECT_TRUE(x.cardinals(w, "_NET_WM_STRUT_PARTIAL").isEmpty());
+
+    const auto xdotool = [](const QStringList& args) {
+        return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
+    };
+    const QList<xcb_window_t> existing = x.clientList();
+    QProcess term;
+    term.start(QStringLiteral("xterm"),
+               {QStringLiteral("-geometry"), QStringLiteral("80x10+50+50")});
+    ASSERT_TRUE(term.waitForStarted());
+    xcb_window_t client = XCB_NONE;
+    WAIT_UNTIL((client = [&] {
+                   for (const xcb_window_t c : x.clientList()) {
+                       if (!existing.contains(c) && x.isViewable(c))
+                           return c;
+                   }
+                   return xcb_window_t(XCB_NONE);
+               }()) != XCB_NONE);
+    const QString termId = QString::number(client);
+    WAIT_UNTIL(bar->wantsVisible() && bar->animation() == nullptr);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(xdotool({"windowmove", termId, QString::number(rest.center().x() - 100),
+                             QString::number(rest.y() - 60)}));
+        WAIT_UNTIL(root.runtime().controller().isOverlapped(id));
+        WAIT_UNTIL(!bar->wantsVisible() && !x.isViewable(w));
+        WAIT_UNTIL(x.inputOnlyOverlays() == QList<QRect>{QRect(0, 1077, 1920, 3)});
+        // The edge brings it back over the terminal; leaving, it goes again.
+        x.movePointer(rest.center().x(), 1079);
+        WAIT_UNTIL(bar->wantsVisible() && x.isViewable(w));
+        x.movePointer(rest.center().x(), 300);
+        WAIT_UNTIL(!bar->wantsVisible());
+        ASSERT_TRUE(xdotool({"windowmove", termId, "50", "50"}));
+        WAIT_UNTIL(!root.runtime().controller().isOverlapped(id));
+        WAIT_UNTIL(bar->wantsVisible() && x.isViewable(w) && x.inputOnlyOverlays().isEmpty());
+    }
+
+    // Only the active application's windows: eyes (which never take the focus) over the bar
+    // leave it; the active terminal over it hides it.
+    root.model().setHideForWindows(WindowOverlap::activeApplication);
+    ASSERT_TRUE(xdotool({"windowactivate", termId}));
+    WAIT_UNTIL(x.activeWindow() == client);
+    QProcess eyes;
+    eyes.start(QStringLiteral("xeyes"),
+               {QStringLiteral("-geometry"),
+                QStringLiteral("300x100+%1+%2").arg(rest.center().x() - 150).arg(rest.y() - 40)});
+    ASSERT_TRUE(eyes.waitForStarted());
+    X11WindowFrames frames(*x11::Connection::fromQt());
+    WAIT_UNTIL(std::any_of(frames.frames(WindowFrames::Scope::anyWindow).begin(),
+                           frames.frames(WindowFrames::Scope::anyWindow).end(),
+                           [&](const QRect& f) { return f.intersects(rest); }));
+    QCoreApplication::processEvents(); // the program's own pass after the same events
+    EXPECT_FALSE(root.runtime().controller().isOverlapped(id));
+    EXPECT_TRUE(bar->wantsVisible());
+    ASSERT_TRUE(xdotool({"windowmove", termId, QString::number(rest.center().x() - 100),
+                         QString::number(rest.y() - 60)}));
+    WAIT_UNTIL(root.runtime().controller().isOverlapped(id) && !bar->wantsVisible());
+    eyes.terminate();
+    eyes.waitForFinished();
+    term.terminate();
+    term.waitForFinished();
+}
+
+// What users say kills other docks: after each, every bar is back in place, takes the pointer
+// on its plate and reserves its edge. (Xvfb has no DPMS to turn off.) These come last: the
+// compositor and the window manager they start replace the session's.
+TEST_F(DesktopX11, ShowDesktopLeavesTheBarInPlace) {
+    seed(true, false); // bars that stay, reserving their edge
+    CompositionRoot root;
+    root.launch();
+    WAIT_UNTIL(allInPlace(root, 1));
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        x.setShowingDesktop(on);
+        WAIT_UNTIL(x.cardinal(x.root(), "_NET_SHOWING_DESKTOP") == std::uint32_t(on));
+        WAIT_UNTIL(allInPlace(root, 1));
+    }
+}
+
+// One screen split in two displays; the right one goes (as an output turned off) and comes
+// back: its bar comes back in place, the other never left it.
+TEST_F(DesktopX11, ADisplayTurnedOffAndOnGetsItsBarBack) {
+    seed(true, false); // bars that stay, reserving their edge
+    ASSERT_TRUE(X11Probe::xrandr({"--setmonitor", "OVL-L", "960/254x1080/286+0+0", "screen"}));
+    ASSERT_TRUE(X11Probe::xrandr({"--setmonitor", "OVL-R", "960/254x1080/286+960+0", "none"}));
+    CompositionRoot root;
+    root.launch();
+    WAIT_UNTIL(allInPlace(root, 2));
+    ASSERT_TRUE(X11Probe::xrandr({"--delmonitor", "OVL-R"}));
+    WAIT_UNTIL(allInPlace(root, 1));
+    ASSERT_TRUE(X11Probe::xrandr({"--setmonitor", "OVL-R", "960/254x1080/286+960+0", "none"}));
+    WAIT_UNTIL(allInPlace(root, 2));
+    ASSERT_TRUE(X11Probe::xrandr({"--delmonitor", "OVL-R"}));
+    ASSERT_TRUE(X11Probe::xrandr({"--delmonitor", "OVL-L"}));
+    WAIT_UNTIL(allInPlace(root, 1));
+}
+
+// Without a compositor the bar is cut to its outline; with one again it is whole and
+// translucent. Either way it stays in place.
+TEST_F(DesktopX11, TheCompositorStoppedAndStartedAgain) {
+    seed(true, false); // bars that stay, reserving their edge
+    CompositionRoot root;
+    root.launch();
+    DockPanel* bar = onlyBar(root);
+    ASSERT_NE(bar, nullptr);
+    const auto w = xcb_window_t(bar->winId());
+    const xcb_window_t compositor = x.selectionOwner("_NET_WM_CM_S0");
+    ASSERT_NE(compositor, xcb_window_t(XCB_NONE));
+    WAIT_UNTIL(allInPlace(root, 1) && !x.hasBoundingShape(w));
+
+    x.killClient(compositor);
+    WAIT_UNTIL(x.selectionOwner("_NET_WM_CM_S0") == XCB_NONE);
+    WAIT_UNTIL(x.hasBoundingShape(w) && allInPlace(root, 1));
+
+    QProcess again;
+    again.start(QStringLiteral("xcompmgr"));
+    ASSERT_TRUE(again.waitForStarted());
+    WAIT_UNTIL(x.selectionOwner("_NET_WM_CM_S0") != XCB_NONE);
+    WAIT_UNTIL(!x.hasBoundingShape(w) && allInPlace(root, 1));
+    again.terminate();
+    again.waitForFinished();
+}
+
+// Last: the window manager started here replaces the session's and stays until the end.
+TEST_F(DesktopX11, TheWindowManagerReplaced) {
+    seed(true, false); // bars that stay, reserving their edge
+    CompositionRoot root;
+    root.launch();
+    WAIT_UNTIL(allInPlace(root, 1));
+    const auto check = [&] {
+        return x.windowProperty(x.root(), "_NET_SUPPORTING_WM_CHECK").value_or(XCB_NONE);
+    };
+    const xcb_window_t before = check();
+    ASSERT_NE(before, xcb_window_t(XCB_NONE));
+    QProcess replacement;
+    replacement.start(QStringLiteral("openbox"), {QStringLiteral("--replace")});
+    ASSERT_TRUE(replacement.waitForStarted());
+    WAIT_UNTIL(check() != before && check() != XCB_NONE);
+    WAIT_UNTIL(allInPlace(root, 1));
+    replacement.terminate();
+    replacement.waitForFinished();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "app/CompositionRoot.h"
 #include "app/DockRuntime.h"
+#include "bar/ApplicationTile.h"
 #include "bar/DockBarView.h"
 #include "model/PreferencesJson.h"
 #include "panels/DockPanel.h"
@@ -22,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -63,12 +65,12 @@ protected:
     }
 
     // An entry outside the application folders: executable, so it may be launched.
-    QString writeApplication(const QString& name, const QString& exec) {
+    QString writeApplication(const QString& name, const QString& exec, const QString& extra = {}) {
         const QString path = home.filePath(name + QStringLiteral(".desktop"));
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[Desktop Entry]\nType=Application\nName=" + name.toUtf8() +
-                "\nExec=" + exec.toUtf8() + "\n");
+                "\nExec=" + exec.toUtf8() + "\n" + extra.toUtf8());
         f.close();
         f.setPermissions(f.permissions() | QFile::ExeOwner);
         return path;
@@ -254,6 +256,115 @@ TEST_F(InputX11, TheWheelOverATileCyclesItsWindows) {
         }
         WAIT_UNTIL(x.activeWindow() != before && windows.contains(x.activeWindow()));
     }
+}
+
+// Another program drags a text file (XDND, text/uri-list) onto the bar: the tile whose entry
+// takes text lights while the drag is over it and is started with the file; the one that takes
+// only images stays dim and the drop is refused, so the source hears so.
+TEST_F(InputX11, FilesDraggedOntoATileOpenWithItWhenItsTypesTakeThem) {
+    const QString client = QStringLiteral(OVELIN_TEST_CLIENT);
+    // The handlers are copies of the client (not links, which /proc/PID/exe resolves): the
+    // source's window matches neither entry.
+    const auto handler = [&](const QString& name) {
+        const QString link = home.filePath(name);
+        EXPECT_TRUE(QFile::copy(client, link));
+        return link + " --no-window --argv-out " + home.filePath(name + "-opened");
+    };
+    const QString notesOut = home.filePath(QStringLiteral("notes-opened"));
+    const QString viewerOut = home.filePath(QStringLiteral("viewer-opened"));
+    const QString notes = writeApplication(QStringLiteral("Notes"), handler("notes") + " %F",
+                                           QStringLiteral("MimeType=text/plain;\n"));
+    const QString viewer = writeApplication(QStringLiteral("Viewer"), handler("viewer") + " %U",
+                                            QStringLiteral("MimeType=image/png;\n"));
+    const QString text = home.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("plain words\n");
+    }
+    CompositionRoot root;
+    root.launch();
+    WAIT_UNTIL(onlyBar(root));
+    DockBarView* bar = onlyBar(root);
+    root.model().updateDisplay(bar->screenID(), [&](DockDisplayPreferences& c) {
+        c.appPaths = {notes, viewer};
+    });
+    QProcess& source = start(client, {QStringLiteral("--drag"),
+                                      QString::fromUtf8(QUrl::fromLocalFile(text).toEncoded())});
+    xcb_window_t window = XCB_NONE;
+    WAIT_UNTIL((window = [&] {
+                   for (const xcb_window_t c : x.clientList()) {
+                       if (x.cardinal(c, "_NET_WM_PID") == std::uint32_t(source.processId()) &&
+                           x.isViewable(c))
+                           return c;
+                   }
+                   return xcb_window_t(XCB_NONE);
+               }()) != XCB_NONE);
+    // The source's window is running: its tile joins the bar, which grows, then stands still.
+    const auto groupTile = [&] {
+        for (const DockApplicationTile* t : bar->findChildren<DockApplicationTile*>()) {
+            if (t->isGroup())
+                return true;
+        }
+        return false;
+    };
+    WAIT_UNTIL(groupTile() && bar->applicationPaths() == (QStringList{notes, viewer}));
+    settle(bar);
+    // Well away from the bar, which it would otherwise sit under.
+    ASSERT_TRUE(xdotool({"windowmove", QString::number(window), "40", "40"}));
+    WAIT_UNTIL(x.geometry(window).top() < 200);
+    const QRect from = x.geometry(window);
+
+    // Drag events the bar hears.
+    struct Drags : QObject {
+        int moves = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            moves += e->type() == QEvent::DragMove;
+            return false;
+        }
+    } drags;
+    bar->installEventFilter(&drags);
+    // Pressed in the source's window, then in steps onto tile i, until the bar has heard a few
+    // moves of the drag over it.
+    const auto dragOnto = [&](int i) {
+        const QPoint target =
+            bar->applicationTile(i)->mapToGlobal(bar->applicationTile(i)->rect().center());
+        x.movePointer(from.center().x(), from.center().y());
+        x.press();
+        x.fakeRelativeMotion(5, 5);
+        const QPoint rest = target - from.center() - QPoint(5, 5);
+        for (int step = 0; step < 4; ++step)
+            x.fakeRelativeMotion(rest.x() / 4, rest.y() / 4);
+        x.fakeRelativeMotion(rest.x() - 4 * (rest.x() / 4), rest.y() - 4 * (rest.y() / 4));
+        // Qt's source grabs the pointer a moment after the press and follows only later
+        // movements: nudge until the bar hears them.
+        drags.moves = 0;
+        for (int nudge = 0; nudge < 60 && drags.moves < 3; ++nudge) {
+            x.fakeRelativeMotion(nudge % 2 ? 1 : -1, 0);
+            const int before = drags.moves;
+            (void)QTest::qWaitFor([&] { return drags.moves > before; }, 250);
+        }
+        ASSERT_GE(drags.moves, 3);
+    };
+
+    dragOnto(1); // the viewer: stays dim
+    WAIT_UNTIL(bar->tileEmphasis(1) < 0.05);
+    x.release();
+    WAIT_UNTIL(source.canReadLine());
+    EXPECT_EQ(source.readLine().trimmed(), "refused");
+    EXPECT_FALSE(QFile::exists(viewerOut));
+
+    dragOnto(0); // the notes
+    WAIT_UNTIL(bar->tileEmphasis(0) > 0.9);
+    x.release();
+    WAIT_UNTIL(source.canReadLine());
+    EXPECT_EQ(source.readLine().trimmed(), "dropped");
+    WAIT_UNTIL(QFile::exists(notesOut));
+    QFile opened(notesOut);
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    const QList<QByteArray> args = opened.readAll().split('\0');
+    EXPECT_TRUE(args.contains(text.toUtf8()));
+    EXPECT_EQ(bar->config().appPaths, (QStringList{notes, viewer})); // nothing pinned
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "app/CompositionRoot.h"
 #include "app/DockRuntime.h"
 #include "app/StatusMenu.h"
+#include "bar/WidgetTileView.h"
 #include "model/PreferencesJson.h"
+#include "panels/DockPanel.h"
 #include "panels/DockPanelController.h"
 #include "services/DockAppModel.h"
 #include "x11support/X11Probe.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -139,6 +142,40 @@ TEST_F(ShellX11, BarsAndTheSettingsWindowFollowMonitorsComingAndGoing) {
     EXPECT_EQ(root.model().preferencesFor("OVL-R").position, DockPosition::bottom);
     ASSERT_TRUE(X11Probe::xrandr({"--delmonitor", "OVL-L"}));
     WAIT_UNTIL(controller.panels().size() == 1 && controller.displayIDs() != QStringList{"OVL-L"});
+}
+
+// Without Evolution Data Server (here: without the calendar module) the calendar tile says it
+// is not set up, and a click on it opens the doctor's lines on what to install.
+TEST_F(ShellX11, ACalendarWithoutItsServiceOpensTheDoctorsHelp) {
+    seed(true);
+    CompositionRoot root;
+    root.launch();
+    const QList<DockPanel*> panels = root.runtime().controller().panels();
+    ASSERT_EQ(panels.size(), 1);
+    WAIT_UNTIL(root.model().calendarUnavailable());
+    WidgetTileView* calendar = nullptr;
+    for (WidgetTileView* t : panels.first()->content()->findChildren<WidgetTileView*>()) {
+        if (t->widget() == DockWidget::calendar)
+            calendar = t;
+    }
+    ASSERT_NE(calendar, nullptr);
+    WAIT_UNTIL(calendar->isVisible());
+    calendar->grab();
+    EXPECT_EQ(calendar->readoutLines(), (QStringList{"Not set up", "Click for help"}));
+    EXPECT_TRUE(calendar->toolTip().contains("Install evolution-data-server"));
+    EXPECT_EQ(root.helpWindow(), nullptr);
+
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, calendar->rect().center());
+    WAIT_UNTIL(root.helpWindow() && root.helpWindow()->isVisible());
+    const auto* box = qobject_cast<QMessageBox*>(root.helpWindow());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains("Evolution Data Server: not on the session bus"))
+        << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains("install evolution-data-server"));
+    // A second click brings the same window up again.
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, calendar->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(root.helpWindow(), box);
 }
 
 TEST_F(ShellX11, TrayMenuHidesShowsAndQuitsTheBars) {

@@ -473,7 +473,8 @@ TEST_F(BarViewTest, DropPinsOnlyTheFirstFileAndReportsOthers) {
 }
 
 // A drop that would do nothing is refused while the drag is over the bar (its source shows the
-// refusal) and the reason shows beside the bar; an application is taken, also as text.
+// refusal) and the reason shows beside the bar; an application is taken, also as text, and a
+// document is followed over the bar, to the items that take files.
 TEST_F(BarViewTest, DragsThatCannotPinAreRefusedWithTheReason) {
     makeBar();
     bar->show();
@@ -484,7 +485,7 @@ TEST_F(BarViewTest, DragsThatCannotPinAreRefusedWithTheReason) {
         bool accepted;
     };
     const Case cases[] = {
-        {"a document", {QUrl::fromLocalFile("/docs/readme.txt")}, {}, false},
+        {"a document", {QUrl::fromLocalFile("/docs/readme.txt")}, {}, true},
         {"a web page", {QUrl("https://example.com/app.desktop")}, {}, false},
         {"plain text", {}, "hello", false},
         {"an application", {QUrl::fromLocalFile("/apps/first.desktop")}, {}, true},

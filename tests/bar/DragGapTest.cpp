@@ -1,4 +1,5 @@
 #include "BarTestSupport.h"
+#include "bar/Buttons.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -16,11 +17,13 @@ class DragGapTest : public testing::Test {
 protected:
     BarModel env;
     std::unique_ptr<DockBarView> bar;
+    ManualFrameClock* clock = nullptr; // the bar's
 
     void SetUp() override {
         env.configure([](DockDisplayPreferences& c) { c.appPaths = {kA, kB, kC}; });
-        bar = std::make_unique<DockBarView>(*env.model, QStringLiteral("DP-1"),
-                                            std::make_unique<ManualFrameClock>());
+        auto frames = std::make_unique<ManualFrameClock>();
+        clock = frames.get();
+        bar = std::make_unique<DockBarView>(*env.model, QStringLiteral("DP-1"), std::move(frames));
         bar->resize(bar->sizeHint() + QSize(200, 0)); // room for a gap
         bar->show();
     }
@@ -31,6 +34,13 @@ protected:
         QDragEnterEvent enter(pos, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
                               Qt::NoModifier);
         QCoreApplication::sendEvent(bar.get(), &enter);
+        QDragMoveEvent move(pos, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(bar.get(), &move);
+        return move.isAccepted();
+    }
+    // A drag already over the bar moves on to pos; whether a drop there would be taken.
+    bool moveTo(const QMimeData& mime, QPoint pos) {
         QDragMoveEvent move(pos, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
                             Qt::NoModifier);
         QCoreApplication::sendEvent(bar.get(), &move);
@@ -84,6 +94,55 @@ TEST_F(DragGapTest, AGapOpensWhereAnEntryWouldLandAndTheDropPinsThere) {
     EXPECT_FALSE(drop(document, between(a, b)));
     EXPECT_EQ(env.model->launchItemError(), std::nullopt);
     EXPECT_EQ(bar->config().appPaths, (QStringList{kA, "/apps/new.desktop", kB, kC}));
+}
+
+// Files from another application go to the item that takes them: a tile whose entry's types
+// take them lights and opens them, one whose types do not stays dim and refuses the drop; the
+// Trash moves them to the trash and the folders copy them.
+TEST_F(DragGapTest, DroppedFilesGoToTheItemThatTakesThem) {
+    env.workspace.acceptingEntries = {kB};
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/docs/a.txt"), QUrl::fromLocalFile("/docs/b.txt")});
+    const QList<QUrl> urls = files.urls();
+    const QPoint a = tile(0).center(), b = tile(1).center();
+
+    EXPECT_TRUE(dragOver(files, b));
+    clock->run();
+    EXPECT_NEAR(bar->tileEmphasis(1), 1, 1e-3);
+    EXPECT_EQ(bar->dropGap(), std::nullopt); // files are not pinned
+    EXPECT_FALSE(moveTo(files, a));
+    clock->run();
+    EXPECT_NEAR(bar->tileEmphasis(0), 0, 1e-3);
+    EXPECT_NEAR(bar->tileEmphasis(1), 0, 1e-3);
+    EXPECT_FALSE(moveTo(files, QPoint(tile(0).left() - 2, a.y()))); // the plate takes nothing
+    EXPECT_FALSE(drop(files, a));
+    EXPECT_TRUE(env.workspace.openedFiles.isEmpty());
+
+    EXPECT_TRUE(dragOver(files, b));
+    EXPECT_TRUE(drop(files, b));
+    clock->run();
+    EXPECT_NEAR(bar->tileEmphasis(1), 0, 1e-3); // dims again once dropped
+    ASSERT_EQ(env.workspace.openedFiles.size(), 1);
+    EXPECT_EQ(env.workspace.openedFiles[0], std::make_pair(kB, urls));
+    EXPECT_EQ(bar->config().appPaths, (QStringList{kA, kB, kC}));
+
+    const std::pair<int, SystemLocation> shortcuts[] = {
+        {0, SystemLocation::home}, {1, SystemLocation::downloads}, {2, SystemLocation::trash}};
+    for (const auto& [i, location] : shortcuts) {
+        SCOPED_TRACE(i);
+        env.workspace.transfers.clear();
+        ShortcutButton* shortcut = bar->shortcuts()[i];
+        const QPoint at = shortcut->geometry().center();
+        EXPECT_TRUE(dragOver(files, at));
+        clock->run();
+        EXPECT_NEAR(shortcut->hoverValue(), 1, 1e-3); // lit as under the pointer
+        EXPECT_TRUE(drop(files, at));
+        clock->run();
+        EXPECT_NEAR(shortcut->hoverValue(), 0, 1e-3);
+        EXPECT_EQ(env.workspace.transfers,
+                  (QList<std::pair<SystemLocation, QList<QUrl>>>{{location, urls}}));
+    }
+    EXPECT_EQ(env.workspace.openedFiles.size(), 1);
 }
 
 TEST_F(DragGapTest, DraggingATileAlongReordersAndOffEveryBarUnpins) {

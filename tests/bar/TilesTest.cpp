@@ -189,6 +189,19 @@ TEST(TileTextTest, WeatherStatesNameTheFailureTheRetryAndTheReadingsAge) {
         EXPECT_EQ(t.detail, QString::fromUtf8(c.detail));
         EXPECT_EQ(t.toolTip, QString::fromUtf8(c.toolTip));
     }
+    // Offline, the tile keeps when the reading it shows was taken: its time today, else its date.
+    const QDate today(2026, 3, 10);
+    const QLocale locale;
+    EXPECT_EQ(weatherTexts(rain, 7200, WeatherService::offlineText, 25,
+                           QDateTime(today, QTime(14, 5)), today)
+                  .detail,
+              "Offline \u00B7 " + locale.toString(QTime(14, 5), QLocale::ShortFormat));
+    EXPECT_EQ(weatherTexts(rain, 3 * 86400, WeatherService::serviceErrorText, {},
+                           QDateTime(today.addDays(-3), QTime(9, 0)), today)
+                  .detail,
+              "Service error \u00B7 " + locale.toString(today.addDays(-3), QLocale::ShortFormat));
+    EXPECT_EQ(weatherTexts(rain, 30, "", 25, QDateTime(today, QTime(14, 5)), today).detail,
+              "Rain"); // a current reading needs no time
     EXPECT_EQ(ageText(59), "just now");
     EXPECT_EQ(ageText(60), "1 min ago");
     EXPECT_EQ(ageText(47 * 3600 + 3599), "47 h ago");
@@ -201,6 +214,9 @@ TEST(TileTextTest, CompactStatusShortensOnlyItsOwnPermissionTexts) {
     EXPECT_EQ(compactStatus(DockWidget::calendar, "Reminders access denied"),
               "Reminders access denied");
     EXPECT_EQ(compactStatus(DockWidget::calendar, "No upcoming events"), "No upcoming events");
+    EXPECT_EQ(compactStatus(DockWidget::reminders,
+                            "Reminders unavailable: Evolution Data Server is not installed."),
+              "Not set up");
 }
 
 // What a screen reader says, from the values a tile draws.
@@ -391,6 +407,43 @@ TEST_F(WidgetTileTest, SideBarTilesShowTheirWholeTexts) {
     t->grab();
     EXPECT_FALSE(t->readoutLines().isEmpty());
     EXPECT_EQ(t->toolTip(), QStringLiteral("No upcoming events"));
+}
+
+// The next event's time has a line of its own, in the locale's short format, on a bottom bar
+// and a side bar alike: a long title is what gets cut, never the time. The tooltip says both.
+TEST_F(WidgetTileTest, CalendarShowsTheEventsTimeOnItsOwnLine) {
+    env.events.status[EventEntity::event] = EventAccess::fullAccess;
+    const QDateTime start(QDate::currentDate().addDays(1), QTime(9, 41));
+    const QString title = QStringLiteral("Standup Review with the whole platform team");
+    env.events.events = QList<CalendarEvent>{{title, start}};
+    env.model->fetchCalendar();
+    env.events.answer();
+    const QString time = QLocale().toString(QTime(9, 41), QLocale::ShortFormat);
+    DockDisplayPreferences side;
+    side.position = DockPosition::left;
+    const struct {
+        const char* name;
+        bool vertical;
+        QSize size;
+    } cases[] = {
+        {"bottom", false, QSize(116, 58)},
+        {"side", true,
+         QSize(int(DockBarMetrics(side).widgetThickness()),
+               int(DockBarMetrics(side).widgetLength(DockWidget::calendar)))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<WidgetTileView> t(
+            createWidgetTile(DockWidget::calendar, *env.model, animator, nullptr));
+        t->setLook(c.vertical, palette(DockTheme::graphite), Qt::white);
+        t->resize(c.size);
+        t->grab();
+        const QStringList lines = t->readoutLines();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), time) << lines.join('|').toStdString();
+        EXPECT_FALSE(lines.mid(0, lines.size() - 1).join(' ').contains(time));
+        EXPECT_EQ(t->toolTip(), title + QStringLiteral(" \u00B7 ") + time);
+    }
 }
 
 // Text set in a width: one line while it fits at a readable size, then two, then cut.

@@ -149,6 +149,20 @@ public:
         ++emptyTrashCount;
         return emptyTrashResult;
     }
+    // Dropped files: the entries that take them, what was opened, moved or copied.
+    QSet<QString> acceptingEntries;
+    QList<std::pair<QString, QList<QUrl>>> openedFiles;
+    QList<std::pair<SystemLocation, QList<QUrl>>> transfers;
+    bool acceptsFiles(const QString& path, const QList<QUrl>&) const override {
+        return acceptingEntries.contains(path);
+    }
+    bool openFiles(const QString& path, const QList<QUrl>& files) override {
+        openedFiles.append({path, files});
+        return launchResult;
+    }
+    void transferFiles(const QList<QUrl>& files, SystemLocation to) override {
+        transfers.append({to, files});
+    }
     bool activate(const QString& path) override {
         activated << path;
         return activateResult;

@@ -118,6 +118,46 @@ TEST(PreferencesJson, DecodesAWholeDocumentAsStoredWithoutNormalising) {
     EXPECT_FALSE(p->timerIsRunning);
 }
 
+// Visibility: a document from before the overlap choice reads as it did (auto-hide on or off),
+// each mode is stored with autoHide still saying whether the bar hides, so an older version
+// reading it auto-hides where this one makes way for windows; a value it cannot use is off.
+TEST(PreferencesJson, VisibilityModesReadAndWriteBesideAutoHide) {
+    const struct {
+        const char* name;
+        QByteArray json;
+        bool autoHide;
+        WindowOverlap overlap;
+    } reads[] = {
+        {"before, hiding", R"({"autoHide": true, "displays": {}})", true, WindowOverlap::off},
+        {"before, staying", R"({"autoHide": false, "displays": {}})", false, WindowOverlap::off},
+        {"any window", R"({"autoHide": true, "hideForWindows": "anyWindow", "displays": {}})", true,
+         WindowOverlap::anyWindow},
+        {"the active application",
+         R"({"autoHide": true, "hideForWindows": "activeApplication", "displays": {}})", true,
+         WindowOverlap::activeApplication},
+        {"not a choice", R"({"autoHide": true, "hideForWindows": 3, "displays": {}})", true,
+         WindowOverlap::off},
+    };
+    for (const auto& c : reads) {
+        SCOPED_TRACE(c.name);
+        const auto p = PreferencesJson::decode(c.json);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->autoHide, c.autoHide);
+        EXPECT_EQ(p->hideForWindows, c.overlap);
+    }
+    for (const WindowOverlap o :
+         {WindowOverlap::off, WindowOverlap::activeApplication, WindowOverlap::anyWindow}) {
+        DockPreferences p;
+        p.hideForWindows = o;
+        const auto json = PreferencesJson::encode(p);
+        ASSERT_TRUE(json);
+        const QJsonObject stored = QJsonDocument::fromJson(*json).object();
+        EXPECT_EQ(stored.value("autoHide"), true);
+        EXPECT_EQ(stored.value("hideForWindows"), toString(o));
+        EXPECT_EQ(PreferencesJson::decode(*json)->hideForWindows, o);
+    }
+}
+
 TEST(PreferencesJson, RoundTripKeepsEveryField) {
     DockPreferences p;
     p.setupComplete = true;

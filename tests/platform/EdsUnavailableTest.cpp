@@ -29,10 +29,14 @@ void expectRestrictedTexts(EdsEventStore& store) {
     CalendarService service(store, clock);
     service.fetchCalendar();
     service.fetchReminders();
-    EXPECT_EQ(service.calendar(),
-              (EventSummary{false, std::nullopt, QStringLiteral("Calendar permission needed")}));
-    EXPECT_EQ(service.reminders(),
-              (EventSummary{false, std::nullopt, QStringLiteral("Reminders permission needed")}));
+    // What to install, not a permission to give.
+    for (const EventSummary& s : {service.calendar(), service.reminders()}) {
+        EXPECT_FALSE(s.hasAccess);
+        EXPECT_TRUE(s.unavailable);
+        EXPECT_TRUE(s.summary.contains(QStringLiteral("install evolution-data-server"),
+                                       Qt::CaseInsensitive))
+            << s.summary.toStdString();
+    }
 
     // Asking again re-checks and is refused without opening anything.
     std::optional<bool> granted;

@@ -1,5 +1,6 @@
 #include "X11TestSupport.h"
 #include "platform/linux/LinuxWorkspace.h"
+#include "platform/linux/X11WindowFrames.h"
 #include "platform/linux/X11WindowTracker.h"
 
 #include <gio/gio.h>
@@ -69,6 +70,11 @@ public:
               "Name=Editor\nCategories=Utility;TextEditor;\nMimeType=text/plain;text/calendar;\n"
               "Exec=" +
                   handler("editor"));
+        // Take dropped files by type.
+        write("data/applications/ovelin-notes.desktop",
+              "Name=Notes\nMimeType=text/plain;\nExec=" + handler("notes") + " %F");
+        write("data/applications/ovelin-viewer.desktop",
+              "Name=Viewer\nMimeType=image/png;\nExec=" + handler("viewer") + " %U");
         write("data/applications/org.gnome.Todo.desktop", "Name=To Do\nExec=" + handler("tasks"));
         write("data/applications/gnome-multitasking-panel.desktop",
               "Name=Multitasking\nNoDisplay=true\nExec=" + handler("panel") + " multitasking");
@@ -338,6 +344,129 @@ TEST_F(WorkspaceX11, OpensLocationsThroughTheirHandlers) {
     EXPECT_TRUE(workspace.openSystemDockSettings());
     OVELIN_WAIT_EQ(record(Sandbox::path("out/panel")).value(4), QStringLiteral("multitasking"),
                    timeoutMs);
+}
+
+// Dropped files: an entry takes them when its MimeType= covers each one's content (subtypes
+// included), and gets them all in one start; the trash and the folders take any file, and what
+// could not be moved or copied is told by name.
+TEST_F(WorkspaceX11, OpensTrashesAndCopiesDroppedFiles) {
+    const auto file = [](const QString& name, const QByteArray& content) {
+        const QString path = Sandbox::path("home/" + name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return QUrl::fromLocalFile(path);
+    };
+    const QUrl text = file("notes.txt", "plain words\n");
+    const QUrl source = file("main.c", "int main(void) { return 0; }\n");
+    const QUrl image = QUrl::fromLocalFile(Sandbox::path("icon.png"));
+    const QString notes = entry("ovelin-notes.desktop"), viewer = entry("ovelin-viewer.desktop");
+    const struct {
+        const char* what;
+        QString entry;
+        QList<QUrl> files;
+        bool accepted;
+    } cases[] = {
+        {"text", notes, {text}, true},
+        {"C source is text", notes, {text, source}, true},
+        {"one image among texts", notes, {text, image}, false},
+        {"image", viewer, {image}, true},
+        {"text to the image viewer", viewer, {text}, false},
+        {"an entry with no types", entry("org.ovelin.xeyes.desktop"), {text}, false},
+        {"a missing entry", "/nowhere/gone.desktop", {text}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(workspace.acceptsFiles(c.entry, c.files), c.accepted);
+    }
+
+    ASSERT_TRUE(workspace.openFiles(notes, {text, source}));
+    const QString out = Sandbox::path("out/notes");
+    OVELIN_WAIT_UNTIL(QFile::exists(out), timeoutMs);
+    EXPECT_EQ(record(out).mid(4), (QStringList{text.toLocalFile(), source.toLocalFile()}));
+    EXPECT_FALSE(workspace.openFiles(Sandbox::path("outside/untrusted-actions.desktop"), {text}));
+
+    QSignalSpy failed(&workspace, &Workspace::fileNotTransferred);
+    const QString downloads = Sandbox::path("home/Downloads");
+    ASSERT_TRUE(QDir().mkpath(downloads));
+    workspace.transferFiles({source}, SystemLocation::downloads);
+    OVELIN_WAIT_UNTIL(QFile::exists(downloads + "/main.c"), timeoutMs);
+    EXPECT_TRUE(QFile::exists(source.toLocalFile())); // copied, not moved
+    // Never over a file of the same name; a file that is gone stays gone.
+    workspace.transferFiles({source, QUrl::fromLocalFile(Sandbox::path("home/gone.txt"))},
+                            SystemLocation::downloads);
+    OVELIN_WAIT_EQ(failed.size(), 2, timeoutMs);
+    QStringList names{failed[0][1].toString(), failed[1][1].toString()};
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"gone.txt", "main.c"}));
+    EXPECT_EQ(failed[0][0].value<SystemLocation>(), SystemLocation::downloads);
+    EXPECT_FALSE(failed[0][2].toString().isEmpty()); // the system's reason
+
+    workspace.transferFiles({text}, SystemLocation::trash);
+    OVELIN_WAIT_UNTIL(!QFile::exists(text.toLocalFile()), timeoutMs);
+    EXPECT_TRUE(QFile::exists(Sandbox::path("data/Trash/files/notes.txt")));
+    EXPECT_EQ(failed.size(), 2);
+}
+
+// Other windows' frames follow the window manager's events: a move, minimising, another
+// workspace; and the active application's scope leaves the other applications' windows out.
+TEST_F(WorkspaceX11, WindowFramesFollowTheWindowManager) {
+    X11WindowFrames frames(*x11::Connection::fromQt());
+    const auto any = [&] { return frames.frames(WindowFrames::Scope::anyWindow); };
+    const auto active = [&] { return frames.frames(WindowFrames::Scope::activeApplication); };
+    const auto xdotool = [](const QStringList& args) {
+        return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
+    };
+    Started term(QStringLiteral("xterm"), {"-geometry", "80x10+100+100"});
+    OVELIN_WAIT_EQ(x.clientsNamed("xterm").size(), 1, timeoutMs);
+    const QString id = QString::number(x.clientsNamed("xterm").at(0));
+    OVELIN_WAIT_EQ(any().size(), 1, timeoutMs);
+    const QRect first = any().first();
+    // Decorations included: the frame holds the client and openbox's title bar above it.
+    QProcess geometry;
+    geometry.start(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", id});
+    ASSERT_TRUE(geometry.waitForFinished(timeoutMs));
+    QHash<QString, int> g;
+    for (const QByteArray& line : geometry.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> kv = line.split('=');
+        if (kv.size() == 2)
+            g.insert(QString::fromLatin1(kv[0]), kv[1].toInt());
+    }
+    const QSize client(g.value("WIDTH"), g.value("HEIGHT"));
+    // (xdotool's position of a reparented window is off; its size is the client's.)
+    EXPECT_GT(first.height(), client.height());
+    EXPECT_GE(first.width(), client.width());
+
+    QSignalSpy changed(&frames, &WindowFrames::changed);
+    ASSERT_TRUE(xdotool({"windowmove", id, "600", "400"}));
+    OVELIN_WAIT_UNTIL(any().size() == 1 && any().first().topLeft() != first.topLeft(), timeoutMs);
+    EXPECT_GT(changed.size(), 0);
+    EXPECT_NEAR(any().first().left(), 600, 40);
+    EXPECT_NEAR(any().first().top(), 400, 40);
+    EXPECT_EQ(any().first().size(), first.size());
+
+    ASSERT_TRUE(xdotool({"windowminimize", id}));
+    OVELIN_WAIT_UNTIL(any().isEmpty(), timeoutMs);
+    ASSERT_TRUE(xdotool({"windowactivate", id}));
+    OVELIN_WAIT_EQ(any().size(), 1, timeoutMs);
+    ASSERT_TRUE(xdotool({"set_desktop_for_window", id, "1"}));
+    OVELIN_WAIT_UNTIL(any().isEmpty(), timeoutMs);
+    ASSERT_TRUE(xdotool({"set_desktop", "1"}));
+    OVELIN_WAIT_EQ(any().size(), 1, timeoutMs);
+    ASSERT_TRUE(xdotool({"set_desktop_for_window", id, "0"}));
+    ASSERT_TRUE(xdotool({"set_desktop", "0"}));
+    OVELIN_WAIT_EQ(any().size(), 1, timeoutMs);
+
+    // Eyes never take the focus: with the terminal active, only its frame is the active
+    // application's.
+    Started eyes(QStringLiteral("xeyes"), {"-geometry", "100x100+1000+100"});
+    OVELIN_WAIT_EQ(any().size(), 2, timeoutMs);
+    ASSERT_TRUE(xdotool({"windowactivate", id}));
+    OVELIN_WAIT_EQ(active(),
+                   QList<QRect>{any().contains(active().value(0)) ? active().value(0) : QRect()},
+                   timeoutMs);
+    OVELIN_WAIT_EQ(active().size(), 1, timeoutMs);
+    EXPECT_NEAR(active().first().left(), 600, 40);
 }
 
 TEST_F(WorkspaceX11, NamesAndIconsOfEntries) {

@@ -82,6 +82,19 @@ TEST_F(ApplicationsTest, FailuresNameTheApplicationOrLocation) {
     EXPECT_EQ(failed[2][0].toString(), "Could not open Downloads.");
     EXPECT_EQ(failed[3][0].toString(), "Could not empty the Trash.");
     EXPECT_EQ(workspace.launched.first(), "/opt/apps/org.example.Editor.desktop");
+
+    // Dropped files: an application that cannot start, and files left where they were, each
+    // named with the system's reason.
+    failed.clear();
+    apps.openFiles("/opt/apps/org.example.Editor.desktop", {QUrl::fromLocalFile("/docs/a.txt")});
+    Q_EMIT workspace.fileNotTransferred(SystemLocation::trash, "a.txt", "Not supported.");
+    Q_EMIT workspace.fileNotTransferred(SystemLocation::home, "b.txt", QString());
+    Q_EMIT workspace.fileNotTransferred(SystemLocation::downloads, "c.txt", "File exists.");
+    ASSERT_EQ(failed.count(), 4);
+    EXPECT_EQ(failed[0][0].toString(), "Could not open org.example.Editor.");
+    EXPECT_EQ(failed[1][0].toString(), "Could not move “a.txt” to the Trash. Not supported.");
+    EXPECT_EQ(failed[2][0].toString(), "Could not copy “b.txt” to Home.");
+    EXPECT_EQ(failed[3][0].toString(), "Could not copy “c.txt” to Downloads. File exists.");
 }
 
 TEST_F(ApplicationsTest, PinnedListEdits) {

@@ -89,31 +89,38 @@ protected:
     }
 };
 
+// A store that cannot be reached says what to install, not that a permission is needed.
 TEST_F(CalendarServiceTest, AccessStatesGiveTheirTexts) {
+    const QString install = QStringLiteral(
+        " unavailable: Evolution Data Server is not installed or not running. Install "
+        "evolution-data-server (and dbus-user-session), then click to check again.");
     struct Case {
         EventAccess access;
         bool hasAccess;
-        const char* calendar;
-        const char* reminders;
+        bool unavailable;
+        QString calendar;
+        QString reminders;
     };
     const Case cases[] = {
-        {EventAccess::notDetermined, false, "Calendar permission needed",
+        {EventAccess::notDetermined, false, false, "Calendar permission needed",
          "Reminders permission needed"},
-        {EventAccess::restricted, false, "Calendar permission needed",
+        {EventAccess::restricted, false, true, "Calendar" + install, "Reminders" + install},
+        {EventAccess::writeOnly, false, false, "Calendar permission needed",
          "Reminders permission needed"},
-        {EventAccess::writeOnly, false, "Calendar permission needed",
-         "Reminders permission needed"},
-        {EventAccess::denied, false, "Calendar access denied", "Reminders access denied"},
-        {EventAccess::fullAccess, true, "No upcoming events", "No reminders"},
+        {EventAccess::denied, false, false, "Calendar access denied", "Reminders access denied"},
+        {EventAccess::fullAccess, true, false, "No upcoming events", "No reminders"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.calendar.toStdString());
         DockAppModel& m = start(c.access);
-        EXPECT_EQ(m.hasCalendarAccess(), c.hasAccess) << c.calendar;
-        EXPECT_EQ(m.hasRemindersAccess(), c.hasAccess) << c.reminders;
-        EXPECT_EQ(m.calendarSummary(), QString::fromUtf8(c.calendar));
-        EXPECT_EQ(m.remindersSummary(), QString::fromUtf8(c.reminders));
-        EXPECT_FALSE(calendar.calendar().next);
-        EXPECT_FALSE(calendar.reminders().next);
+        EXPECT_EQ(m.hasCalendarAccess(), c.hasAccess);
+        EXPECT_EQ(m.hasRemindersAccess(), c.hasAccess);
+        EXPECT_EQ(m.calendarUnavailable(), c.unavailable);
+        EXPECT_EQ(m.remindersUnavailable(), c.unavailable);
+        EXPECT_EQ(m.calendarSummary(), c.calendar);
+        EXPECT_EQ(m.remindersSummary(), c.reminders);
+        EXPECT_FALSE(m.nextEventTitle());
+        EXPECT_FALSE(m.nextReminderTitle());
     }
 }
 
@@ -291,14 +298,23 @@ TEST_F(CalendarServiceTest, RequestWithAccessOnlyFetches) {
     EXPECT_FALSE(granted);
 }
 
-TEST_F(CalendarServiceTest, RequestWhenDenied) {
+// A click on a tile without access asks again; refused, it opens the access settings when
+// access was denied, and the help when there is no store to allow.
+TEST_F(CalendarServiceTest, RequestWhenDeniedOrUnavailable) {
     struct Case {
+        EventAccess access;
         bool openSettings;
         bool asks;
         bool opensSettings;
+        bool helps;
     };
-    for (const Case c : {Case{true, true, true}, Case{false, false, false}}) {
-        DockAppModel& m = start(EventAccess::denied);
+    for (const Case c : {Case{EventAccess::denied, true, true, true, false},
+                         Case{EventAccess::denied, false, false, false, false},
+                         Case{EventAccess::restricted, true, true, false, true},
+                         Case{EventAccess::restricted, false, false, false, false}}) {
+        SCOPED_TRACE(int(c.access) * 10 + c.openSettings);
+        DockAppModel& m = start(c.access);
+        QSignalSpy help(&m, &DockAppModel::eventStoreHelpRequested);
         this->events.requests.clear();
         // Assigned, not cleared: Qt 6.4 compares an emptied list with a fresh one through
         // memcmp with a null pointer (a sanitizer finding in Qt's header).
@@ -307,13 +323,16 @@ TEST_F(CalendarServiceTest, RequestWhenDenied) {
         bool granted = false;
         m.requestEventAccess(EventEntity::reminder, c.openSettings, [&] { granted = true; });
         this->events.answer();
-        EXPECT_EQ(!this->events.requests.isEmpty(), c.asks) << c.openSettings;
+        EXPECT_EQ(!this->events.requests.isEmpty(), c.asks);
         // Refused: both kinds are read again (no data while denied) and the settings open.
         EXPECT_EQ(this->events.openedSettings, c.opensSettings
                                                    ? QList<EventEntity>{EventEntity::reminder}
                                                    : QList<EventEntity>{});
+        EXPECT_EQ(help.size(), c.helps ? 1 : 0);
+        if (c.helps) {
+            EXPECT_EQ(help[0][0].value<EventEntity>(), EventEntity::reminder);
+        }
         EXPECT_EQ(this->events.taskFetches, before);
-        EXPECT_EQ(m.remindersSummary(), QStringLiteral("Reminders access denied"));
         EXPECT_FALSE(granted);
     }
 }

@@ -49,12 +49,34 @@ TEST_F(SettingsControlsTest, DockPaneControlsCallTheModel) {
     choose(find<QComboBox>("position"), 1);
     EXPECT_EQ(storedDisplay("DP-1").position, DockPosition::left);
 
-    auto* autoHide = find<QCheckBox>("autoHide");
-    ASSERT_TRUE(autoHide->isChecked());
-    const int refreshesBefore = refreshes;
-    autoHide->click();
-    EXPECT_FALSE(stored().autoHide);
-    EXPECT_GT(refreshes, refreshesBefore); // bars take the new behaviour at once
+    // The three visibility modes; the box for the active application's windows belongs to the
+    // last. Bars take the new behaviour at once.
+    auto* visibility = find<QComboBox>("visibility");
+    auto* activeOnly = find<QCheckBox>("activeWindowsOnly");
+    EXPECT_EQ(visibility->currentText(), "Auto-hide at screen edge");
+    EXPECT_FALSE(activeOnly->isVisible());
+    const struct {
+        int mode;
+        bool untick;
+        bool autoHide;
+        WindowOverlap overlap;
+    } modes[] = {
+        {0, false, false, WindowOverlap::off},
+        {2, false, true, WindowOverlap::activeApplication},
+        {2, true, true, WindowOverlap::anyWindow},
+        {1, false, true, WindowOverlap::off},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.mode * 10 + m.untick);
+        const int refreshesBefore = refreshes;
+        choose(visibility, m.mode);
+        if (m.untick)
+            activeOnly->click();
+        EXPECT_EQ(stored().autoHide, m.autoHide);
+        EXPECT_EQ(stored().hideForWindows, m.overlap);
+        EXPECT_EQ(activeOnly->isVisible(), m.mode == 2);
+        EXPECT_GT(refreshes, refreshesBefore);
+    }
 
     auto* openDockSettings = find<QPushButton>("openSystemDockSettings");
     EXPECT_TRUE(openDockSettings->isVisible());

@@ -147,6 +147,15 @@ TEST_F(SettingsViewTest, WizardEditsOnlyTheSelectedDisplayAtOnce) {
     // The other display keeps what it was given when the view came on screen.
     EXPECT_EQ(storedDisplay("HDMI-1"), DockDisplayPreferences());
 
+    // The wizard offers the visibility modes too; with the bar always there it needs no
+    // finding.
+    choose(find<QComboBox>("wizardVisibility"), 2);
+    EXPECT_TRUE(stored().autoHide);
+    EXPECT_EQ(stored().hideForWindows, WindowOverlap::activeApplication);
+    choose(find<QComboBox>("wizardVisibility"), 0);
+    EXPECT_FALSE(stored().autoHide);
+    EXPECT_FALSE(whereItLives->isVisible());
+
     // The city waits for the final button.
     QTest::keyClicks(find<QLineEdit>("wizardCity"), "Berlin");
     EXPECT_EQ(stored().manualWeatherCity, "");

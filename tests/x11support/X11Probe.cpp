@@ -43,6 +43,15 @@ std::optional<std::uint32_t> X11Probe::cardinal(xcb_window_t w, const char* prop
     return *static_cast<const std::uint32_t*>(xcb_get_property_value(p.p));
 }
 
+std::optional<xcb_window_t> X11Probe::windowProperty(xcb_window_t w, const char* property) {
+    XReply<xcb_get_property_reply_t> p{xcb_get_property_reply(
+        connection(), xcb_get_property(connection(), 0, w, atom(property), XCB_ATOM_WINDOW, 0, 1),
+        nullptr)};
+    if (!p || p->format != 32 || xcb_get_property_value_length(p.p) < 4)
+        return std::nullopt;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(p.p));
+}
+
 QList<std::uint32_t> X11Probe::cardinals(xcb_window_t w, const char* property) {
     QList<std::uint32_t> values;
     XReply<xcb_get_property_reply_t> p{xcb_get_property_reply(
@@ -156,6 +165,32 @@ void X11Probe::maximize(xcb_window_t window) {
 void X11Probe::lower(xcb_window_t window) {
     const std::uint32_t below = XCB_STACK_MODE_BELOW;
     xcb_configure_window(connection(), window, XCB_CONFIG_WINDOW_STACK_MODE, &below);
+    flush();
+}
+
+void X11Probe::setShowingDesktop(bool on) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = root();
+    event.type = atom("_NET_SHOWING_DESKTOP");
+    event.data.data32[0] = on ? 1 : 0;
+    xcb_send_event(connection(), 0, root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    flush();
+}
+
+xcb_window_t X11Probe::selectionOwner(const char* selection) {
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        connection(), xcb_get_selection_owner(connection(), atom(selection)), nullptr);
+    const xcb_window_t owner = reply ? reply->owner : XCB_NONE;
+    std::free(reply);
+    return owner;
+}
+
+void X11Probe::killClient(xcb_window_t window) {
+    xcb_kill_client(connection(), window);
     flush();
 }
 

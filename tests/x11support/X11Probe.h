@@ -23,12 +23,15 @@ inline bool xdotool(const QStringList& arguments) {
 
 class X11Probe : public XConnection {
 public:
+    using XConnection::root;
     // Position on the root window and size, as the server has them.
     QRect geometry(xcb_window_t window);
     // Names of the atoms in an ATOM-list property.
     QStringList atomNames(xcb_window_t window, const char* property);
     // The first CARDINAL of a property, if present.
     std::optional<std::uint32_t> cardinal(xcb_window_t window, const char* property);
+    // The WINDOW a property names (_NET_SUPPORTING_WM_CHECK), if present.
+    std::optional<xcb_window_t> windowProperty(xcb_window_t window, const char* property);
     // Every CARDINAL of a property; empty when it is absent.
     QList<std::uint32_t> cardinals(xcb_window_t window, const char* property);
     // The rectangles of the window's input shape, relative to the window, as the server has
@@ -60,6 +63,12 @@ public:
     void lower(xcb_window_t window);
     // Whether a left press has reached the window (reads pending events).
     bool receivedPress(xcb_window_t window);
+    // Asks the window manager to show the desktop (every window out of the way) or stop.
+    void setShowingDesktop(bool on);
+    // The window owning a selection (a compositor's _NET_WM_CM_S0); none when unowned.
+    xcb_window_t selectionOwner(const char* selection);
+    // Closes the connection of the client that made the window, as xkill does.
+    void killClient(xcb_window_t window);
 
 private:
     QList<xcb_window_t> pressed_;

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QUrl>
 
 namespace ovelin {
 
@@ -105,11 +106,23 @@ public:
     // Deletes everything in the user's trash for good; false when something could not be deleted.
     virtual bool emptyTrash() = 0;
 
+    // Files dropped on the bar (local file URLs). Whether the entry's MimeType= takes every one
+    // of them, by content type (a subtype counts: a C source is plain text).
+    virtual bool acceptsFiles(const QString& path, const QList<QUrl>& files) const = 0;
+    // Opens the files with the entry, without a shell; false when it could not be started
+    // (untrusted entries included, as launch()).
+    virtual bool openFiles(const QString& path, const QList<QUrl>& files) = 0;
+    // Moves the files to the trash, or copies them into the home or Downloads folder, in the
+    // background. Each file that could not be is told by fileNotTransferred.
+    virtual void transferFiles(const QList<QUrl>& files, SystemLocation to) = 0;
     // Whether the desktop asks for high contrast (GNOME's accessibility switch, or a
     // HighContrast GTK theme).
     virtual bool highContrast() const { return false; }
 
 Q_SIGNALS:
+    // A file of transferFiles stayed where it was; reason is the system's sentence.
+    void fileNotTransferred(SystemLocation to, const QString& name, const QString& reason);
+
     // The running set may have changed (window list events). Listeners re-read it.
     void runningApplicationsChanged();
     void highContrastChanged();

@@ -2,6 +2,7 @@
 
 #include "platform/linux/AppCatalog.h"
 #include "platform/linux/EntryTrust.h"
+#include "platform/linux/GioFileDrops.h"
 #include "platform/linux/Logging.h"
 #include "platform/linux/ReduceMotionSetting.h"
 #include "platform/linux/StartupNotification.h"
@@ -54,14 +55,15 @@ template <typename T> using GPtr = std::unique_ptr<T, GObjectDeleter>;
 using X = std::optional<x11::Connection>;
 
 // Spawns directly (no shell); the child is reaped by GLib.
-bool launchInfo(const X& x, GAppInfo* info, xcb_timestamp_t userTime = 0) {
+// With uris (a list of URI strings), the application is given them as its Exec= line asks.
+bool launchInfo(const X& x, GAppInfo* info, xcb_timestamp_t userTime = 0, GList* uris = nullptr) {
     GPtr<GAppLaunchContext> ctx(StartupNotification::newContext(x, userTime));
     GError* error = nullptr;
     const bool launched = G_IS_DESKTOP_APP_INFO(info)
                               ? g_desktop_app_info_launch_uris_as_manager(
-                                    G_DESKTOP_APP_INFO(info), nullptr, ctx.get(),
-                                    G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr, &error)
-                              : g_app_info_launch(info, nullptr, ctx.get(), &error);
+                                    G_DESKTOP_APP_INFO(info), uris, ctx.get(), G_SPAWN_SEARCH_PATH,
+                                    nullptr, nullptr, nullptr, nullptr, &error)
+                              : g_app_info_launch_uris(info, uris, ctx.get(), &error);
     // The entry itself is broken (a missing program, say): tell the user which one.
     if (!launched)
         qCWarning(lcWorkspace).noquote()
@@ -254,6 +256,7 @@ struct LinuxWorkspace::Private {
     bool hasGtkTheme = false;
     std::unique_ptr<ReduceMotionSetting> motion;
     StartupNotification::UserTime userTime{x};
+    GioFileTransfers transfers;
 
     QString normalize(const QString& path) const { return QDir::cleanPath(path); }
 
@@ -373,6 +376,46 @@ bool LinuxWorkspace::launch(const QString& path) {
         return false;
     d->remember(entry);
     return launchInfo(d->x, G_APP_INFO(info.get()), d->userTime.latest());
+}
+
+bool LinuxWorkspace::acceptsFiles(const QString& path, const QList<QUrl>& files) const {
+    return entryAcceptsFiles(d->normalize(path), files);
+}
+
+bool LinuxWorkspace::openFiles(const QString& path, const QList<QUrl>& files) {
+    const QString entry = d->normalize(path);
+    if (files.isEmpty() || !EntryTrust::isTrusted(entry, EntryTrust::applicationDirs()))
+        return false;
+    GPtr<GDesktopAppInfo> info(g_desktop_app_info_new_from_filename(entry.toUtf8().constData()));
+    if (!info)
+        return false;
+    QList<QByteArray> uris;
+    GList* list = nullptr;
+    for (const QUrl& url : files)
+        uris.append(url.toEncoded());
+    for (auto it = uris.crbegin(); it != uris.crend(); ++it)
+        list = g_list_prepend(list, const_cast<char*>(it->constData()));
+    d->remember(entry);
+    const bool launched = launchInfo(d->x, G_APP_INFO(info.get()), d->userTime.latest(), list);
+    g_list_free(list);
+    return launched;
+}
+
+void LinuxWorkspace::transferFiles(const QList<QUrl>& files, SystemLocation to) {
+    const auto failed = [this, to](const QString& name, const QString& reason) {
+        Q_EMIT fileNotTransferred(to, name, reason);
+    };
+    if (to == SystemLocation::trash) {
+        d->transfers.trash(files, failed);
+        return;
+    }
+    const QString folder = to == SystemLocation::home ? QDir::homePath() : downloadsFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        for (const QUrl& url : files)
+            failed(url.fileName(), QStringLiteral("The folder does not exist."));
+        return;
+    }
+    d->transfers.copyInto(folder, files, failed);
 }
 
 bool LinuxWorkspace::openLocation(SystemLocation location) {

@@ -47,6 +47,11 @@ public:
     // Through gvfs's trash:/// (every trash the desktop knows) when it is there, else the home
     // trash's files and their info records. Links are removed, never followed.
     bool emptyTrash() override;
+    bool acceptsFiles(const QString& path, const QList<QUrl>& files) const override;
+    // Only for trusted entries, as launch().
+    bool openFiles(const QString& path, const QList<QUrl>& files) override;
+    // GIO's trash (the trash of the file's own disk) and copy; Downloads is the XDG download dir.
+    void transferFiles(const QList<QUrl>& files, SystemLocation to) override;
     // GIO's list of every installed entry that should be shown.
     QList<InstalledApplication> installedApplications() const override;
     QList<WindowGroup> windowGroups() const override;
