@@ -4,6 +4,8 @@
 // ends above both, as on an X11 desktop with a bottom panel.
 #include "wayland/SwayProbe.h"
 
+#include <QElapsedTimer>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -68,17 +70,21 @@ TEST(PanelSway, TheBarStacksAbovePanelAndTiledWindowsEndAboveBoth) {
         }
         return !plate.isEmpty();
     };
-    // Two pictures in a row that agree: the panel and the bar may still be drawing their first
-    // frames.
+    // The same picture for half a second: the panel and the bar may still be drawing their
+    // first frames, and the bar grows by the terminal's tile once it is listed.
     QRect lastPlate;
     int lastRows = -1;
+    QElapsedTimer unchanged;
     SWAY_WAIT_UNTIL(
         [&] {
             const bool drawn = measure();
-            const bool same = drawn && plate == lastPlate && panelRows == lastRows;
-            lastPlate = plate;
-            lastRows = panelRows;
-            return same;
+            if (!drawn || plate != lastPlate || panelRows != lastRows) {
+                lastPlate = plate;
+                lastRows = panelRows;
+                unchanged.start();
+                return false;
+            }
+            return unchanged.elapsed() >= 500;
         }(),
         15000);
     EXPECT_EQ(panelRows, int(panel * s));
