@@ -90,6 +90,8 @@ void DockPanel::takeKeyboardFocus() {
 void DockPanel::releaseKeyboardFocus() {
     takesFocus_ = false;
     focusOnExpose_ = false;
+    if (QWindow* w = windowHandle())
+        hints_.releaseFocus(*w);
 }
 
 bool DockPanel::eventFilter(QObject* watched, QEvent* event) {

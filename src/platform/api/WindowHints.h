@@ -60,6 +60,9 @@ public:
     // Gives a window of Ovelin's the keyboard focus now, although it is a dock: for a walk
     // through a bar with the keyboard. The window must be mapped.
     virtual void takeFocus(QWindow&) {}
+    // The walk is over: where the window system gives the keyboard only to windows that ask
+    // for it (Wayland's layer shell), the window stops asking.
+    virtual void releaseFocus(QWindow&) {}
 };
 
 // Used where there is no window manager to talk to (offscreen rendering, unit tests).

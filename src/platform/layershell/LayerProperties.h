@@ -15,6 +15,10 @@ inline constexpr char edge[] = "ovelin-layer-edge";
 // distance from the edge included (0: none, the default). Stays the same while the bar slides.
 inline constexpr char reservedDepth[] = "ovelin-layer-reserved-depth";
 
+// True while a bar takes the keyboard (a walk through it): the compositor gives it the
+// keyboard, and takes it back when this goes false.
+inline constexpr char keyboard[] = "ovelin-layer-keyboard";
+
 inline constexpr char barRole[] = "bar";
 inline constexpr char stripRole[] = "strip";
 inline constexpr char toastRole[] = "toast";

@@ -23,7 +23,7 @@ LayerSurface::LayerSurface(QtWayland::zwlr_layer_shell_v1& shell,
     init(shell.get_layer_surface(window->wlSurface(), output,
                                  QtWayland::zwlr_layer_shell_v1::layer_top,
                                  QStringLiteral("ovelin")));
-    set_keyboard_interactivity(0);
+    set_keyboard_interactivity(w->property(layer::keyboard).toBool() ? 1 : 0);
     place();
     // The first commit carries no buffer: the compositor answers it with the first configure.
     window->commit();
@@ -95,7 +95,16 @@ bool LayerSurface::eventFilter(QObject* watched, QEvent* event) {
         return false;
     QWindow* w = window_->window();
     const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
-    if (watched != w || (name != layer::edge && name != layer::reservedDepth))
+    if (watched != w)
+        return false;
+    if (name == layer::keyboard) {
+        // 1 is "exclusive" (in every version): the keyboard while the walk lasts.
+        set_keyboard_interactivity(w->property(layer::keyboard).toBool() ? 1 : 0);
+        if (configured_)
+            window_->commit();
+        return false;
+    }
+    if (name != layer::edge && name != layer::reservedDepth)
         return false;
     edge_ = w->property(layer::edge).toString();
     reservedDepth_ = w->property(layer::reservedDepth).toInt();

@@ -33,6 +33,14 @@ void WaylandWindowHints::setPointerArea(QWindow& window, const QRect& area) {
     window.setMask(area.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(area));
 }
 
+void WaylandWindowHints::takeFocus(QWindow& window) {
+    window.setProperty(layer::keyboard, true);
+}
+
+void WaylandWindowHints::releaseFocus(QWindow& window) {
+    window.setProperty(layer::keyboard, false);
+}
+
 int WaylandWindowHints::depth(const std::optional<EdgeReservation>& reservation) {
     if (!reservation)
         return 0;

@@ -16,6 +16,10 @@ public:
     void setPointerArea(QWindow& window, const QRect& area) override;
     void reserveEdge(QWindow& window, const std::optional<EdgeReservation>& reservation) override;
     bool fadesWindows() const override { return false; }
+    // A bar asks the compositor for the keyboard for as long as a walk lasts; afterwards the
+    // compositor gives it back to the window that had it.
+    void takeFocus(QWindow& window) override;
+    void releaseFocus(QWindow& window) override;
 
     // How far from the screen edge a reservation reaches.
     static int depth(const std::optional<EdgeReservation>& reservation);
