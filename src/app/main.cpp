@@ -95,11 +95,10 @@ int main(int argc, char** argv) {
     // Wayland first: where it will do, an X connection would only start XWayland for nothing.
     const ovelin::WaylandFacts wayland = ovelin::probeWayland(waylandProbeMs);
     std::optional<QString> x11Display;
-    ovelin::BackendChoice backend = ovelin::chooseBackend(ovelin::backendInputs(false, wayland));
-    if (backend.backend != ovelin::DisplayBackend::wayland) {
+    const ovelin::BackendChoice backend = ovelin::decideBackend(wayland, [&x11Display] {
         x11Display = ovelin::reachableX11Display();
-        backend = ovelin::chooseBackend(ovelin::backendInputs(x11Display.has_value(), wayland));
-    }
+        return x11Display.has_value();
+    });
     if (!backend.notice.isEmpty())
         printLine(stderr, backend.notice);
     if (backend.backend == ovelin::DisplayBackend::none) {

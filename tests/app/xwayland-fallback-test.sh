@@ -6,6 +6,15 @@
 # Weston and the program run as "nobody" when the test runs as root, as a desktop user would.
 set -euo pipefail
 ovelin=$1
+# Weston's XWayland takes the first display number without a lock file and dies when its socket
+# file is there anyway (left by a server that was killed): under root the test gets a folder of
+# X sockets of its own.
+if [ "$(id -u)" -eq 0 ] && [ -z "${OVELIN_OWN_X11_SOCKETS:-}" ]; then
+  exec unshare --mount --propagation private env OVELIN_OWN_X11_SOCKETS=1 "$0" "$@"
+fi
+if [ -n "${OVELIN_OWN_X11_SOCKETS:-}" ]; then
+  mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix
+fi
 
 work=$(mktemp -d)
 chmod 755 "$work"
@@ -52,9 +61,20 @@ wait_for() {
   return 1
 }
 
-start weston --backend=headless-backend.so --xwayland --socket=wayland-ovelin --width=1280 \
-  --height=720 --idle-time=0 >"$work/weston.log" 2>&1
-wait_for grep -q 'xserver listening on display' "$work/weston.log" || fail "weston did not start"
+# Weston takes the first free X display number and dies when another server takes it in the
+# same moment (tests run side by side): start it again then.
+listening() { grep -q 'xserver listening on display' "$work/weston.log"; }
+for attempt in 1 2 3 4 5; do
+  start weston --backend=headless-backend.so --xwayland --socket=wayland-ovelin --width=1280 \
+    --height=720 --idle-time=0 >"$work/weston.log" 2>&1
+  weston=${pids[-1]}
+  wait_for bash -c "grep -q 'xserver listening on display' '$work/weston.log' ||
+    ! kill -0 $weston 2>/dev/null" || true
+  listening && break
+  kill "$weston" 2>/dev/null || true
+  wait "$weston" 2>/dev/null || true
+done
+listening || fail "weston did not start"
 display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n1)
 session=(WAYLAND_DISPLAY=wayland-ovelin DISPLAY="$display")
 

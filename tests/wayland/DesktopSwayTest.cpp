@@ -1,8 +1,8 @@
 // The whole program as a user starts it on a wlroots desktop: a headless sway (run inside
 // tests/wayland-session.sh sway), a virtual pointer, foot windows. What is checked is what the
 // compositor shows and says: screenshots (grim) and its tree (swaymsg).
+#include "app/ProgramHome.h"
 #include "model/BarMetrics.h"
-#include "model/PreferencesJson.h"
 #include "wayland/SwayProbe.h"
 
 #include <QDir>
@@ -110,7 +110,7 @@ bool outputActive(const QString& name) {
 class DesktopSway : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(home.home.isValid());
         pointer.start(QStringLiteral(OVELIN_TEST_POINTER), {"1920", "1080"});
         ASSERT_TRUE(pointer.waitForReadyRead(5000)) << "no virtual pointer";
         pointer.readAll();
@@ -130,27 +130,17 @@ protected:
         }
     }
 
-    void seed(bool autoHide) {
-        DockPreferences p;
-        p.setupComplete = true;
-        p.autoHide = autoHide;
-        p.launchAtLogin = false;
-        QDir().mkpath(home.filePath("config/ovelin"));
-        QFile f(home.filePath("config/ovelin/ovelin.preferences.v1.json"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(*PreferencesJson::encode(p));
-    }
     // The program as the session starts it: the environment is the session's, not the
     // test's offscreen Qt.
     QProcessEnvironment environment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("QT_QPA_PLATFORM");
-        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        env.insert("XDG_DATA_HOME", home.filePath("data"));
+        env.insert("XDG_CONFIG_HOME", home.home.filePath("config"));
+        env.insert("XDG_DATA_HOME", home.home.filePath("data"));
         return env;
     }
     void startProgram(bool autoHide) {
-        seed(autoHide);
+        home.seed(true, autoHide);
         program.setProcessEnvironment(environment());
         program.start(QStringLiteral(OVELIN_BINARY), {});
         ASSERT_TRUE(program.waitForStarted(5000));
@@ -186,7 +176,7 @@ protected:
         return last;
     }
 
-    QTemporaryDir home;
+    testing::ProgramHome home;
     QProcess program, pointer;
     std::vector<std::unique_ptr<QProcess>> others;
 };

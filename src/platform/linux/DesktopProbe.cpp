@@ -239,12 +239,11 @@ DesktopFacts probeDesktop() {
     facts.wayland = probeWayland(busTimeoutMs);
     if (facts.wayland.connected)
         facts.waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
-    // As a start decides: where Wayland will do, X is not asked (that would start XWayland).
-    facts.backend = chooseBackend(backendInputs(false, facts.wayland));
-    if (facts.backend.backend != DisplayBackend::wayland) {
+    // As a start decides, X only where Wayland will not do.
+    facts.backend = decideBackend(facts.wayland, [&facts] {
         probeX11(facts);
-        facts.backend = chooseBackend(backendInputs(facts.display.has_value(), facts.wayland));
-    }
+        return facts.display.has_value();
+    });
     probeSystemBus(facts);
     probeThemes(facts);
     return facts;

@@ -134,6 +134,14 @@ BackendInputs backendInputs(bool x11Display, const WaylandFacts& wayland) {
     return in;
 }
 
+BackendChoice decideBackend(const WaylandFacts& wayland,
+                            const std::function<bool()>& x11Reachable) {
+    const BackendChoice choice = chooseBackend(backendInputs(false, wayland));
+    if (choice.backend == DisplayBackend::wayland)
+        return choice;
+    return chooseBackend(backendInputs(x11Reachable(), wayland));
+}
+
 BackendChoice chooseBackend(const BackendInputs& in) {
     BackendChoice choice;
     const QString asked = in.qpaPlatform.section(u':', 0, 0).trimmed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 struct wl_display;
 
@@ -45,6 +46,9 @@ struct BackendChoice {
 BackendChoice chooseBackend(const BackendInputs& in);
 // The inputs of this process's environment and installation: what a start would decide on.
 BackendInputs backendInputs(bool x11Display, const WaylandFacts& wayland);
+// The choice for this process: X is asked (x11Reachable, which may connect) only where Wayland
+// will not do, since a connection to XWayland would start it for nothing.
+BackendChoice decideBackend(const WaylandFacts& wayland, const std::function<bool()>& x11Reachable);
 
 // What QT_WAYLAND_CLIENT_BUFFER_INTEGRATION says while Ovelin turns Qt's EGL integration off
 // for itself: a name no integration has, which launched applications must not inherit.
