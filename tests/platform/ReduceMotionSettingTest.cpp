@@ -69,9 +69,7 @@ TEST(ReduceMotionSetting, FollowsGnomeEnableAnimations) {
 
     const guint changed = g_signal_lookup("changed", G_TYPE_SETTINGS);
     const GQuark key = g_quark_from_static_string("enable-animations");
-    const auto handled = [&] {
-        return g_signal_has_handler_pending(settings, changed, key, FALSE);
-    };
+    const auto handled = [&] { return g_signal_has_handler_pending(settings, changed, key, FALSE); };
     QTemporaryDir config;
     {
         g_settings_set_boolean(settings, "enable-animations", FALSE);
