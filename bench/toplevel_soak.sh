@@ -2,7 +2,7 @@
 # Memory over many windows: on a headless sway with Ovelin running (its bars, the default
 # widgets, auto-hide off), terminal windows (footclient, one foot server) open and close in
 # rounds, a round's windows at once (ten application ids, none with an entry, so ten group
-# tiles come and go). Prints Ovelin's PSS at rest and after each round, once its windows have
+# tiles come and go). Prints Ovelin's PSS (and private dirty memory) at rest and after each round, once its windows have
 # gone and the bar has settled: the curve levels off when nothing is kept per window.
 # Usage: bench/toplevel_soak.sh [path/to/build] [rounds] [windows per round]
 set -euo pipefail
@@ -22,14 +22,18 @@ export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data
 mkdir -p "$XDG_CONFIG_HOME/ovelin"
 echo '{"setupComplete":true,"autoHide":false,"launchAtLogin":false,"manualWeatherCity":""}' \
   >"$XDG_CONFIG_HOME/ovelin/ovelin.preferences.v1.json"
-pss() { awk '/^Pss:/ { print $2 }' /proc/"$1"/smaps_rollup; }
+# PSS, and the private dirty pages alone (what shared libraries' sharing does not move).
+pss() {
+  awk '/^Pss:/ { p = $2 } /^Private_Dirty:/ { d = $2 } END { printf "%d KiB, private dirty %d KiB", p, d }' \
+    /proc/"$1"/smaps_rollup
+}
 windows() { swaymsg -t get_tree -r | grep -c '"app_id": "soak' || true; }
 "$bin" >"$home/out" 2>"$home/err" &
 pid=$!
 foot --server >"$home/foot.log" 2>&1 &
 server=$!
 sleep 3 # the bar up, first samples taken
-echo "windows 0: PSS $(pss "$pid") KiB"
+echo "windows 0: PSS $(pss "$pid")"
 for round in $(seq 1 "$rounds"); do
   clients=()
   for i in $(seq 1 "$per"); do
@@ -41,7 +45,7 @@ for round in $(seq 1 "$rounds"); do
   wait "${clients[@]}" 2>/dev/null || true
   until [ "$(windows)" -eq 0 ]; do sleep 0.1; done
   sleep 1 # the bar settles
-  echo "windows $((round * per)): PSS $(pss "$pid") KiB"
+  echo "windows $((round * per)): PSS $(pss "$pid")"
 done
 kill "$pid" "$server"
 INNER

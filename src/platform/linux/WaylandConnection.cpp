@@ -90,7 +90,6 @@ void WaylandConnection::readEvents() {
         if (wl_display_read_events(display_) < 0) {
             // The compositor went away: nothing more will come.
             notifier_->setEnabled(false);
-            Q_EMIT lost();
             return;
         }
     }

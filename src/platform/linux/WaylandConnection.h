@@ -41,10 +41,6 @@ public:
     // Starts reading events in the event loop (after the users have bound their globals).
     void watch();
 
-Q_SIGNALS:
-    // The compositor closed the connection or broke it.
-    void lost();
-
 private:
     explicit WaylandConnection(wl_display* display);
     void readEvents();
