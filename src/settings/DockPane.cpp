@@ -102,7 +102,7 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
 
     connect(&model_, &DockAppModel::preferencesChanged, this, &DockPane::sync);
     connect(&model_, &DockAppModel::selectedDisplayIDChanged, this, &DockPane::sync);
-    connect(&model_, &DockAppModel::launchItemErrorChanged, this, &DockPane::sync);
+    connect(&model_, &DockAppModel::actionErrorChanged, this, &DockPane::sync);
     connect(&model_, &DockAppModel::launchAtLoginChanged, this, &DockPane::sync);
     sync();
 }
@@ -141,17 +141,16 @@ void DockPane::sync() {
         const QSignalBlocker blocker(openAtLogin_);
         openAtLogin_->setChecked(model_.launchesAtLogin());
     }
-    const std::optional<QString> error = model_.launchItemError();
+    const std::optional<ActionError> error = model_.actionError();
     launchError_->setVisible(error.has_value());
     // Only a registration failure belongs under that heading; "Could not open Downloads." does
     // not.
     QString heading;
-    if (model_.launchItemErrorIsAutostart()) {
-        heading = model_.preferences().launchAtLogin
-                      ? QStringLiteral("Could not enable launch at login: ")
-                      : QStringLiteral("Could not disable launch at login: ");
-    }
-    launchError_->setText(error ? heading + *error : QString());
+    if (error && error->action == ActionError::Action::enableLaunchAtLogin)
+        heading = tr("Could not enable launch at login: ");
+    else if (error && error->action == ActionError::Action::disableLaunchAtLogin)
+        heading = tr("Could not disable launch at login: ");
+    launchError_->setText(error ? heading + error->reason : QString());
     if (!pinnedBuilt_ || config.appPaths != shownPaths_)
         rebuildPinned(config.appPaths);
 }
