@@ -22,7 +22,7 @@ VisibilityControls::VisibilityControls(DockAppModel& model, const QString& prefi
     const auto name = [&prefix](const QString& word) {
         return prefix.isEmpty() ? word.left(1).toLower() + word.mid(1) : prefix + word;
     };
-    mode_->setObjectName(name(tr("Visibility")));
+    mode_->setObjectName(name(QStringLiteral("Visibility")));
     mode_->addItem(tr("Always visible"));
     mode_->addItem(tr("Auto-hide at screen edge"));
     mode_->addItem(tr("Hide when a window overlaps"));
