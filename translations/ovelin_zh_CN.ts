@@ -1155,11 +1155,6 @@ Ovelin opens its settings window.</source>
 <context>
     <name>ovelin::VisibilityControls</name>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="25"/>
-        <source>Visibility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/settings/VisibilityControls.cpp" line="26"/>
         <source>Always visible</source>
         <translation type="unfinished"></translation>
