@@ -13,6 +13,7 @@
 #include "platform/linux/XdgActivation.h"
 #endif
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -470,7 +471,8 @@ void LinuxWorkspace::transferFiles(const QList<QUrl>& files, SystemLocation to) 
     const QString folder = to == SystemLocation::home ? QDir::homePath() : downloadsFolder();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         for (const QUrl& url : files)
-            failed(url.fileName(), QStringLiteral("The folder does not exist."));
+            failed(url.fileName(),
+                   QCoreApplication::translate("Workspace", "The folder does not exist."));
         return;
     }
     d->transfers.copyInto(folder, files, failed);
