@@ -24,6 +24,8 @@ PACKAGES=(
   clang libclang-rt-14-dev
   # run
   adwaita-icon-theme sound-theme-freedesktop fonts-dejavu-core qt6-qpa-plugins
+  # a CJK font, so the Simplified Chinese catalogue shows (and is screenshotted) as text
+  fonts-wqy-zenhei
   evolution-data-server
   # Qt's own catalogues (qtbase_<lang>.qm) for its standard dialogs and buttons
   qt6-translations-l10n
