@@ -899,7 +899,7 @@ Ovelin opens its settings window.</source>
     <message>
         <location filename="../src/bar/TileText.cpp" line="90"/>
         <source>Offline: the weather service could not be reached</source>
-        <translation>离线：无法连接天气服务</translation>
+        <translation>离线，无法连接天气服务</translation>
     </message>
     <message>
         <location filename="../src/bar/TileText.cpp" line="94"/>
@@ -921,7 +921,7 @@ Ovelin opens its settings window.</source>
     <message>
         <location filename="../src/bar/TileText.cpp" line="100"/>
         <source>City not found: check the fallback city in Settings, Appearance</source>
-        <translation>未找到城市：请在设置的“外观”中检查备用城市</translation>
+        <translation>未找到城市，请在设置的“外观”中检查备用城市</translation>
     </message>
     <message>
         <location filename="../src/bar/TileText.cpp" line="104"/>
@@ -932,7 +932,7 @@ Ovelin opens its settings window.</source>
     <message>
         <location filename="../src/bar/TileText.cpp" line="105"/>
         <source>No location: set a fallback city in Settings, Appearance, or allow location access</source>
-        <translation>无位置信息：请在设置的“外观”中设置备用城市，或允许访问位置信息</translation>
+        <translation>无位置信息，请在设置的“外观”中设置备用城市，或允许访问位置信息</translation>
     </message>
     <message>
         <location filename="../src/bar/TileText.cpp" line="110"/>
@@ -943,7 +943,7 @@ Ovelin opens its settings window.</source>
     <message>
         <location filename="../src/bar/TileText.cpp" line="111"/>
         <source>Location unavailable: set a fallback city in Settings, Appearance</source>
-        <translation>无法获取位置：请在设置的“外观”中设置备用城市</translation>
+        <translation>无法获取位置，请在设置的“外观”中设置备用城市</translation>
     </message>
     <message>
         <location filename="../src/bar/TileText.cpp" line="115"/>
