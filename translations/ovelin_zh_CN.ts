@@ -1590,7 +1590,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
     <message>
         <location filename="../src/settings/DockPane.cpp" line="40"/>
         <source>Open at &amp;login</source>
-        <translation>登录时打开(&amp;L)</translation>
+        <translation>登录时启动(&amp;L)</translation>
     </message>
     <message>
         <location filename="../src/settings/DockPane.cpp" line="47"/>
@@ -1921,7 +1921,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
     <message>
         <location filename="../src/settings/SetupWizard.cpp" line="106"/>
         <source>Open at &amp;login</source>
-        <translation>登录时打开(&amp;L)</translation>
+        <translation>登录时启动(&amp;L)</translation>
     </message>
     <message>
         <location filename="../src/settings/SetupWizard.cpp" line="122"/>
