@@ -1128,7 +1128,7 @@ Ovelin opens its settings window.</source>
         <location filename="../src/bar/TileText.cpp" line="275"/>
         <source>Activity: %1, %2, %3</source>
         <extracomment>The activity tooltip: %1 the CPU figure, %2 the memory figure, %3 the network rate</extracomment>
-        <translation>活动：%1，%2，%3</translation>
+        <translation>系统活动：%1，%2，%3</translation>
     </message>
     <message>
         <location filename="../src/bar/TileText.cpp" line="276"/>
