@@ -324,6 +324,8 @@ TEST_F(DesktopSway, TheBarIsWalkedWithTheKeyboardAfterFocusDock) {
         f.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=touch %2\n")
                     .arg(QLatin1String(name), dir.filePath(QLatin1String(name)))
                     .toUtf8());
+        // A launcher outside the application folders opens only when it is marked executable.
+        f.setPermissions(f.permissions() | QFile::ExeOwner);
         return path;
     };
     DockPreferences p;
@@ -337,11 +339,18 @@ TEST_F(DesktopSway, TheBarIsWalkedWithTheKeyboardAfterFocusDock) {
     f.write(*PreferencesJson::encode(p));
     f.close();
 
+    const auto typedText = [&] {
+        QFile text(typed);
+        return text.open(QIODevice::ReadOnly) ? text.readAll() : QByteArray();
+    };
     startFoot("typing", "cat > " + typed);
     WAIT_UNTIL(windowRect("typing"));
-    // The terminal types what the keyboard sends.
-    WAIT_UNTIL(press("a") && press("Return") && QFile(typed).size() >= 2);
-    const qint64 before = QFile(typed).size();
+    // The terminal types what the keyboard sends (once it has the keyboard); a last line typed
+    // once tells that every earlier key has arrived.
+    WAIT_UNTIL(press("a") && press("Return") && !typedText().isEmpty());
+    ASSERT_TRUE(press("z") && press("Return"));
+    WAIT_UNTIL(typedText().endsWith("z\n"));
+    const QByteArray before = typedText();
     program.setProcessEnvironment(environment());
     program.start(QStringLiteral(OVELIN_BINARY), {});
     ASSERT_TRUE(program.waitForStarted(5000));
@@ -357,15 +366,11 @@ TEST_F(DesktopSway, TheBarIsWalkedWithTheKeyboardAfterFocusDock) {
     ASSERT_TRUE(press("Return"));
     WAIT_UNTIL(QFile::exists(dir.filePath("two")));
     EXPECT_FALSE(QFile::exists(dir.filePath("one")));
-    EXPECT_EQ(QFile(typed).size(), before) << "a key of the walk reached the terminal";
+    EXPECT_EQ(typedText(), before) << "a key of the walk reached the terminal";
 
     // Escape ends the walk: the terminal has the keyboard again (a key sent before the
     // compositor has moved it is lost, so the next one is tried until one arrives).
     ASSERT_TRUE(press("Escape"));
-    const auto typedText = [&] {
-        QFile text(typed);
-        return text.open(QIODevice::ReadOnly) ? text.readAll() : QByteArray();
-    };
     WAIT_UNTIL(press("b") && press("Return") && typedText().endsWith("b\n"));
 }
 
