@@ -80,7 +80,7 @@ TEST(EdsRelease, ReleasedStoreClosesItsViewsAndReadsAgainWhenLoaded) {
     CalendarService service(store, clock);
     const auto nextIs = [&](const char* title) {
         return QTest::qWaitFor(
-            [&] { return service.calendar().eventTitle == QLatin1String(title); }, kWaitMs);
+            [&] { return service.calendar().title == QLatin1String(title); }, kWaitMs);
     };
 
     store.load();
