@@ -334,12 +334,14 @@ TEST(TileTextTest, TimesNumbersAndTemperaturesFollowTheLocale) {
         const char* slowRate;
         const char* fastRate;
         const char* timer;
+        const char* cappedBadge; // an application's badge past 99
     };
     const Case cases[] = {
-        {"en_US", "2:30 PM", "-4°", "CPU 12%", "3 KB/s", "1.5 MB/s", "1:02:05"},
-        {"de_DE", "14:30", "-4°", "CPU 12%", "3 KB/s", "1,5 MB/s", "1:02:05"},
+        {"en_US", "2:30 PM", "-4°", "CPU 12%", "3 KB/s", "1.5 MB/s", "1:02:05", "99+"},
+        {"de_DE", "14:30", "-4°", "CPU 12%", "3 KB/s", "1,5 MB/s", "1:02:05", "99+"},
         {"ar_EG", "\u0662:\u0663\u0660 \u0645", "\u061c-\u0664°", "CPU \u0661\u0662%",
-         "\u0663 KB/s", "\u0661\u066b\u0665 MB/s", "\u0661:\u0660\u0662:\u0660\u0665"},
+         "\u0663 KB/s", "\u0661\u066b\u0665 MB/s", "\u0661:\u0660\u0662:\u0660\u0665",
+         "\u0669\u0669+"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -356,7 +358,9 @@ TEST(TileTextTest, TimesNumbersAndTemperaturesFollowTheLocale) {
         EXPECT_EQ(rateText(3.5 * 1024, locale), QString::fromUtf8(c.slowRate));
         EXPECT_EQ(rateText(1.5 * 1024 * 1024, locale), QString::fromUtf8(c.fastRate));
         EXPECT_EQ(timerText(3725, locale), QString::fromUtf8(c.timer));
+        EXPECT_EQ(badgeText(100, locale), QString::fromUtf8(c.cappedBadge));
     }
+    EXPECT_EQ(badgeText(99, QLocale::c()), "99"); // still whole
 }
 
 // What a screen reader says, from the values a tile draws.
