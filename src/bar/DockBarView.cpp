@@ -1123,7 +1123,7 @@ void DockBarView::paintApplication(QPainter& p, int slot, const QRectF& frame,
         p.setOpacity(1);
     }
     if (badge.count > 0 || badge.progress)
-        paintTileBadge(p, square, badge);
+        paintTileBadge(p, square, badge, layoutDirection() == Qt::RightToLeft);
 }
 
 void DockBarView::paintEvent(QPaintEvent* event) {

@@ -14,11 +14,8 @@ const QColor kBadgeFill(226, 55, 48);
 const QColor kProgressFill(88, 166, 255);
 } // namespace
 
-void paintTileBadge(QPainter& p, const QRectF& icon, const TileBadge& badge) {
+void paintTileBadge(QPainter& p, const QRectF& icon, const TileBadge& badge, bool mirrored) {
     const double side = icon.width();
-    // Under a right-to-left language the pill takes the other corner and progress runs the
-    // other way, as the desktop's own panels draw them.
-    const bool mirrored = p.layoutDirection() == Qt::RightToLeft;
     p.save();
     p.setPen(Qt::NoPen);
     if (badge.progress) {
