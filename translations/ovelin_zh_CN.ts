@@ -651,6 +651,20 @@ Ovelin opens its settings window.</source>
     </message>
 </context>
 <context>
+    <name>MusicPlayer</name>
+    <message>
+        <location filename="../src/model/Music.cpp" line="26"/>
+        <source>Spotify</source>
+        <extracomment>A music player&apos;s name: a brand, kept as written unless your language writes it otherwise</extracomment>
+        <translation>Spotify</translation>
+    </message>
+    <message>
+        <location filename="../src/model/Music.cpp" line="28"/>
+        <source>Apple Music</source>
+        <translation>Apple Music</translation>
+    </message>
+</context>
+<context>
     <name>PomodoroToast</name>
     <message>
         <location filename="../src/panels/PomodoroToast.cpp" line="26"/>
@@ -767,6 +781,39 @@ Ovelin opens its settings window.</source>
         <location filename="../src/systemdock/DockSuppression.cpp" line="180"/>
         <source>The backup of your dock settings at %1 holds a value of the wrong type for &quot;%2&quot;; nothing was changed.</source>
         <translation>位于 %1 的程序坞设置备份中“%2”的值类型错误；未做任何更改。</translation>
+    </message>
+</context>
+<context>
+    <name>Theme</name>
+    <message>
+        <location filename="../src/model/Theme.cpp" line="79"/>
+        <source>Graphite</source>
+        <extracomment>A colour theme&apos;s name, at most about 10 characters</extracomment>
+        <translation>石墨</translation>
+    </message>
+    <message>
+        <location filename="../src/model/Theme.cpp" line="82"/>
+        <source>Nocturne</source>
+        <extracomment>A colour theme&apos;s name (night-like blue), at most about 10 characters</extracomment>
+        <translation>夜曲</translation>
+    </message>
+    <message>
+        <location filename="../src/model/Theme.cpp" line="85"/>
+        <source>Lagoon</source>
+        <extracomment>A colour theme&apos;s name (sea green), at most about 10 characters</extracomment>
+        <translation>泻湖</translation>
+    </message>
+    <message>
+        <location filename="../src/model/Theme.cpp" line="88"/>
+        <source>Porcelain</source>
+        <extracomment>A colour theme&apos;s name (light), at most about 10 characters</extracomment>
+        <translation>白瓷</translation>
+    </message>
+    <message>
+        <location filename="../src/model/Theme.cpp" line="91"/>
+        <source>Orbit</source>
+        <extracomment>A colour theme&apos;s name, at most about 10 characters</extracomment>
+        <translation>轨道</translation>
     </message>
 </context>
 <context>
@@ -1136,25 +1183,31 @@ Ovelin opens its settings window.</source>
         <translation>内存</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="298"/>
-        <location filename="../src/bar/TileText.cpp" line="323"/>
+        <location filename="../src/bar/TileText.cpp" line="284"/>
+        <source>%1+</source>
+        <extracomment>An application&apos;s badge past 99 items; at most 3 characters</extracomment>
+        <translation>%1+</translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="306"/>
+        <location filename="../src/bar/TileText.cpp" line="331"/>
         <source>, </source>
         <translation>，</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="306"/>
+        <location filename="../src/bar/TileText.cpp" line="314"/>
         <source>%1, running</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>%1，正在运行</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="308"/>
+        <location filename="../src/bar/TileText.cpp" line="316"/>
         <source>%1, running, 1 window</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>%1，正在运行，1 个窗口</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/bar/TileText.cpp" line="310"/>
+        <location filename="../src/bar/TileText.cpp" line="318"/>
         <source>%1, running, %n windows</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>
@@ -1162,84 +1215,84 @@ Ovelin opens its settings window.</source>
         </translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="317"/>
+        <location filename="../src/bar/TileText.cpp" line="325"/>
         <source>%1 new</source>
         <extracomment>Read aloud for an application&apos;s badge, %1 its count (&quot;3&quot;, &quot;99+&quot;)</extracomment>
         <translation>%1 个新项目</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="320"/>
+        <location filename="../src/bar/TileText.cpp" line="328"/>
         <source>%1 % done</source>
         <extracomment>Read aloud for an application&apos;s progress, %1 percent</extracomment>
         <translation>已完成 %1%</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="322"/>
+        <location filename="../src/bar/TileText.cpp" line="330"/>
         <source>needs attention</source>
         <translation>需要注意</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="329"/>
-        <location filename="../src/bar/TileText.cpp" line="346"/>
+        <location filename="../src/bar/TileText.cpp" line="337"/>
+        <location filename="../src/bar/TileText.cpp" line="354"/>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="331"/>
+        <location filename="../src/bar/TileText.cpp" line="339"/>
         <source>Weather: %1, %2</source>
         <extracomment>Read aloud for the weather tile: &quot;Weather: -4°, Snow&quot;</extracomment>
         <translation>天气：%1，%2</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="337"/>
+        <location filename="../src/bar/TileText.cpp" line="345"/>
         <source>Calendar: %1</source>
         <extracomment>Read aloud for an agenda tile without an item: &quot;Calendar: No upcoming events&quot;</extracomment>
         <translation>日历：%1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="338"/>
+        <location filename="../src/bar/TileText.cpp" line="346"/>
         <source>Reminders: %1</source>
         <translation>提醒事项：%1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="339"/>
+        <location filename="../src/bar/TileText.cpp" line="347"/>
         <source>Next event: %1</source>
         <translation>下一个事件：%1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="340"/>
+        <location filename="../src/bar/TileText.cpp" line="348"/>
         <source>Next reminder: %1</source>
         <translation>下一个提醒：%1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="348"/>
+        <location filename="../src/bar/TileText.cpp" line="356"/>
         <source>%1: %2 by %3, playing</source>
         <extracomment>Read aloud for a music tile: &quot;Spotify: Polar Night by Ice Choir, playing&quot;</extracomment>
         <translation>%1：%3 的《%2》，正在播放</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="349"/>
+        <location filename="../src/bar/TileText.cpp" line="357"/>
         <source>%1: %2 by %3, paused</source>
         <translation>%1：%3 的《%2》，已暂停</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="356"/>
+        <location filename="../src/bar/TileText.cpp" line="364"/>
         <source>%1 timer %2, running</source>
         <extracomment>Read aloud for the pomodoro tile: &quot;Focus timer 25:00, running&quot;</extracomment>
         <translation>%1计时器 %2，正在运行</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="358"/>
+        <location filename="../src/bar/TileText.cpp" line="366"/>
         <source>%1 timer %2, paused</source>
         <translation>%1计时器 %2，已暂停</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="359"/>
+        <location filename="../src/bar/TileText.cpp" line="367"/>
         <source>%1 timer %2, stopped</source>
         <translation>%1计时器 %2，已停止</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="364"/>
+        <location filename="../src/bar/TileText.cpp" line="372"/>
         <source>CPU %1 %, memory %2 %</source>
         <extracomment>Read aloud for the activity tile: &quot;CPU 12 %, memory 48 %&quot;</extracomment>
         <translation>CPU %1%，内存 %2%</translation>
@@ -1313,13 +1366,13 @@ Ovelin opens its settings window.</source>
 <context>
     <name>ovelin::ActivityTile</name>
     <message>
-        <location filename="../src/bar/ActivityTile.cpp" line="96"/>
+        <location filename="../src/bar/ActivityTile.cpp" line="98"/>
         <source>CPU</source>
         <extracomment>Processor meter&apos;s label on the activity tile, at most about 4 characters</extracomment>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../src/bar/ActivityTile.cpp" line="98"/>
+        <location filename="../src/bar/ActivityTile.cpp" line="100"/>
         <source>RAM</source>
         <extracomment>Memory meter&apos;s label on the activity tile, at most about 4 characters</extracomment>
         <translation>内存</translation>
@@ -1508,7 +1561,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::CompositionRoot</name>
     <message>
-        <location filename="../src/app/CompositionRoot.cpp" line="165"/>
+        <location filename="../src/app/CompositionRoot.cpp" line="168"/>
         <source>Calendar and Reminders</source>
         <translation>日历和提醒事项</translation>
     </message>
@@ -1529,20 +1582,20 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockAppModel</name>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="294"/>
-        <location filename="../src/services/DockAppModel.cpp" line="822"/>
+        <location filename="../src/services/DockAppModel.cpp" line="319"/>
+        <location filename="../src/services/DockAppModel.cpp" line="871"/>
         <source>Choose an application.</source>
         <translation>请选择应用程序。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/services/DockAppModel.cpp" line="313"/>
+        <location filename="../src/services/DockAppModel.cpp" line="338"/>
         <source>The dock holds at most %n applications. Remove one to add another.</source>
         <translation>
             <numerusform>程序坞最多可容纳 %n 个应用程序。请先移除一个再添加。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="364"/>
+        <location filename="../src/services/DockAppModel.cpp" line="389"/>
         <source>%1 is no longer installed. To take it off the Dock, choose &quot;Remove from Dock&quot; in its menu.</source>
         <extracomment>&quot;Remove from Dock&quot; is the tile menu&apos;s command of that name</extracomment>
         <translation>%1 已被卸载。要将其从程序坞中移除，请在其菜单中选择“从程序坞中移除”。</translation>
@@ -1565,7 +1618,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <translation>%1 上的程序坞</translation>
     </message>
     <message>
-        <location filename="../src/bar/DockBarView.cpp" line="834"/>
+        <location filename="../src/bar/DockBarView.cpp" line="835"/>
         <source>Only applications can be added to the Dock.</source>
         <translation>只有应用程序可以添加到程序坞。</translation>
     </message>
@@ -1573,89 +1626,122 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockPane</name>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="28"/>
+        <location filename="../src/settings/DockPane.cpp" line="29"/>
         <source>Behavior</source>
         <translation>行为</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="37"/>
+        <location filename="../src/settings/DockPane.cpp" line="38"/>
         <source>Position</source>
         <translation>位置</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="39"/>
+        <location filename="../src/settings/DockPane.cpp" line="40"/>
         <source>Visibility</source>
         <translation>可见性</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="40"/>
+        <location filename="../src/settings/DockPane.cpp" line="41"/>
         <source>Open at &amp;login</source>
         <translation>登录时启动(&amp;L)</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="47"/>
+        <location filename="../src/settings/DockPane.cpp" line="48"/>
         <source>Starts %1</source>
         <translation>将启动 %1</translation>
     </message>
     <message>
         <location filename="../src/settings/DockPane.cpp" line="56"/>
+        <source>&amp;Focus shortcut</source>
+        <translation>聚焦快捷键(&amp;F)</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/DockPane.cpp" line="59"/>
         <source>System Dock</source>
         <translation>系统程序坞</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="59"/>
+        <location filename="../src/settings/DockPane.cpp" line="62"/>
         <source>Choose Hide System Dock from the tray menu to keep the desktop&apos;s own dock hidden, even after quitting. Choose Restore System Dock to restore your previous settings. These commands change the desktop&apos;s dock settings; opening or quitting this app does not.</source>
         <translation>在托盘菜单中选择“隐藏系统程序坞”，可让桌面自带的程序坞保持隐藏，即使退出本程序后也是如此。选择“恢复系统程序坞”可恢复您之前的设置。这些命令会更改桌面的程序坞设置；打开或退出本程序则不会。</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="73"/>
+        <location filename="../src/settings/DockPane.cpp" line="76"/>
         <source>&amp;Open Desktop &amp;&amp; Dock Settings</source>
         <translation>打开桌面和程序坞设置(&amp;O)</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="82"/>
+        <location filename="../src/settings/DockPane.cpp" line="85"/>
         <source>This desktop has no dock settings that Ovelin can open.</source>
         <translation>此桌面没有 Ovelin 可以打开的程序坞设置。</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="90"/>
+        <location filename="../src/settings/DockPane.cpp" line="93"/>
         <source>Pinned apps</source>
         <translation>固定的应用程序</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="96"/>
+        <location filename="../src/settings/DockPane.cpp" line="99"/>
         <source>&amp;Add application…</source>
         <translation>添加应用程序(&amp;A)…</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="150"/>
+        <location filename="../src/settings/DockPane.cpp" line="153"/>
         <source>Could not enable launch at login: %1</source>
         <translation>无法启用登录时启动：%1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="152"/>
+        <location filename="../src/settings/DockPane.cpp" line="155"/>
         <source>Could not disable launch at login: %1</source>
         <translation>无法禁用登录时启动：%1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="185"/>
+        <location filename="../src/settings/DockPane.cpp" line="188"/>
         <source>%1 (not installed)</source>
         <translation>%1（未安装）</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="193"/>
+        <location filename="../src/settings/DockPane.cpp" line="196"/>
         <source>Move %1 up</source>
         <translation>上移 %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="200"/>
+        <location filename="../src/settings/DockPane.cpp" line="203"/>
         <source>Move %1 down</source>
         <translation>下移 %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="204"/>
+        <location filename="../src/settings/DockPane.cpp" line="207"/>
         <source>Re&amp;move</source>
         <translation>移除(&amp;M)</translation>
+    </message>
+</context>
+<context>
+    <name>ovelin::FocusShortcutControl</name>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="17"/>
+        <source>Focus shortcut</source>
+        <translation>聚焦快捷键</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="18"/>
+        <source>Press the keys that move the keyboard to the dock</source>
+        <translation>按下将键盘焦点移到程序坞的按键</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="53"/>
+        <source>Hold Super, Alt or Ctrl with the key.</source>
+        <translation>请同时按住 Super、Alt 或 Ctrl 键。</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="57"/>
+        <source>%1 is used by another program, so it does nothing for now. Choose another key, or free it there.</source>
+        <translation>%1 已被其他程序占用，因此暂时不起作用。请选择其他按键，或在该程序中将其释放。</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="63"/>
+        <source>This desktop keeps global keys to itself: bind “ovelin --focus-dock” to a key in its keyboard settings.</source>
+        <translation>此桌面不允许其他程序使用全局快捷键：请在其键盘设置中为“ovelin --focus-dock”绑定一个按键。</translation>
     </message>
 </context>
 <context>
