@@ -298,5 +298,37 @@ TEST_F(LanguageWalkX11, EveryWindowAndTileShowsItsTextsTranslatedAndUnclipped) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
+// Right-to-left languages, with Qt's catalogue (Arabic, Hebrew) and with none at all (Urdu): the
+// wizard, the settings window and the tray menu run right to left, a form's label on the right
+// of its field.
+TEST(LanguageMirrorX11, RightToLeftLanguagesMirrorTheWindowsAndMenus) {
+    ProgramHome home;
+    X11Probe x;
+    ASSERT_TRUE(x.ok());
+    home.enterHome();
+    ASSERT_TRUE(x.waitForWindowManager());
+    for (const char* locale : {"ar_EG", "he_IL", "ur_PK"}) {
+        SCOPED_TRACE(locale);
+        home.seed(false, false);
+        const Translations translations{QLocale(QString::fromLatin1(locale))};
+        CompositionRoot root;
+        root.launch();
+        QWidget* window = shownSettings(root);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isRightToLeft());
+        EXPECT_TRUE(root.statusMenu().menu().isRightToLeft());
+        const auto* position = window->findChild<QWidget*>(QStringLiteral("wizardPosition"));
+        ASSERT_NE(position, nullptr);
+        const QLabel* label = nullptr;
+        for (const QLabel* l : window->findChildren<QLabel*>()) {
+            if (l->buddy() == position)
+                label = l;
+        }
+        ASSERT_NE(label, nullptr);
+        EXPECT_GT(label->mapToGlobal(QPoint(0, 0)).x(), position->mapToGlobal(QPoint(0, 0)).x());
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+}
+
 } // namespace
 } // namespace ovelin
