@@ -764,10 +764,566 @@ Ovelin opens its settings window.</source>
     </message>
 </context>
 <context>
+    <name>TileMenu</name>
+    <message>
+        <location filename="../src/bar/TileMenu.cpp" line="38"/>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileMenu.cpp" line="49"/>
+        <source>New Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileMenu.cpp" line="69"/>
+        <location filename="../src/bar/TileMenu.cpp" line="95"/>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileMenu.cpp" line="81"/>
+        <source>%1 is no longer installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileMenu.cpp" line="90"/>
+        <source>Remove from Dock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileMenu.cpp" line="90"/>
+        <source>Keep in Dock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileMenu.cpp" line="102"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileMenu.cpp" line="108"/>
+        <location filename="../src/bar/TileMenu.cpp" line="116"/>
+        <location filename="../src/bar/TileMenu.cpp" line="120"/>
+        <source>Empty Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileMenu.cpp" line="117"/>
+        <source>Permanently delete all items in the Trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileMenu.cpp" line="119"/>
+        <source>You cannot undo this action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TileText</name>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="53"/>
+        <source>1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/bar/TileText.cpp" line="53"/>
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="54"/>
+        <source>1 second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/bar/TileText.cpp" line="54"/>
+        <source>%n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="56"/>
+        <source>%1, %2 %3 remaining</source>
+        <extracomment>Read aloud for the pomodoro ring: &quot;Focus, 24 minutes 59 seconds remaining&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="62"/>
+        <source>%1°</source>
+        <extracomment>A temperature on the weather tile, %1 the rounded number; about 4 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="68"/>
+        <source>just now</source>
+        <extracomment>How old the weather reading is, in the tooltip</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/bar/TileText.cpp" line="71"/>
+        <source>%n min ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/bar/TileText.cpp" line="73"/>
+        <source>%n h ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/bar/TileText.cpp" line="74"/>
+        <source>%n days ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="89"/>
+        <source>Offline</source>
+        <extracomment>Weather tile&apos;s second line, at most about 12 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="90"/>
+        <source>Offline: the weather service could not be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="94"/>
+        <source>Service error</source>
+        <extracomment>Weather tile&apos;s second line, at most about 12 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="95"/>
+        <source>The weather service sent no usable answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="99"/>
+        <source>City not found</source>
+        <extracomment>Weather tile&apos;s second line, at most about 12 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="100"/>
+        <source>City not found: check the fallback city in Settings, Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="104"/>
+        <source>No city set</source>
+        <extracomment>Weather tile&apos;s second line, at most about 12 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="105"/>
+        <source>No location: set a fallback city in Settings, Appearance, or allow location access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="110"/>
+        <source>No location</source>
+        <extracomment>Weather tile&apos;s second line, at most about 12 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="111"/>
+        <source>Location unavailable: set a fallback city in Settings, Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="115"/>
+        <location filename="../src/bar/TileText.cpp" line="160"/>
+        <source>Unavailable</source>
+        <extracomment>Weather tile&apos;s second line, at most about 12 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/bar/TileText.cpp" line="125"/>
+        <source>Trying again in %n s.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/bar/TileText.cpp" line="126"/>
+        <source>Trying again in %n min.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="130"/>
+        <source>%1.</source>
+        <extracomment>Two sentences of the weather tooltip: the failure, then when it is tried again</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="130"/>
+        <source>%1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="133"/>
+        <source>Weather: %1</source>
+        <extracomment>The weather tooltip&apos;s first line, %1 what is known (&quot;12° Rain&quot; or a failure)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="139"/>
+        <source>%1 %2</source>
+        <extracomment>The temperature and the condition, as in &quot;12° Rain&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="154"/>
+        <source>%1, %2</source>
+        <extracomment>The reading and its age, as in &quot;12° Rain, 2 h ago&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="159"/>
+        <source>Weather</source>
+        <extracomment>The weather tile&apos;s first line without a reading, at most about 8 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="170"/>
+        <source>Calendar permission needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="171"/>
+        <source>Reminders permission needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="173"/>
+        <source>Access needed</source>
+        <extracomment>Agenda tile&apos;s first line, at most about 14 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="176"/>
+        <source>Calendar access denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="177"/>
+        <source>Reminders access denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="179"/>
+        <source>Access denied</source>
+        <extracomment>Agenda tile&apos;s first line, at most about 14 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="182"/>
+        <source>Calendar unavailable: Evolution Data Server is not installed or not running. Install evolution-data-server (and dbus-user-session), then click to check again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="186"/>
+        <source>Reminders unavailable: Evolution Data Server is not installed or not running. Install evolution-data-server (and dbus-user-session), then click to check again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="191"/>
+        <source>Not set up</source>
+        <extracomment>Agenda tile&apos;s first line, at most about 14 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="195"/>
+        <source>No upcoming events</source>
+        <extracomment>Calendar tile&apos;s first line, at most about 18 characters (it may take two lines)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="197"/>
+        <source>No reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="201"/>
+        <source>Event</source>
+        <extracomment>The title of an event that has none</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="212"/>
+        <source>Click for help</source>
+        <extracomment>Agenda tile&apos;s second line, at most about 16 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="215"/>
+        <source>Allow calendar access</source>
+        <extracomment>Agenda tile&apos;s second line, at most about 22 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="216"/>
+        <source>Allow reminders access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="221"/>
+        <source>Calendar</source>
+        <extracomment>Agenda tile&apos;s second line under its first, at most about 12 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="221"/>
+        <source>Reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="230"/>
+        <source>%1 %2%</source>
+        <extracomment>A meter on the activity tile: &quot;CPU 12%&quot;; at most about 8 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="237"/>
+        <source>%1 KB/s</source>
+        <extracomment>Network rate on the activity tile, at most about 10 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="239"/>
+        <source>%1 MB/s</source>
+        <extracomment>Network rate on the activity tile, one decimal, at most about 10 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="267"/>
+        <source>CPU</source>
+        <extracomment>The activity tooltip&apos;s processor figure</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="271"/>
+        <source>%1 (average since %2)</source>
+        <extracomment>%1 the CPU figure, %2 a clock time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="275"/>
+        <source>Activity: %1, %2, %3</source>
+        <extracomment>The activity tooltip: %1 the CPU figure, %2 the memory figure, %3 the network rate</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="276"/>
+        <source>RAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="298"/>
+        <location filename="../src/bar/TileText.cpp" line="323"/>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="306"/>
+        <source>%1, running</source>
+        <extracomment>Read aloud for an application tile</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="308"/>
+        <source>%1, running, 1 window</source>
+        <extracomment>Read aloud for an application tile</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/bar/TileText.cpp" line="310"/>
+        <source>%1, running, %n windows</source>
+        <extracomment>Read aloud for an application tile</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="317"/>
+        <source>%1 new</source>
+        <extracomment>Read aloud for an application&apos;s badge, %1 its count (&quot;3&quot;, &quot;99+&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="320"/>
+        <source>%1 % done</source>
+        <extracomment>Read aloud for an application&apos;s progress, %1 percent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="322"/>
+        <source>needs attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="329"/>
+        <location filename="../src/bar/TileText.cpp" line="346"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="331"/>
+        <source>Weather: %1, %2</source>
+        <extracomment>Read aloud for the weather tile: &quot;Weather: -4°, Snow&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="337"/>
+        <source>Calendar: %1</source>
+        <extracomment>Read aloud for an agenda tile without an item: &quot;Calendar: No upcoming events&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="338"/>
+        <source>Reminders: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="339"/>
+        <source>Next event: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="340"/>
+        <source>Next reminder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="348"/>
+        <source>%1: %2 by %3, playing</source>
+        <extracomment>Read aloud for a music tile: &quot;Spotify: Polar Night by Ice Choir, playing&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="349"/>
+        <source>%1: %2 by %3, paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="356"/>
+        <source>%1 timer %2, running</source>
+        <extracomment>Read aloud for the pomodoro tile: &quot;Focus timer 25:00, running&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="358"/>
+        <source>%1 timer %2, paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="359"/>
+        <source>%1 timer %2, stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="364"/>
+        <source>CPU %1 %, memory %2 %</source>
+        <extracomment>Read aloud for the activity tile: &quot;CPU 12 %, memory 48 %&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WeatherCondition</name>
+    <message>
+        <location filename="../src/model/WeatherAppearance.cpp" line="18"/>
+        <source>Clear</source>
+        <extracomment>Weather condition on a small tile, at most about 12 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/WeatherAppearance.cpp" line="21"/>
+        <source>Partly cloudy</source>
+        <extracomment>Weather condition on a small tile, at most about 12 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/WeatherAppearance.cpp" line="25"/>
+        <source>Overcast</source>
+        <extracomment>Weather condition on a small tile, at most about 12 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/WeatherAppearance.cpp" line="28"/>
+        <source>Fog</source>
+        <extracomment>Weather condition on a small tile, at most about 12 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/WeatherAppearance.cpp" line="31"/>
+        <source>Drizzle</source>
+        <extracomment>Weather condition on a small tile, at most about 12 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/WeatherAppearance.cpp" line="34"/>
+        <source>Rain</source>
+        <extracomment>Weather condition on a small tile, at most about 12 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/WeatherAppearance.cpp" line="37"/>
+        <source>Snow</source>
+        <extracomment>Weather condition on a small tile, at most about 12 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/WeatherAppearance.cpp" line="40"/>
+        <source>Storm</source>
+        <extracomment>Weather condition on a small tile, at most about 12 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/WeatherAppearance.cpp" line="42"/>
+        <source>Weather</source>
+        <extracomment>Weather condition on a small tile, at most about 12 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Workspace</name>
     <message>
         <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="417"/>
         <source>The folder does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ovelin::ActivityTile</name>
+    <message>
+        <location filename="../src/bar/ActivityTile.cpp" line="96"/>
+        <source>CPU</source>
+        <extracomment>Processor meter&apos;s label on the activity tile, at most about 4 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/ActivityTile.cpp" line="98"/>
+        <source>RAM</source>
+        <extracomment>Memory meter&apos;s label on the activity tile, at most about 4 characters</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -874,6 +1430,84 @@ Ovelin opens its settings window.</source>
     </message>
 </context>
 <context>
+    <name>ovelin::Applications</name>
+    <message>
+        <location filename="../src/services/Applications.cpp" line="15"/>
+        <source>Could not move “%1” to the Trash.</source>
+        <extracomment>A notification, %1 a file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/Applications.cpp" line="18"/>
+        <source>Could not copy “%1” to Home.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/Applications.cpp" line="20"/>
+        <source>Could not copy “%1” to Downloads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/Applications.cpp" line="23"/>
+        <source>%1 %2</source>
+        <extracomment>A notification: what failed, then the reason the system gave</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/Applications.cpp" line="61"/>
+        <location filename="../src/services/Applications.cpp" line="104"/>
+        <source>Could not open %1.</source>
+        <extracomment>A notification, %1 an application&apos;s name
+----------
+A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/Applications.cpp" line="77"/>
+        <source>Home</source>
+        <extracomment>The home folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/Applications.cpp" line="80"/>
+        <source>Downloads</source>
+        <extracomment>The downloads folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/Applications.cpp" line="82"/>
+        <source>Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/Applications.cpp" line="85"/>
+        <source>Calendar</source>
+        <extracomment>The calendar application</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/Applications.cpp" line="88"/>
+        <source>Reminders</source>
+        <extracomment>The task application</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/Applications.cpp" line="99"/>
+        <source>No calendar application is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/Applications.cpp" line="100"/>
+        <source>No task application is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/Applications.cpp" line="182"/>
+        <source>Could not empty the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ovelin::CompositionRoot</name>
     <message>
         <location filename="../src/app/CompositionRoot.cpp" line="165"/>
@@ -891,6 +1525,51 @@ Ovelin opens its settings window.</source>
     <message>
         <location filename="../src/settings/AppearanceControls.cpp" line="62"/>
         <source>%1 px</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ovelin::DockAppModel</name>
+    <message>
+        <location filename="../src/services/DockAppModel.cpp" line="294"/>
+        <location filename="../src/services/DockAppModel.cpp" line="822"/>
+        <source>Choose an application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/services/DockAppModel.cpp" line="313"/>
+        <source>The dock holds at most %n applications. Remove one to add another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/services/DockAppModel.cpp" line="364"/>
+        <source>%1 is no longer installed. To take it off the Dock, choose &quot;Remove from Dock&quot; in its menu.</source>
+        <extracomment>&quot;Remove from Dock&quot; is the tile menu&apos;s command of that name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ovelin::DockApplicationTile</name>
+    <message>
+        <location filename="../src/bar/ApplicationTile.cpp" line="29"/>
+        <source>%1 (not installed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ovelin::DockBarView</name>
+    <message>
+        <location filename="../src/bar/DockBarView.cpp" line="226"/>
+        <source>Dock on %1</source>
+        <extracomment>The bar&apos;s name for screen readers, %1 the display&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/DockBarView.cpp" line="834"/>
+        <source>Only applications can be added to the Dock.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -957,28 +1636,201 @@ Ovelin opens its settings window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="151"/>
+        <location filename="../src/settings/DockPane.cpp" line="152"/>
         <source>Could not disable launch at login: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="183"/>
+        <location filename="../src/settings/DockPane.cpp" line="185"/>
         <source>%1 (not installed)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="191"/>
+        <location filename="../src/settings/DockPane.cpp" line="193"/>
         <source>Move %1 up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="198"/>
+        <location filename="../src/settings/DockPane.cpp" line="200"/>
         <source>Move %1 down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="202"/>
+        <location filename="../src/settings/DockPane.cpp" line="204"/>
         <source>Re&amp;move</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ovelin::MusicService</name>
+    <message>
+        <location filename="../src/services/MusicService.cpp" line="114"/>
+        <source>%1 not installed</source>
+        <extracomment>A music tile&apos;s status, %1 the player (&quot;Spotify&quot;); at most about 20 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/MusicService.cpp" line="118"/>
+        <location filename="../src/services/MusicService.cpp" line="137"/>
+        <source>%1 not running</source>
+        <extracomment>A music tile&apos;s status, %1 the player (&quot;Spotify&quot;); at most about 20 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/MusicService.cpp" line="122"/>
+        <location filename="../src/services/MusicService.cpp" line="139"/>
+        <source>Automation access needed</source>
+        <extracomment>A music tile&apos;s status: the player refuses to be controlled</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/MusicService.cpp" line="126"/>
+        <source>Controls unavailable</source>
+        <extracomment>A music tile&apos;s status, at most about 20 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/MusicService.cpp" line="142"/>
+        <source>Playback unavailable</source>
+        <extracomment>A music tile&apos;s status, at most about 20 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/MusicService.cpp" line="149"/>
+        <source>Not playing</source>
+        <extracomment>A music tile&apos;s status, at most about 14 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ovelin::MusicTile</name>
+    <message>
+        <location filename="../src/bar/MusicTile.cpp" line="25"/>
+        <source>Track progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/MusicTile.cpp" line="35"/>
+        <source>Not playing</source>
+        <extracomment>A music tile&apos;s status, at most about 14 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/MusicTile.cpp" line="51"/>
+        <source>Previous track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/MusicTile.cpp" line="53"/>
+        <source>Pause</source>
+        <extracomment>A button&apos;s tooltip on a music tile</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/MusicTile.cpp" line="53"/>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/MusicTile.cpp" line="56"/>
+        <source>Next track</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ovelin::PreferencesDocument</name>
+    <message>
+        <location filename="../src/services/PreferencesDocument.cpp" line="58"/>
+        <source>The settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/PreferencesDocument.cpp" line="63"/>
+        <source>, line %1, column %2</source>
+        <extracomment>After the settings file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/PreferencesDocument.cpp" line="66"/>
+        <source>It was replaced by your new settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/PreferencesDocument.cpp" line="67"/>
+        <source>That file is kept as %1; your new settings are saved in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/PreferencesDocument.cpp" line="71"/>
+        <source>The Dock runs with default settings and leaves the file as it is. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/PreferencesDocument.cpp" line="73"/>
+        <source>Your first change replaces it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/PreferencesDocument.cpp" line="74"/>
+        <source>Your first change keeps it as %1 and saves new settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/PreferencesDocument.cpp" line="78"/>
+        <source>Your settings file could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/services/PreferencesDocument.cpp" line="84"/>
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/services/PreferencesDocument.cpp" line="86"/>
+        <source>. Everything else was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/PreferencesDocument.cpp" line="88"/>
+        <source> The file as it was is kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/PreferencesDocument.cpp" line="89"/>
+        <source> The file as it is now is kept as %1 when settings are next saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/PreferencesDocument.cpp" line="92"/>
+        <source>Some settings could not be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/PreferencesDocument.cpp" line="122"/>
+        <source>That change was not made: the settings would grow past %1 MiB, more than a settings file may hold. Remove pinned applications you do not use and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/PreferencesDocument.cpp" line="126"/>
+        <source>That change was not made: it holds a number that cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/PreferencesDocument.cpp" line="162"/>
+        <source>Settings could not be saved: they are larger than a settings file may hold. Remove pinned applications you do not use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/PreferencesDocument.cpp" line="165"/>
+        <source>Settings could not be saved: a value cannot be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/services/PreferencesDocument.cpp" line="167"/>
+        <source>Settings could not be saved (the disk may be full or read-only). The last saved settings are kept; the next change tries again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1151,6 +2003,45 @@ Ovelin opens its settings window.</source>
     <message>
         <location filename="../src/app/StatusMenu.h" line="48"/>
         <source>Could not restore the system dock</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ovelin::TimerTile</name>
+    <message>
+        <location filename="../src/bar/TimerTile.cpp" line="18"/>
+        <source>Focus</source>
+        <extracomment>A pomodoro phase on the timer tile, at most about 7 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TimerTile.cpp" line="20"/>
+        <source>Break</source>
+        <extracomment>A pomodoro phase on the timer tile, at most about 7 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TimerTile.cpp" line="49"/>
+        <source>Pause %1</source>
+        <extracomment>A button&apos;s tooltip, %1 the phase (&quot;Focus&quot;, &quot;Break&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TimerTile.cpp" line="53"/>
+        <source>Resume %1</source>
+        <extracomment>A button&apos;s tooltip, %1 the phase (&quot;Focus&quot;, &quot;Break&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TimerTile.cpp" line="55"/>
+        <source>Start %1</source>
+        <extracomment>A button&apos;s tooltip, %1 the phase</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TimerTile.cpp" line="59"/>
+        <source>Reset %1</source>
+        <extracomment>A button&apos;s tooltip, %1 the phase (&quot;Focus&quot;, &quot;Break&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

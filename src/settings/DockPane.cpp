@@ -102,7 +102,7 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
 
     connect(&model_, &DockAppModel::preferencesChanged, this, &DockPane::sync);
     connect(&model_, &DockAppModel::selectedDisplayIDChanged, this, &DockPane::sync);
-    connect(&model_, &DockAppModel::launchItemErrorChanged, this, &DockPane::sync);
+    connect(&model_, &DockAppModel::actionErrorChanged, this, &DockPane::sync);
     connect(&model_, &DockAppModel::launchAtLoginChanged, this, &DockPane::sync);
     sync();
 }
@@ -141,16 +141,18 @@ void DockPane::sync() {
         const QSignalBlocker blocker(openAtLogin_);
         openAtLogin_->setChecked(model_.launchesAtLogin());
     }
-    const std::optional<QString> error = model_.launchItemError();
+    const std::optional<ActionError> error = model_.actionError();
     launchError_->setVisible(error.has_value());
     // Only a registration failure belongs under that heading; "Could not open Downloads." does
     // not.
     QString heading;
-    if (model_.launchItemErrorIsAutostart()) {
-        heading = model_.preferences().launchAtLogin ? tr("Could not enable launch at login: %1")
-                                                     : tr("Could not disable launch at login: %1");
-    }
-    launchError_->setText(!error ? QString() : heading.isEmpty() ? *error : heading.arg(*error));
+    if (error && error->action == ActionError::Action::enableLaunchAtLogin)
+        heading = tr("Could not enable launch at login: %1");
+    else if (error && error->action == ActionError::Action::disableLaunchAtLogin)
+        heading = tr("Could not disable launch at login: %1");
+    launchError_->setText(!error              ? QString()
+                          : heading.isEmpty() ? error->reason
+                                              : heading.arg(error->reason));
     if (!pinnedBuilt_ || config.appPaths != shownPaths_)
         rebuildPinned(config.appPaths);
 }

@@ -158,7 +158,7 @@ SettingsView::SettingsView(DockAppModel& model, std::function<void()> onAccessGr
     connect(wizard_, &SetupWizard::started, this, [this, closeWindow = std::move(closeWindow)] {
         // A failed launch-at-login registration keeps the window open on the Dock pane,
         // where its error line is shown.
-        if (model_.launchItemError()) {
+        if (model_.actionError()) {
             setSelectedTab(0);
         } else if (closeWindow) {
             closeWindow();
