@@ -1,6 +1,7 @@
 #include "model/Theme.h"
 
 #include <QChar>
+#include <QCoreApplication>
 
 namespace ovelin {
 
@@ -69,10 +70,25 @@ const Palette& palette(std::optional<DockTheme> theme) {
 }
 
 QString displayName(DockTheme theme) {
-    QString name = toString(theme);
-    if (!name.isEmpty())
-        name[0] = name[0].toUpper();
-    return name;
+    // The stored key stays English; the name shown is the user's language.
+    switch (theme) {
+    case DockTheme::graphite:
+        //: The name of a colour theme
+        return QCoreApplication::translate("Theme", "Graphite");
+    case DockTheme::nocturne:
+        //: The name of a colour theme
+        return QCoreApplication::translate("Theme", "Nocturne");
+    case DockTheme::lagoon:
+        //: The name of a colour theme
+        return QCoreApplication::translate("Theme", "Lagoon");
+    case DockTheme::porcelain:
+        //: The name of a colour theme
+        return QCoreApplication::translate("Theme", "Porcelain");
+    case DockTheme::orbit:
+        //: The name of a colour theme
+        return QCoreApplication::translate("Theme", "Orbit");
+    }
+    return {};
 }
 
 std::optional<ColorValue> parseHexColor(QStringView text, double opacity) {

@@ -288,8 +288,13 @@ TEST_F(LanguageWalkX11, EveryWindowAndTileShowsItsTextsTranslatedAndUnclipped) {
         }
         Judge judge;
         // What the desktop and the user named: the application, the display, the program.
-        judge.data = {QStringLiteral("XTerm"), QStringLiteral("Ovelin"), xterm,
-                      QCoreApplication::applicationFilePath()};
+        // The music players keep their own names.
+        judge.data = {QStringLiteral("XTerm"),
+                      QStringLiteral("Ovelin"),
+                      xterm,
+                      QCoreApplication::applicationFilePath(),
+                      QStringLiteral("Spotify"),
+                      QStringLiteral("Apple Music")};
         for (const QScreen* screen : QGuiApplication::screens())
             judge.data << screen->name();
         row.walk(*root, judge);
