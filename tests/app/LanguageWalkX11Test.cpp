@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QSet>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -38,13 +39,21 @@ using testing::X11Probe;
 // (numbers, units, symbols), or data the user gave or the desktop named.
 struct Judge {
     QStringList data;
+    // Texts another branch is putting through the translation system now, shown as they are
+    // until it lands; those met are noted in `awaitedSeen`.
+    QStringList awaited;
+    QSet<QString>* awaitedSeen = nullptr;
     QStringList faults;
 
-    bool translated(const QString& text) const {
+    bool translated(const QString& text) {
         if (text.trimmed().isEmpty() || PseudoTranslator::isPseudo(text))
             return true;
         if (data.contains(text))
             return true;
+        if (awaited.contains(text)) {
+            awaitedSeen->insert(text);
+            return true;
+        }
         for (const QChar c : text) {
             if (c.isLetter())
                 return false;
@@ -265,6 +274,12 @@ TEST_F(LanguageWalkX11, EveryWindowAndTileShowsItsTextsTranslatedAndUnclipped) {
          }},
     };
 
+    // The widget kinds' names, moved into one descriptor and made translatable on the refactor
+    // branch. A name no window shows untranslated any more must leave this list.
+    const QStringList awaited = {QStringLiteral("Calendar"), QStringLiteral("Weather"),
+                                 QStringLiteral("Reminders"), QStringLiteral("Pomodoro"),
+                                 QStringLiteral("Activity")};
+    QSet<QString> awaitedSeen;
     std::unique_ptr<CompositionRoot> root;
     std::optional<bool> rootComplete;
     QStringList faults;
@@ -297,8 +312,15 @@ TEST_F(LanguageWalkX11, EveryWindowAndTileShowsItsTextsTranslatedAndUnclipped) {
                       QStringLiteral("Apple Music")};
         for (const QScreen* screen : QGuiApplication::screens())
             judge.data << screen->name();
+        judge.awaited = awaited;
+        judge.awaitedSeen = &awaitedSeen;
         row.walk(*root, judge);
         faults << judge.faults;
+    }
+    for (const QString& text : awaited) {
+        if (!awaitedSeen.contains(text))
+            faults << QStringLiteral("\"%1\" is translated now: take it off the awaited list")
+                          .arg(text);
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
