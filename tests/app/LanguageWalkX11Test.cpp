@@ -260,6 +260,20 @@ TEST_F(LanguageWalkX11, EveryWindowAndTileShowsItsTextsTranslatedAndUnclipped) {
              ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
              judge.walk(QStringLiteral("help window"), *help);
          }},
+        {"pomodoro toast", true,
+         [](CompositionRoot& root, Judge& judge) {
+             const QWidgetList before = QApplication::topLevelWidgets();
+             Q_EMIT root.model().pomodoroToastRequested(PomodoroSession::Phase::focus);
+             QWidget* toast = nullptr;
+             for (QWidget* w : QApplication::topLevelWidgets()) {
+                 if (!before.contains(w) && w->isVisible())
+                     toast = w;
+             }
+             ASSERT_NE(toast, nullptr);
+             // The card paints its texts; its title is the one a window list shows.
+             EXPECT_FALSE(toast->windowTitle().isEmpty());
+             judge.walk(QStringLiteral("pomodoro toast"), *toast);
+         }},
         {"bar", true,
          [](CompositionRoot& root, Judge& judge) {
              DockPanel* bar = ProgramHome::onlyBar(root);
