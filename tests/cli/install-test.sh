@@ -51,6 +51,11 @@ for lang in "${languages[@]}"; do
 done
 # The entry's icon and the metainfo's launchable name what is installed.
 grep -qx 'Icon=ovelin' "$tmp/prefix/share/applications/ovelin.desktop" || fail "icon name"
+# KWin grants its window list to the program the entry declares it for, by full path.
+grep -qx 'X-KDE-Wayland-Interfaces=org_kde_plasma_window_management' \
+  "$tmp/prefix/share/applications/ovelin.desktop" || fail "no KWin window list declaration"
+grep -qx 'Exec=/.*/bin/ovelin' "$tmp/prefix/share/applications/ovelin.desktop" ||
+  fail "the entry's Exec is not the program's full path"
 grep -q '<launchable type="desktop-id">ovelin.desktop</launchable>' \
   "$tmp/prefix/share/metainfo/org.ovelin.Ovelin.metainfo.xml" || fail "launchable"
 
