@@ -1,7 +1,8 @@
 #include "model/Theme.h"
 
-#include <QChar>
 #include <QCoreApplication>
+
+#include <QChar>
 
 namespace ovelin {
 
@@ -70,22 +71,23 @@ const Palette& palette(std::optional<DockTheme> theme) {
 }
 
 QString displayName(DockTheme theme) {
-    // The stored key stays English; the name shown is the user's language.
+    // The stored word stays English; the name shown is translated (a colour scheme's name,
+    // under its swatch: at most about 10 characters).
     switch (theme) {
     case DockTheme::graphite:
-        //: The name of a colour theme
+        //: A colour theme's name, at most about 10 characters
         return QCoreApplication::translate("Theme", "Graphite");
     case DockTheme::nocturne:
-        //: The name of a colour theme
+        //: A colour theme's name (night-like blue), at most about 10 characters
         return QCoreApplication::translate("Theme", "Nocturne");
     case DockTheme::lagoon:
-        //: The name of a colour theme
+        //: A colour theme's name (sea green), at most about 10 characters
         return QCoreApplication::translate("Theme", "Lagoon");
     case DockTheme::porcelain:
-        //: The name of a colour theme
+        //: A colour theme's name (light), at most about 10 characters
         return QCoreApplication::translate("Theme", "Porcelain");
     case DockTheme::orbit:
-        //: The name of a colour theme
+        //: A colour theme's name, at most about 10 characters
         return QCoreApplication::translate("Theme", "Orbit");
     }
     return {};
