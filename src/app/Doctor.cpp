@@ -7,6 +7,7 @@
 #include "platform/linux/LinuxDesktopDocks.h"
 #include "systemdock/DesktopSystemDock.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 
 #include <QFile>
@@ -112,6 +113,48 @@ QStringList DoctorReport::eventStoreLines(bool sessionBus) {
     facts.sessionBus = sessionBus;
     Lines out;
     checkEventStore(out, facts, true, false);
+    return out.lines;
+}
+
+QStringList DoctorReport::weatherLines(WeatherProblem problem, bool systemBus) {
+    QString what;
+    switch (problem) {
+    case WeatherProblem::none:
+        return {};
+    case WeatherProblem::noPlace:
+        what = QCoreApplication::translate(
+            "Doctor", "no place to show the weather for; type a city in Ovelin's settings "
+                      "(Widgets), or allow location in the desktop's privacy settings");
+        break;
+    case WeatherProblem::cityNotFound:
+        what = QCoreApplication::translate(
+            "Doctor", "Open-Meteo knows no place by the city set in Ovelin's settings "
+                      "(Widgets); check its spelling, or try a larger town nearby");
+        break;
+    case WeatherProblem::offline:
+        what = QCoreApplication::translate(
+            "Doctor", "no answer from Open-Meteo (api.open-meteo.com); check the network "
+                      "connection; the tile keeps the last reading with its age and tries "
+                      "again by itself");
+        break;
+    case WeatherProblem::serviceError:
+        what = QCoreApplication::translate(
+            "Doctor", "Open-Meteo answered with something other than weather (the service may "
+                      "be down, or a proxy or captive portal answered instead); the tile tries "
+                      "again by itself");
+        break;
+    }
+    Lines out;
+    out.add(Mark::fail, QCoreApplication::translate("Doctor", "Weather"), what);
+    if (problem == WeatherProblem::noPlace) {
+        out.add(systemBus ? Mark::info : Mark::note, QStringLiteral("GeoClue"),
+                systemBus ? QCoreApplication::translate(
+                                "Doctor", "finds your location when geoclue-2.0 is installed "
+                                          "and allows it")
+                          : QCoreApplication::translate(
+                                "Doctor", "no system bus; install dbus and geoclue-2.0, or set "
+                                          "a city"));
+    }
     return out.lines;
 }
 

@@ -55,6 +55,8 @@ public:
     // The first-run request: asks for authorization while it is not determined, else for a fix.
     void requestInitialLocation();
     bool openLocationSettings();
+    // Whether the location service refused (not: is missing).
+    bool locationRefused() const;
 
     std::optional<Coordinate> lastKnownLocation() const { return lastKnownLocation_; }
     std::optional<Instant> lastWeatherRefresh() const { return lastWeatherRefresh_; }
@@ -71,8 +73,9 @@ public:
 
 Q_SIGNALS:
     void readingLoaded(const WeatherReading& reading);
-    // One of the status texts above, for a load that failed or could not start.
-    void statusReported(const QString& text);
+    // One of the status texts above, for a load that failed or could not start, and what it
+    // means.
+    void statusReported(const QString& text, WeatherProblem problem);
     // The last load ended (success, failure or a request that could not be built) and no other
     // took its place.
     void loadEnded();
@@ -83,7 +86,7 @@ private:
     QString city() const { return city_ ? city_() : QString(); }
     void start(Kind kind, const std::optional<QUrl>& url);
     void cancel();
-    void fail(const QString& status);
+    void fail(const QString& status, WeatherProblem problem);
     void finish();
     void release();
     void onAuthorizationChanged();

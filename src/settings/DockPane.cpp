@@ -7,6 +7,7 @@
 #include "settings/SettingsLabels.h"
 #include "settings/TabOrder.h"
 #include "settings/VisibilityControls.h"
+#include "settings/WindowFilterControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,6 +38,8 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     behaviorForm->addRow(QStringLiteral("Position"), position_);
     visibility_ = new VisibilityControls(model_, QString());
     behaviorForm->addRow(QStringLiteral("Visibility"), visibility_);
+    windowFilters_ = new WindowFilterControls(model_, QString());
+    behaviorForm->addRow(tr("Windows"), windowFilters_);
     openAtLogin_ = new QCheckBox(QStringLiteral("Open at &login"));
     openAtLogin_->setObjectName(QStringLiteral("openAtLogin"));
     // Shows the autostart entry as it is on disk, not as it was asked for.
@@ -137,6 +140,7 @@ void DockPane::sync() {
         position_->setCurrentIndex(position_->findData(toString(config.position)));
     }
     visibility_->sync();
+    windowFilters_->sync();
     {
         const QSignalBlocker blocker(openAtLogin_);
         openAtLogin_->setChecked(model_.launchesAtLogin());

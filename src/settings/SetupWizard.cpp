@@ -5,6 +5,7 @@
 #include "settings/SettingsLabels.h"
 #include "settings/SettingsView.h"
 #include "settings/VisibilityControls.h"
+#include "settings/WindowFilterControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,6 +79,8 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
     form->addRow(QStringLiteral("Position"), position_);
     visibility_ = new VisibilityControls(model_, QStringLiteral("wizard"));
     form->addRow(QStringLiteral("Visibility"), visibility_);
+    windowFilters_ = new WindowFilterControls(model_, QStringLiteral("wizard"));
+    form->addRow(tr("Windows"), windowFilters_);
 
     city_ = new QLineEdit;
     city_->setObjectName(QStringLiteral("wizardCity"));
@@ -157,6 +160,7 @@ void SetupWizard::sync() {
     const QSignalBlocker blocker(position_);
     position_->setCurrentIndex(position_->findData(toString(config.position)));
     visibility_->sync();
+    windowFilters_->sync();
     whereItLives_->setVisible(model_.preferences().autoHide);
     whereItLives_->setText(QStringLiteral("Move the pointer to the %1 edge to show the Dock.")
                                .arg(positionLabel(config.position).toLower()));

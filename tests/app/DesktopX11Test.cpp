@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -155,6 +156,26 @@ protected:
         const QList<DockPanel*> bars = root.runtime().controller().panels();
         return bars.size() == count &&
                std::all_of(bars.begin(), bars.end(), [&](DockPanel* b) { return inPlace(*b); });
+    }
+
+    // Starts an xterm at an X geometry and answers its window once the window manager lists
+    // it and it is shown; none when it did not come.
+    xcb_window_t startTerminal(QProcess& term, const char* geometry) {
+        const QList<xcb_window_t> existing = x.clientList();
+        term.start(QStringLiteral("xterm"), {QStringLiteral("-geometry"), geometry});
+        if (!term.waitForStarted())
+            return XCB_NONE;
+        xcb_window_t client = XCB_NONE;
+        const bool came = QTest::qWaitFor(
+            [&] {
+                for (const xcb_window_t c : x.clientList()) {
+                    if (!existing.contains(c) && x.isViewable(c))
+                        client = c;
+                }
+                return client != XCB_NONE;
+            },
+            8000);
+        return came ? client : XCB_NONE;
     }
 
     template <typename T> static T* find(DockPanel& bar, const std::function<bool(T*)>& match) {
@@ -534,19 +555,9 @@ TEST_F(DesktopX11, ABarMakesWayForAWindowMovedOverIt) {
     const auto xdotool = [](const QStringList& args) {
         return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
     };
-    const QList<xcb_window_t> existing = x.clientList();
     QProcess term;
-    term.start(QStringLiteral("xterm"),
-               {QStringLiteral("-geometry"), QStringLiteral("80x10+50+50")});
-    ASSERT_TRUE(term.waitForStarted());
-    xcb_window_t client = XCB_NONE;
-    WAIT_UNTIL((client = [&] {
-                   for (const xcb_window_t c : x.clientList()) {
-                       if (!existing.contains(c) && x.isViewable(c))
-                           return c;
-                   }
-                   return xcb_window_t(XCB_NONE);
-               }()) != XCB_NONE);
+    const xcb_window_t client = startTerminal(term, "80x10+50+50");
+    ASSERT_NE(client, xcb_window_t(XCB_NONE));
     const QString termId = QString::number(client);
     WAIT_UNTIL(bar->wantsVisible() && bar->animation() == nullptr);
 
@@ -591,6 +602,111 @@ TEST_F(DesktopX11, ABarMakesWayForAWindowMovedOverIt) {
     eyes.waitForFinished();
     term.terminate();
     term.waitForFinished();
+}
+
+// Two displays side by side and openbox's workspaces: the left bar counts only the terminals of
+// this workspace mostly on its display, the right bar every terminal. Moving a terminal across,
+// sending it to another workspace and switching workspaces are followed as they happen.
+TEST_F(DesktopX11, ABarCanCountOnlyTheWindowsOfThisWorkspaceOnItsDisplay) {
+    ASSERT_TRUE(X11Probe::xrandr({"--setmonitor", "OVL-L", "960/254x1080/286+0+0", "screen"}));
+    ASSERT_TRUE(X11Probe::xrandr({"--setmonitor", "OVL-R", "960/254x1080/286+960+0", "none"}));
+    {
+        DockPreferences p;
+        p.setupComplete = true;
+        p.autoHide = false;
+        p.launchAtLogin = false;
+        p.displays.insert("OVL-L", DockDisplayPreferences());
+        p.displays["OVL-L"].onlyThisWorkspace = true;
+        p.displays["OVL-L"].onlyThisDisplay = true;
+        p.displays.insert("OVL-R", DockDisplayPreferences());
+        QDir().mkpath(home.filePath("config/ovelin"));
+        QFile f(home.filePath("config/ovelin/ovelin.preferences.v1.json"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(*PreferencesJson::encode(p));
+    }
+    const auto xdotool = [](const QStringList& args) {
+        return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
+    };
+    const auto desktop = [&] { return x.cardinal(x.root(), "_NET_CURRENT_DESKTOP"); };
+    ASSERT_TRUE(xdotool({"set_desktop", "0"}));
+    WAIT_UNTIL(desktop() == 0u);
+
+    CompositionRoot root;
+    root.launch();
+    WAIT_UNTIL(root.runtime().controller().panels().size() == 2);
+    const auto barOn = [&](const QString& id) -> DockPanel* {
+        for (DockPanel* b : root.runtime().controller().panels()) {
+            if (b->screen() && b->screen()->name() == id)
+                return b;
+        }
+        return nullptr;
+    };
+    DockPanel* left = barOn("OVL-L");
+    DockPanel* right = barOn("OVL-R");
+    ASSERT_TRUE(left && right);
+    // The windows a bar counts: the sum over its tiles (the terminals are all one
+    // application), as its tiles' menus list them and their wheels go round them; and its
+    // tiles.
+    const auto counted = [&](DockPanel* bar) {
+        const QString id = bar->screen()->name();
+        int n = 0;
+        for (DockApplicationTile* t : bar->content()->findChildren<DockApplicationTile*>())
+            n += int(t->isGroup() ? root.model().groupWindows(t->groupKey(), id).size()
+                                  : root.model().applicationWindows(t->path(), id).size());
+        return n;
+    };
+    const auto tiles = [&](DockPanel* bar) {
+        return bar->content()->findChildren<DockApplicationTile*>().size();
+    };
+
+    QList<QProcess*> terms;
+    QList<QString> ids;
+    for (const char* geometry : {"60x10+100+100", "60x10+1100+100"}) {
+        auto* term = new QProcess(&root);
+        terms << term;
+        const xcb_window_t client = startTerminal(*term, geometry);
+        ASSERT_NE(client, xcb_window_t(XCB_NONE));
+        ids << QString::number(client);
+    }
+    WAIT_UNTIL(counted(right) == 2 && counted(left) == 1);
+    const qsizetype leftTiles = tiles(left);
+
+    // The left one moved onto the right display: the left bar has no terminal (and no tile
+    // for it, it is not pinned); back again, it has.
+    ASSERT_TRUE(xdotool({"windowmove", ids[0], "1200", "300"}));
+    WAIT_UNTIL(counted(left) == 0 && tiles(left) == leftTiles - 1);
+    EXPECT_EQ(counted(right), 2);
+    ASSERT_TRUE(xdotool({"windowmove", ids[0], "100", "100"}));
+    WAIT_UNTIL(counted(left) == 1 && tiles(left) == leftTiles);
+
+    // The left terminal sent to the second workspace, then that workspace shown with the
+    // right terminal brought over onto the left display.
+    ASSERT_TRUE(xdotool({"set_desktop_for_window", ids[0], "1"}));
+    WAIT_UNTIL(counted(left) == 0);
+    EXPECT_EQ(counted(right), 2);
+    ASSERT_TRUE(xdotool({"set_desktop", "1"}));
+    WAIT_UNTIL(desktop() == 1u);
+    WAIT_UNTIL(counted(left) == 1);
+    ASSERT_TRUE(xdotool({"set_desktop_for_window", ids[1], "1"}));
+    ASSERT_TRUE(xdotool({"windowmove", ids[1], "300", "500"}));
+    WAIT_UNTIL(counted(left) == 2);
+
+    // Switched off, the left bar counts every terminal wherever it is.
+    ASSERT_TRUE(xdotool({"set_desktop", "0"}));
+    WAIT_UNTIL(counted(left) == 0);
+    root.model().setSelectedDisplayID("OVL-L");
+    root.model().updateActiveDisplay([](DockDisplayPreferences& d) {
+        d.onlyThisWorkspace = false;
+        d.onlyThisDisplay = false;
+    });
+    WAIT_UNTIL(counted(left) == 2);
+
+    for (QProcess* term : terms) {
+        term->terminate();
+        term->waitForFinished();
+    }
+    ASSERT_TRUE(X11Probe::xrandr({"--delmonitor", "OVL-R"}));
+    ASSERT_TRUE(X11Probe::xrandr({"--delmonitor", "OVL-L"}));
 }
 
 // What users say kills other docks: after each, every bar is back in place, takes the pointer

@@ -191,6 +191,8 @@ public:
     }
     bool reduceMotion() const override { return reduceMotionValue; }
     bool highContrast() const override { return highContrastValue; }
+    bool workspacesKnown = true;
+    bool knowsWorkspaces() const override { return workspacesKnown; }
 
     // Replaces the running set and emits runningApplicationsChanged().
     void setRunning(const QSet<QString>& paths) {

@@ -2,7 +2,9 @@
 
 #include "platform/linux/DisplayBackend.h"
 
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 #include <algorithm>
 #include <cstring>
 #include <wayland-client.h>
@@ -13,6 +15,8 @@ namespace ovelin {
 namespace {
 // Version 3 adds the parent event; everything used here is in version 2.
 constexpr uint32_t managerVersion = 3;
+// Version 4 names the output (its connector, as Qt names the screen).
+constexpr uint32_t outputVersion = 4;
 } // namespace
 
 struct ForeignToplevelList::Toplevel {
@@ -22,8 +26,12 @@ struct ForeignToplevelList::Toplevel {
     // As of the last "done", and as the events since then say.
     QString title, appId;
     bool activated = false;
+    bool maximized = false, fullscreen = false, minimized = false;
+    QSet<wl_output*> outputs;
     QString pendingTitle, pendingAppId;
     bool pendingActivated = false;
+    bool pendingMaximized = false, pendingFullscreen = false, pendingMinimized = false;
+    QSet<wl_output*> pendingOutputs;
     bool listed = false; // a first "done" has come
     QString path;        // its entry, when one matches
     QString group;       // its group key when none does
@@ -37,14 +45,34 @@ struct ForeignToplevelList::Listener {
     static void appId(void* data, zwlr_foreign_toplevel_handle_v1*, const char* appId) {
         static_cast<Toplevel*>(data)->pendingAppId = QString::fromUtf8(appId);
     }
-    static void outputEnter(void*, zwlr_foreign_toplevel_handle_v1*, wl_output*) {}
-    static void outputLeave(void*, zwlr_foreign_toplevel_handle_v1*, wl_output*) {}
+    static void outputEnter(void* data, zwlr_foreign_toplevel_handle_v1*, wl_output* output) {
+        static_cast<Toplevel*>(data)->pendingOutputs.insert(output);
+    }
+    static void outputLeave(void* data, zwlr_foreign_toplevel_handle_v1*, wl_output* output) {
+        static_cast<Toplevel*>(data)->pendingOutputs.remove(output);
+    }
     static void state(void* data, zwlr_foreign_toplevel_handle_v1*, wl_array* states) {
-        bool activated = false;
+        Toplevel& t = *static_cast<Toplevel*>(data);
+        t.pendingActivated = t.pendingMaximized = t.pendingFullscreen = t.pendingMinimized = false;
         const auto* begin = static_cast<const uint32_t*>(states->data);
-        for (size_t i = 0; i < states->size / sizeof(uint32_t); ++i)
-            activated = activated || begin[i] == ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_ACTIVATED;
-        static_cast<Toplevel*>(data)->pendingActivated = activated;
+        for (size_t i = 0; i < states->size / sizeof(uint32_t); ++i) {
+            switch (begin[i]) {
+            case ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_ACTIVATED:
+                t.pendingActivated = true;
+                break;
+            case ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_MAXIMIZED:
+                t.pendingMaximized = true;
+                break;
+            case ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_FULLSCREEN:
+                t.pendingFullscreen = true;
+                break;
+            case ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_MINIMIZED:
+                t.pendingMinimized = true;
+                break;
+            default:
+                break;
+            }
+        }
     }
     static void done(void* data, zwlr_foreign_toplevel_handle_v1*) {
         Toplevel& t = *static_cast<Toplevel*>(data);
@@ -56,8 +84,17 @@ struct ForeignToplevelList::Listener {
             t.stamp = ++list.clock_;
         t.title = t.pendingTitle;
         t.appId = t.pendingAppId;
+        const bool moved = !t.listed || t.outputs != t.pendingOutputs ||
+                           t.maximized != t.pendingMaximized ||
+                           t.fullscreen != t.pendingFullscreen ||
+                           t.minimized != t.pendingMinimized || t.activated != t.pendingActivated;
         t.activated = t.pendingActivated;
+        t.maximized = t.pendingMaximized;
+        t.fullscreen = t.pendingFullscreen;
+        t.minimized = t.pendingMinimized;
+        t.outputs = t.pendingOutputs;
         t.listed = true;
+        list.placesMoved_ = list.placesMoved_ || moved;
         if (renamed)
             list.rematch(t);
         list.schedulePublish();
@@ -67,6 +104,7 @@ struct ForeignToplevelList::Listener {
         ForeignToplevelList& list = *t.owner;
         zwlr_foreign_toplevel_handle_v1_destroy(handle);
         list.toplevels_.remove(t.id); // t is gone from here on
+        list.placesMoved_ = true;
         list.schedulePublish();
     }
     static void parent(void*, zwlr_foreign_toplevel_handle_v1*, zwlr_foreign_toplevel_handle_v1*) {}
@@ -100,12 +138,41 @@ struct ForeignToplevelList::Listener {
             static const zwlr_foreign_toplevel_manager_v1_listener managerListener = {toplevel,
                                                                                       finished};
             zwlr_foreign_toplevel_manager_v1_add_listener(list.manager_, &managerListener, &list);
+        } else if (std::strcmp(interface, wl_output_interface.name) == 0 && version >= 4) {
+            auto* output = static_cast<wl_output*>(wl_registry_bind(
+                registry, name, &wl_output_interface, std::min(version, outputVersion)));
+            static const wl_output_listener outputListener = {
+                outputGeometry, outputMode, outputDone, outputScale, outputName, outputDescription};
+            wl_output_add_listener(output, &outputListener, &list);
+            list.outputs_[output].global = name;
         } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && !list.seat_) {
             list.seat_ =
                 static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
         }
     }
-    static void globalRemove(void*, wl_registry*, uint32_t) {}
+    static void globalRemove(void* data, wl_registry*, uint32_t name) {
+        auto& list = *static_cast<ForeignToplevelList*>(data);
+        for (auto it = list.outputs_.begin(); it != list.outputs_.end(); ++it) {
+            if (it->global == name) {
+                // Windows may still name it until the compositor says they left it.
+                it->name.clear();
+                break;
+            }
+        }
+    }
+
+    static void outputGeometry(void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t,
+                               const char*, const char*, int32_t) {}
+    static void outputMode(void*, wl_output*, uint32_t, int32_t, int32_t, int32_t) {}
+    static void outputDone(void*, wl_output*) {}
+    static void outputScale(void*, wl_output*, int32_t) {}
+    static void outputName(void* data, wl_output* output, const char* name) {
+        auto& list = *static_cast<ForeignToplevelList*>(data);
+        list.outputs_[output].name = QString::fromUtf8(name);
+        list.placesMoved_ = true;
+        list.schedulePublish();
+    }
+    static void outputDescription(void*, wl_output*, const char*) {}
 };
 
 std::unique_ptr<ForeignToplevelList> ForeignToplevelList::connect(const QString& ownAppId,
@@ -133,6 +200,8 @@ ForeignToplevelList::~ForeignToplevelList() {
         zwlr_foreign_toplevel_manager_v1_destroy(manager_);
     if (seat_)
         wl_seat_destroy(seat_);
+    for (auto it = outputs_.constBegin(); it != outputs_.constEnd(); ++it)
+        wl_output_destroy(it.key());
     if (registry_)
         wl_registry_destroy(registry_);
     wl_display_disconnect(display_);
@@ -217,11 +286,51 @@ void ForeignToplevelList::publish() {
     std::sort(groups.begin(), groups.end(), [](const WindowGroup& a, const WindowGroup& b) {
         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
     });
+    if (placesMoved_) {
+        placesMoved_ = false;
+        Q_EMIT placesChanged();
+    }
     if (paths == paths_ && groups == groups_)
         return;
     paths_ = std::move(paths);
     groups_ = std::move(groups);
     Q_EMIT pathsChanged();
+}
+
+QStringList ForeignToplevelList::outputNames(const Toplevel& t) const {
+    QStringList names;
+    for (wl_output* output : t.outputs) {
+        const QString name = outputs_.value(output).name;
+        if (!name.isEmpty())
+            names << name;
+    }
+    names.sort();
+    return names;
+}
+
+WindowPlace ForeignToplevelList::place(quint32 window) const {
+    const auto it = toplevels_.constFind(window);
+    if (it == toplevels_.constEnd())
+        return {};
+    WindowPlace place;
+    place.outputs = outputNames(**it);
+    return place;
+}
+
+QList<ForeignToplevelList::Covering> ForeignToplevelList::coverings() const {
+    QString activeAppId;
+    for (const auto& t : std::as_const(toplevels_)) {
+        if (t->listed && t->activated)
+            activeAppId = t->appId;
+    }
+    QList<Covering> out;
+    for (const auto& t : std::as_const(toplevels_)) {
+        if (!t->listed || t->minimized || !(t->maximized || t->fullscreen) ||
+            (!ownAppId_.isEmpty() && t->appId == ownAppId_))
+            continue;
+        out.append({outputNames(*t), !activeAppId.isEmpty() && t->appId == activeAppId});
+    }
+    return out;
 }
 
 QList<quint32>
@@ -278,6 +387,24 @@ void ForeignToplevelList::close(quint32 window) {
         return;
     zwlr_foreign_toplevel_handle_v1_close((*it)->handle);
     flush();
+}
+
+ToplevelFrames::ToplevelFrames(const ForeignToplevelList& list, QObject* parent)
+    : WindowFrames(parent), list_(list) {
+    QObject::connect(&list_, &WindowList::placesChanged, this, &WindowFrames::changed);
+}
+
+QList<QRect> ToplevelFrames::frames(Scope scope) const {
+    QList<QRect> out;
+    for (const ForeignToplevelList::Covering& c : list_.coverings()) {
+        if (scope == Scope::activeApplication && !c.activeApplication)
+            continue;
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            if (c.outputs.contains(screen->name()))
+                out.append(screen->geometry());
+        }
+    }
+    return out;
 }
 
 } // namespace ovelin

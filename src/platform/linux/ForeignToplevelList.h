@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/api/WindowFrames.h"
 #include "platform/linux/WindowList.h"
 
 #include <QHash>
@@ -8,6 +9,7 @@
 
 struct wl_display;
 struct wl_registry;
+struct wl_output;
 struct wl_seat;
 struct zwlr_foreign_toplevel_manager_v1;
 struct zwlr_foreign_toplevel_handle_v1;
@@ -42,6 +44,15 @@ public:
     void activate(quint32 window) override;
     void close(quint32 window) override;
     int windowCount() const { return int(toplevels_.size()); }
+    // The outputs the window is on; the protocol says nothing of workspaces or geometry.
+    WindowPlace place(quint32 window) const override;
+    // The maximised and fullscreen windows (not minimised): the outputs each covers, and
+    // whether it belongs to the active window's application.
+    struct Covering {
+        QStringList outputs;
+        bool activeApplication = false;
+    };
+    QList<Covering> coverings() const;
 
     struct Toplevel;
     struct Listener;
@@ -55,6 +66,7 @@ private:
     void publish();
     void rematch(Toplevel& t) const;
     QList<quint32> windowsWhere(const std::function<bool(const Toplevel&)>& take) const;
+    QStringList outputNames(const Toplevel& t) const;
 
     wl_display* display_;
     QString ownAppId_;
@@ -69,6 +81,25 @@ private:
     bool publishQueued_ = false;
     QSet<QString> paths_;
     QList<WindowGroup> groups_;
+    struct Output {
+        uint32_t global = 0;
+        QString name; // empty once the output is gone
+    };
+    QHash<wl_output*, Output> outputs_;
+    bool placesMoved_ = false; // since the last publish
+};
+
+// Bars that make way for windows, where the compositor gives no geometry (wlroots): each
+// maximised or fullscreen window counts as covering the whole of the outputs it is on.
+// Compositors that report geometry (KWin's window management) want a WindowFrames of their own.
+class ToplevelFrames final : public WindowFrames {
+    Q_OBJECT
+public:
+    explicit ToplevelFrames(const ForeignToplevelList& list, QObject* parent = nullptr);
+    QList<QRect> frames(Scope scope) const override;
+
+private:
+    const ForeignToplevelList& list_;
 };
 
 } // namespace ovelin

@@ -6,6 +6,7 @@
 #include "platform/linux/Logging.h"
 #include "platform/linux/ReduceMotionSetting.h"
 #include "platform/linux/StartupNotification.h"
+#include "platform/linux/X11WindowFrames.h"
 #include "platform/linux/X11WindowTracker.h"
 #ifdef OVELIN_WAYLAND_TOPLEVELS
 #include "platform/linux/ForeignToplevelList.h"
@@ -251,6 +252,9 @@ struct LinuxWorkspace::Private {
     X x = x11::Connection::fromQt();
     AppCatalog catalog;
     std::unique_ptr<WindowList> tracker;
+    std::unique_ptr<X11WindowFrames> frames;      // X11 only
+    std::unique_ptr<WindowFrames> toplevelFrames; // Wayland without geometry
+    const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
     GPtr<GSettings> interfaceSettings;
     GPtr<GSettings> a11ySettings; // org.gnome.desktop.a11y.interface, when installed
     bool hasGtkTheme = false;
@@ -259,6 +263,13 @@ struct LinuxWorkspace::Private {
     GioFileTransfers transfers;
 
     QString normalize(const QString& path) const { return QDir::cleanPath(path); }
+
+    QList<AppWindow> describe(const QList<quint32>& ids) const {
+        QList<AppWindow> windows;
+        for (const quint32 w : ids)
+            windows.append({w, tracker->title(w), frames ? frames->place(w) : tracker->place(w)});
+        return windows;
+    }
 
     // Lets a pinned entry outside the application dirs match its windows too (the catalog
     // emits changed() once the burst of additions is indexed).
@@ -274,18 +285,25 @@ LinuxWorkspace::LinuxWorkspace(QObject* parent)
     : Workspace(parent), d(std::make_unique<Private>()) {
     if (d->x) {
         d->tracker = std::make_unique<X11WindowTracker>(*d->x);
+        d->frames = std::make_unique<X11WindowFrames>(*d->x);
+        connect(d->frames.get(), &WindowFrames::changed, this, &Workspace::windowPlacesChanged);
     }
 #ifdef OVELIN_WAYLAND_TOPLEVELS
     else if (QGuiApplication::platformName() == QLatin1String("wayland")) {
         // Ovelin's own settings window is listed too, under its application id.
-        d->tracker =
+        auto list =
             ForeignToplevelList::connect(QGuiApplication::desktopFileName(), waylandTimeoutMs);
+        if (list)
+            d->toplevelFrames = std::make_unique<ToplevelFrames>(*list);
+        d->tracker = std::move(list);
     }
 #endif
     if (d->tracker) {
         d->tracker->setMatcher(d->catalog.matcher());
         connect(d->tracker.get(), &WindowList::pathsChanged, this,
                 &Workspace::runningApplicationsChanged);
+        connect(d->tracker.get(), &WindowList::placesChanged, this,
+                &Workspace::windowPlacesChanged);
     }
     connect(&d->catalog, &AppCatalog::changed, this, [this] {
         if (d->tracker)
@@ -502,10 +520,21 @@ QIcon LinuxWorkspace::applicationIcon(const QString& path) const {
 QList<AppWindow> LinuxWorkspace::windows(const QString& path) const {
     if (!d->tracker)
         return {};
-    QList<AppWindow> windows;
-    for (xcb_window_t w : d->tracker->windowsOf(d->normalize(path)))
-        windows.append({w, d->tracker->title(w)});
-    return windows;
+    return d->describe(d->tracker->windowsOf(d->normalize(path)));
+}
+
+bool LinuxWorkspace::knowsWorkspaces() const {
+    return !d->wayland;
+}
+
+bool LinuxWorkspace::knowsWindowGeometry() const {
+    return !d->wayland;
+}
+
+WindowFrames* LinuxWorkspace::windowFrames() const {
+    if (d->frames)
+        return d->frames.get();
+    return d->toplevelFrames.get();
 }
 
 bool LinuxWorkspace::activateWindow(quint32 window) {
@@ -590,10 +619,7 @@ QList<WindowGroup> LinuxWorkspace::windowGroups() const {
 QList<AppWindow> LinuxWorkspace::groupWindows(const QString& key) const {
     if (!d->tracker)
         return {};
-    QList<AppWindow> windows;
-    for (xcb_window_t w : d->tracker->windowsOfGroup(key))
-        windows.append({w, d->tracker->title(w)});
-    return windows;
+    return d->describe(d->tracker->windowsOfGroup(key));
 }
 
 QIcon LinuxWorkspace::groupIcon(const QString& key) const {
