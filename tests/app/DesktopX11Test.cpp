@@ -10,6 +10,7 @@
 #include "model/PreferencesJson.h"
 #include "panels/DockPanelController.h"
 #include "platform/linux/LinuxPointerMonitor.h"
+#include "platform/linux/LinuxScreenWatch.h"
 #include "platform/linux/X11WindowFrames.h"
 #include "services/DockAppModel.h"
 #include "x11support/X11Probe.h"
@@ -710,7 +711,7 @@ TEST_F(DesktopX11, ABarCanCountOnlyTheWindowsOfThisWorkspaceOnItsDisplay) {
 }
 
 // What users say kills other docks: after each, every bar is back in place, takes the pointer
-// on its plate and reserves its edge. (Xvfb has no DPMS to turn off.) These come last: the
+// on its plate and reserves its edge. These come last: the
 // compositor and the window manager they start replace the session's.
 TEST_F(DesktopX11, ShowDesktopLeavesTheBarInPlace) {
     seed(true, false); // bars that stay, reserving their edge
@@ -721,6 +722,50 @@ TEST_F(DesktopX11, ShowDesktopLeavesTheBarInPlace) {
         SCOPED_TRACE(on);
         x.setShowingDesktop(on);
         WAIT_UNTIL(x.cardinal(x.root(), "_NET_SHOWING_DESKTOP") == std::uint32_t(on));
+        WAIT_UNTIL(allInPlace(root, 1));
+    }
+}
+
+// A screen locker (i3lock: the keyboard and pointer grabbed, its own window over everything)
+// and the screen blanked (the X server's screen saver, which a display whose power is off also
+// turns on; Xvfb has no DPMS, so its power is switched only where the server can). During and
+// after each, the bar stays in place, takes the pointer on its plate and reserves its edge.
+TEST_F(DesktopX11, AScreenLockerAndABlankedScreenLeaveTheBarInPlace) {
+    seed(true, false); // bars that stay, reserving their edge
+    CompositionRoot root;
+    root.launch();
+    WAIT_UNTIL(allInPlace(root, 1));
+
+    QProcess locker;
+    locker.start(QStringLiteral("i3lock"),
+                 {QStringLiteral("-n"), QStringLiteral("-c"), QStringLiteral("203040")});
+    ASSERT_TRUE(locker.waitForStarted());
+    WAIT_UNTIL(x.pointerGrabbedElsewhere());
+    WAIT_UNTIL(allInPlace(root, 1));
+    locker.terminate();
+    ASSERT_TRUE(locker.waitForFinished());
+    WAIT_UNTIL(!x.pointerGrabbedElsewhere());
+    WAIT_UNTIL(allInPlace(root, 1));
+
+    LinuxScreenWatch watch{QDBusConnection::systemBus()};
+    const auto xset = [](const QStringList& args) {
+        return QProcess::execute(QStringLiteral("xset"), args) == 0;
+    };
+    ASSERT_TRUE(xset({"s", "activate"}));
+    WAIT_UNTIL(!watch.isSeen());
+    WAIT_UNTIL(allInPlace(root, 1));
+    ASSERT_TRUE(xset({"s", "reset"}));
+    WAIT_UNTIL(watch.isSeen());
+    WAIT_UNTIL(allInPlace(root, 1));
+    // Where the server has DPMS, the display's power off and on again.
+    QProcess query;
+    query.start(QStringLiteral("xset"), {QStringLiteral("q")});
+    ASSERT_TRUE(query.waitForFinished());
+    if (!query.readAllStandardOutput().contains("does not have the DPMS Extension")) {
+        ASSERT_TRUE(xset({"dpms", "force", "off"}));
+        WAIT_UNTIL(!watch.isSeen());
+        ASSERT_TRUE(xset({"dpms", "force", "on"}));
+        WAIT_UNTIL(watch.isSeen());
         WAIT_UNTIL(allInPlace(root, 1));
     }
 }
