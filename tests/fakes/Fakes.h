@@ -193,6 +193,8 @@ public:
     bool highContrast() const override { return highContrastValue; }
     bool workspacesKnown = true;
     bool knowsWorkspaces() const override { return workspacesKnown; }
+    bool geometryKnown = true;
+    bool knowsWindowGeometry() const override { return geometryKnown; }
 
     // Replaces the running set and emits runningApplicationsChanged().
     void setRunning(const QSet<QString>& paths) {

@@ -389,19 +389,29 @@ void ForeignToplevelList::close(quint32 window) {
     flush();
 }
 
-ToplevelFrames::ToplevelFrames(const ForeignToplevelList& list, QObject* parent)
-    : WindowFrames(parent), list_(list) {
+ToplevelFrames::ToplevelFrames(const ForeignToplevelList& list, OutputPlaces outputs,
+                               QObject* parent)
+    : WindowFrames(parent), list_(list), outputs_(std::move(outputs)) {
+    if (!outputs_) {
+        outputs_ = [] {
+            QList<std::pair<QString, QRect>> places;
+            for (const QScreen* screen : QGuiApplication::screens())
+                places.append({screen->name(), screen->geometry()});
+            return places;
+        };
+    }
     QObject::connect(&list_, &WindowList::placesChanged, this, &WindowFrames::changed);
 }
 
 QList<QRect> ToplevelFrames::frames(Scope scope) const {
     QList<QRect> out;
+    const QList<std::pair<QString, QRect>> outputs = outputs_();
     for (const ForeignToplevelList::Covering& c : list_.coverings()) {
         if (scope == Scope::activeApplication && !c.activeApplication)
             continue;
-        for (const QScreen* screen : QGuiApplication::screens()) {
-            if (c.outputs.contains(screen->name()))
-                out.append(screen->geometry());
+        for (const auto& [name, place] : outputs) {
+            if (c.outputs.contains(name))
+                out.append(place);
         }
     }
     return out;

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QSocketNotifier>
+#include <functional>
 #include <memory>
 
 struct wl_display;
@@ -95,11 +96,15 @@ private:
 class ToplevelFrames final : public WindowFrames {
     Q_OBJECT
 public:
-    explicit ToplevelFrames(const ForeignToplevelList& list, QObject* parent = nullptr);
+    // The outputs' names and places in Qt's global coordinates; Qt's screens unless told.
+    using OutputPlaces = std::function<QList<std::pair<QString, QRect>>()>;
+    explicit ToplevelFrames(const ForeignToplevelList& list, OutputPlaces outputs = {},
+                            QObject* parent = nullptr);
     QList<QRect> frames(Scope scope) const override;
 
 private:
     const ForeignToplevelList& list_;
+    OutputPlaces outputs_;
 };
 
 } // namespace ovelin
