@@ -157,13 +157,13 @@ CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
             [this](const QString& message) { d->notifications.notify(message, QString()); });
     // A tile whose store cannot be reached tells what to install: the doctor's lines.
     connect(&d->model, &DockAppModel::eventStoreHelpRequested, this, [this] {
-        d->help.show(QStringLiteral("Calendar and Reminders"),
+        d->help.show(tr("Calendar and Reminders"),
                      DoctorReport::eventStoreLines(QDBusConnection::sessionBus().isConnected()));
     });
     // The weather tile's problem, in the same small window.
-    connect(&d->model, &DockAppModel::weatherHelpRequested, this, [this](WeatherProblem problem) {
+    connect(&d->model, &DockAppModel::weatherHelpRequested, this, [this](WeatherStatus status) {
         d->help.show(tr("Weather"), DoctorReport::weatherLines(
-                                        problem, QDBusConnection::systemBus().isConnected()));
+                                        status, QDBusConnection::systemBus().isConnected()));
     });
     connect(&d->notifications, &Notifications::unavailable, this, [this](const QString& summary) {
         // The settings window tells what became of an unreadable settings file when no

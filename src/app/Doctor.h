@@ -41,10 +41,11 @@ struct DoctorReport {
     static QStringList eventStoreLines(bool sessionBus);
     // What the weather tile's problem means and what to do, for a click on the tile (with or
     // without a system bus, which the location service needs).
-    static QStringList weatherLines(WeatherProblem problem, bool systemBus);
+    static QStringList weatherLines(WeatherStatus status, bool systemBus);
 };
 
 // Probes this desktop, prints the report to standard output and answers the exit status.
-int runDoctor();
+// Prints the report; `catalogues` are the translation files in use (none for English).
+int runDoctor(const QStringList& catalogues);
 
 } // namespace ovelin

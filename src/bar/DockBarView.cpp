@@ -227,7 +227,8 @@ void DockBarView::rebuild() {
 }
 
 void DockBarView::setDisplayName(const QString& name) {
-    setAccessibleName(QStringLiteral("Dock on %1").arg(name));
+    //: The bar's name for screen readers, %1 the display's name
+    setAccessibleName(tr("Dock on %1").arg(name));
 }
 
 void DockBarView::beginKeyboardNavigation() {
@@ -836,7 +837,7 @@ bool DockBarView::isPinnableDrag(const QMimeData* data) {
 
 void DockBarView::refuseDrop(QPointF pos) {
     // The drag's source shows the refusal; the reason goes beside the bar, where the user looks.
-    showNotice(QStringLiteral("Only applications can be added to the Dock."), pos);
+    showNotice(tr("Only applications can be added to the Dock."), pos);
 }
 
 void DockBarView::showNotice(const QString& text, std::optional<QPointF> at) {

@@ -5,19 +5,21 @@
 
 namespace ovelin {
 
-// Why there is no weather to show, for the help a click on the tile opens.
-enum class WeatherProblem {
-    none,         // a reading, or a load that gave way to another
-    noPlace,      // no city set and no location (refused, or no location service)
-    cityNotFound, // the city set is not known to the service
-    offline,      // no answer: no connection, or none in time
-    serviceError, // an answer that is not weather
-};
-
 struct WeatherReading {
     double temperature = 0; // degrees of the requested unit
     std::int64_t code = 0;  // WMO weather interpretation code
     bool operator==(const WeatherReading&) const = default;
+};
+
+// Why there is no current reading; the tile words it in the user's language.
+enum class WeatherStatus {
+    current,      // the last load gave a reading
+    unavailable,  // nothing could be asked yet (or the location service gave up)
+    offline,      // no answer: no connection, a refused or reset connection, or no reply in time
+    serviceError, // an answer that is not weather: an error page, a broken or oversized body
+    cityNotFound,
+    needCity,           // neither a location fix nor a fallback city
+    locationUnavailable // the location service failed and no city is set
 };
 
 } // namespace ovelin

@@ -42,8 +42,7 @@ WeatherService::WeatherService(QNetworkAccessManager& network, const Clock& cloc
       options_(std::move(options)) {
     deadline_.setSingleShot(true);
     deadline_.setInterval(options_.transferTimeout);
-    connect(&deadline_, &QTimer::timeout, this,
-            [this] { fail(offlineText, WeatherProblem::offline); });
+    connect(&deadline_, &QTimer::timeout, this, [this] { fail(WeatherStatus::offline); });
     if (location_) {
         connect(location_, &LocationService::authorizationChanged, this,
                 &WeatherService::onAuthorizationChanged);
@@ -80,7 +79,7 @@ void WeatherService::fetchWeather(bool force) {
         geocodeAndLoadWeather(trimmed);
         return;
     }
-    Q_EMIT statusReported(needCityText, WeatherProblem::noPlace);
+    Q_EMIT statusReported(WeatherStatus::needCity);
 }
 
 void WeatherService::loadWeather(double latitude, double longitude) {
@@ -124,12 +123,12 @@ void WeatherService::start(Kind kind, const std::optional<QUrl>& url) {
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > options_.maxBodyBytes)
-            fail(serviceErrorText, WeatherProblem::serviceError);
+            fail(WeatherStatus::serviceError);
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
         body_ += reply->readAll();
         if (body_.size() > options_.maxBodyBytes)
-            fail(serviceErrorText, WeatherProblem::serviceError);
+            fail(WeatherStatus::serviceError);
     });
     connect(reply, &QNetworkReply::finished, this, &WeatherService::finish);
     deadline_.start();
@@ -153,12 +152,12 @@ void WeatherService::cancel() {
     // The cancelled load reports like any transport failure; its replacement then writes its
     // own outcome.
     release();
-    Q_EMIT statusReported(unavailableText, WeatherProblem::none);
+    Q_EMIT statusReported(WeatherStatus::unavailable);
 }
 
-void WeatherService::fail(const QString& status, WeatherProblem problem) {
+void WeatherService::fail(WeatherStatus status) {
     release();
-    Q_EMIT statusReported(status, problem);
+    Q_EMIT statusReported(status);
     Q_EMIT loadEnded();
 }
 
@@ -168,11 +167,11 @@ void WeatherService::finish() {
         return;
     body_ += reply->readAll();
     if (body_.size() > options_.maxBodyBytes) {
-        fail(serviceErrorText, WeatherProblem::serviceError);
+        fail(WeatherStatus::serviceError);
         return;
     }
     if (isTransportFailure(*reply)) {
-        fail(offlineText, WeatherProblem::offline);
+        fail(WeatherStatus::offline);
         return;
     }
     const QByteArray body = std::move(body_);
@@ -182,7 +181,7 @@ void WeatherService::finish() {
     if (kind == Kind::forecast) {
         const std::optional<WeatherReading> reading = openmeteo::decodeForecast(body);
         if (!reading) {
-            Q_EMIT statusReported(serviceErrorText, WeatherProblem::serviceError);
+            Q_EMIT statusReported(WeatherStatus::serviceError);
         } else {
             lastWeatherRefresh_ = clock_.now();
             Q_EMIT readingLoaded(*reading);
@@ -193,13 +192,13 @@ void WeatherService::finish() {
 
     const std::optional<openmeteo::GeocodingResult> result = openmeteo::decodeGeocoding(body);
     if (!result) {
-        Q_EMIT statusReported(serviceErrorText, WeatherProblem::serviceError);
+        Q_EMIT statusReported(WeatherStatus::serviceError);
     } else if (result->first) {
         // Hands over to the forecast load, which becomes the load in flight.
         loadWeather(result->first->latitude, result->first->longitude);
         return;
     } else {
-        Q_EMIT statusReported(cityNotFoundText, WeatherProblem::cityNotFound);
+        Q_EMIT statusReported(WeatherStatus::cityNotFound);
     }
     Q_EMIT loadEnded();
 }
@@ -212,7 +211,7 @@ void WeatherService::onAuthorizationChanged() {
         if (!city().isEmpty())
             fetchWeather(true);
         else
-            Q_EMIT statusReported(needCityText, WeatherProblem::noPlace);
+            Q_EMIT statusReported(WeatherStatus::needCity);
         break;
     case LocationAuthorization::authorized:
         location_->requestLocation();
@@ -231,7 +230,7 @@ void WeatherService::onLocationsUpdated(const QList<Coordinate>& locations) {
 
 void WeatherService::onLocationFailed() {
     if (!lastKnownLocation_ && city().isEmpty())
-        Q_EMIT statusReported(locationUnavailableText, WeatherProblem::noPlace);
+        Q_EMIT statusReported(WeatherStatus::locationUnavailable);
 }
 
 } // namespace ovelin

@@ -22,6 +22,7 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 using namespace ovelin;
 using Auth = LocationAuthorization;
+using Statuses = QList<WeatherStatus>;
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
     QNetworkAccessManager network;
     QString city;
     QList<WeatherReading> readings;
-    QStringList statuses;
+    Statuses statuses;
     int loadsEnded = 0;
     std::unique_ptr<WeatherService> service;
 
@@ -75,7 +76,7 @@ protected:
         QObject::connect(service.get(), &WeatherService::readingLoaded,
                          [this](const WeatherReading& r) { readings << r; });
         QObject::connect(service.get(), &WeatherService::statusReported,
-                         [this](const QString& s) { statuses << s; });
+                         [this](WeatherStatus s) { statuses << s; });
         QObject::connect(service.get(), &WeatherService::loadEnded, [this] { ++loadsEnded; });
         readings.clear();
         statuses.clear();
@@ -208,7 +209,7 @@ TEST_F(WeatherServiceTest, AClockThatMovedBackLoadsAgain) {
 TEST_F(WeatherServiceTest, BlankCityWithoutLocationAsksForOne) {
     city = QStringLiteral(" \n\t ");
     service->fetchWeather(false);
-    EXPECT_EQ(statuses, QStringList{WeatherService::needCityText});
+    EXPECT_EQ(statuses, Statuses{WeatherStatus::needCity});
     EXPECT_FALSE(service->isLoading());
     EXPECT_TRUE(server.requests.isEmpty());
 }
@@ -237,7 +238,7 @@ TEST_F(WeatherServiceTest, BrokenForecastsReportAServiceErrorAndLoadNothing) {
         make().loadWeather(1, 2);
         ASSERT_TRUE(waitForLoads());
         EXPECT_TRUE(readings.isEmpty());
-        EXPECT_EQ(statuses, QStringList{WeatherService::serviceErrorText});
+        EXPECT_EQ(statuses, Statuses{WeatherStatus::serviceError});
         EXPECT_FALSE(service->lastWeatherRefresh());
     }
 }
@@ -258,7 +259,7 @@ TEST_F(WeatherServiceTest, RefusedConnectionIsOffline) {
     o.forecastBase = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
     make(o).loadWeather(1, 2);
     ASSERT_TRUE(waitForLoads());
-    EXPECT_EQ(statuses, QStringList{WeatherService::offlineText});
+    EXPECT_EQ(statuses, Statuses{WeatherStatus::offline});
 }
 
 TEST_F(WeatherServiceTest, ASilentServerTimesOutWithoutBlocking) {
@@ -276,7 +277,7 @@ TEST_F(WeatherServiceTest, ASilentServerTimesOutWithoutBlocking) {
     ASSERT_TRUE(waitForLoads());
     EXPECT_TRUE(loopRanBeforeTheEnd);
     EXPECT_EQ(server.requests.size(), 1);
-    EXPECT_EQ(statuses, QStringList{WeatherService::offlineText});
+    EXPECT_EQ(statuses, Statuses{WeatherStatus::offline});
     EXPECT_FALSE(service->isLoading());
 }
 
@@ -284,20 +285,19 @@ TEST_F(WeatherServiceTest, GeocodingOutcomes) {
     struct Case {
         const char* name;
         QByteArray body;
-        QString status; // empty: the forecast loads
+        std::optional<WeatherStatus> status; // none: the forecast loads
         QString forecast = {};
     };
     const Case cases[] = {
-        {"empty results", R"({"results":[]})", WeatherService::cityNotFoundText},
+        {"empty results", R"({"results":[]})", WeatherStatus::cityNotFound},
         // The service leaves "results" out when nothing matches.
-        {"no results key", R"({"generationtime_ms":0.48})", WeatherService::cityNotFoundText},
-        {"error reply", R"({"error":true,"reason":"Bad"})", WeatherService::serviceErrorText},
-        {"results not a list", R"({"results":{}})", WeatherService::serviceErrorText},
-        {"place without longitude", R"({"results":[{"latitude":1}]})",
-         WeatherService::serviceErrorText},
+        {"no results key", R"({"generationtime_ms":0.48})", WeatherStatus::cityNotFound},
+        {"error reply", R"({"error":true,"reason":"Bad"})", WeatherStatus::serviceError},
+        {"results not a list", R"({"results":{}})", WeatherStatus::serviceError},
+        {"place without longitude", R"({"results":[{"latitude":1}]})", WeatherStatus::serviceError},
         {"two places",
          R"({"results":[{"latitude":52.52,"longitude":13.405},{"latitude":1,"longitude":2}]})",
-         QString(), QStringLiteral("latitude=52.52&longitude=13.405&")},
+         std::nullopt, QStringLiteral("latitude=52.52&longitude=13.405&")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -305,7 +305,7 @@ TEST_F(WeatherServiceTest, GeocodingOutcomes) {
         server.route(kSearch, {c.body});
         make().geocodeAndLoadWeather(QStringLiteral("Cordoba"));
         ASSERT_TRUE(waitForLoads());
-        if (c.status.isEmpty()) {
+        if (!c.status) {
             ASSERT_EQ(server.requests.size(), 2);
             EXPECT_TRUE(server.requests[1].contains(c.forecast))
                 << server.requests[1].toStdString();
@@ -313,7 +313,7 @@ TEST_F(WeatherServiceTest, GeocodingOutcomes) {
             EXPECT_TRUE(statuses.isEmpty());
         } else {
             EXPECT_EQ(server.requests.size(), 1);
-            EXPECT_EQ(statuses, QStringList{c.status});
+            EXPECT_EQ(statuses, Statuses{*c.status});
             EXPECT_TRUE(readings.isEmpty());
         }
     }
@@ -326,11 +326,11 @@ TEST_F(WeatherServiceTest, ANewLoadCancelsTheOneInFlight) {
 
     location.fix(1, 2);
     // The cancelled load reports at once; the one that replaced it writes its own outcome.
-    EXPECT_EQ(statuses, QStringList{WeatherService::unavailableText});
+    EXPECT_EQ(statuses, Statuses{WeatherStatus::unavailable});
     ASSERT_TRUE(waitForLoads());
     EXPECT_EQ(loadsEnded, 1);
     EXPECT_EQ(readings, QList<WeatherReading>{kFixtureReading});
-    EXPECT_EQ(statuses, QStringList{WeatherService::unavailableText});
+    EXPECT_EQ(statuses, Statuses{WeatherStatus::unavailable});
 }
 
 // location callbacks.
@@ -339,11 +339,11 @@ TEST_F(WeatherServiceTest, AuthorizationOutcomes) {
     struct Case {
         Auth status;
         QString city;
-        QStringList statuses;
+        Statuses statuses;
         int requests;
         int locationRequests;
     };
-    const QString need = WeatherService::needCityText;
+    const WeatherStatus need = WeatherStatus::needCity;
     const Case cases[] = {
         {Auth::restricted, "", {need}, 0, 0},
         {Auth::denied, "", {need}, 0, 0},
@@ -372,7 +372,7 @@ TEST_F(WeatherServiceTest, AuthorizationOutcomes) {
 
 TEST_F(WeatherServiceTest, FailedFixSaysLocationUnavailableOnlyWithoutAlternatives) {
     location.fail();
-    EXPECT_EQ(statuses, QStringList{WeatherService::locationUnavailableText});
+    EXPECT_EQ(statuses, Statuses{WeatherStatus::locationUnavailable});
 
     city = QStringLiteral("Cordoba");
     make();
@@ -413,14 +413,14 @@ TEST_F(WeatherModelTest, CityIsStoredAndFetchedAndAFailureKeepsTheReading) {
     EXPECT_EQ(m.preferences().manualWeatherCity, "   ");
     EXPECT_FALSE(service->isLoading());
     m.fetchWeather(false);
-    EXPECT_EQ(m.weatherSummary(), WeatherService::needCityText);
+    EXPECT_EQ(m.weatherStatus(), WeatherStatus::needCity);
 
     m.setManualWeatherCity(QStringLiteral("Cordoba"));
     ASSERT_TRUE(waitForLoads());
     EXPECT_EQ(m.weatherReading(), kFixtureReading);
     EXPECT_EQ(readingChanges, 1);
     // A reading clears the failure before it and is dated for the tile.
-    EXPECT_EQ(m.weatherSummary(), QString());
+    EXPECT_EQ(m.weatherStatus(), WeatherStatus::current);
     const Instant loadedAt = FakePlatform::clock.now();
     EXPECT_EQ(m.weatherReadingTime(), loadedAt);
 
@@ -428,7 +428,7 @@ TEST_F(WeatherModelTest, CityIsStoredAndFetchedAndAFailureKeepsTheReading) {
     server.route(kForecast, {R"({"current":{"temperature_2m":3}})"});
     m.fetchWeather(true);
     ASSERT_TRUE(waitForLoads(2));
-    EXPECT_EQ(m.weatherSummary(), WeatherService::serviceErrorText);
+    EXPECT_EQ(m.weatherStatus(), WeatherStatus::serviceError);
     EXPECT_EQ(m.weatherReading(), kFixtureReading);
     EXPECT_EQ(m.weatherReadingTime(), loadedAt);
     EXPECT_EQ(readingChanges, 1);
@@ -460,26 +460,26 @@ TEST_F(WeatherModelTest, AClickOnAProblemOpensItsHelp) {
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
     const QUrl nowhere(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
     closed.close();
-    using Problem = WeatherProblem;
+    using Status = WeatherStatus;
     const struct {
         const char* name;
         Auth location;
         bool settingsOpen;
         const char* city;
         QByteArray search; // the geocoding answer; none: the server is not there
-        Problem problem;
+        Status status;
         bool opensSettings;
     } cases[] = {
-        {"no city, no location service", Auth::restricted, true, "", "{}", Problem::noPlace, false},
-        {"no city, location refused", Auth::denied, true, "", "{}", Problem::noPlace, true},
-        {"refused, no settings to open", Auth::denied, false, "", "{}", Problem::noPlace, false},
+        {"no city, no location service", Auth::restricted, true, "", "{}", Status::needCity, false},
+        {"no city, location refused", Auth::denied, true, "", "{}", Status::needCity, true},
+        {"refused, no settings to open", Auth::denied, false, "", "{}", Status::needCity, false},
         {"city not found", Auth::restricted, true, "Nowhere", R"({"results":[]})",
-         Problem::cityNotFound, false},
+         Status::cityNotFound, false},
         {"service error", Auth::restricted, true, "Cordoba", R"({"results":{}})",
-         Problem::serviceError, false},
-        {"offline", Auth::restricted, true, "Cordoba", {}, Problem::offline, false},
+         Status::serviceError, false},
+        {"offline", Auth::restricted, true, "Cordoba", {}, Status::offline, false},
         {"a reading", Auth::denied, true, "Cordoba",
-         fixture("open-meteo-geocoding-cordoba-count1.json"), Problem::none, true},
+         fixture("open-meteo-geocoding-cordoba-count1.json"), Status::current, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -500,13 +500,13 @@ TEST_F(WeatherModelTest, AClickOnAProblemOpensItsHelp) {
         } else {
             m.fetchWeather(true);
         }
-        EXPECT_EQ(m.weatherProblem(), c.problem);
+        EXPECT_EQ(m.weatherStatus(), c.status);
         m.activateWeather();
         EXPECT_EQ(location.settingsOpened > 0 && location.settingsResult, c.opensSettings);
-        const bool helps = c.problem != Problem::none && !c.opensSettings;
+        const bool helps = c.status != Status::current && !c.opensSettings;
         ASSERT_EQ(help.size(), helps ? 1 : 0);
         if (helps) {
-            EXPECT_EQ(help[0][0].value<Problem>(), c.problem);
+            EXPECT_EQ(help[0][0].value<Status>(), c.status);
         }
     }
 }
