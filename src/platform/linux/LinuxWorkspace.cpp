@@ -536,6 +536,8 @@ bool LinuxWorkspace::knowsWindowGeometry() const {
 WindowFrames* LinuxWorkspace::windowFrames() const {
     if (d->frames)
         return d->frames.get();
+    // KWin (plasma-window-management) reports every window's geometry: its own WindowFrames
+    // goes here, before the wlroots fallback, with knowsWindowGeometry() true for it.
     return d->toplevelFrames.get();
 }
 
