@@ -21,6 +21,7 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -159,18 +160,19 @@ protected:
                std::all_of(bars.begin(), bars.end(), [&](DockPanel* b) { return inPlace(*b); });
     }
 
-    // Starts an xterm at an X geometry and answers its window once the window manager lists
-    // it and it is shown; none when it did not come.
+    // Starts an xterm at an X geometry and answers its window (by its process: bars come and go
+    // on the client list too) once the window manager lists it and it is shown; none when it
+    // did not come.
     xcb_window_t startTerminal(QProcess& term, const char* geometry) {
-        const QList<xcb_window_t> existing = x.clientList();
         term.start(QStringLiteral("xterm"), {QStringLiteral("-geometry"), geometry});
         if (!term.waitForStarted())
             return XCB_NONE;
+        const auto pid = std::uint32_t(term.processId());
         xcb_window_t client = XCB_NONE;
         const bool came = QTest::qWaitFor(
             [&] {
                 for (const xcb_window_t c : x.clientList()) {
-                    if (!existing.contains(c) && x.isViewable(c))
+                    if (x.cardinal(c, "_NET_WM_PID") == pid && x.isViewable(c))
                         client = c;
                 }
                 return client != XCB_NONE;
@@ -609,6 +611,14 @@ TEST_F(DesktopX11, ABarMakesWayForAWindowMovedOverIt) {
 // this workspace mostly on its display, the right bar every terminal. Moving a terminal across,
 // sending it to another workspace and switching workspaces are followed as they happen.
 TEST_F(DesktopX11, ABarCanCountOnlyTheWindowsOfThisWorkspaceOnItsDisplay) {
+    // The one screen again and the first workspace shown, however the test ends.
+    struct Restore {
+        ~Restore() {
+            X11Probe::xrandr({"--delmonitor", "OVL-R"});
+            X11Probe::xrandr({"--delmonitor", "OVL-L"});
+            QProcess::execute(QStringLiteral("xdotool"), {"set_desktop", "0"});
+        }
+    } restore;
     ASSERT_TRUE(X11Probe::xrandr({"--setmonitor", "OVL-L", "960/254x1080/286+0+0", "screen"}));
     ASSERT_TRUE(X11Probe::xrandr({"--setmonitor", "OVL-R", "960/254x1080/286+960+0", "none"}));
     {
@@ -632,6 +642,14 @@ TEST_F(DesktopX11, ABarCanCountOnlyTheWindowsOfThisWorkspaceOnItsDisplay) {
     ASSERT_TRUE(xdotool({"set_desktop", "0"}));
     WAIT_UNTIL(desktop() == 0u);
 
+    // Qt has both displays before the bars are made.
+    const auto qtHas = [](const QString& name) {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        return std::any_of(screens.begin(), screens.end(),
+                           [&](const QScreen* s) { return s->name() == name; });
+    };
+    WAIT_UNTIL(QGuiApplication::screens().size() == 2 && qtHas("OVL-L") && qtHas("OVL-R"));
+
     CompositionRoot root;
     root.launch();
     WAIT_UNTIL(root.runtime().controller().panels().size() == 2);
@@ -642,22 +660,24 @@ TEST_F(DesktopX11, ABarCanCountOnlyTheWindowsOfThisWorkspaceOnItsDisplay) {
         }
         return nullptr;
     };
-    DockPanel* left = barOn("OVL-L");
-    DockPanel* right = barOn("OVL-R");
-    ASSERT_TRUE(left && right);
-    // The windows a bar counts: the sum over its tiles (the terminals are all one
+    WAIT_UNTIL(barOn("OVL-L") && barOn("OVL-R"));
+    const QString left = QStringLiteral("OVL-L"), right = QStringLiteral("OVL-R");
+    // The windows a display's bar counts: the sum over its tiles (the terminals are all one
     // application), as its tiles' menus list them and their wheels go round them; and its
     // tiles.
-    const auto counted = [&](DockPanel* bar) {
-        const QString id = bar->screen()->name();
+    const auto counted = [&](const QString& id) {
+        DockPanel* bar = barOn(id);
+        if (!bar)
+            return -1;
         int n = 0;
         for (DockApplicationTile* t : bar->content()->findChildren<DockApplicationTile*>())
             n += int(t->isGroup() ? root.model().groupWindows(t->groupKey(), id).size()
                                   : root.model().applicationWindows(t->path(), id).size());
         return n;
     };
-    const auto tiles = [&](DockPanel* bar) {
-        return bar->content()->findChildren<DockApplicationTile*>().size();
+    const auto tiles = [&](const QString& id) {
+        DockPanel* bar = barOn(id);
+        return bar ? bar->content()->findChildren<DockApplicationTile*>().size() : -1;
     };
 
     QList<QProcess*> terms;
@@ -706,8 +726,6 @@ TEST_F(DesktopX11, ABarCanCountOnlyTheWindowsOfThisWorkspaceOnItsDisplay) {
         term->terminate();
         term->waitForFinished();
     }
-    ASSERT_TRUE(X11Probe::xrandr({"--delmonitor", "OVL-R"}));
-    ASSERT_TRUE(X11Probe::xrandr({"--delmonitor", "OVL-L"}));
 }
 
 // What users say kills other docks: after each, every bar is back in place, takes the pointer
