@@ -39,6 +39,7 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     visibility_ = new VisibilityControls(model_, QString());
     behaviorForm->addRow(tr("Visibility"), visibility_);
     windowFilters_ = new WindowFilterControls(model_, QString());
+    //: Form label of the window filters: application windows, not the operating system
     behaviorForm->addRow(tr("Windows"), windowFilters_);
     openAtLogin_ = new QCheckBox(tr("Open at &login"));
     openAtLogin_->setObjectName(QStringLiteral("openAtLogin"));

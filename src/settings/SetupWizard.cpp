@@ -80,6 +80,7 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
     visibility_ = new VisibilityControls(model_, QStringLiteral("wizard"));
     form->addRow(tr("Visibility"), visibility_);
     windowFilters_ = new WindowFilterControls(model_, QStringLiteral("wizard"));
+    //: Form label of the window filters: application windows, not the operating system
     form->addRow(tr("Windows"), windowFilters_);
 
     city_ = new QLineEdit;
