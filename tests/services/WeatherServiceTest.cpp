@@ -79,7 +79,9 @@ protected:
                          [this](WeatherStatus s) { statuses << s; });
         QObject::connect(service.get(), &WeatherService::loadEnded, [this] { ++loadsEnded; });
         readings.clear();
-        statuses.clear();
+        // Assigned, not cleared: Qt 6.4 compares an emptied list with a fresh one through memcmp
+        // with a null pointer (a sanitizer finding in Qt's header).
+        statuses = {};
         loadsEnded = 0;
         return *service;
     }
@@ -491,6 +493,7 @@ TEST_F(WeatherModelTest, AClickOnAProblemOpensItsHelp) {
             o.geocodingBase = nowhere;
         else
             server.route(kSearch, {c.search});
+        model.reset(); // the model goes before the service it was built over
         make(o);
         DockAppModel& m = build();
         QSignalSpy help(&m, &DockAppModel::weatherHelpRequested);
