@@ -81,9 +81,7 @@ protected:
                          [this](WeatherStatus s) { statuses.push_back(s); });
         QObject::connect(service.get(), &WeatherService::loadEnded, [this] { ++loadsEnded; });
         readings.clear();
-        // Assigned, not cleared: Qt 6.4 compares an emptied list with a fresh one through memcmp
-        // with a null pointer (a sanitizer finding in Qt's header).
-        statuses = {};
+        statuses.clear();
         loadsEnded = 0;
         return *service;
     }
