@@ -258,323 +258,358 @@ Ovelin opens its settings window.</source>
         <translation>不在会话总线上；日历和提醒事项显示无访问权限；请安装 evolution-data-server</translation>
     </message>
     <message>
+        <location filename="../src/app/Doctor.cpp" line="133"/>
+        <source>no place to show the weather for; type a city in Ovelin&apos;s settings (Widgets), or allow location in the desktop&apos;s privacy settings</source>
+        <translation>没有可显示天气的地点；请在 Ovelin 设置的“小部件”中输入城市，或在桌面的隐私设置中允许定位</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="138"/>
+        <source>Open-Meteo knows no place by the city set in Ovelin&apos;s settings (Widgets); check its spelling, or try a larger town nearby</source>
+        <translation>Open-Meteo 找不到 Ovelin 设置（“小部件”）中所填的城市；请检查拼写，或改用附近较大的城镇</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="143"/>
+        <source>no answer from Open-Meteo (api.open-meteo.com); check the network connection; the tile keeps the last reading with its age and tries again by itself</source>
+        <translation>Open-Meteo（api.open-meteo.com）没有响应；请检查网络连接；天气图块会保留上次的读数及其时间，并自动重试</translation>
+    </message>
+    <message>
         <location filename="../src/app/Doctor.cpp" line="149"/>
+        <source>Open-Meteo answered with something other than weather (the service may be down, or a proxy or captive portal answered instead); the tile tries again by itself</source>
+        <translation>Open-Meteo 返回的不是天气数据（服务可能已停止，或由代理或强制门户代为响应）；天气图块会自动重试</translation>
+    </message>
+    <message>
         <location filename="../src/app/Doctor.cpp" line="156"/>
+        <source>Weather</source>
+        <translation>天气</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="159"/>
+        <source>finds your location when geoclue-2.0 is installed and allows it</source>
+        <translation>安装 geoclue-2.0 并允许定位后即可找到您的位置</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="162"/>
+        <source>no system bus; install dbus and geoclue-2.0, or set a city</source>
+        <translation>没有系统总线；请安装 dbus 和 geoclue-2.0，或设置城市</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="193"/>
+        <location filename="../src/app/Doctor.cpp" line="200"/>
         <source>Wayland display</source>
         <translation>Wayland 显示</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="150"/>
+        <location filename="../src/app/Doctor.cpp" line="194"/>
         <source>%1; its compositor offers the layer shell: each bar sits at its edge and, with auto-hide off, keeps it free of windows</source>
         <translation>%1；其合成器提供 layer shell：每个停靠栏位于所在的屏幕边缘，关闭自动隐藏时，窗口不会占用该边缘</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="157"/>
+        <location filename="../src/app/Doctor.cpp" line="201"/>
         <source>%1, but Ovelin runs through XWayland: %2</source>
         <translation>%1，但 Ovelin 通过 XWayland 运行：%2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="161"/>
+        <location filename="../src/app/Doctor.cpp" line="205"/>
         <source>its compositor has no layer shell (GNOME has none), so it places the bars itself, keeps no room free for them, and windows of Wayland-only applications show no running indicators</source>
         <translation>其合成器没有 layer shell（GNOME 没有），因此 Ovelin 自行放置停靠栏，不为其预留空间，且仅支持 Wayland 的应用程序的窗口不显示运行指示</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="170"/>
-        <location filename="../src/app/Doctor.cpp" line="204"/>
+        <location filename="../src/app/Doctor.cpp" line="214"/>
+        <location filename="../src/app/Doctor.cpp" line="248"/>
         <source>X11 display</source>
         <translation>X11 显示</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="171"/>
+        <location filename="../src/app/Doctor.cpp" line="215"/>
         <source>not needed on this compositor</source>
         <translation>此合成器上不需要</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="172"/>
+        <location filename="../src/app/Doctor.cpp" line="216"/>
         <source>Running applications</source>
         <translation>运行中的应用程序</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="175"/>
+        <location filename="../src/app/Doctor.cpp" line="219"/>
         <source>KWin lists its windows to Ovelin (KDE Plasma window management); running and urgent applications show on the bars</source>
         <translation>KWin 向 Ovelin 提供其窗口列表（KDE Plasma 窗口管理）；运行中和需要注意的应用程序会显示在停靠栏上</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="180"/>
+        <location filename="../src/app/Doctor.cpp" line="224"/>
         <source>the compositor lists its windows (wlr foreign toplevel management); running applications show on the bars</source>
         <translation>合成器提供其窗口列表（wlr foreign toplevel management）；运行中的应用程序会显示在停靠栏上</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="185"/>
+        <location filename="../src/app/Doctor.cpp" line="229"/>
         <source>KWin keeps its window list from Ovelin: it gives it only to a program whose desktop entry has X-KDE-Wayland-Interfaces=org_kde_plasma_window_management and Exec=%1 (this program); the bars show pinned applications only</source>
         <translation>KWin 不向 Ovelin 提供窗口列表：它只提供给桌面项含有 X-KDE-Wayland-Interfaces=org_kde_plasma_window_management 且 Exec=%1（即本程序）的程序；停靠栏只显示固定的应用程序</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="194"/>
+        <location filename="../src/app/Doctor.cpp" line="238"/>
         <source>the compositor lists no windows to other programs; the bars show pinned applications only</source>
         <translation>合成器不向其他程序提供窗口列表；停靠栏只显示固定的应用程序</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="199"/>
+        <location filename="../src/app/Doctor.cpp" line="243"/>
         <source>cannot be taken on Wayland, where only the compositor binds keys for the whole desktop</source>
         <translation>在 Wayland 上无法占用：只有合成器能绑定整个桌面的快捷键</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="206"/>
+        <location filename="../src/app/Doctor.cpp" line="250"/>
         <source>none reachable (DISPLAY=&quot;%1&quot;); Ovelin runs inside an X11 desktop session or on a Wayland compositor with the layer shell</source>
         <translation>无法连接（DISPLAY=&quot;%1&quot;）；Ovelin 需在 X11 桌面会话中或在提供 layer shell 的 Wayland 合成器上运行</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="215"/>
-        <location filename="../src/app/Doctor.cpp" line="245"/>
+        <location filename="../src/app/Doctor.cpp" line="259"/>
+        <location filename="../src/app/Doctor.cpp" line="289"/>
         <source>Tray host</source>
         <translation>托盘宿主</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="216"/>
+        <location filename="../src/app/Doctor.cpp" line="260"/>
         <source>StatusNotifier host; the tray menu is there</source>
         <translation>StatusNotifier 宿主；托盘菜单可用</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="217"/>
+        <location filename="../src/app/Doctor.cpp" line="261"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; Plasma&apos;s panel and waybar&apos;s tray module host it</source>
         <translation>无；托盘图标无法显示，请改用“ovelin --settings”等命令；Plasma 的面板和 waybar 的托盘模块可以承载托盘图标</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="224"/>
+        <location filename="../src/app/Doctor.cpp" line="268"/>
         <source>Window manager</source>
         <translation>窗口管理器</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="225"/>
+        <location filename="../src/app/Doctor.cpp" line="269"/>
         <source>none announces itself (_NET_SUPPORTING_WM_CHECK); running applications cannot be listed or activated; install a window manager, e.g. openbox</source>
         <translation>没有窗口管理器声明自身（_NET_SUPPORTING_WM_CHECK）；无法列出或激活运行中的应用程序；请安装窗口管理器，例如 openbox</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="229"/>
+        <location filename="../src/app/Doctor.cpp" line="273"/>
         <source>Compositor</source>
         <translation>合成器</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="230"/>
+        <location filename="../src/app/Doctor.cpp" line="274"/>
         <source>running; bars are translucent</source>
         <translation>正在运行；停靠栏为半透明</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="231"/>
+        <location filename="../src/app/Doctor.cpp" line="275"/>
         <source>none; bars are cut to their rounded outline, without translucency; install picom or xcompmgr, or turn on your desktop&apos;s compositor</source>
         <translation>无；停靠栏按圆角轮廓裁切，没有半透明效果；请安装 picom 或 xcompmgr，或开启桌面自带的合成器</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="235"/>
+        <location filename="../src/app/Doctor.cpp" line="279"/>
         <source>XInput2</source>
         <translation>XInput2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="236"/>
+        <location filename="../src/app/Doctor.cpp" line="280"/>
         <source>present; auto-hide follows the pointer without polling</source>
         <translation>可用；自动隐藏无需轮询即可跟随指针</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="238"/>
+        <location filename="../src/app/Doctor.cpp" line="282"/>
         <source>missing from the X server; auto-hide asks for the pointer position many times a second</source>
         <translation>X 服务器不支持；自动隐藏需要每秒多次查询指针位置</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="242"/>
+        <location filename="../src/app/Doctor.cpp" line="286"/>
         <source>StatusNotifier host</source>
         <translation>StatusNotifier 宿主</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="243"/>
+        <location filename="../src/app/Doctor.cpp" line="287"/>
         <source>XEmbed system tray</source>
         <translation>XEmbed 系统托盘</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="246"/>
+        <location filename="../src/app/Doctor.cpp" line="290"/>
         <source>%1; the tray menu is there</source>
         <translation>%1；托盘菜单可用</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="247"/>
+        <location filename="../src/app/Doctor.cpp" line="291"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; install a panel with a tray, e.g. tint2, or gnome-shell-extension-appindicator on GNOME</source>
         <translation>无；托盘图标无法显示，请改用“ovelin --settings”等命令；请安装带托盘的面板（例如 tint2），在 GNOME 上请安装 gnome-shell-extension-appindicator</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="254"/>
+        <location filename="../src/app/Doctor.cpp" line="298"/>
         <source>available; they open the applications of the bar under the pointer</source>
         <translation>可用；这些快捷键会打开指针下方停靠栏中的应用程序</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="259"/>
+        <location filename="../src/app/Doctor.cpp" line="303"/>
         <source>held while Ovelin runs (it takes those no other program holds); quit it to see whether another program holds any</source>
         <translation>Ovelin 运行时占用（只占用其他程序未占用的快捷键）；退出 Ovelin 后可查看是否有其他程序占用</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="267"/>
+        <location filename="../src/app/Doctor.cpp" line="311"/>
         <source>taken by another program (%1); Ovelin leaves those keys to it</source>
         <translation>已被其他程序占用（%1）；Ovelin 将这些快捷键留给该程序</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="276"/>
+        <location filename="../src/app/Doctor.cpp" line="320"/>
         <source>Music players</source>
         <translation>音乐播放器</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="278"/>
+        <location filename="../src/app/Doctor.cpp" line="322"/>
         <source>none running (Spotify and Cider appear once started)</source>
         <translation>没有正在运行的播放器（Spotify 和 Cider 启动后会出现）</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="282"/>
+        <location filename="../src/app/Doctor.cpp" line="326"/>
         <source>GeoClue</source>
         <translation>GeoClue</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="283"/>
+        <location filename="../src/app/Doctor.cpp" line="327"/>
         <source>available; the weather follows your location</source>
         <translation>可用；天气跟随您的位置</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="285"/>
+        <location filename="../src/app/Doctor.cpp" line="329"/>
         <source>not on the system bus; the weather needs a city set in the settings; install geoclue-2.0</source>
         <translation>不在系统总线上；天气需要在设置中指定城市；请安装 geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="288"/>
+        <location filename="../src/app/Doctor.cpp" line="332"/>
         <source>no system bus; the weather needs a city set in the settings; install dbus and geoclue-2.0</source>
         <translation>没有系统总线；天气需要在设置中指定城市；请安装 dbus 和 geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="292"/>
+        <location filename="../src/app/Doctor.cpp" line="336"/>
         <source>Desktop dock</source>
         <translation>桌面程序坞</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="293"/>
+        <location filename="../src/app/Doctor.cpp" line="337"/>
         <source>%1 at the bar&apos;s edge (settings %2); Hide System Dock hides it</source>
         <translation>%1 位于停靠栏所在边缘（设置 %2）；“隐藏系统程序坞”会将其隐藏</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="296"/>
+        <location filename="../src/app/Doctor.cpp" line="340"/>
         <source>no dock or panel Ovelin knows at the bar&apos;s edge; Hide System Dock has nothing to hide (GNOME: gnome-shell-extension-dashtodock; Plank and the Xfce, Cinnamon, MATE and Plasma panels are found by their settings)</source>
         <translation>停靠栏所在边缘没有 Ovelin 能识别的程序坞或面板；“隐藏系统程序坞”没有可隐藏的对象（GNOME：gnome-shell-extension-dashtodock；Plank 以及 Xfce、Cinnamon、MATE 和 Plasma 面板通过其设置识别）</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="301"/>
+        <location filename="../src/app/Doctor.cpp" line="345"/>
         <source>Icon theme</source>
         <translation>图标主题</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="305"/>
+        <location filename="../src/app/Doctor.cpp" line="349"/>
         <source>%1; symbols from Adwaita</source>
         <translation>%1；符号图标来自 Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="306"/>
+        <location filename="../src/app/Doctor.cpp" line="350"/>
         <source>%1 is not installed; icons come from Adwaita</source>
         <translation>%1 未安装；图标来自 Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="309"/>
+        <location filename="../src/app/Doctor.cpp" line="353"/>
         <source>Adwaita is missing; symbols are drawn plainly and applications without their own icon look generic; install adwaita-icon-theme</source>
         <translation>缺少 Adwaita；符号图标以简单方式绘制，没有自带图标的应用程序将显示通用图标；请安装 adwaita-icon-theme</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="313"/>
+        <location filename="../src/app/Doctor.cpp" line="357"/>
         <source>Sound theme</source>
         <translation>声音主题</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="314"/>
+        <location filename="../src/app/Doctor.cpp" line="358"/>
         <source>none installed; the timer ends silently; install sound-theme-freedesktop</source>
         <translation>未安装；计时器结束时没有声音；请安装 sound-theme-freedesktop</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="318"/>
+        <location filename="../src/app/Doctor.cpp" line="362"/>
         <source>can play sounds</source>
         <translation>可以播放声音</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="319"/>
+        <location filename="../src/app/Doctor.cpp" line="363"/>
         <source>cannot play (%1); the timer ends silently; a sound server (pipewire-pulse or pulseaudio) with libcanberra-pulse plays them</source>
         <translation>无法播放（%1）；计时器结束时没有声音；需要声音服务器（pipewire-pulse 或 pulseaudio）以及 libcanberra-pulse 才能播放</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="326"/>
-        <location filename="../src/app/Doctor.cpp" line="333"/>
-        <location filename="../src/app/Doctor.cpp" line="340"/>
-        <location filename="../src/app/Doctor.cpp" line="348"/>
-        <location filename="../src/app/Doctor.cpp" line="356"/>
+        <location filename="../src/app/Doctor.cpp" line="370"/>
+        <location filename="../src/app/Doctor.cpp" line="377"/>
+        <location filename="../src/app/Doctor.cpp" line="384"/>
+        <location filename="../src/app/Doctor.cpp" line="392"/>
+        <location filename="../src/app/Doctor.cpp" line="400"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="327"/>
+        <location filename="../src/app/Doctor.cpp" line="371"/>
         <source>%1 not written yet; the first start shows the setup wizard</source>
         <translation>%1 尚未写入；首次启动时会显示设置向导</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="334"/>
+        <location filename="../src/app/Doctor.cpp" line="378"/>
         <source>%1 cannot be read; Ovelin starts with defaults; check the file&apos;s owner and permissions</source>
         <translation>%1 无法读取；Ovelin 将以默认设置启动；请检查该文件的所有者和权限</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="341"/>
+        <location filename="../src/app/Doctor.cpp" line="385"/>
         <source>%1 is not valid (%2); Ovelin runs with defaults, leaves the file as it is and keeps it aside as .corrupt when a setting is changed</source>
         <translation>%1 无效（%2）；Ovelin 以默认设置运行并保持该文件不变，更改设置时会将其另存为 .corrupt</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="349"/>
+        <location filename="../src/app/Doctor.cpp" line="393"/>
         <source>%1 is valid; widgets in use: %2</source>
         <translation>%1 有效；使用中的小部件：%2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="357"/>
+        <location filename="../src/app/Doctor.cpp" line="401"/>
         <source>%n value(s) could not be used and take their defaults: %1</source>
         <translation>
             <numerusform>%n 个值无法使用，已改用默认值：%1</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="366"/>
+        <location filename="../src/app/Doctor.cpp" line="410"/>
         <source>Settings folder</source>
         <translation>设置文件夹</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="368"/>
+        <location filename="../src/app/Doctor.cpp" line="412"/>
         <source>%1 can be written</source>
         <translation>%1 可以写入</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="369"/>
+        <location filename="../src/app/Doctor.cpp" line="413"/>
         <source>%1 cannot be written; changes made in Ovelin are lost when it quits; check the folder&apos;s owner, permissions and free space</source>
         <translation>%1 无法写入；在 Ovelin 中所做的更改会在退出时丢失；请检查该文件夹的所有者、权限和可用空间</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="379"/>
+        <location filename="../src/app/Doctor.cpp" line="423"/>
         <source>Everything Ovelin uses here is in place.</source>
         <translation>Ovelin 在此用到的一切均已就绪。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="382"/>
+        <location filename="../src/app/Doctor.cpp" line="426"/>
         <source>%n missing piece(s) marked FAIL affect what you use.</source>
         <translation>
             <numerusform>标记为 FAIL 的 %n 项缺失会影响您使用的功能。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="405"/>
+        <location filename="../src/app/Doctor.cpp" line="449"/>
         <source>Language: %1; %2</source>
         <translation>语言：%1；%2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="408"/>
+        <location filename="../src/app/Doctor.cpp" line="452"/>
         <source>no catalogue; the texts are English</source>
         <translation>没有翻译目录；文本为英文</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="409"/>
+        <location filename="../src/app/Doctor.cpp" line="453"/>
         <source>catalogues %1</source>
         <translation>翻译目录 %1</translation>
     </message>
@@ -781,6 +816,11 @@ Ovelin opens its settings window.</source>
         <location filename="../src/systemdock/DockSuppression.cpp" line="180"/>
         <source>The backup of your dock settings at %1 holds a value of the wrong type for &quot;%2&quot;; nothing was changed.</source>
         <translation>位于 %1 的程序坞设置备份中“%2”的值类型错误；未做任何更改。</translation>
+    </message>
+    <message>
+        <location filename="../src/systemdock/DesktopSystemDock.h" line="29"/>
+        <source>This desktop&apos;s dock is not supported.</source>
+        <translation>不支持此桌面的程序坞。</translation>
     </message>
 </context>
 <context>
@@ -1358,7 +1398,7 @@ Ovelin opens its settings window.</source>
 <context>
     <name>Workspace</name>
     <message>
-        <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="475"/>
+        <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="495"/>
         <source>The folder does not exist.</source>
         <translation>该文件夹不存在。</translation>
     </message>
@@ -1505,8 +1545,8 @@ Ovelin opens its settings window.</source>
         <translation>%1%2</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="61"/>
-        <location filename="../src/services/Applications.cpp" line="104"/>
+        <location filename="../src/services/Applications.cpp" line="89"/>
+        <location filename="../src/services/Applications.cpp" line="163"/>
         <source>Could not open %1.</source>
         <extracomment>A notification, %1 an application&apos;s name
 ----------
@@ -1514,46 +1554,46 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <translation>无法打开 %1。</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="77"/>
+        <location filename="../src/services/Applications.cpp" line="136"/>
         <source>Home</source>
         <extracomment>The home folder</extracomment>
         <translation>主文件夹</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="80"/>
+        <location filename="../src/services/Applications.cpp" line="139"/>
         <source>Downloads</source>
         <extracomment>The downloads folder</extracomment>
         <translation>下载</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="82"/>
+        <location filename="../src/services/Applications.cpp" line="141"/>
         <source>Trash</source>
         <translation>回收站</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="85"/>
+        <location filename="../src/services/Applications.cpp" line="144"/>
         <source>Calendar</source>
         <extracomment>The calendar application</extracomment>
         <translation>日历</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="88"/>
+        <location filename="../src/services/Applications.cpp" line="147"/>
         <source>Reminders</source>
         <extracomment>The task application</extracomment>
         <translation>提醒事项</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="99"/>
+        <location filename="../src/services/Applications.cpp" line="158"/>
         <source>No calendar application is installed.</source>
         <translation>未安装日历应用程序。</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="100"/>
+        <location filename="../src/services/Applications.cpp" line="159"/>
         <source>No task application is installed.</source>
         <translation>未安装待办事项应用程序。</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="182"/>
+        <location filename="../src/services/Applications.cpp" line="241"/>
         <source>Could not empty the Trash.</source>
         <translation>无法清空回收站。</translation>
     </message>
@@ -1561,9 +1601,14 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::CompositionRoot</name>
     <message>
-        <location filename="../src/app/CompositionRoot.cpp" line="168"/>
+        <location filename="../src/app/CompositionRoot.cpp" line="163"/>
         <source>Calendar and Reminders</source>
         <translation>日历和提醒事项</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CompositionRoot.cpp" line="168"/>
+        <source>Weather</source>
+        <translation>天气</translation>
     </message>
 </context>
 <context>
@@ -1582,20 +1627,20 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockAppModel</name>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="319"/>
-        <location filename="../src/services/DockAppModel.cpp" line="871"/>
+        <location filename="../src/services/DockAppModel.cpp" line="321"/>
+        <location filename="../src/services/DockAppModel.cpp" line="925"/>
         <source>Choose an application.</source>
         <translation>请选择应用程序。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/services/DockAppModel.cpp" line="338"/>
+        <location filename="../src/services/DockAppModel.cpp" line="340"/>
         <source>The dock holds at most %n applications. Remove one to add another.</source>
         <translation>
             <numerusform>程序坞最多可容纳 %n 个应用程序。请先移除一个再添加。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="389"/>
+        <location filename="../src/services/DockAppModel.cpp" line="391"/>
         <source>%1 is no longer installed. To take it off the Dock, choose &quot;Remove from Dock&quot; in its menu.</source>
         <extracomment>&quot;Remove from Dock&quot; is the tile menu&apos;s command of that name</extracomment>
         <translation>%1 已被卸载。要将其从程序坞中移除，请在其菜单中选择“从程序坞中移除”。</translation>
@@ -1612,13 +1657,13 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockBarView</name>
     <message>
-        <location filename="../src/bar/DockBarView.cpp" line="226"/>
+        <location filename="../src/bar/DockBarView.cpp" line="231"/>
         <source>Dock on %1</source>
         <extracomment>The bar&apos;s name for screen readers, %1 the display&apos;s name</extracomment>
         <translation>%1 上的程序坞</translation>
     </message>
     <message>
-        <location filename="../src/bar/DockBarView.cpp" line="835"/>
+        <location filename="../src/bar/DockBarView.cpp" line="841"/>
         <source>Only applications can be added to the Dock.</source>
         <translation>只有应用程序可以添加到程序坞。</translation>
     </message>
@@ -1626,92 +1671,98 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockPane</name>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="29"/>
+        <location filename="../src/settings/DockPane.cpp" line="30"/>
         <source>Behavior</source>
         <translation>行为</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="38"/>
+        <location filename="../src/settings/DockPane.cpp" line="39"/>
         <source>Position</source>
         <translation>位置</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="40"/>
+        <location filename="../src/settings/DockPane.cpp" line="41"/>
         <source>Visibility</source>
         <translation>可见性</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="41"/>
+        <location filename="../src/settings/DockPane.cpp" line="44"/>
+        <source>Windows</source>
+        <extracomment>Form label of the window filters: application windows, not the operating system</extracomment>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/DockPane.cpp" line="45"/>
         <source>Open at &amp;login</source>
         <translation>登录时启动(&amp;L)</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="48"/>
+        <location filename="../src/settings/DockPane.cpp" line="52"/>
         <source>Starts %1</source>
         <translation>将启动 %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="56"/>
+        <location filename="../src/settings/DockPane.cpp" line="60"/>
         <source>&amp;Focus shortcut</source>
         <translation>聚焦快捷键(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="59"/>
+        <location filename="../src/settings/DockPane.cpp" line="63"/>
         <source>System Dock</source>
         <translation>系统程序坞</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="62"/>
+        <location filename="../src/settings/DockPane.cpp" line="66"/>
         <source>Choose Hide System Dock from the tray menu to keep the desktop&apos;s own dock hidden, even after quitting. Choose Restore System Dock to restore your previous settings. These commands change the desktop&apos;s dock settings; opening or quitting this app does not.</source>
         <translation>在托盘菜单中选择“隐藏系统程序坞”，可让桌面自带的程序坞保持隐藏，即使退出本程序后也是如此。选择“恢复系统程序坞”可恢复您之前的设置。这些命令会更改桌面的程序坞设置；打开或退出本程序则不会。</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="76"/>
+        <location filename="../src/settings/DockPane.cpp" line="80"/>
         <source>&amp;Open Desktop &amp;&amp; Dock Settings</source>
         <translation>打开桌面和程序坞设置(&amp;O)</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="85"/>
+        <location filename="../src/settings/DockPane.cpp" line="89"/>
         <source>This desktop has no dock settings that Ovelin can open.</source>
         <translation>此桌面没有 Ovelin 可以打开的程序坞设置。</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="93"/>
+        <location filename="../src/settings/DockPane.cpp" line="97"/>
         <source>Pinned apps</source>
         <translation>固定的应用程序</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="99"/>
+        <location filename="../src/settings/DockPane.cpp" line="103"/>
         <source>&amp;Add application…</source>
         <translation>添加应用程序(&amp;A)…</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="153"/>
+        <location filename="../src/settings/DockPane.cpp" line="158"/>
         <source>Could not enable launch at login: %1</source>
         <translation>无法启用登录时启动：%1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="155"/>
+        <location filename="../src/settings/DockPane.cpp" line="160"/>
         <source>Could not disable launch at login: %1</source>
         <translation>无法禁用登录时启动：%1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="188"/>
+        <location filename="../src/settings/DockPane.cpp" line="193"/>
         <source>%1 (not installed)</source>
         <translation>%1（未安装）</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="196"/>
+        <location filename="../src/settings/DockPane.cpp" line="201"/>
         <source>Move %1 up</source>
         <translation>上移 %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="203"/>
+        <location filename="../src/settings/DockPane.cpp" line="208"/>
         <source>Move %1 down</source>
         <translation>下移 %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="207"/>
+        <location filename="../src/settings/DockPane.cpp" line="212"/>
         <source>Re&amp;move</source>
         <translation>移除(&amp;M)</translation>
     </message>
@@ -1970,62 +2021,68 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::SetupWizard</name>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="34"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="35"/>
         <source>Your Dock is ready to be personalized</source>
         <translation>您的程序坞已可以进行个性化设置</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="44"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="45"/>
         <source>Choose the widgets to pin. Calendar, Reminders, weather and music widgets may ask for access.</source>
         <translation>选择要固定的小部件。日历、提醒事项、天气和音乐小部件可能会请求访问权限。</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="78"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="79"/>
         <source>Position</source>
         <translation>位置</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="80"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="81"/>
         <source>Visibility</source>
         <translation>可见性</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="86"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="84"/>
+        <source>Windows</source>
+        <extracomment>Form label of the window filters: application windows, not the operating system</extracomment>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/SetupWizard.cpp" line="90"/>
         <source>Fallback weather city (optional)</source>
         <translation>备用天气城市（可选）</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="88"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="92"/>
         <source>Fallback weather city</source>
         <translation>备用天气城市</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="98"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="102"/>
         <source>Weather requests send coordinates or the selected city to Open-Meteo.</source>
         <translation>天气请求会将坐标或所选城市发送给 Open-Meteo。</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="106"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="110"/>
         <source>Open at &amp;login</source>
         <translation>登录时启动(&amp;L)</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="122"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="126"/>
         <source>&amp;Start using Dock</source>
         <translation>开始使用程序坞(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="163"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="168"/>
         <source>Move the pointer to the bottom edge to show the Dock.</source>
         <translation>将指针移到屏幕底部边缘即可显示程序坞。</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="166"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="171"/>
         <source>Move the pointer to the left edge to show the Dock.</source>
         <translation>将指针移到屏幕左侧边缘即可显示程序坞。</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="169"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="174"/>
         <source>Move the pointer to the right edge to show the Dock.</source>
         <translation>将指针移到屏幕右侧边缘即可显示程序坞。</translation>
     </message>
@@ -2130,24 +2187,29 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::VisibilityControls</name>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="26"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="27"/>
         <source>Always visible</source>
         <translation>始终显示</translation>
     </message>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="27"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="28"/>
         <source>Auto-hide at screen edge</source>
         <translation>在屏幕边缘自动隐藏</translation>
     </message>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="28"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="29"/>
         <source>Hide when a window overlaps</source>
         <translation>窗口重叠时隐藏</translation>
     </message>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="30"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="31"/>
         <source>Only windows of the active application</source>
         <translation>仅限活动应用程序的窗口</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/VisibilityControls.cpp" line="37"/>
+        <source>On this desktop, only maximised and fullscreen windows on the bar&apos;s display make it hide.</source>
+        <translation>在此桌面上，只有停靠栏所在显示器上最大化和全屏的窗口会使其隐藏。</translation>
     </message>
 </context>
 <context>
@@ -2206,6 +2268,24 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <location filename="../src/settings/WidgetsPane.cpp" line="180"/>
         <source>Move %1 down</source>
         <translation>下移 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ovelin::WindowFilterControls</name>
+    <message>
+        <location filename="../src/settings/WindowFilterControls.cpp" line="20"/>
+        <source>Show only windows of this &amp;workspace</source>
+        <translation>只显示此工作区的窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/WindowFilterControls.cpp" line="22"/>
+        <source>Show only windows on this &amp;display</source>
+        <translation>只显示此显示器上的窗口(&amp;D)</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/WindowFilterControls.cpp" line="29"/>
+        <source>On Wayland, the compositor does not tell other applications which workspace a window is on.</source>
+        <translation>在 Wayland 上，合成器不会告诉其他应用程序窗口位于哪个工作区。</translation>
     </message>
 </context>
 </TS>
