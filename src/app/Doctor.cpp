@@ -82,9 +82,9 @@ public:
     int failures = 0;
 };
 
-QString widgetList(const QSet<DockWidget>& widgets, std::initializer_list<DockWidget> among) {
+QString widgetList(const QSet<DockWidget>& widgets) {
     QStringList names;
-    for (DockWidget widget : among) {
+    for (DockWidget widget : allDockWidgets) {
         if (widgets.contains(widget))
             names << toString(widget);
     }
@@ -127,13 +127,11 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
         for (DockWidget widget : DockDisplayPreferences::defaultWidgets())
             widgets.insert(widget);
     }
-    const bool events =
-        widgets.contains(DockWidget::calendar) || widgets.contains(DockWidget::reminders);
-    const bool music =
-        widgets.contains(DockWidget::music) || widgets.contains(DockWidget::appleMusic);
-    const bool location =
-        widgets.contains(DockWidget::weather) && preferences.manualWeatherCity.trimmed().isEmpty();
-    const bool timer = widgets.contains(DockWidget::timer);
+    const bool events = needsFeed(widgets, WidgetFeed::agenda);
+    const bool music = needsFeed(widgets, WidgetFeed::music);
+    const bool location = needsFeed(widgets, WidgetFeed::weather) &&
+                          preferences.manualWeatherCity.trimmed().isEmpty();
+    const bool timer = needsFeed(widgets, WidgetFeed::pomodoro);
 
     Lines out;
     const bool onWayland = facts.backend.backend == DisplayBackend::wayland;
@@ -289,11 +287,7 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
     case SettingsFileCheck::State::valid:
         out.add(Mark::ok, QStringLiteral("Settings"),
                 settings.path +
-                    QStringLiteral(" is valid; widgets in use: %1")
-                        .arg(widgetList(widgets, {DockWidget::calendar, DockWidget::music,
-                                                  DockWidget::appleMusic, DockWidget::weather,
-                                                  DockWidget::reminders, DockWidget::timer,
-                                                  DockWidget::activity})));
+                    QStringLiteral(" is valid; widgets in use: %1").arg(widgetList(widgets)));
         if (!settings.problems.isEmpty())
             out.add(Mark::note, QStringLiteral("Settings"),
                     QStringLiteral("%1 value(s) could not be used and take their defaults: %2")

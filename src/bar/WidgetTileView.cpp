@@ -1,14 +1,9 @@
 #include "bar/WidgetTileView.h"
 
-#include "bar/ActivityTile.h"
-#include "bar/AgendaTiles.h"
 #include "bar/Buttons.h"
-#include "bar/MusicTile.h"
 #include "bar/Symbols.h"
 #include "bar/TilePainting.h"
 #include "bar/TileText.h"
-#include "bar/TimerTile.h"
-#include "bar/WeatherTile.h"
 #include "services/DockAppModel.h"
 
 #include <QEnterEvent>
@@ -17,27 +12,6 @@
 #include <QPainterPath>
 
 namespace ovelin {
-
-WidgetTileView* createWidgetTile(DockWidget widget, DockAppModel& model, Animator& animator,
-                                 QWidget* parent) {
-    switch (widget) {
-    case DockWidget::timer:
-        return new TimerTile(model, animator, parent);
-    case DockWidget::weather:
-        return new WeatherTile(model, animator, parent);
-    case DockWidget::activity:
-        return new ActivityTile(model, animator, parent);
-    case DockWidget::music:
-        return new MusicTile(model, animator, MusicPlayer::spotify, parent);
-    case DockWidget::appleMusic:
-        return new MusicTile(model, animator, MusicPlayer::appleMusic, parent);
-    case DockWidget::calendar:
-        return new CalendarTile(model, animator, parent);
-    case DockWidget::reminders:
-        return new RemindersTile(model, animator, parent);
-    }
-    return nullptr;
-}
 
 WidgetTileView::WidgetTileView(DockAppModel& model, Animator& animator, DockWidget widget,
                                QWidget* parent)

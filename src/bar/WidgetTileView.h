@@ -117,7 +117,7 @@ private:
     mutable QStringList readoutLines_;
 };
 
-// The tile class for widget, as a child of parent.
+// The tile class for widget, as a child of parent (WidgetTiles.cpp registers one per kind).
 WidgetTileView* createWidgetTile(DockWidget widget, DockAppModel& model, Animator& animator,
                                  QWidget* parent);
 

@@ -324,16 +324,14 @@ void DockAppModel::setWidget(DockWidget widget, bool enabled) {
         }
     });
     // A music tile shows its player's playback at once and follows it from now on.
-    if (services_.music && preferences().setupComplete &&
-        (widget == DockWidget::music || widget == DockWidget::appleMusic)) {
-        const MusicPlayer player =
-            widget == DockWidget::music ? MusicPlayer::spotify : MusicPlayer::appleMusic;
+    const std::optional<MusicPlayer> player = playerOf(widget);
+    if (services_.music && preferences().setupComplete && player) {
         QSet<MusicPlayer> followed = shownPlayers();
         if (enabled)
-            followed.insert(player);
+            followed.insert(*player);
         services_.music->setFollowed(followed);
         if (enabled)
-            services_.music->read(player);
+            services_.music->read(*player);
     }
 }
 
@@ -446,7 +444,7 @@ void DockAppModel::startRefreshTimer() {
 
 bool DockAppModel::showsAgenda() const {
     const QList<DockWidget> shown = shownWidgets();
-    return shown.contains(DockWidget::calendar) || shown.contains(DockWidget::reminders);
+    return needsFeed(shown, WidgetFeed::agenda);
 }
 
 bool DockAppModel::isRefreshTimerRunning() const {
@@ -489,12 +487,12 @@ void DockAppModel::updateRefreshTimers() {
         return;
     const QList<DockWidget> shown = shownWidgets();
     const QList<DockWidget> seen = shownWidgets(true);
-    pomodoro_->setShown(seen.contains(DockWidget::timer));
+    pomodoro_->setShown(needsFeed(seen, WidgetFeed::pomodoro));
     // The meters and the music progress run only while a bar that shows them can be seen.
     // When one comes into view they are read at once, so they never show figures older than
     // that moment; the CPU figure then covers the time since the previous sample.
     const bool wasShowingActivity = activityShown_;
-    activityShown_ = seen.contains(DockWidget::activity);
+    activityShown_ = needsFeed(seen, WidgetFeed::meters);
     const bool polling = !polledPlayers().isEmpty();
     const bool sampling = activityShown_ || polling;
     if (activityShown_ && !wasShowingActivity)
@@ -512,7 +510,7 @@ void DockAppModel::updateRefreshTimers() {
     // The agenda's texts follow the clock only where they can be seen; a bar that comes into
     // view on a later day reads it at once.
     const bool wasSeeingAgenda = agendaSeen_;
-    agendaSeen_ = seen.contains(DockWidget::calendar) || seen.contains(DockWidget::reminders);
+    agendaSeen_ = needsFeed(seen, WidgetFeed::agenda);
     if (agendaSeen_ && !wasSeeingAgenda && !agendaDay_.isNull() &&
         localDate(clock().now()) != agendaDay_) {
         fetchCalendar();
@@ -553,14 +551,14 @@ void DockAppModel::clockJumped() {
 WidgetRefreshNeeds DockAppModel::widgetRefreshNeeds(const QList<DockWidget>& shown,
                                                     const QList<DockWidget>& seen) const {
     WidgetRefreshNeeds needs;
-    needs.agendaShown = seen.contains(DockWidget::calendar) || seen.contains(DockWidget::reminders);
+    needs.agendaShown = needsFeed(seen, WidgetFeed::agenda);
     // Without access there is nothing to read: the store tells when access changes, and a
     // click on the tile asks again.
     needs.agendaFollowsStore =
         services_.calendar &&
         (services_.calendar->followsStore() || (!hasCalendarAccess_ && !hasRemindersAccess_));
     needs.clockJumpsReported = services_.clockJumps != nullptr;
-    needs.weatherShown = shown.contains(DockWidget::weather);
+    needs.weatherShown = needsFeed(shown, WidgetFeed::weather);
     if (services_.weather)
         needs.lastWeatherRefresh = services_.weather->lastWeatherRefresh();
     return needs;
