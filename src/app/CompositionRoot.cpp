@@ -129,7 +129,10 @@ struct CompositionRoot::Parts {
                                             &samplers, &sounds, &weather, &calendar, &music,
                                             &screenWatch, &clockJumps}};
     DockRuntime runtime{model, screens, pointer, hints, [this](const QString& displayID) {
-                            auto* bar = new DockBarView(model, displayID);
+                            // Each widget tile gets the part it draws.
+                            auto* bar = new DockBarView(
+                                WidgetTileParts{model, model.pomodoro(), model.meters(), clock},
+                                displayID);
                             bar->setBadges(&badges);
                             bar->setDisplayName(displayNameOf(displayID));
                             return bar;

@@ -40,12 +40,20 @@ const Symbol kShortcutSymbols[] = {Symbol::home, Symbol::downloads, Symbol::tras
 } // namespace
 
 DockBarView::DockBarView(DockAppModel& model, const QString& screenID, QWidget* parent)
-    : DockBarView(model, screenID, std::make_unique<TimerFrameClock>(), parent) {}
+    : DockBarView(widgetTileParts(model), screenID, parent) {}
 
 DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
                          std::unique_ptr<FrameClock> clock, QWidget* parent)
-    : QWidget(parent), model_(model), screenID_(screenID),
-      animator_(std::move(clock), [&model] { return model.reduceMotion(); }), drops_(*this, model) {
+    : DockBarView(widgetTileParts(model), screenID, std::move(clock), parent) {}
+
+DockBarView::DockBarView(const WidgetTileParts& parts, const QString& screenID, QWidget* parent)
+    : DockBarView(parts, screenID, std::make_unique<TimerFrameClock>(), parent) {}
+
+DockBarView::DockBarView(const WidgetTileParts& parts, const QString& screenID,
+                         std::unique_ptr<FrameClock> clock, QWidget* parent)
+    : QWidget(parent), parts_(parts), model_(parts.model), screenID_(screenID),
+      animator_(std::move(clock), [&model = parts.model] { return model.reduceMotion(); }),
+      drops_(*this, parts.model) {
     setMouseTracking(true);
     setAcceptDrops(true);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -180,7 +188,7 @@ void DockBarView::rebuild() {
                 }
             }
             if (!tile) {
-                tile = createWidgetTile(w, model_, animator_, this);
+                tile = createWidgetTile(w, parts_, animator_, this);
                 tile->installEventFilter(this);
                 tile->show();
             }

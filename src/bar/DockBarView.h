@@ -6,6 +6,7 @@
 #include "bar/BarLayout.h"
 #include "bar/StripPainter.h"
 #include "bar/TileRepaint.h"
+#include "bar/WidgetTileView.h"
 #include "bar/WindowOutline.h"
 #include "model/BarFit.h"
 #include "model/DockPreferences.h"
@@ -44,8 +45,13 @@ class WidgetTileView;
 class DockBarView : public QWidget, private Animated {
     Q_OBJECT
 public:
-    DockBarView(DockAppModel& model, const QString& screenID, QWidget* parent = nullptr);
+    // parts: what its widget tiles draw.
+    DockBarView(const WidgetTileParts& parts, const QString& screenID, QWidget* parent = nullptr);
     // With the frame clock that steps the animations (tests pass one they drive).
+    DockBarView(const WidgetTileParts& parts, const QString& screenID,
+                std::unique_ptr<FrameClock> clock, QWidget* parent = nullptr);
+    // The widget tiles' parts as the model holds them.
+    DockBarView(DockAppModel& model, const QString& screenID, QWidget* parent = nullptr);
     DockBarView(DockAppModel& model, const QString& screenID, std::unique_ptr<FrameClock> clock,
                 QWidget* parent = nullptr);
     ~DockBarView() override;
@@ -179,6 +185,7 @@ private:
     // The still part of the outline, from the layout and the running applications.
     WindowOutline::Still stillOutline() const;
 
+    WidgetTileParts parts_;
     DockAppModel& model_;
     QString screenID_;
     Animator animator_;

@@ -13,10 +13,13 @@
 
 namespace ovelin {
 
-WidgetTileView::WidgetTileView(DockAppModel& model, Animator& animator, DockWidget widget,
-                               QWidget* parent)
-    : QWidget(parent), model_(model), animator_(animator), widget_(widget),
-      accent_(tiletext::accentColor(widget)), fade_(animator, [this] { update(); }) {
+WidgetTileParts widgetTileParts(DockAppModel& model) {
+    return {model, model.pomodoro(), model.meters(), model.clock()};
+}
+
+WidgetTileView::WidgetTileView(Animator& animator, DockWidget widget, QWidget* parent)
+    : QWidget(parent), animator_(animator), widget_(widget), accent_(tiletext::accentColor(widget)),
+      fade_(animator, [this] { update(); }) {
     setAttribute(Qt::WA_Hover, false);
     // Reached by the keyboard walk only: a click never takes the focus.
     setFocusPolicy(Qt::TabFocus);

@@ -14,8 +14,21 @@
 
 namespace ovelin {
 
+class ActivityMeters;
+class Clock;
 class DockAppModel;
+class PomodoroTimer;
 class SymbolButton;
+
+// What the widget tiles draw, handed over by the composition root: each tile takes its part.
+struct WidgetTileParts {
+    DockAppModel& model; // for the tiles that read several parts at once (agenda, weather, music)
+    PomodoroTimer& pomodoro;
+    ActivityMeters& meters;
+    const Clock& clock;
+};
+// The parts as the model holds them (tests build bars from a model alone).
+WidgetTileParts widgetTileParts(DockAppModel& model);
 
 // One widget of a bar: the rounded tile with its fill, border and hover plate around the content
 // a subclass paints. A subclass repaints only when a model value it shows changes. Child of the
@@ -44,7 +57,7 @@ public:
     void press();
 
 protected:
-    WidgetTileView(DockAppModel& model, Animator& animator, DockWidget widget, QWidget* parent);
+    WidgetTileView(Animator& animator, DockWidget widget, QWidget* parent);
 
     // The tile's content, inside contentRect(); the plate and hover are painted around it.
     virtual void paintContent(QPainter& painter, const QRectF& content) = 0;
@@ -54,9 +67,10 @@ protected:
     virtual bool activates() const { return false; }
     virtual void activate() {}
 
-    // Runs refresh whenever the model emits signal.
-    template <typename Signal, typename Refresh> void refreshOn(Signal signal, Refresh refresh) {
-        connect(&model_, signal, this, refresh);
+    // Runs refresh whenever sender emits signal.
+    template <typename Sender, typename Signal, typename Refresh>
+    void refreshOn(const Sender* sender, Signal signal, Refresh refresh) {
+        connect(sender, signal, this, refresh);
     }
     SymbolButton* addAction();
     // The tile's accessible name (what it shows) and description (what the name leaves out);
@@ -74,7 +88,6 @@ protected:
     double readoutHeight(double width, double maxHeight, const QString& value,
                          const QString& detail, bool prominent) const;
 
-    DockAppModel& model_;
     Animator& animator_;
 
 private:
@@ -117,7 +130,24 @@ private:
     mutable QStringList readoutLines_;
 };
 
+// A tile that reads several of the model's parts at once.
+class ModelTileView : public WidgetTileView {
+    Q_OBJECT
+protected:
+    ModelTileView(DockAppModel& model, Animator& animator, DockWidget widget, QWidget* parent)
+        : WidgetTileView(animator, widget, parent), model_(model) {}
+
+    // Runs refresh whenever the model emits signal.
+    template <typename Signal, typename Refresh> void refreshOn(Signal signal, Refresh refresh) {
+        WidgetTileView::refreshOn(&model_, signal, refresh);
+    }
+
+    DockAppModel& model_;
+};
+
 // The tile class for widget, as a child of parent (WidgetTiles.cpp registers one per kind).
+WidgetTileView* createWidgetTile(DockWidget widget, const WidgetTileParts& parts,
+                                 Animator& animator, QWidget* parent);
 WidgetTileView* createWidgetTile(DockWidget widget, DockAppModel& model, Animator& animator,
                                  QWidget* parent);
 

@@ -13,11 +13,12 @@ namespace ovelin {
 
 namespace {
 
-using Factory = WidgetTileView* (*)(DockAppModel&, Animator&, QWidget*);
+using Factory = WidgetTileView* (*)(const WidgetTileParts&, Animator&, QWidget*);
 
+// A tile that reads the model's parts itself.
 template <typename Tile, auto... Args>
-WidgetTileView* make(DockAppModel& model, Animator& animator, QWidget* parent) {
-    return new Tile(model, animator, Args..., parent);
+WidgetTileView* make(const WidgetTileParts& parts, Animator& animator, QWidget* parent) {
+    return new Tile(parts.model, animator, Args..., parent);
 }
 
 const struct {
@@ -29,19 +30,30 @@ const struct {
     {DockWidget::appleMusic, make<MusicTile, MusicPlayer::appleMusic>},
     {DockWidget::weather, make<WeatherTile>},
     {DockWidget::reminders, make<RemindersTile>},
-    {DockWidget::timer, make<TimerTile>},
-    {DockWidget::activity, make<ActivityTile>},
+    {DockWidget::timer,
+     [](const WidgetTileParts& parts, Animator& animator, QWidget* parent) -> WidgetTileView* {
+         return new TimerTile(parts.pomodoro, animator, parent);
+     }},
+    {DockWidget::activity,
+     [](const WidgetTileParts& parts, Animator& animator, QWidget* parent) -> WidgetTileView* {
+         return new ActivityTile(parts.meters, parts.clock, animator, parent);
+     }},
 };
 
 } // namespace
 
-WidgetTileView* createWidgetTile(DockWidget widget, DockAppModel& model, Animator& animator,
-                                 QWidget* parent) {
+WidgetTileView* createWidgetTile(DockWidget widget, const WidgetTileParts& parts,
+                                 Animator& animator, QWidget* parent) {
     for (const auto& tile : kTiles) {
         if (tile.widget == widget)
-            return tile.make(model, animator, parent);
+            return tile.make(parts, animator, parent);
     }
     return nullptr;
+}
+
+WidgetTileView* createWidgetTile(DockWidget widget, DockAppModel& model, Animator& animator,
+                                 QWidget* parent) {
+    return createWidgetTile(widget, widgetTileParts(model), animator, parent);
 }
 
 } // namespace ovelin

@@ -50,8 +50,7 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
             &DockAppModel::preferencesNoticeChanged);
     connect(document_, &PreferencesDocument::refusedChangeChanged, this,
             &DockAppModel::refusedChangeChanged);
-    connect(pomodoro_, &PomodoroTimer::remainingChanged, this,
-            &DockAppModel::timerRemainingChanged);
+    connect(document_, &PreferencesDocument::changed, pomodoro_, &PomodoroTimer::sessionChanged);
     connect(pomodoro_, &PomodoroTimer::toastRequested, this, &DockAppModel::pomodoroToastRequested);
     connect(applications_, &Applications::runningPathsChanged, this,
             &DockAppModel::runningApplicationPathsChanged);
@@ -59,9 +58,6 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
             &DockAppModel::runningWindowGroupsChanged);
     connect(applications_, &Applications::urgencyChanged, this, &DockAppModel::urgencyChanged);
     connect(applications_, &Applications::openFailed, this, &DockAppModel::reportOpenFailure);
-    connect(meters_, &ActivityMeters::cpuLoadChanged, this, &DockAppModel::cpuLoadChanged);
-    connect(meters_, &ActivityMeters::memoryUsageChanged, this, &DockAppModel::memoryUsageChanged);
-    connect(meters_, &ActivityMeters::networkRateChanged, this, &DockAppModel::networkRateChanged);
 
     // The workspace reports window-list changes as they happen; follow them at once rather than
     // waiting for the next five-second refresh.
@@ -875,22 +871,6 @@ const QSet<QString>& DockAppModel::urgentWindowGroups() const {
     return applications_->urgentGroups();
 }
 
-double DockAppModel::cpuLoad() const {
-    return meters_->cpuLoad();
-}
-
-std::optional<Instant> DockAppModel::cpuLoadSince() const {
-    return meters_->cpuLoadSince();
-}
-
-double DockAppModel::memoryUsage() const {
-    return meters_->memoryUsage();
-}
-
-double DockAppModel::networkRate() const {
-    return meters_->networkRate();
-}
-
 std::optional<PreferencesNotice> DockAppModel::preferencesNotice() const {
     return document_->notice();
 }
@@ -901,42 +881,6 @@ std::optional<QString> DockAppModel::refusedChange() const {
 
 std::optional<QString> DockAppModel::saveError() const {
     return document_->saveError();
-}
-
-double DockAppModel::timerRemaining() const {
-    return pomodoro_->remaining();
-}
-
-void DockAppModel::startTimer() {
-    pomodoro_->start();
-}
-
-void DockAppModel::pauseTimer() {
-    pomodoro_->pause();
-}
-
-void DockAppModel::resetTimer() {
-    pomodoro_->reset();
-}
-
-void DockAppModel::storeTimerSession(const PomodoroSession& session, Instant t) {
-    pomodoro_->store(session, t);
-}
-
-void DockAppModel::startTimerTicker() {
-    pomodoro_->startTicker();
-}
-
-void DockAppModel::tick() {
-    pomodoro_->tick();
-}
-
-bool DockAppModel::isTickerRunning() const {
-    return pomodoro_->isTickerRunning();
-}
-
-bool DockAppModel::isSecondHandRunning() const {
-    return pomodoro_->isSecondHandRunning();
 }
 
 void DockAppModel::updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit) {

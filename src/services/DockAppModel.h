@@ -91,11 +91,6 @@ public:
     // Entry paths and group keys whose windows ask for attention.
     const QSet<QString>& urgentApplicationPaths() const;
     const QSet<QString>& urgentWindowGroups() const;
-    double cpuLoad() const;
-    // When the period cpuLoad() averages over began (the sample before the last).
-    std::optional<Instant> cpuLoadSince() const;
-    double memoryUsage() const;
-    double networkRate() const;
     bool hasCalendarAccess() const { return hasCalendarAccess_; }
     bool hasRemindersAccess() const { return hasRemindersAccess_; }
     // Whether the event store cannot be reached at all (nothing to allow, something to
@@ -124,7 +119,6 @@ public:
     // Why the last refused settings change was not made (it would have made the document
     // unsavable); cleared by the next change that is made.
     std::optional<QString> refusedChange() const;
-    double timerRemaining() const;
 
     // What views may read of the platform: names and icons of applications, the displays, the
     // time, and whether the desktop asks for reduced motion (a cached flag, cheap to read).
@@ -226,6 +220,12 @@ public:
     std::optional<Instant> nextWidgetRefresh() const;
     void refreshSystemMetrics();
 
+    // The parts views draw from directly, handed out by the composition root: the pomodoro
+    // (every transition is saved at once) and the activity meters.
+    PomodoroTimer& pomodoro() { return *pomodoro_; }
+    ActivityMeters& meters() { return *meters_; }
+    void updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit);
+
     // Weather, calendar, reminders, music (their services arrive later).
     void fetchWeather(bool force);
     void setManualWeatherCity(const QString& city);
@@ -244,19 +244,6 @@ public:
     void updatePlayback(MusicPlayer player, const MusicPlayback& playback);
     void controlMusic(MusicPlayer player, MusicCommand command);
 
-    // Pomodoro, kept by its own part; every transition is saved at once.
-    void startTimer();
-    void pauseTimer();
-    void resetTimer();
-    void storeTimerSession(const PomodoroSession& session, Instant t);
-    void updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit);
-    void startTimerTicker();
-    void tick();
-    // Whether a running phase's end is awaited; the second hand ticks only while a timer tile
-    // can be seen.
-    bool isTickerRunning() const;
-    bool isSecondHandRunning() const;
-
 Q_SIGNALS:
     void preferencesChanged();
     void selectedDisplayIDChanged();
@@ -271,9 +258,6 @@ Q_SIGNALS:
     void applicationWindowsChanged();
     void highContrastChanged();
     void urgencyChanged();
-    void cpuLoadChanged();
-    void memoryUsageChanged();
-    void networkRateChanged();
     void hasCalendarAccessChanged();
     // Asking for access from a tile found the event store unavailable: show what to install.
     void eventStoreHelpRequested(EventEntity entity);
@@ -289,7 +273,6 @@ Q_SIGNALS:
     void saveFailed(const QString& message);
     void preferencesNoticeChanged();
     void refusedChangeChanged();
-    void timerRemainingChanged();
     // The local day the agenda reads changed (midnight, a resume); the calendar's date follows.
     void agendaDayChanged();
     // A pomodoro phase ended and the settings ask for a toast.
