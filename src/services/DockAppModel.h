@@ -240,7 +240,6 @@ public:
     // Shown players worth reading on the five-second timer: those on the bus. The others are
     // read when the bus announces them.
     QSet<MusicPlayer> polledPlayers() const;
-    void pollMusicPlayback();
     void updatePlayback(MusicPlayer player, const MusicPlayback& playback);
     void controlMusic(MusicPlayer player, MusicCommand command);
 
@@ -279,6 +278,8 @@ Q_SIGNALS:
     void pomodoroToastRequested(PomodoroSession::Phase finished);
 
 private:
+    // Reads the players polledPlayers() names.
+    void pollMusicPlayback();
     void followSelectedDisplay();
     // Keeps the names of installed pinned applications, and only of pinned ones.
     void rememberApplicationNames();
