@@ -130,9 +130,10 @@ struct CompositionRoot::Parts {
                                             &screenWatch, &clockJumps}};
     DockRuntime runtime{model, screens, pointer, hints, [this](const QString& displayID) {
                             // Each widget tile gets the part it draws.
-                            auto* bar = new DockBarView(
-                                WidgetTileParts{model, model.pomodoro(), model.meters(), clock},
-                                displayID);
+                            auto* bar =
+                                new DockBarView(BarParts{model, model.pomodoro(), model.meters(),
+                                                         model.applications(), clock},
+                                                displayID);
                             bar->setBadges(&badges);
                             bar->setDisplayName(displayNameOf(displayID));
                             return bar;

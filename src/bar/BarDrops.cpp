@@ -16,8 +16,8 @@
 
 namespace ovelin {
 
-BarDrops::BarDrops(DockBarView& bar, DockAppModel& model)
-    : bar_(bar), model_(model), files_(model) {}
+BarDrops::BarDrops(DockBarView& bar, DockAppModel& model, Applications& applications)
+    : bar_(bar), model_(model), files_(applications) {}
 
 const char* BarDrops::tileMimeType() {
     return "application/x-ovelin-tile";

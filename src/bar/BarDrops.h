@@ -16,6 +16,7 @@ class QWidget;
 
 namespace ovelin {
 
+class Applications;
 class DockAppModel;
 class DockApplicationTile;
 class DockBarView;
@@ -26,7 +27,7 @@ class DockBarView;
 // Owned by its bar; main thread only.
 class BarDrops {
 public:
-    BarDrops(DockBarView& bar, DockAppModel& model);
+    BarDrops(DockBarView& bar, DockAppModel& model, Applications& applications);
 
     // Where a dragged entry would be pinned: an index into this display's pinned list. Absent
     // while nothing pinnable is dragged over the strip.

@@ -40,20 +40,20 @@ const Symbol kShortcutSymbols[] = {Symbol::home, Symbol::downloads, Symbol::tras
 } // namespace
 
 DockBarView::DockBarView(DockAppModel& model, const QString& screenID, QWidget* parent)
-    : DockBarView(widgetTileParts(model), screenID, parent) {}
+    : DockBarView(barParts(model), screenID, parent) {}
 
 DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
                          std::unique_ptr<FrameClock> clock, QWidget* parent)
-    : DockBarView(widgetTileParts(model), screenID, std::move(clock), parent) {}
+    : DockBarView(barParts(model), screenID, std::move(clock), parent) {}
 
-DockBarView::DockBarView(const WidgetTileParts& parts, const QString& screenID, QWidget* parent)
+DockBarView::DockBarView(const BarParts& parts, const QString& screenID, QWidget* parent)
     : DockBarView(parts, screenID, std::make_unique<TimerFrameClock>(), parent) {}
 
-DockBarView::DockBarView(const WidgetTileParts& parts, const QString& screenID,
+DockBarView::DockBarView(const BarParts& parts, const QString& screenID,
                          std::unique_ptr<FrameClock> clock, QWidget* parent)
     : QWidget(parent), parts_(parts), model_(parts.model), screenID_(screenID),
       animator_(std::move(clock), [&model = parts.model] { return model.reduceMotion(); }),
-      drops_(*this, parts.model) {
+      drops_(*this, parts.model, parts.applications) {
     setMouseTracking(true);
     setAcceptDrops(true);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -46,10 +46,10 @@ class DockBarView : public QWidget, private Animated {
     Q_OBJECT
 public:
     // parts: what its widget tiles draw.
-    DockBarView(const WidgetTileParts& parts, const QString& screenID, QWidget* parent = nullptr);
+    DockBarView(const BarParts& parts, const QString& screenID, QWidget* parent = nullptr);
     // With the frame clock that steps the animations (tests pass one they drive).
-    DockBarView(const WidgetTileParts& parts, const QString& screenID,
-                std::unique_ptr<FrameClock> clock, QWidget* parent = nullptr);
+    DockBarView(const BarParts& parts, const QString& screenID, std::unique_ptr<FrameClock> clock,
+                QWidget* parent = nullptr);
     // The widget tiles' parts as the model holds them.
     DockBarView(DockAppModel& model, const QString& screenID, QWidget* parent = nullptr);
     DockBarView(DockAppModel& model, const QString& screenID, std::unique_ptr<FrameClock> clock,
@@ -185,7 +185,7 @@ private:
     // The still part of the outline, from the layout and the running applications.
     WindowOutline::Still stillOutline() const;
 
-    WidgetTileParts parts_;
+    BarParts parts_;
     DockAppModel& model_;
     QString screenID_;
     Animator animator_;

@@ -13,8 +13,8 @@
 
 namespace ovelin {
 
-WidgetTileParts widgetTileParts(DockAppModel& model) {
-    return {model, model.pomodoro(), model.meters(), model.clock()};
+BarParts barParts(DockAppModel& model) {
+    return {model, model.pomodoro(), model.meters(), model.applications(), model.clock()};
 }
 
 WidgetTileView::WidgetTileView(Animator& animator, DockWidget widget, QWidget* parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bar/Animation.h"
+#include "bar/BarParts.h"
 #include "bar/TilePainting.h"
 #include "model/DockPreferences.h"
 #include "model/Symbol.h"
@@ -14,21 +15,8 @@
 
 namespace ovelin {
 
-class ActivityMeters;
-class Clock;
 class DockAppModel;
-class PomodoroTimer;
 class SymbolButton;
-
-// What the widget tiles draw, handed over by the composition root: each tile takes its part.
-struct WidgetTileParts {
-    DockAppModel& model; // for the tiles that read several parts at once (agenda, weather, music)
-    PomodoroTimer& pomodoro;
-    ActivityMeters& meters;
-    const Clock& clock;
-};
-// The parts as the model holds them (tests build bars from a model alone).
-WidgetTileParts widgetTileParts(DockAppModel& model);
 
 // One widget of a bar: the rounded tile with its fill, border and hover plate around the content
 // a subclass paints. A subclass repaints only when a model value it shows changes. Child of the
@@ -146,8 +134,8 @@ protected:
 };
 
 // The tile class for widget, as a child of parent (WidgetTiles.cpp registers one per kind).
-WidgetTileView* createWidgetTile(DockWidget widget, const WidgetTileParts& parts,
-                                 Animator& animator, QWidget* parent);
+WidgetTileView* createWidgetTile(DockWidget widget, const BarParts& parts, Animator& animator,
+                                 QWidget* parent);
 WidgetTileView* createWidgetTile(DockWidget widget, DockAppModel& model, Animator& animator,
                                  QWidget* parent);
 

@@ -13,11 +13,11 @@ namespace ovelin {
 
 namespace {
 
-using Factory = WidgetTileView* (*)(const WidgetTileParts&, Animator&, QWidget*);
+using Factory = WidgetTileView* (*)(const BarParts&, Animator&, QWidget*);
 
 // A tile that reads the model's parts itself.
 template <typename Tile, auto... Args>
-WidgetTileView* make(const WidgetTileParts& parts, Animator& animator, QWidget* parent) {
+WidgetTileView* make(const BarParts& parts, Animator& animator, QWidget* parent) {
     return new Tile(parts.model, animator, Args..., parent);
 }
 
@@ -31,19 +31,19 @@ const struct {
     {DockWidget::weather, make<WeatherTile>},
     {DockWidget::reminders, make<RemindersTile>},
     {DockWidget::timer,
-     [](const WidgetTileParts& parts, Animator& animator, QWidget* parent) -> WidgetTileView* {
+     [](const BarParts& parts, Animator& animator, QWidget* parent) -> WidgetTileView* {
          return new TimerTile(parts.pomodoro, animator, parent);
      }},
     {DockWidget::activity,
-     [](const WidgetTileParts& parts, Animator& animator, QWidget* parent) -> WidgetTileView* {
+     [](const BarParts& parts, Animator& animator, QWidget* parent) -> WidgetTileView* {
          return new ActivityTile(parts.meters, parts.clock, animator, parent);
      }},
 };
 
 } // namespace
 
-WidgetTileView* createWidgetTile(DockWidget widget, const WidgetTileParts& parts,
-                                 Animator& animator, QWidget* parent) {
+WidgetTileView* createWidgetTile(DockWidget widget, const BarParts& parts, Animator& animator,
+                                 QWidget* parent) {
     for (const auto& tile : kTiles) {
         if (tile.widget == widget)
             return tile.make(parts, animator, parent);
@@ -53,7 +53,7 @@ WidgetTileView* createWidgetTile(DockWidget widget, const WidgetTileParts& parts
 
 WidgetTileView* createWidgetTile(DockWidget widget, DockAppModel& model, Animator& animator,
                                  QWidget* parent) {
-    return createWidgetTile(widget, widgetTileParts(model), animator, parent);
+    return createWidgetTile(widget, barParts(model), animator, parent);
 }
 
 } // namespace ovelin

@@ -834,21 +834,6 @@ void DockAppModel::emptyTrash() {
     applications_->emptyTrash();
 }
 
-bool DockAppModel::acceptsFiles(const QString& path, const QList<QUrl>& files) const {
-    return applications_->acceptsFiles(path, files);
-}
-
-void DockAppModel::openFiles(const QString& path, const QList<QUrl>& files) {
-    applications_->openFiles(path, files);
-}
-
-void DockAppModel::dropFilesOnLocation(SystemLocation location, const QList<QUrl>& files) {
-    // Only the folders and the Trash take files.
-    if (location == SystemLocation::home || location == SystemLocation::downloads ||
-        location == SystemLocation::trash)
-        applications_->transferFiles(files, location);
-}
-
 // Reads and pomodoro operations answered by the parts.
 
 const DockPreferences& DockAppModel::preferences() const {

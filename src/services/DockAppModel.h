@@ -199,12 +199,6 @@ public:
     void cycleGroupWindows(const QString& key, int step);
     // Deletes the trash's content for good; a failure is reported as an opening failure is.
     void emptyTrash();
-    // Files dropped on a tile (local file URLs): whether the application takes them all (its
-    // entry's types), opening them with it; on the "Trash" shortcut moving them to the trash,
-    // on "Home" or "Downloads" copying them there. Failures are reported as opening ones are.
-    bool acceptsFiles(const QString& path, const QList<QUrl>& files) const;
-    void openFiles(const QString& path, const QList<QUrl>& files);
-    void dropFilesOnLocation(SystemLocation location, const QList<QUrl>& files);
 
     // Refresh schedule and activity meters. Each timer runs only while a tile shown on a
     // connected display needs it: the 5 s one for activity tiles and music tiles whose player
@@ -224,6 +218,8 @@ public:
     // (every transition is saved at once) and the activity meters.
     PomodoroTimer& pomodoro() { return *pomodoro_; }
     ActivityMeters& meters() { return *meters_; }
+    // Running applications, launching and files dropped on them.
+    Applications& applications() { return *applications_; }
     void updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit);
 
     // Weather, calendar, reminders, music (their services arrive later).
