@@ -124,7 +124,7 @@ struct Fixture {
                           [&](std::optional<QList<CalendarEvent>> e) {
                               if (!e || e->size() < 2 * kEventsPerCalendar)
                                   qFatal("events missing");
-                              benchmark::DoNotOptimize(CalendarService::nextEventText(*e));
+                              benchmark::DoNotOptimize(CalendarService::nextEvent(*e));
                               eventsIn = true;
                           });
         store.fetchIncompleteTasks([&](std::optional<QList<TaskItem>> t) {

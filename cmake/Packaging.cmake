@@ -1,6 +1,6 @@
 # The Debian package (scripts/package.sh builds it): `cpack -G DEB` in a build directory.
 # Library dependencies are computed by dpkg-shlibdeps; only what the binary does not link
-# (themes read at run time, services reached over D-Bus) is named here.
+# (themes read at run time, services reached over D-Bus, Qt's own catalogues) is named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ovelin)
 set(CPACK_PACKAGE_VENDOR "Ovelin")
@@ -25,7 +25,7 @@ if(OVELIN_WAYLAND)
     ", libqt6waylandclient6 (<< ${Qt6WaylandClient_VERSION}.~)")
 endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "dbus-user-session | dbus-x11, evolution-data-server, geoclue-2.0, libqt6positioning6-plugins")
+    "dbus-user-session | dbus-x11, evolution-data-server, geoclue-2.0, libqt6positioning6-plugins, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-shell-extension-dashtodock, mpv-mpris")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

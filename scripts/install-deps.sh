@@ -10,6 +10,8 @@ PACKAGES=(
   # QJSEngine, for the tests' stand-in of Plasma's scripting interface
   qt6-declarative-dev
   libgl-dev libxkbcommon-dev
+  # lrelease builds the catalogues; lupdate reads the texts (the ovelin_lupdate target)
+  qt6-l10n-tools
   libglib2.0-dev libglib2.0-bin libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-xinput-dev libxcb-xtest0-dev
   libxcb-randr0-dev libxcb-shape0-dev libxcb-xfixes0-dev libxcb-screensaver0-dev
   libecal2.0-dev libcanberra-dev
@@ -23,6 +25,8 @@ PACKAGES=(
   # run
   adwaita-icon-theme sound-theme-freedesktop fonts-dejavu-core qt6-qpa-plugins
   evolution-data-server
+  # Qt's own catalogues (qtbase_<lang>.qm) for its standard dialogs and buttons
+  qt6-translations-l10n
   # test peers and the virtual session of the start command
   xvfb openbox xcompmgr tint2 xdotool x11-utils x11-xserver-utils imagemagick
   ccache dbus dbus-x11 xterm x11-apps mpv mpv-mpris sox python3

@@ -35,9 +35,7 @@ struct CommandLine {
     static QString versionText();
     // Needs a QCoreApplication (the parser names the executable).
     static QString helpText();
-    static QString noDisplayText() {
-        return QStringLiteral("ovelin: no X11 display; start it inside a desktop session");
-    }
+    static QString noDisplayText();
 };
 
 } // namespace ovelin

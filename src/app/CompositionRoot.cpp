@@ -166,7 +166,7 @@ CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
             [this](const QString& message) { d->notifications.notify(message, QString()); });
     // A tile whose store cannot be reached tells what to install: the doctor's lines.
     connect(&d->model, &DockAppModel::eventStoreHelpRequested, this, [this] {
-        d->help.show(QStringLiteral("Calendar and Reminders"),
+        d->help.show(tr("Calendar and Reminders"),
                      DoctorReport::eventStoreLines(QDBusConnection::sessionBus().isConnected()));
     });
     connect(&d->notifications, &Notifications::unavailable, this, [this](const QString& summary) {

@@ -7,10 +7,12 @@
 #include "platform/linux/LinuxDesktopDocks.h"
 #include "systemdock/DesktopSystemDock.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSet>
 #include <QTemporaryFile>
 #include <cstdio>
@@ -50,7 +52,7 @@ SettingsFileCheck SettingsFileCheck::read(const QString& path) {
         PreferencesJson::read(file.read(PreferencesJson::maxReadBytes + 1));
     check.preferences = std::move(reading.preferences);
     check.state = check.preferences ? State::valid : State::invalid;
-    check.error = reading.line > 0 ? QStringLiteral("line %1, column %2: %3")
+    check.error = reading.line > 0 ? QCoreApplication::translate("Doctor", "line %1, column %2: %3")
                                          .arg(reading.line)
                                          .arg(reading.column)
                                          .arg(reading.error)
@@ -93,16 +95,21 @@ QString widgetList(const QSet<DockWidget>& widgets) {
 
 // The session bus and Evolution Data Server, which the calendar and reminders need.
 void checkEventStore(Lines& out, const DesktopFacts& facts, bool events, bool music) {
-    out.check(facts.sessionBus, events || music, QStringLiteral("Session bus"),
-              QStringLiteral("connected"),
-              QStringLiteral("none (DBUS_SESSION_BUS_ADDRESS unset); calendar, reminders and "
-                             "music cannot work and a second start cannot reach this one; "
-                             "install dbus-user-session"));
+    out.check(facts.sessionBus, events || music,
+              QCoreApplication::translate("Doctor", "Session bus"),
+              QCoreApplication::translate("Doctor", "connected"),
+              QCoreApplication::translate(
+                  "Doctor", "none (DBUS_SESSION_BUS_ADDRESS unset); calendar, reminders and "
+                            "music cannot work and a second start cannot reach this one; "
+                            "install dbus-user-session"));
     if (facts.sessionBus)
-        out.check(facts.evolutionDataServer, events, QStringLiteral("Evolution Data Server"),
-                  QStringLiteral("available; calendar and reminders can be read"),
-                  QStringLiteral("not on the session bus; calendar and reminders show no "
-                                 "access; install evolution-data-server"));
+        out.check(
+            facts.evolutionDataServer, events,
+            QCoreApplication::translate("Doctor", "Evolution Data Server"),
+            QCoreApplication::translate("Doctor", "available; calendar and reminders can be read"),
+            QCoreApplication::translate("Doctor",
+                                        "not on the session bus; calendar and reminders show no "
+                                        "access; install evolution-data-server"));
 }
 
 } // namespace
@@ -137,184 +144,229 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
     const bool onWayland = facts.backend.backend == DisplayBackend::wayland;
     if (facts.waylandDisplay) {
         if (onWayland) {
-            out.add(Mark::ok, QStringLiteral("Wayland display"),
-                    QStringLiteral("%1; its compositor offers the layer shell: each bar sits at "
-                                   "its edge and, with auto-hide off, keeps it free of windows")
+            out.add(Mark::ok, QCoreApplication::translate("Doctor", "Wayland display"),
+                    QCoreApplication::translate(
+                        "Doctor", "%1; its compositor offers the layer shell: each bar sits at "
+                                  "its edge and, with auto-hide off, keeps it free of windows")
                         .arg(*facts.waylandDisplay));
         } else {
-            out.add(Mark::note, QStringLiteral("Wayland display"),
-                    QStringLiteral("%1, but Ovelin runs through XWayland: %2")
-                        .arg(*facts.waylandDisplay,
-                             facts.wayland.layerShell
-                                 ? facts.backend.notice.section(QStringLiteral(": "), 1)
-                                 : QStringLiteral(
-                                       "its compositor has no layer shell (GNOME has none), so "
-                                       "it places the bars itself, keeps no room free for them, "
-                                       "and windows of Wayland-only applications show no "
-                                       "running indicators")));
+            out.add(
+                Mark::note, QCoreApplication::translate("Doctor", "Wayland display"),
+                QCoreApplication::translate("Doctor", "%1, but Ovelin runs through XWayland: %2")
+                    .arg(*facts.waylandDisplay,
+                         facts.wayland.layerShell
+                             ? facts.backend.reason
+                             : QCoreApplication::translate(
+                                   "Doctor",
+                                   "its compositor has no layer shell (GNOME has none), so "
+                                   "it places the bars itself, keeps no room free for them, "
+                                   "and windows of Wayland-only applications show no "
+                                   "running indicators")));
         }
     }
     if (onWayland) {
-        out.add(Mark::info, QStringLiteral("X11 display"),
-                QStringLiteral("not needed on this compositor"));
-        out.check(facts.wayland.foreignToplevels, false, QStringLiteral("Running applications"),
-                  QStringLiteral("the compositor lists its windows (wlr foreign toplevel "
-                                 "management); running applications show on the bars"),
+        out.add(Mark::info, QCoreApplication::translate("Doctor", "X11 display"),
+                QCoreApplication::translate("Doctor", "not needed on this compositor"));
+        out.check(facts.wayland.foreignToplevels, false,
+                  QCoreApplication::translate("Doctor", "Running applications"),
+                  QCoreApplication::translate(
+                      "Doctor", "the compositor lists its windows (wlr foreign toplevel "
+                                "management); running applications show on the bars"),
                   facts.wayland.plasmaWindows
-                      ? QStringLiteral("KWin's window list is not read yet; the bars show "
-                                       "pinned applications only")
-                      : QStringLiteral("the compositor lists no windows to other programs; the "
-                                       "bars show pinned applications only"));
+                      ? QCoreApplication::translate(
+                            "Doctor", "KWin's window list is not read yet; the bars show "
+                                      "pinned applications only")
+                      : QCoreApplication::translate(
+                            "Doctor", "the compositor lists no windows to other programs; the "
+                                      "bars show pinned applications only"));
         out.add(Mark::note, QStringLiteral("Super+1…9"),
-                QStringLiteral("cannot be taken on Wayland, where only the compositor binds "
-                               "keys for the whole desktop"));
+                QCoreApplication::translate(
+                    "Doctor", "cannot be taken on Wayland, where only the compositor binds "
+                              "keys for the whole desktop"));
     } else {
-        out.check(facts.display.has_value(), true, QStringLiteral("X11 display"),
+        out.check(facts.display.has_value(), true,
+                  QCoreApplication::translate("Doctor", "X11 display"),
                   facts.display.value_or(QString()),
-                  QStringLiteral("none reachable (DISPLAY=\"%1\"); Ovelin runs inside an X11 "
-                                 "desktop session or on a Wayland compositor with the layer "
-                                 "shell")
+                  QCoreApplication::translate(
+                      "Doctor", "none reachable (DISPLAY=\"%1\"); Ovelin runs inside an X11 "
+                                "desktop session or on a Wayland compositor with the layer "
+                                "shell")
                       .arg(qEnvironmentVariable("DISPLAY")));
     }
     if (onWayland) {
-        out.check(facts.trayHost == DesktopFacts::TrayHost::statusNotifier, false,
-                  QStringLiteral("Tray host"),
-                  QStringLiteral("StatusNotifier host; the tray menu is there"),
-                  QStringLiteral("none; the tray icon cannot show, use \"ovelin --settings\" and "
-                                 "the other commands instead; Plasma's panel and waybar's tray "
-                                 "module host it"));
+        out.check(
+            facts.trayHost == DesktopFacts::TrayHost::statusNotifier, false,
+            QCoreApplication::translate("Doctor", "Tray host"),
+            QCoreApplication::translate("Doctor", "StatusNotifier host; the tray menu is there"),
+            QCoreApplication::translate(
+                "Doctor", "none; the tray icon cannot show, use \"ovelin --settings\" and "
+                          "the other commands instead; Plasma's panel and waybar's tray "
+                          "module host it"));
     }
     if (facts.display && !onWayland) {
-        out.check(!facts.windowManager.isEmpty(), true, QStringLiteral("Window manager"),
-                  facts.windowManager,
-                  QStringLiteral("none announces itself (_NET_SUPPORTING_WM_CHECK); running "
-                                 "applications cannot be listed or activated; install a window "
-                                 "manager, e.g. openbox"));
-        out.check(facts.compositor, false, QStringLiteral("Compositor"),
-                  QStringLiteral("running; bars are translucent"),
-                  QStringLiteral("none; bars are cut to their rounded outline, without "
-                                 "translucency; install picom or xcompmgr, or turn on your "
-                                 "desktop's compositor"));
-        out.check(facts.xinput2, false, QStringLiteral("XInput2"),
-                  QStringLiteral("present; auto-hide follows the pointer without polling"),
-                  QStringLiteral("missing from the X server; auto-hide asks for the pointer "
-                                 "position many times a second"));
+        out.check(!facts.windowManager.isEmpty(), true,
+                  QCoreApplication::translate("Doctor", "Window manager"), facts.windowManager,
+                  QCoreApplication::translate(
+                      "Doctor", "none announces itself (_NET_SUPPORTING_WM_CHECK); running "
+                                "applications cannot be listed or activated; install a window "
+                                "manager, e.g. openbox"));
+        out.check(facts.compositor, false, QCoreApplication::translate("Doctor", "Compositor"),
+                  QCoreApplication::translate("Doctor", "running; bars are translucent"),
+                  QCoreApplication::translate(
+                      "Doctor", "none; bars are cut to their rounded outline, without "
+                                "translucency; install picom or xcompmgr, or turn on your "
+                                "desktop's compositor"));
+        out.check(facts.xinput2, false, QCoreApplication::translate("Doctor", "XInput2"),
+                  QCoreApplication::translate(
+                      "Doctor", "present; auto-hide follows the pointer without polling"),
+                  QCoreApplication::translate(
+                      "Doctor", "missing from the X server; auto-hide asks for the pointer "
+                                "position many times a second"));
         const QString tray = facts.trayHost == DesktopFacts::TrayHost::statusNotifier
-                                 ? QStringLiteral("StatusNotifier host")
-                                 : QStringLiteral("XEmbed system tray");
+                                 ? QCoreApplication::translate("Doctor", "StatusNotifier host")
+                                 : QCoreApplication::translate("Doctor", "XEmbed system tray");
         out.check(facts.trayHost != DesktopFacts::TrayHost::none, false,
-                  QStringLiteral("Tray host"), tray + QStringLiteral("; the tray menu is there"),
-                  QStringLiteral("none; the tray icon cannot show, use \"ovelin --settings\" "
-                                 "and the other commands instead; install a panel with a tray, "
-                                 "e.g. tint2, or gnome-shell-extension-appindicator on GNOME"));
+                  QCoreApplication::translate("Doctor", "Tray host"),
+                  QCoreApplication::translate("Doctor", "%1; the tray menu is there").arg(tray),
+                  QCoreApplication::translate(
+                      "Doctor", "none; the tray icon cannot show, use \"ovelin --settings\" "
+                                "and the other commands instead; install a panel with a tray, "
+                                "e.g. tint2, or gnome-shell-extension-appindicator on GNOME"));
         const QString keys = QStringLiteral("Super+1…9");
         if (facts.numberKeysTaken.isEmpty()) {
             out.add(Mark::ok, keys,
-                    QStringLiteral("available; they open the applications of the bar under "
-                                   "the pointer"));
+                    QCoreApplication::translate(
+                        "Doctor", "available; they open the applications of the bar under "
+                                  "the pointer"));
         } else if (facts.ovelinRunning) {
             out.add(Mark::info, keys,
-                    QStringLiteral("held while Ovelin runs (it takes those no other program "
-                                   "holds); quit it to see whether another program holds any"));
+                    QCoreApplication::translate(
+                        "Doctor", "held while Ovelin runs (it takes those no other program "
+                                  "holds); quit it to see whether another program holds any"));
         } else {
             QStringList taken;
             for (int digit : facts.numberKeysTaken)
                 taken << QStringLiteral("Super+%1").arg(digit);
             out.add(Mark::note, keys,
-                    QStringLiteral("taken by another program (%1); Ovelin leaves those keys "
-                                   "to it")
+                    QCoreApplication::translate(
+                        "Doctor", "taken by another program (%1); Ovelin leaves those keys "
+                                  "to it")
                         .arg(taken.join(QStringLiteral(", "))));
         }
     }
 
     checkEventStore(out, facts, events, music);
     if (facts.sessionBus) {
-        out.add(Mark::info, QStringLiteral("Music players"),
+        out.add(Mark::info, QCoreApplication::translate("Doctor", "Music players"),
                 facts.mprisPlayers.isEmpty()
-                    ? QStringLiteral("none running (Spotify and Cider appear once started)")
+                    ? QCoreApplication::translate(
+                          "Doctor", "none running (Spotify and Cider appear once started)")
                     : facts.mprisPlayers.join(QStringLiteral(", ")));
     }
-    out.check(facts.geoclue, location, QStringLiteral("GeoClue"),
-              QStringLiteral("available; the weather follows your location"),
+    out.check(facts.geoclue, location, QCoreApplication::translate("Doctor", "GeoClue"),
+              QCoreApplication::translate("Doctor", "available; the weather follows your location"),
               facts.systemBus
-                  ? QStringLiteral("not on the system bus; the weather needs a city set in "
-                                   "the settings; install geoclue-2.0")
-                  : QStringLiteral("no system bus; the weather needs a city set in the "
-                                   "settings; install dbus and geoclue-2.0"));
-    out.check(!facts.dockDomain.isEmpty(), false, QStringLiteral("Desktop dock"),
-              QStringLiteral("%1 at the bar's edge (settings %2); Hide System Dock hides it")
+                  ? QCoreApplication::translate(
+                        "Doctor", "not on the system bus; the weather needs a city set in "
+                                  "the settings; install geoclue-2.0")
+                  : QCoreApplication::translate(
+                        "Doctor", "no system bus; the weather needs a city set in the "
+                                  "settings; install dbus and geoclue-2.0"));
+    out.check(!facts.dockDomain.isEmpty(), false,
+              QCoreApplication::translate("Doctor", "Desktop dock"),
+              QCoreApplication::translate(
+                  "Doctor", "%1 at the bar's edge (settings %2); Hide System Dock hides it")
                   .arg(facts.dockName, facts.dockDomain),
-              QStringLiteral("no dock or panel Ovelin knows at the bar's edge; Hide System Dock "
-                             "has nothing to hide (GNOME: gnome-shell-extension-dashtodock; "
-                             "Plank and the Xfce, Cinnamon, MATE and Plasma panels are found by "
-                             "their settings)"));
-    out.check(facts.adwaitaInstalled, true, QStringLiteral("Icon theme"),
+              QCoreApplication::translate(
+                  "Doctor", "no dock or panel Ovelin knows at the bar's edge; Hide System Dock "
+                            "has nothing to hide (GNOME: gnome-shell-extension-dashtodock; "
+                            "Plank and the Xfce, Cinnamon, MATE and Plasma panels are found by "
+                            "their settings)"));
+    out.check(facts.adwaitaInstalled, true, QCoreApplication::translate("Doctor", "Icon theme"),
               facts.iconTheme == QLatin1String("Adwaita")
                   ? facts.iconTheme
-                  : facts.iconTheme + (facts.iconThemeInstalled
-                                           ? QStringLiteral("; symbols from Adwaita")
-                                           : QStringLiteral(" is not installed; icons come "
-                                                            "from Adwaita")),
-              QStringLiteral("Adwaita is missing; symbols are drawn plainly and applications "
-                             "without their own icon look generic; install adwaita-icon-theme"));
-    out.check(facts.soundThemeInstalled, timer, QStringLiteral("Sound theme"), facts.soundTheme,
-              QStringLiteral("none installed; the timer ends silently; install "
-                             "sound-theme-freedesktop"));
+                  : (facts.iconThemeInstalled
+                         ? QCoreApplication::translate("Doctor", "%1; symbols from Adwaita")
+                         : QCoreApplication::translate(
+                               "Doctor", "%1 is not installed; icons come from Adwaita"))
+                        .arg(facts.iconTheme),
+              QCoreApplication::translate(
+                  "Doctor", "Adwaita is missing; symbols are drawn plainly and applications "
+                            "without their own icon look generic; install adwaita-icon-theme"));
+    out.check(facts.soundThemeInstalled, timer,
+              QCoreApplication::translate("Doctor", "Sound theme"), facts.soundTheme,
+              QCoreApplication::translate("Doctor",
+                                          "none installed; the timer ends silently; install "
+                                          "sound-theme-freedesktop"));
     out.check(!facts.soundError, false, QStringLiteral("libcanberra"),
-              QStringLiteral("can play sounds"),
-              QStringLiteral("cannot play (%1); the timer ends silently; a sound server "
-                             "(pipewire-pulse or pulseaudio) with libcanberra-pulse plays them")
+              QCoreApplication::translate("Doctor", "can play sounds"),
+              QCoreApplication::translate(
+                  "Doctor", "cannot play (%1); the timer ends silently; a sound server "
+                            "(pipewire-pulse or pulseaudio) with libcanberra-pulse plays them")
                   .arg(facts.soundError.value_or(QString())));
 
     switch (settings.state) {
     case SettingsFileCheck::State::missing:
-        out.add(Mark::ok, QStringLiteral("Settings"),
-                settings.path + QStringLiteral(" not written yet; the first start shows the "
-                                               "setup wizard"));
+        out.add(Mark::ok, QCoreApplication::translate("Doctor", "Settings"),
+                QCoreApplication::translate("Doctor",
+                                            "%1 not written yet; the first start shows the "
+                                            "setup wizard")
+                    .arg(settings.path));
         break;
     case SettingsFileCheck::State::unreadable:
-        out.add(Mark::fail, QStringLiteral("Settings"),
-                settings.path + QStringLiteral(" cannot be read; Ovelin starts with defaults; "
-                                               "check the file's owner and permissions"));
+        out.add(Mark::fail, QCoreApplication::translate("Doctor", "Settings"),
+                QCoreApplication::translate("Doctor",
+                                            "%1 cannot be read; Ovelin starts with defaults; "
+                                            "check the file's owner and permissions")
+                    .arg(settings.path));
         break;
     case SettingsFileCheck::State::invalid:
-        out.add(Mark::fail, QStringLiteral("Settings"),
-                settings.path + QStringLiteral(" is not valid (%1); Ovelin runs with defaults, "
-                                               "leaves the file as it is and keeps it aside as "
-                                               ".corrupt when a setting is changed")
-                                    .arg(settings.error));
+        out.add(Mark::fail, QCoreApplication::translate("Doctor", "Settings"),
+                QCoreApplication::translate("Doctor",
+                                            "%1 is not valid (%2); Ovelin runs with defaults, "
+                                            "leaves the file as it is and keeps it aside as "
+                                            ".corrupt when a setting is changed")
+                    .arg(settings.path, settings.error));
         break;
     case SettingsFileCheck::State::valid:
-        out.add(Mark::ok, QStringLiteral("Settings"),
-                settings.path +
-                    QStringLiteral(" is valid; widgets in use: %1").arg(widgetList(widgets)));
+        out.add(Mark::ok, QCoreApplication::translate("Doctor", "Settings"),
+                QCoreApplication::translate("Doctor", "%1 is valid; widgets in use: %2")
+                    .arg(settings.path, widgetList(widgets)));
         if (!settings.problems.isEmpty())
-            out.add(Mark::note, QStringLiteral("Settings"),
-                    QStringLiteral("%1 value(s) could not be used and take their defaults: %2")
-                        .arg(settings.problems.size())
+            out.add(Mark::note, QCoreApplication::translate("Doctor", "Settings"),
+                    QCoreApplication::translate(
+                        "Doctor", "%n value(s) could not be used and take their defaults: %1",
+                        nullptr, int(settings.problems.size()))
                         .arg(settings.problems.join(QStringLiteral("; "))));
         break;
     }
 
     const QString folder = QFileInfo(settings.path).absolutePath();
-    out.add(settings.folderWritable ? Mark::ok : Mark::fail, QStringLiteral("Settings folder"),
+    out.add(settings.folderWritable ? Mark::ok : Mark::fail,
+            QCoreApplication::translate("Doctor", "Settings folder"),
             settings.folderWritable
-                ? folder + QStringLiteral(" can be written")
-                : folder + QStringLiteral(" cannot be written; changes made in Ovelin are lost "
-                                          "when it quits; check the folder's owner, "
-                                          "permissions and free space"));
+                ? QCoreApplication::translate("Doctor", "%1 can be written").arg(folder)
+                : QCoreApplication::translate(
+                      "Doctor", "%1 cannot be written; changes made in Ovelin are lost "
+                                "when it quits; check the folder's owner, "
+                                "permissions and free space")
+                      .arg(folder));
 
     DoctorReport report;
     report.healthy = out.failures == 0;
     report.lines = out.lines;
-    report.lines << (report.healthy ? QStringLiteral("Everything Ovelin uses here is in place.")
-                                    : QStringLiteral("%1 missing piece(s) marked FAIL affect "
-                                                     "what you use.")
-                                          .arg(out.failures));
+    report.lines << (report.healthy
+                         ? QCoreApplication::translate("Doctor",
+                                                       "Everything Ovelin uses here is in place.")
+                         //: FAIL is the mark at the start of those lines; it stays
+                         : QCoreApplication::translate("Doctor",
+                                                       "%n missing piece(s) marked FAIL affect "
+                                                       "what you use.",
+                                                       nullptr, out.failures));
     return report;
 }
 
-int runDoctor() {
+int runDoctor(const QStringList& catalogues) {
     DesktopFacts facts = probeDesktop();
     const SettingsFileCheck settings = SettingsFileCheck::read(FilePreferencesStore::defaultPath());
     // The dock the tray's Hide System Dock would change now.
@@ -328,6 +380,15 @@ int runDoctor() {
     }
     const DoctorReport report = DoctorReport::diagnose(facts, settings);
     std::fputs((CommandLine::versionText() + u'\n').toUtf8().constData(), stdout);
+    const QString language =
+        QStringLiteral("    ") +
+        QCoreApplication::translate("Doctor", "Language: %1; %2")
+            .arg(QLocale::system().uiLanguages().value(0, QStringLiteral("C")),
+                 catalogues.isEmpty()
+                     ? QCoreApplication::translate("Doctor", "no catalogue; the texts are English")
+                     : QCoreApplication::translate("Doctor", "catalogues %1")
+                           .arg(catalogues.join(QStringLiteral(", "))));
+    std::fputs((language + u'\n').toUtf8().constData(), stdout);
     for (const QString& line : report.lines)
         std::fputs((line + u'\n').toUtf8().constData(), stdout);
     return report.healthy ? 0 : 1;

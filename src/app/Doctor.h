@@ -41,6 +41,7 @@ struct DoctorReport {
 };
 
 // Probes this desktop, prints the report to standard output and answers the exit status.
-int runDoctor();
+// Prints the report; `catalogues` are the translation files in use (none for English).
+int runDoctor(const QStringList& catalogues);
 
 } // namespace ovelin

@@ -1,5 +1,6 @@
 #include "app/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace ovelin {
@@ -13,9 +14,9 @@ void HelpWindow::show(const QString& title, const QStringList& doctorLines) {
         box_ = new QMessageBox(QMessageBox::Information, title, QString(), QMessageBox::Close);
         box_->setAttribute(Qt::WA_DeleteOnClose);
         box_->setModal(false);
-        box_->setInformativeText(
-            QStringLiteral("Run \"ovelin --doctor\" in a terminal to check everything Ovelin "
-                           "uses."));
+        box_->setInformativeText(QCoreApplication::translate(
+            "HelpWindow", "Run \"ovelin --doctor\" in a terminal to check "
+                          "everything Ovelin uses."));
         box_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
     box_->setWindowTitle(title);

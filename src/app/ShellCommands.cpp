@@ -4,6 +4,7 @@
 #include "app/StatusMenu.h"
 #include "systemdock/SystemDock.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace ovelin {
@@ -32,14 +33,18 @@ SessionInstance::Reply ShellCommands::run(ShellCommand command) {
         const QString dock = systemDock_.dockName();
         if (const std::optional<QString> error =
                 hide ? systemDock_.suppress() : systemDock_.restore())
-            return {(hide ? StatusMenu::hideFailureText() : StatusMenu::restoreFailureText()) +
-                        QStringLiteral(": ") + *error,
-                    {}};
+            return {
+                QCoreApplication::translate("ShellCommands", "%1: %2")
+                    .arg(hide ? StatusMenu::hideFailureText() : StatusMenu::restoreFailureText(),
+                         *error),
+                {}};
         return {std::nullopt, StatusMenu::successText(hide, dock)};
     }
     case ShellCommand::focusDock:
         if (!focusDock_ || !focusDock_())
-            return {QStringLiteral("No bar is shown to take the keyboard"), {}};
+            return {QCoreApplication::translate("ShellCommands",
+                                                "No bar is shown to take the keyboard"),
+                    {}};
         return {};
     case ShellCommand::quit:
         QTimer::singleShot(0, [quit = quit_] { quit(); });
@@ -51,7 +56,7 @@ SessionInstance::Reply ShellCommands::run(ShellCommand command) {
 SessionInstance::Reply ShellCommands::run(const QString& name) {
     const std::optional<ShellCommand> command = commandFromName(name);
     if (!command)
-        return {QStringLiteral("Unknown command '%1'").arg(name), {}};
+        return {QCoreApplication::translate("ShellCommands", "Unknown command '%1'").arg(name), {}};
     return run(*command);
 }
 

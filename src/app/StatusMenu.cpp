@@ -14,26 +14,24 @@ StatusMenu::StatusMenu(DockPanelController& controller, SystemDock& systemDock, 
     : QObject(parent), controller_(controller), systemDock_(systemDock),
       actions_(std::move(actions)) {
     // No shortcut labels: a tray menu's shortcuts work only while it is open.
-    QAction* settings = menu_.addAction(QStringLiteral("Settings…"));
+    QAction* settings = menu_.addAction(tr("Settings…"));
     connect(settings, &QAction::triggered, this, [this] {
         if (actions_.openSettings)
             actions_.openSettings();
     });
-    connect(menu_.addAction(QStringLiteral("Show Dock")), &QAction::triggered, this,
-            &StatusMenu::showDock);
-    connect(menu_.addAction(QStringLiteral("Hide Dock")), &QAction::triggered, this,
-            &StatusMenu::hideDock);
+    connect(menu_.addAction(tr("Show Dock")), &QAction::triggered, this, &StatusMenu::showDock);
+    connect(menu_.addAction(tr("Hide Dock")), &QAction::triggered, this, &StatusMenu::hideDock);
     menu_.addSeparator();
-    hideSystemDock_ = menu_.addAction(QStringLiteral("Hide System Dock"));
+    hideSystemDock_ = menu_.addAction(tr("Hide System Dock"));
     connect(hideSystemDock_, &QAction::triggered, this, [this] { updateSystemDock(true); });
-    restoreSystemDock_ = menu_.addAction(QStringLiteral("Restore System Dock"));
+    restoreSystemDock_ = menu_.addAction(tr("Restore System Dock"));
     connect(restoreSystemDock_, &QAction::triggered, this, [this] { updateSystemDock(false); });
     systemDockSeparator_ = menu_.addSeparator();
     // A desktop without a supported dock (a bare openbox session) gets no commands that can only
     // fail; asked on every opening, as the dock may be installed, moved or removed meanwhile.
     connect(&menu_, &QMenu::aboutToShow, this, &StatusMenu::updateSystemDockActions);
     updateSystemDockActions();
-    QAction* quit = menu_.addAction(QStringLiteral("Quit"));
+    QAction* quit = menu_.addAction(tr("Quit"));
     connect(quit, &QAction::triggered, this, [this] {
         if (actions_.quit)
             actions_.quit();
@@ -86,9 +84,8 @@ void StatusMenu::updateSystemDockActions() {
 }
 
 QString StatusMenu::successText(bool hide, const QString& dockName) {
-    const QString dock = dockName.isEmpty() ? QStringLiteral("The system dock") : dockName;
-    return hide ? QStringLiteral("%1 is hidden.").arg(dock)
-                : QStringLiteral("%1 is restored.").arg(dock);
+    const QString dock = dockName.isEmpty() ? tr("The system dock") : dockName;
+    return hide ? tr("%1 is hidden.").arg(dock) : tr("%1 is restored.").arg(dock);
 }
 
 void StatusMenu::updateSystemDock(bool hide) {

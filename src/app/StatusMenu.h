@@ -44,10 +44,8 @@ public:
 
     // What a command that worked did, naming the dock ("Xfce panel 2 is hidden.").
     static QString successText(bool hide, const QString& dockName);
-    static QString hideFailureText() { return QStringLiteral("Could not hide the system dock"); }
-    static QString restoreFailureText() {
-        return QStringLiteral("Could not restore the system dock");
-    }
+    static QString hideFailureText() { return tr("Could not hide the system dock"); }
+    static QString restoreFailureText() { return tr("Could not restore the system dock"); }
 
 Q_SIGNALS:
     // A system dock command worked; the text the tray shows.

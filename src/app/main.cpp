@@ -4,6 +4,7 @@
 #include "app/Doctor.h"
 #include "app/ShellCommands.h"
 #include "app/TerminationSignals.h"
+#include "app/Translations.h"
 #include "platform/linux/DesktopProbe.h"
 #include "platform/linux/DisplayBackend.h"
 #include "platform/linux/SessionBusAddress.h"
@@ -41,15 +42,17 @@ void printLine(FILE* stream, const QString& text) {
 }
 
 // Help, version, doctor and mistakes are answered without a display or a window.
-int answerWithoutDisplay(const ovelin::CommandLine& commandLine, int argc, char** argv) {
+int answerWithoutDisplay(const QStringList& arguments, int argc, char** argv) {
     using Mode = ovelin::CommandLine::Mode;
-    if (commandLine.mode == Mode::error) {
-        printLine(stderr, commandLine.error);
-        return 2;
-    }
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ovelin"));
+    const ovelin::Translations translations;
+    // Parsed again now that the catalogues are in: the complaint in the user's language.
+    const ovelin::CommandLine commandLine = ovelin::CommandLine::parse(arguments);
     switch (commandLine.mode) {
+    case Mode::error:
+        printLine(stderr, commandLine.error);
+        return 2;
     case Mode::help:
         std::fputs(ovelin::CommandLine::helpText().toUtf8().constData(), stdout);
         return 0;
@@ -57,15 +60,16 @@ int answerWithoutDisplay(const ovelin::CommandLine& commandLine, int argc, char*
         printLine(stdout, ovelin::CommandLine::versionText());
         return 0;
     default:
-        return ovelin::runDoctor();
+        return ovelin::runDoctor(translations.loaded());
     }
 }
 
 // A later start hands its command (none: open the settings) to the running Ovelin.
 int handOver(ovelin::SessionInstance& instance, const ovelin::CommandLine& commandLine) {
     if (!instance.viaBus()) {
-        printLine(stderr, QStringLiteral("ovelin: already running on this display, and without "
-                                         "a session bus the command cannot be passed on"));
+        printLine(stderr, QCoreApplication::translate(
+                              "Instance", "ovelin: already running on this display, and without "
+                                          "a session bus the command cannot be passed on"));
         return 1;
     }
     const ovelin::SessionInstance::Outcome outcome = instance.forward(
@@ -75,10 +79,12 @@ int handOver(ovelin::SessionInstance& instance, const ovelin::CommandLine& comma
             printLine(stdout, outcome.report);
         return 0;
     }
-    printLine(stderr, (outcome.delivered ? QStringLiteral("ovelin: ")
-                                         : QStringLiteral("ovelin: the running Ovelin did not "
-                                                          "answer: ")) +
-                          *outcome.error);
+    printLine(stderr,
+              outcome.delivered
+                  ? QCoreApplication::translate("Instance", "ovelin: %1").arg(*outcome.error)
+                  : QCoreApplication::translate("Instance", "ovelin: the running Ovelin did not "
+                                                            "answer: %1")
+                        .arg(*outcome.error));
     return 1;
 }
 
@@ -90,7 +96,7 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     const ovelin::CommandLine commandLine = ovelin::CommandLine::parse(arguments);
     if (commandLine.mode != ovelin::CommandLine::Mode::run)
-        return answerWithoutDisplay(commandLine, argc, argv);
+        return answerWithoutDisplay(arguments, argc, argv);
     // Qt aborts with a plugin message when it cannot connect; say what is wrong instead.
     // Wayland first: where it will do, an X connection would only start XWayland for nothing.
     const ovelin::WaylandFacts wayland = ovelin::probeWayland(waylandProbeMs);
@@ -99,9 +105,14 @@ int main(int argc, char** argv) {
         x11Display = ovelin::reachableX11Display();
         return x11Display.has_value();
     });
-    if (!backend.notice.isEmpty())
-        printLine(stderr, backend.notice);
     if (backend.backend == ovelin::DisplayBackend::none) {
+        // No display for a QApplication; enough of one to say so in the user's language.
+        QCoreApplication core(argc, argv);
+        const ovelin::Translations translations;
+        const ovelin::BackendChoice said =
+            ovelin::chooseBackend(ovelin::backendInputs(x11Display.has_value(), wayland));
+        if (!said.notice.isEmpty())
+            printLine(stderr, said.notice);
         printLine(stderr, ovelin::CommandLine::noDisplayText());
         return 1;
     }
@@ -145,6 +156,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     for (const QString& name : std::as_const(ownVariables))
         qunsetenv(name.toLatin1().constData());
+    const ovelin::Translations translations;
+    // Made again with the catalogues in, to be said in the user's language.
+    if (const ovelin::BackendChoice said =
+            ovelin::chooseBackend(ovelin::backendInputs(x11Display.has_value(), wayland));
+        !said.notice.isEmpty())
+        printLine(stderr, said.notice);
     if (onWayland)
         QCoreApplication::addLibraryPath(ovelin::layerShellPluginRoot());
     QApplication::setApplicationName(QStringLiteral("ovelin"));
@@ -159,16 +176,18 @@ int main(int argc, char** argv) {
                                      QDir::tempPath());
     const auto claim = instance.claim([&root](const QString& command) {
         if (!root)
-            return ovelin::SessionInstance::Reply{QStringLiteral("Ovelin is still starting"), {}};
+            return ovelin::SessionInstance::Reply{
+                QCoreApplication::translate("Instance", "Ovelin is still starting"), {}};
         return root->commands().run(command);
     });
     if (claim == ovelin::SessionInstance::Claim::alreadyRunning)
         return handOver(instance, commandLine);
     // Running anyway could start a second Ovelin beside the first.
     if (claim == ovelin::SessionInstance::Claim::failed) {
-        printLine(stderr, QStringLiteral("ovelin: cannot make sure Ovelin runs only once on this "
-                                         "display: ") +
-                              instance.failureReason());
+        printLine(stderr, QCoreApplication::translate("Instance",
+                                                      "ovelin: cannot make sure Ovelin runs only "
+                                                      "once on this display: %1")
+                              .arg(instance.failureReason()));
         return 1;
     }
     if (commandLine.command == ovelin::ShellCommand::quit)

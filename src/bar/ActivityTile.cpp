@@ -38,7 +38,7 @@ std::array<QByteArray, 3> ActivityTile::shownState() const {
         for (int i = 0; i < n; ++i)
             rows[row] += char(qRound(tiletext::segmentOpacity(meters[row], i, n) * 255) & 0xff);
     }
-    rows[2] = whole(meters_.networkRate() / 1024).toLatin1();
+    rows[2] = tiletext::rateText(meters_.networkRate()).toUtf8();
     return rows;
 }
 
@@ -70,7 +70,7 @@ void ActivityTile::refresh() {
 
 void ActivityTile::paintMeter(QPainter& p, const QRectF& r, const QString& label, double value,
                               const QColor& color) const {
-    const QString text = label + QStringLiteral(" ") + whole(value) + QStringLiteral("%");
+    const QString text = tiletext::meterText(label, value);
     const QFont font = barFont(8, QFont::DemiBold, true);
     const int n = vertical() ? 5 : 10;
     QRectF bar;
@@ -93,9 +93,11 @@ void ActivityTile::paintMeter(QPainter& p, const QRectF& r, const QString& label
 
 void ActivityTile::paintContent(QPainter& p, const QRectF& r) {
     const std::array<QRectF, 3> rows = rowRects(r);
-    paintMeter(p, rows[0], QStringLiteral("CPU"), meters_.cpuLoad(), accent());
-    paintMeter(p, rows[1], QStringLiteral("RAM"), meters_.memoryUsage(), kRamColor);
-    drawFittedText(p, rows[2], whole(meters_.networkRate() / 1024) + QStringLiteral(" KB/s"),
+    //: Processor meter's label on the activity tile, at most about 4 characters
+    paintMeter(p, rows[0], tr("CPU"), meters_.cpuLoad(), accent());
+    //: Memory meter's label on the activity tile, at most about 4 characters
+    paintMeter(p, rows[1], tr("RAM"), meters_.memoryUsage(), kRamColor);
+    drawFittedText(p, rows[2], tiletext::rateText(meters_.networkRate()),
                    barFont(8, QFont::Medium, true), 0.65, kTileSecondaryText, Qt::AlignHCenter);
 }
 

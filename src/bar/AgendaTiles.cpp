@@ -16,23 +16,22 @@ AgendaTile::AgendaTile(DockAppModel& model, Animator& animator, DockWidget widge
     : ModelTileView(model, animator, widget, parent) {}
 
 void AgendaTile::refresh() {
-    const QString text = summary();
-    setToolTip(text);
-    const bool next = hasNext();
-    setSpoken(tiletext::spoken::agenda(widget(), next,
-                                       next ? text : tiletext::compactStatus(widget(), text)),
-              hasAccess() ? QString() : detail());
+    const tiletext::AgendaTexts t = texts();
+    setToolTip(t.toolTip);
+    setSpoken(t.spoken, t.spokenDetail);
     update();
 }
 
 void AgendaTile::paintContent(QPainter& p, const QRectF& r) {
-    const QString value = tiletext::compactStatus(widget(), line());
+    const tiletext::AgendaTexts t = texts();
+    const QString& value = t.line;
+    const QString& detail = t.detail;
     const QSizeF badge = badgeSize();
     QRectF badgeRect, readout;
     if (vertical()) {
         // The summary takes what the badge leaves: two lines of it read better than one cut.
         const double readoutHeight =
-            this->readoutHeight(r.width(), r.height() - badge.height() - 3, value, detail(), false);
+            this->readoutHeight(r.width(), r.height() - badge.height() - 3, value, detail, false);
         const auto ys = centredRun({badge.height(), readoutHeight}, 3, r.top(), r.height());
         badgeRect = QRectF(QPointF(r.center().x() - badge.width() / 2, ys[0]), badge);
         readout = QRectF(r.left(), ys[1], r.width(), readoutHeight);
@@ -41,43 +40,18 @@ void AgendaTile::paintContent(QPainter& p, const QRectF& r) {
         readout = r.adjusted(badge.width() + 7, 0, 0, 0);
     }
     paintBadge(p, badgeRect);
-    paintReadout(p, readout, value, detail(), false);
+    paintReadout(p, readout, value, detail, false);
 }
 
 CalendarTile::CalendarTile(DockAppModel& model, Animator& animator, QWidget* parent)
     : AgendaTile(model, animator, DockWidget::calendar, parent) {
     refreshOn(&DockAppModel::calendarSummaryChanged, [this] { refresh(); });
-    refreshOn(&DockAppModel::hasCalendarAccessChanged, [this] { refresh(); });
-    refreshOn(&DockAppModel::nextEventTitleChanged, [this] { refresh(); });
     refreshOn(&DockAppModel::agendaDayChanged, [this] { refresh(); }); // the date badge
     refresh();
 }
 
-bool CalendarTile::hasAccess() const {
-    return model_.hasCalendarAccess();
-}
-
-bool CalendarTile::hasNext() const {
-    return model_.nextEventTitle().has_value();
-}
-
-QString CalendarTile::summary() const {
+const EventSummary& CalendarTile::summary() const {
     return model_.calendarSummary();
-}
-
-QString CalendarTile::line() const {
-    // The title alone: its time has a line of its own, where eliding cannot take it.
-    const QString title = model_.calendarEventTitle();
-    return title.isEmpty() || model_.calendarEventTime().isEmpty() ? summary() : title;
-}
-
-QString CalendarTile::detail() const {
-    if (model_.calendarUnavailable())
-        return QStringLiteral("Click for help");
-    if (!hasAccess())
-        return QStringLiteral("Allow calendar access");
-    const QString time = model_.calendarEventTime();
-    return time.isEmpty() ? QStringLiteral("Calendar") : time;
 }
 
 QSizeF CalendarTile::badgeSize() const {
@@ -95,12 +69,12 @@ void CalendarTile::paintBadge(QPainter& p, const QRectF& badge) {
                    QLocale().toString(today, QStringLiteral("MMM")), barFont(8, QFont::Bold), 0.72,
                    accent(), Qt::AlignHCenter);
     drawFittedText(p, QRectF(badge.left(), ys[1], badge.width(), dayHeight),
-                   QString::number(today.day()), barFont(vertical() ? 15 : 19, QFont::Bold), 0.72,
-                   Qt::white, Qt::AlignHCenter);
+                   QLocale().toString(today.day()), barFont(vertical() ? 15 : 19, QFont::Bold),
+                   0.72, Qt::white, Qt::AlignHCenter);
 }
 
 void CalendarTile::activate() {
-    if (hasAccess())
+    if (summary().hasAccess)
         model_.openSystemLocation(SystemLocation::calendar);
     else
         model_.requestEventAccess(EventEntity::event, true);
@@ -109,27 +83,11 @@ void CalendarTile::activate() {
 RemindersTile::RemindersTile(DockAppModel& model, Animator& animator, QWidget* parent)
     : AgendaTile(model, animator, DockWidget::reminders, parent) {
     refreshOn(&DockAppModel::remindersSummaryChanged, [this] { refresh(); });
-    refreshOn(&DockAppModel::hasRemindersAccessChanged, [this] { refresh(); });
-    refreshOn(&DockAppModel::nextReminderTitleChanged, [this] { refresh(); });
     refresh();
 }
 
-bool RemindersTile::hasAccess() const {
-    return model_.hasRemindersAccess();
-}
-
-bool RemindersTile::hasNext() const {
-    return model_.nextReminderTitle().has_value();
-}
-
-QString RemindersTile::summary() const {
+const EventSummary& RemindersTile::summary() const {
     return model_.remindersSummary();
-}
-
-QString RemindersTile::detail() const {
-    if (model_.remindersUnavailable())
-        return QStringLiteral("Click for help");
-    return hasAccess() ? QStringLiteral("Reminders") : QStringLiteral("Allow reminders access");
 }
 
 void RemindersTile::paintBadge(QPainter& p, const QRectF& badge) {
@@ -138,7 +96,7 @@ void RemindersTile::paintBadge(QPainter& p, const QRectF& badge) {
 }
 
 void RemindersTile::activate() {
-    if (hasAccess())
+    if (summary().hasAccess)
         model_.openSystemLocation(SystemLocation::reminders);
     else
         model_.requestEventAccess(EventEntity::reminder, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bar/TileText.h"
 #include "bar/WidgetTileView.h"
 
 namespace ovelin {
@@ -11,13 +12,8 @@ class AgendaTile : public ModelTileView {
 protected:
     AgendaTile(DockAppModel& model, Animator& animator, DockWidget widget, QWidget* parent);
 
-    virtual bool hasAccess() const = 0;
-    // The whole status (the tooltip), and its first line on the tile.
-    virtual QString summary() const = 0;
-    virtual QString line() const { return summary(); }
-    // Whether the summary is an event or reminder rather than a status.
-    virtual bool hasNext() const = 0;
-    virtual QString detail() const = 0;
+    virtual const EventSummary& summary() const = 0;
+    tiletext::AgendaTexts texts() const { return tiletext::agendaTexts(widget(), summary()); }
     virtual QSizeF badgeSize() const = 0;
     virtual void paintBadge(QPainter& painter, const QRectF& badge) = 0;
     void refresh();
@@ -34,11 +30,7 @@ public:
     CalendarTile(DockAppModel& model, Animator& animator, QWidget* parent);
 
 private:
-    bool hasAccess() const override;
-    QString summary() const override;
-    QString line() const override;
-    bool hasNext() const override;
-    QString detail() const override;
+    const EventSummary& summary() const override;
     QSizeF badgeSize() const override;
     void paintBadge(QPainter& painter, const QRectF& badge) override;
     void activate() override;
@@ -51,10 +43,7 @@ public:
     RemindersTile(DockAppModel& model, Animator& animator, QWidget* parent);
 
 private:
-    bool hasAccess() const override;
-    QString summary() const override;
-    bool hasNext() const override;
-    QString detail() const override;
+    const EventSummary& summary() const override;
     QSizeF badgeSize() const override { return QSizeF(29, 28); }
     void paintBadge(QPainter& painter, const QRectF& badge) override;
     void activate() override;

@@ -26,7 +26,7 @@ DockApplicationTile::DockApplicationTile(DockAppModel& model, const QString& dis
     : QAbstractButton(parent), model_(model), displayID_(displayID), path_(path),
       installed_(model_.isApplicationInstalled(path_)) {
     setUp(installed_ ? model_.applicationName(path_)
-                     : QStringLiteral("%1 (not installed)").arg(model_.applicationName(path_)));
+                     : tr("%1 (not installed)").arg(model_.applicationName(path_)));
 }
 
 DockApplicationTile::DockApplicationTile(DockAppModel& model, const QString& displayID,

@@ -34,7 +34,7 @@ bool BarDrops::isPinnableDrag(const QMimeData* data) {
 
 void BarDrops::refuse(QPointF pos) {
     // The drag's source shows the refusal; the reason goes beside the bar, where the user looks.
-    bar_.showNotice(QStringLiteral("Only applications can be added to the Dock."), pos);
+    bar_.showNotice(DockBarView::tr("Only applications can be added to the Dock."), pos);
 }
 
 std::optional<int> BarDrops::gapAt(QPointF pos) const {

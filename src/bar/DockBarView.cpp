@@ -215,7 +215,8 @@ void DockBarView::rebuild() {
 }
 
 void DockBarView::setDisplayName(const QString& name) {
-    setAccessibleName(QStringLiteral("Dock on %1").arg(name));
+    //: The bar's name for screen readers, %1 the display's name
+    setAccessibleName(tr("Dock on %1").arg(name));
 }
 
 void DockBarView::beginKeyboardNavigation() {

@@ -22,7 +22,7 @@ MusicTile::MusicTile(DockAppModel& model, Animator& animator, MusicPlayer player
         addAction();
     progress_ = new QWidget(this);
     progress_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    progress_->setAccessibleName(QStringLiteral("Track progress"));
+    progress_->setAccessibleName(tr("Track progress"));
     progressTimer_.setInterval(1000);
     connect(&progressTimer_, &QTimer::timeout, this, [this] { update(); });
     refresh();
@@ -31,7 +31,8 @@ MusicTile::MusicTile(DockAppModel& model, Animator& animator, MusicPlayer player
 MusicPlayback MusicTile::playback() const {
     if (model_.musicPlayback().contains(player_))
         return model_.musicPlayback().value(player_);
-    return MusicPlayback::status(QStringLiteral("Not playing"));
+    //: A music tile's status, at most about 14 characters
+    return MusicPlayback::status(tr("Not playing"));
 }
 
 void MusicTile::refresh() {
@@ -47,12 +48,12 @@ void MusicTile::refresh() {
         return [this, command] { model_.controlMusic(player_, command); };
     };
     const QList<SymbolButton*> buttons = actions();
-    buttons[0]->set(QStringLiteral("Previous track"), Symbol::previous, accent(),
-                    send(MusicCommand::previous));
-    buttons[1]->set(pb.isPlaying ? QStringLiteral("Pause") : QStringLiteral("Play"),
+    buttons[0]->set(tr("Previous track"), Symbol::previous, accent(), send(MusicCommand::previous));
+    //: A button's tooltip on a music tile
+    buttons[1]->set(pb.isPlaying ? tr("Pause") : tr("Play"),
                     pb.isPlaying ? Symbol::pause : Symbol::play, accent(),
                     send(MusicCommand::playPause));
-    buttons[2]->set(QStringLiteral("Next track"), Symbol::next, accent(), send(MusicCommand::next));
+    buttons[2]->set(tr("Next track"), Symbol::next, accent(), send(MusicCommand::next));
     // The bar moves between refreshes only while a track plays.
     if (pb.isPlaying && pb.progress)
         progressTimer_.start();

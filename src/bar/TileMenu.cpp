@@ -2,6 +2,7 @@
 
 #include "services/DockAppModel.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,6 +11,11 @@
 namespace ovelin::TileMenu {
 
 namespace {
+
+// Translation context of the menus' texts.
+struct TileMenu {
+    Q_DECLARE_TR_FUNCTIONS(TileMenu)
+};
 
 const QLatin1String kNewWindow("new-window");
 
@@ -29,7 +35,7 @@ template <typename F> auto later(DockAppModel& model, F f) {
 // The windows by title, each activated when chosen, then a separator.
 void addWindows(QMenu& menu, DockAppModel& model, const QList<AppWindow>& windows) {
     for (const AppWindow& w : windows) {
-        const QString title = w.title.isEmpty() ? QStringLiteral("Untitled") : w.title;
+        const QString title = w.title.isEmpty() ? TileMenu::tr("Untitled") : w.title;
         const quint32 id = w.id;
         menu.addAction(menuText(title), &model,
                        later(model, [&model, id] { model.activateWindow(id); }));
@@ -40,7 +46,7 @@ void addWindows(QMenu& menu, DockAppModel& model, const QList<AppWindow>& window
 
 // "New Window" and the entry's other actions, then a separator.
 void addLaunchActions(QMenu& menu, DockAppModel& model, const QString& path) {
-    menu.addAction(QStringLiteral("New Window"), &model,
+    menu.addAction(TileMenu::tr("New Window"), &model,
                    later(model, [&model, path] { model.openNewWindow(path); }));
     bool actionsAdded = false;
     for (const DesktopAction& action : model.applicationActions(path)) {
@@ -60,7 +66,7 @@ void addLaunchActions(QMenu& menu, DockAppModel& model, const QString& path) {
 
 void fillGroup(QMenu& menu, DockAppModel& model, const QString& key) {
     addWindows(menu, model, model.groupWindows(key));
-    menu.addAction(QStringLiteral("Quit"), &model,
+    menu.addAction(TileMenu::tr("Quit"), &model,
                    later(model, [&model, key] { model.quitGroup(key); }));
 }
 
@@ -72,7 +78,7 @@ void fillApplication(QMenu& menu, DockAppModel& model, const QString& displayID,
         // Nothing can start it any more: the menu says so and offers to take it off.
         menu
             .addAction(menuText(
-                QStringLiteral("%1 is no longer installed").arg(model.applicationName(path))))
+                TileMenu::tr("%1 is no longer installed").arg(model.applicationName(path))))
             ->setEnabled(false);
         menu.addSeparator();
     }
@@ -81,25 +87,25 @@ void fillApplication(QMenu& menu, DockAppModel& model, const QString& displayID,
         addLaunchActions(menu, model, path);
 
     const bool pinned = model.preferencesFor(displayID).appPaths.contains(path);
-    menu.addAction(pinned ? QStringLiteral("Remove from Dock") : QStringLiteral("Keep in Dock"),
-                   &model, later(model, [&model, displayID, path, pinned] {
+    menu.addAction(pinned ? TileMenu::tr("Remove from Dock") : TileMenu::tr("Keep in Dock"), &model,
+                   later(model, [&model, displayID, path, pinned] {
                        model.setPinned(displayID, path, !pinned);
                    }));
     if (!windows.isEmpty()) {
-        menu.addAction(QStringLiteral("Quit"), &model,
+        menu.addAction(TileMenu::tr("Quit"), &model,
                        later(model, [&model, path] { model.quitApplication(path); }));
     }
 }
 
 void fillShortcut(QMenu& menu, DockAppModel& model, SystemLocation location,
                   std::function<bool()> confirm) {
-    menu.addAction(QStringLiteral("Open"), &model,
+    menu.addAction(TileMenu::tr("Open"), &model,
                    later(model, [&model, location] { model.openSystemLocation(location); }));
     if (location != SystemLocation::trash)
         return;
     menu.addSeparator();
     // The question is asked once the menu has closed.
-    menu.addAction(QStringLiteral("Empty Trash"), &model,
+    menu.addAction(TileMenu::tr("Empty Trash"), &model,
                    later(model, [&model, confirm = std::move(confirm)] {
                        if (confirm && confirm())
                            model.emptyTrash();
@@ -107,11 +113,11 @@ void fillShortcut(QMenu& menu, DockAppModel& model, SystemLocation location,
 }
 
 bool confirmEmptyTrash() {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Empty Trash"),
-                    QStringLiteral("Permanently delete all items in the Trash?"),
+    QMessageBox box(QMessageBox::Warning, TileMenu::tr("Empty Trash"),
+                    TileMenu::tr("Permanently delete all items in the Trash?"),
                     QMessageBox::Cancel);
-    box.setInformativeText(QStringLiteral("You cannot undo this action."));
-    QPushButton* empty = box.addButton(QStringLiteral("Empty Trash"), QMessageBox::DestructiveRole);
+    box.setInformativeText(TileMenu::tr("You cannot undo this action."));
+    QPushButton* empty = box.addButton(TileMenu::tr("Empty Trash"), QMessageBox::DestructiveRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == empty;

@@ -14,9 +14,13 @@ namespace {
 
 const QColor kBreakColor = QColor::fromRgbF(0.49f, 0.81f, 0.74f);
 
+//: A pomodoro phase on the timer tile, at most about 7 characters
+const char* const kFocus = QT_TRANSLATE_NOOP("ovelin::TimerTile", "Focus");
+//: A pomodoro phase on the timer tile, at most about 7 characters
+const char* const kBreak = QT_TRANSLATE_NOOP("ovelin::TimerTile", "Break");
+
 QString phaseName(const PomodoroSession& s) {
-    return s.phase == PomodoroSession::Phase::focus ? QStringLiteral("Focus")
-                                                    : QStringLiteral("Break");
+    return TimerTile::tr(s.phase == PomodoroSession::Phase::focus ? kFocus : kBreak);
 }
 
 } // namespace
@@ -41,14 +45,18 @@ void TimerTile::refresh() {
     const QString name = phaseName(s);
     const QList<SymbolButton*> buttons = actions();
     if (s.isRunning()) {
-        buttons[0]->set(QStringLiteral("Pause ") + name, Symbol::pause, accent(),
+        //: A button's tooltip, %1 the phase ("Focus", "Break")
+        buttons[0]->set(tr("Pause %1").arg(name), Symbol::pause, accent(),
                         [this] { pomodoro_.pause(); });
     } else {
-        const QString verb =
-            s.pausedRemaining ? QStringLiteral("Resume ") : QStringLiteral("Start ");
-        buttons[0]->set(verb + name, Symbol::play, accent(), [this] { pomodoro_.start(); });
+        //: A button's tooltip, %1 the phase ("Focus", "Break")
+        const QString title = s.pausedRemaining ? tr("Resume %1").arg(name)
+                                                //: A button's tooltip, %1 the phase
+                                                : tr("Start %1").arg(name);
+        buttons[0]->set(title, Symbol::play, accent(), [this] { pomodoro_.start(); });
     }
-    buttons[1]->set(QStringLiteral("Reset ") + name, Symbol::reset, accent(),
+    //: A button's tooltip, %1 the phase ("Focus", "Break")
+    buttons[1]->set(tr("Reset %1").arg(name), Symbol::reset, accent(),
                     [this] { pomodoro_.reset(); });
     const int seconds = tiletext::timerSeconds(pomodoro_.remaining());
     const QString ring = tiletext::timerRingText(name, seconds);
@@ -60,7 +68,9 @@ void TimerTile::refresh() {
 
 TimerTile::Layout TimerTile::layout(const QRectF& r) const {
     const QFont nameFont = barFont(10, QFont::DemiBold);
-    const double nameWidth = std::min(textWidth(nameFont, QStringLiteral("Focus")) + 2, r.width());
+    // Room for the longer phase name, whichever language it is in.
+    const double nameWidth = std::min(
+        std::max(textWidth(nameFont, tr(kFocus)), textWidth(nameFont, tr(kBreak))) + 2, r.width());
     const double nameHeight = 13;
     const double ring = 36;
     const double button = 17; // square, or 13 wide side by side on a vertical bar

@@ -13,7 +13,7 @@ namespace ovelin {
 WeatherTile::WeatherTile(DockAppModel& model, Animator& animator, QWidget* parent)
     : ModelTileView(model, animator, DockWidget::weather, parent) {
     refreshOn(&DockAppModel::weatherReadingChanged, [this] { refresh(); });
-    refreshOn(&DockAppModel::weatherSummaryChanged, [this] { refresh(); });
+    refreshOn(&DockAppModel::weatherStatusChanged, [this] { refresh(); });
     refresh();
 }
 
@@ -31,14 +31,15 @@ tiletext::WeatherTexts WeatherTile::texts() const {
     }
     if (const auto next = model_.nextWidgetRefresh())
         retryIn = (*next - now).count();
-    return tiletext::weatherTexts(model_.weatherReading(), age, model_.weatherSummary(), retryIn,
+    return tiletext::weatherTexts(model_.weatherReading(), age, model_.weatherStatus(), retryIn,
                                   takenAt, local(now).date());
 }
 
 void WeatherTile::refresh() {
     const tiletext::WeatherTexts t = texts();
     setToolTip(t.toolTip);
-    setSpoken(tiletext::spoken::weather(t.value, t.detail), t.toolTip);
+    setSpoken(tiletext::spoken::weather(model_.weatherReading().has_value(), t.value, t.detail),
+              t.toolTip);
     update();
 }
 

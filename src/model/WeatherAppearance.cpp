@@ -1,26 +1,45 @@
 #include "model/WeatherAppearance.h"
 
+#include <QCoreApplication>
+
 namespace ovelin {
+
+namespace {
+// Shown beside the temperature: every condition has room for about 12 characters.
+QString label(const char* condition) {
+    return QCoreApplication::translate("WeatherCondition", condition);
+}
+} // namespace
 
 WeatherAppearance weatherAppearance(std::int64_t code) {
     auto in = [code](std::int64_t lo, std::int64_t hi) { return code >= lo && code <= hi; };
     if (code == 0)
-        return {QStringLiteral("Clear"), Symbol::clear};
+        //: Weather condition on a small tile, at most about 12 characters
+        return {label(QT_TRANSLATE_NOOP("WeatherCondition", "Clear")), Symbol::clear};
     if (in(1, 2))
-        return {QStringLiteral("Partly cloudy"), Symbol::partlyCloudy};
+        //: Weather condition on a small tile, at most about 12 characters
+        return {label(QT_TRANSLATE_NOOP("WeatherCondition", "Partly cloudy")),
+                Symbol::partlyCloudy};
     if (code == 3)
-        return {QStringLiteral("Overcast"), Symbol::overcast};
+        //: Weather condition on a small tile, at most about 12 characters
+        return {label(QT_TRANSLATE_NOOP("WeatherCondition", "Overcast")), Symbol::overcast};
     if (code == 45 || code == 48)
-        return {QStringLiteral("Fog"), Symbol::fog};
+        //: Weather condition on a small tile, at most about 12 characters
+        return {label(QT_TRANSLATE_NOOP("WeatherCondition", "Fog")), Symbol::fog};
     if (in(51, 57))
-        return {QStringLiteral("Drizzle"), Symbol::drizzle};
+        //: Weather condition on a small tile, at most about 12 characters
+        return {label(QT_TRANSLATE_NOOP("WeatherCondition", "Drizzle")), Symbol::drizzle};
     if (in(61, 67) || in(80, 82))
-        return {QStringLiteral("Rain"), Symbol::rain};
+        //: Weather condition on a small tile, at most about 12 characters
+        return {label(QT_TRANSLATE_NOOP("WeatherCondition", "Rain")), Symbol::rain};
     if (in(71, 77) || code == 85 || code == 86)
-        return {QStringLiteral("Snow"), Symbol::snow};
+        //: Weather condition on a small tile, at most about 12 characters
+        return {label(QT_TRANSLATE_NOOP("WeatherCondition", "Snow")), Symbol::snow};
     if (in(95, 99))
-        return {QStringLiteral("Storm"), Symbol::storm};
-    return {QStringLiteral("Weather"), Symbol::partlyCloudy};
+        //: Weather condition on a small tile, at most about 12 characters
+        return {label(QT_TRANSLATE_NOOP("WeatherCondition", "Storm")), Symbol::storm};
+    //: Weather condition on a small tile, at most about 12 characters
+    return {label(QT_TRANSLATE_NOOP("WeatherCondition", "Weather")), Symbol::partlyCloudy};
 }
 
 } // namespace ovelin

@@ -4,6 +4,7 @@
 #include "bar/WindowOutline.h"
 #include "panels/PanelLayout.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWindow>
@@ -21,10 +22,12 @@ struct ToastText {
 
 ToastText textFor(PomodoroSession::Phase finished) {
     if (finished == PomodoroSession::Phase::focus)
-        return {Symbol::breakCup, QColor(48, 176, 199), QStringLiteral("Focus complete"),
-                QStringLiteral("Start your break when ready.")};
-    return {Symbol::timer, QColor(255, 149, 0), QStringLiteral("Break complete"),
-            QStringLiteral("Start focusing when ready.")};
+        return {Symbol::breakCup, QColor(48, 176, 199),
+                QCoreApplication::translate("PomodoroToast", "Focus complete"),
+                QCoreApplication::translate("PomodoroToast", "Start your break when ready.")};
+    return {Symbol::timer, QColor(255, 149, 0),
+            QCoreApplication::translate("PomodoroToast", "Break complete"),
+            QCoreApplication::translate("PomodoroToast", "Start focusing when ready.")};
 }
 
 // Paints the whole card; it has no children, so nothing in it can take the pointer or focus.

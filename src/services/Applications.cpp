@@ -10,13 +10,17 @@ Applications::Applications(Workspace& workspace, QObject* parent)
     : QObject(parent), workspace_(workspace) {
     connect(&workspace_, &Workspace::fileNotTransferred, this,
             [this](SystemLocation to, const QString& name, const QString& reason) {
+                //: A notification, %1 a file's name
                 const QString into = to == SystemLocation::trash
-                                         ? QStringLiteral("Could not move “%1” to the Trash.")
+                                         ? tr("Could not move “%1” to the Trash.")
                                      : to == SystemLocation::home
-                                         ? QStringLiteral("Could not copy “%1” to Home.")
-                                         : QStringLiteral("Could not copy “%1” to Downloads.");
+                                         //: A notification, %1 a file's name
+                                         ? tr("Could not copy “%1” to Home.")
+                                         //: A notification, %1 a file's name
+                                         : tr("Could not copy “%1” to Downloads.");
                 const QString message = into.arg(name);
-                Q_EMIT openFailed(reason.isEmpty() ? message : message + QLatin1Char(' ') + reason);
+                //: A notification: what failed, then the reason the system gave
+                Q_EMIT openFailed(reason.isEmpty() ? message : tr("%1 %2").arg(message, reason));
             });
 }
 
@@ -53,7 +57,8 @@ void Applications::refresh() {
 void Applications::reportCouldNotOpen(const QString& path) {
     // Messages name an application by its file's name without the extension.
     const QString name = QFileInfo(QDir::cleanPath(path)).completeBaseName();
-    Q_EMIT openFailed(QStringLiteral("Could not open %1.").arg(name));
+    //: A notification, %1 an application's name
+    Q_EMIT openFailed(tr("Could not open %1.").arg(name));
 }
 
 void Applications::launchOrActivate(const QString& path) {
@@ -65,17 +70,22 @@ void Applications::launchOrActivate(const QString& path) {
 }
 
 QString locationTitle(SystemLocation location) {
+    // The bar's shortcut buttons' tooltips, and the names in "Could not open %1."
     switch (location) {
     case SystemLocation::home:
-        return QStringLiteral("Home");
+        //: The home folder
+        return Applications::tr("Home");
     case SystemLocation::downloads:
-        return QStringLiteral("Downloads");
+        //: The downloads folder
+        return Applications::tr("Downloads");
     case SystemLocation::trash:
-        return QStringLiteral("Trash");
+        return Applications::tr("Trash");
     case SystemLocation::calendar:
-        return QStringLiteral("Calendar");
+        //: The calendar application
+        return Applications::tr("Calendar");
     case SystemLocation::reminders:
-        return QStringLiteral("Reminders");
+        //: The task application
+        return Applications::tr("Reminders");
     }
     return {};
 }
@@ -86,11 +96,12 @@ bool Applications::openLocation(SystemLocation location) {
     if (!workspace_.hasApplicationFor(location)) {
         // Nothing went wrong: there is nothing to open it with.
         Q_EMIT openFailed(location == SystemLocation::calendar
-                              ? QStringLiteral("No calendar application is installed.")
-                              : QStringLiteral("No task application is installed."));
+                              ? tr("No calendar application is installed.")
+                              : tr("No task application is installed."));
         return false;
     }
-    Q_EMIT openFailed(QStringLiteral("Could not open %1.").arg(locationTitle(location)));
+    //: A notification, %1 a place ("Downloads", "Trash")
+    Q_EMIT openFailed(tr("Could not open %1.").arg(locationTitle(location)));
     return false;
 }
 
@@ -168,7 +179,7 @@ void Applications::cycleThrough(const QList<AppWindow>& windows, int step) {
 
 void Applications::emptyTrash() {
     if (!workspace_.emptyTrash())
-        Q_EMIT openFailed(QStringLiteral("Could not empty the Trash."));
+        Q_EMIT openFailed(tr("Could not empty the Trash."));
 }
 
 bool Applications::acceptsFiles(const QString& path, const QList<QUrl>& files) const {

@@ -9,25 +9,16 @@ namespace ovelin {
 
 namespace {
 
-// "Title · 9:41 AM".
-QString eventText(const std::pair<QString, QString>& event) {
-    return event.first + QStringLiteral(" \u00B7 ") + event.second;
-}
-
-// What a tile without access says, and whether asking again could ever help.
-EventSummary withoutAccess(EventAccess status, const QString& name) {
-    if (status == EventAccess::restricted)
-        return {false,
-                std::nullopt,
-                name + QStringLiteral(" unavailable: Evolution Data Server is not installed or "
-                                      "not running. Install evolution-data-server (and "
-                                      "dbus-user-session), then click to check again."),
-                {},
-                {},
-                true};
-    return {false, std::nullopt,
-            status == EventAccess::denied ? name + QStringLiteral(" access denied")
-                                          : name + QStringLiteral(" permission needed")};
+// What a tile without access shows.
+EventSummary withoutAccess(EventAccess status) {
+    switch (status) {
+    case EventAccess::restricted:
+        return {false, AgendaState::unavailable};
+    case EventAccess::denied:
+        return {false, AgendaState::denied};
+    default:
+        return {false, AgendaState::permissionNeeded};
+    }
 }
 
 } // namespace
@@ -46,7 +37,7 @@ CalendarService::CalendarService(EventStore& store, const Clock& clock, QObject*
 void CalendarService::fetchCalendar() {
     const EventAccess status = store_.accessStatus(EventEntity::event);
     if (status != EventAccess::fullAccess) {
-        setCalendar(withoutAccess(status, QStringLiteral("Calendar")));
+        setCalendar(withoutAccess(status));
         return;
     }
     if (!calendar_.hasAccess) {
@@ -69,15 +60,13 @@ void CalendarService::fetchCalendar() {
 
 void CalendarService::eventsArrived(std::optional<QList<CalendarEvent>> events) {
     eventsRunning_ = false;
-    // Access lost meanwhile: the texts already say so. A failed read keeps the last texts.
+    // Access lost meanwhile: the summary already says so. A failed read keeps the last one.
     if (calendar_.hasAccess && events) {
-        const auto event = nextEvent(std::move(*events));
-        std::optional<QString> next;
+        const std::optional<CalendarEvent> event = nextEvent(std::move(*events));
         if (event)
-            next = eventText(*event);
-        const QString summary = next.value_or(QStringLiteral("No upcoming events"));
-        setCalendar({true, std::move(next), summary, event ? event->first : QString(),
-                     event ? event->second : QString()});
+            setCalendar({true, AgendaState::next, event->title.value_or(QString()), event->start});
+        else
+            setCalendar({true, AgendaState::empty});
     }
     if (std::exchange(eventsAgain_, false))
         fetchCalendar();
@@ -86,7 +75,7 @@ void CalendarService::eventsArrived(std::optional<QList<CalendarEvent>> events) 
 void CalendarService::fetchReminders() {
     const EventAccess status = store_.accessStatus(EventEntity::reminder);
     if (status != EventAccess::fullAccess) {
-        setReminders(withoutAccess(status, QStringLiteral("Reminders")));
+        setReminders(withoutAccess(status));
         return;
     }
     if (!reminders_.hasAccess) {
@@ -108,9 +97,9 @@ void CalendarService::fetchReminders() {
 void CalendarService::tasksArrived(std::optional<QList<TaskItem>> tasks) {
     tasksRunning_ = false;
     if (reminders_.hasAccess && tasks) {
-        std::optional<QString> next = nextTaskTitle(std::move(*tasks));
-        const QString summary = next.value_or(QStringLiteral("No reminders"));
-        setReminders({true, std::move(next), summary});
+        const std::optional<QString> next = nextTaskTitle(std::move(*tasks));
+        setReminders(next ? EventSummary{true, AgendaState::next, *next}
+                          : EventSummary{true, AgendaState::empty});
     }
     if (std::exchange(tasksAgain_, false))
         fetchReminders();
@@ -166,26 +155,13 @@ void CalendarService::askStore(EventEntity entity, bool openSettingsIfDenied,
     });
 }
 
-std::optional<std::pair<QString, QString>> CalendarService::nextEvent(QList<CalendarEvent> events,
-                                                                      const QLocale& locale) {
+std::optional<CalendarEvent> CalendarService::nextEvent(QList<CalendarEvent> events) {
     if (events.isEmpty())
         return std::nullopt;
     std::stable_sort(
         events.begin(), events.end(),
         [](const CalendarEvent& a, const CalendarEvent& b) { return a.start < b.start; });
-    const CalendarEvent& first = events.first();
-    const QString title =
-        first.title && !first.title->isEmpty() ? *first.title : QStringLiteral("Event");
-    return std::make_pair(title,
-                          locale.toString(first.start.toLocalTime().time(), QLocale::ShortFormat));
-}
-
-std::optional<QString> CalendarService::nextEventText(QList<CalendarEvent> events,
-                                                      const QLocale& locale) {
-    const auto next = nextEvent(std::move(events), locale);
-    if (!next)
-        return std::nullopt;
-    return eventText(*next);
+    return events.first();
 }
 
 std::optional<QString> CalendarService::nextTaskTitle(QList<TaskItem> tasks) {

@@ -3,34 +3,39 @@
 #include "model/Time.h"
 #include "platform/api/EventStore.h"
 
-#include <QLocale>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <optional>
-#include <utility>
 
 namespace ovelin {
 
-// What one tile (calendar or reminders) shows: whether the store may be read, the next item's
-// text and the status text.
-struct EventSummary {
-    bool hasAccess = false;
-    std::optional<QString> next;
-    QString summary;
-    // The next event's title and start (the locale's short time) apart, each for a line of its
-    // own; empty without one.
-    QString eventTitle;
-    QString eventTime;
+// Where one tile (calendar or reminders) stands. The tile words it in the user's language and
+// formats the start with the user's locale: nothing here is display text.
+enum class AgendaState {
+    permissionNeeded, // not asked yet, or not answered
+    denied,
     // The store cannot be reached at all (Evolution Data Server or the session bus missing):
     // no permission would help, installing it does.
-    bool unavailable = false;
+    unavailable,
+    empty, // read, and nothing upcoming
+    next   // the next item, below
+};
 
+struct EventSummary {
+    bool hasAccess = false; // may turn true before the first read answers
+    AgendaState state = AgendaState::permissionNeeded;
+    // The next item's title (empty for an untitled event) and, for an event, its start.
+    QString title;
+    QDateTime start;
+
+    bool hasNext() const { return state == AgendaState::next; }
     bool operator==(const EventSummary&) const = default;
 };
 
 // Reads the next event and the first open task from the event store and turns them, or the
-// lack of access, into the texts the tiles show. Main thread only. The store answers later, so
+// lack of access, into what the tiles show. Main thread only. The store answers later, so
 // a fetch asked for while the same kind is still running is not started a second time: it runs
 // once more after the running one has answered. The store's signals (access, sources or
 // contents changed) start fresh fetches of both kinds.
@@ -41,7 +46,7 @@ public:
 
     const EventSummary& calendar() const { return calendar_; }
     const EventSummary& reminders() const { return reminders_; }
-    // The store reports every change itself: the texts need no timed re-reads while it does.
+    // The store reports every change itself: the tiles need no timed re-reads while it does.
     bool followsStore() const { return store_.watchesContents(); }
 
     // Occurrences from the start of today for seven days (local time), the earliest first.
@@ -57,12 +62,8 @@ public:
     // sure it runs once per process.
     void requestInitialAccess(std::function<void()> onEventAccessGranted = {});
 
-    // "Title · 9:41 AM" of the earliest event (stable order for equal starts).
-    static std::optional<QString> nextEventText(QList<CalendarEvent> events,
-                                                const QLocale& locale = QLocale());
-    // The same event's title and short start time.
-    static std::optional<std::pair<QString, QString>> nextEvent(QList<CalendarEvent> events,
-                                                                const QLocale& locale = QLocale());
+    // The earliest event (stable order for equal starts).
+    static std::optional<CalendarEvent> nextEvent(QList<CalendarEvent> events);
     // Title of the task due first; undated tasks count as due last (stable order).
     static std::optional<QString> nextTaskTitle(QList<TaskItem> tasks);
 
@@ -82,8 +83,8 @@ private:
 
     EventStore& store_;
     const Clock& clock_;
-    EventSummary calendar_{false, std::nullopt, QStringLiteral("Calendar permission needed")};
-    EventSummary reminders_{false, std::nullopt, QStringLiteral("Reminders permission needed")};
+    EventSummary calendar_;
+    EventSummary reminders_;
     bool eventsRunning_ = false;
     bool eventsAgain_ = false;
     bool tasksRunning_ = false;

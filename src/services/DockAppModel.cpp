@@ -20,6 +20,13 @@
 namespace ovelin {
 
 namespace {
+// An action's failure from the platform's reason; none when it succeeded.
+std::optional<ActionError> failure(ActionError::Action action,
+                                   const std::optional<QString>& reason) {
+    if (!reason)
+        return std::nullopt;
+    return ActionError{action, *reason};
+}
 
 constexpr int kRefreshIntervalMs = 5000;
 
@@ -233,7 +240,8 @@ void DockAppModel::updateDisplay(const QString& displayID,
 void DockAppModel::registerLaunchAtLogin() {
     if (!services_.autostart)
         return;
-    setLaunchItemError(services_.autostart->registerLaunchAtLogin(), true);
+    setActionError(failure(ActionError::Action::enableLaunchAtLogin,
+                           services_.autostart->registerLaunchAtLogin()));
     Q_EMIT launchAtLoginChanged();
 }
 
@@ -253,13 +261,14 @@ void DockAppModel::setLaunchAtLogin(bool on) {
     if (on)
         registerLaunchAtLogin();
     else {
-        setLaunchItemError(services_.autostart->unregisterLaunchAtLogin(), true);
+        setActionError(failure(ActionError::Action::disableLaunchAtLogin,
+                               services_.autostart->unregisterLaunchAtLogin()));
         Q_EMIT launchAtLoginChanged();
     }
 }
 
 void DockAppModel::reportOpenFailure(const QString& message) {
-    setLaunchItemError(message);
+    setActionError(ActionError{ActionError::Action::open, message});
     Q_EMIT openFailed(message);
 }
 
@@ -278,7 +287,7 @@ void DockAppModel::pinApplication(const QUrl& url) {
     // Only local desktop entries can be pinned; the extension is compared exactly.
     const std::optional<QString> accepted = pinnablePath(url);
     if (!accepted) {
-        setLaunchItemError(QStringLiteral("Choose an application."));
+        setActionError(ActionError{ActionError::Action::pin, tr("Choose an application.")});
         return;
     }
     const QString& path = *accepted;
@@ -288,16 +297,17 @@ void DockAppModel::pinApplication(const QUrl& url) {
         if (!d.appPaths.contains(path))
             d.appPaths.append(path);
     });
-    setLaunchItemError(std::nullopt);
+    setActionError(std::nullopt);
 }
 
 bool DockAppModel::pinsFull(const QString& displayID, const QString& path) {
     const QStringList pinned = document_->display(displayID).appPaths;
     if (pinned.size() < DockDisplayPreferences::maxPinnedApplications || pinned.contains(path))
         return false;
-    setLaunchItemError(QStringLiteral("The dock holds at most %1 applications. Remove one to add "
-                                      "another.")
-                           .arg(DockDisplayPreferences::maxPinnedApplications));
+    setActionError(
+        ActionError{ActionError::Action::pin,
+                    tr("The dock holds at most %n applications. Remove one to add another.",
+                       nullptr, DockDisplayPreferences::maxPinnedApplications)});
     return true;
 }
 
@@ -344,8 +354,9 @@ void DockAppModel::moveWidget(DockWidget widget, int offset) {
 
 void DockAppModel::launchOrActivate(const QString& path) {
     if (!isApplicationInstalled(path) && applicationWindows(path).isEmpty()) {
-        reportOpenFailure(QStringLiteral("%1 is no longer installed. To take it off the Dock, "
-                                         "choose \"Remove from Dock\" in its menu.")
+        //: "Remove from Dock" is the tile menu's command of that name
+        reportOpenFailure(tr("%1 is no longer installed. To take it off the Dock, choose \"Remove "
+                             "from Dock\" in its menu.")
                               .arg(applicationName(path)));
         return;
     }
@@ -390,7 +401,7 @@ void DockAppModel::rememberApplicationNames() {
 
 void DockAppModel::openSystemLocation(SystemLocation location) {
     if (applications_->openLocation(location))
-        setLaunchItemError(std::nullopt);
+        setActionError(std::nullopt);
 }
 
 // Refresh schedule and activity meters.
@@ -552,7 +563,7 @@ WidgetRefreshNeeds DockAppModel::widgetRefreshNeeds(const QList<DockWidget>& sho
     // click on the tile asks again.
     needs.agendaFollowsStore =
         services_.calendar &&
-        (services_.calendar->followsStore() || (!hasCalendarAccess_ && !hasRemindersAccess_));
+        (services_.calendar->followsStore() || (!hasCalendarAccess() && !hasRemindersAccess()));
     needs.clockJumpsReported = services_.clockJumps != nullptr;
     needs.weatherShown = needsFeed(shown, WidgetFeed::weather);
     if (services_.weather)
@@ -590,20 +601,20 @@ void DockAppModel::connectWeather() {
     weather->setCitySource([this] { return preferences().manualWeatherCity; });
     connect(weather, &WeatherService::readingLoaded, this, [this](const WeatherReading& reading) {
         weatherReadingTime_ = clock().now();
-        if (!weatherSummary_.isEmpty()) {
-            weatherSummary_.clear();
-            Q_EMIT weatherSummaryChanged();
+        if (weatherStatus_ != WeatherStatus::current) {
+            weatherStatus_ = WeatherStatus::current;
+            Q_EMIT weatherStatusChanged();
         }
         if (weatherReading_ == reading)
             return;
         weatherReading_ = reading;
         Q_EMIT weatherReadingChanged();
     });
-    connect(weather, &WeatherService::statusReported, this, [this](const QString& text) {
-        if (weatherSummary_ == text)
+    connect(weather, &WeatherService::statusReported, this, [this](WeatherStatus status) {
+        if (weatherStatus_ == status)
             return;
-        weatherSummary_ = text;
-        Q_EMIT weatherSummaryChanged();
+        weatherStatus_ = status;
+        Q_EMIT weatherStatusChanged();
     });
 }
 
@@ -651,44 +662,31 @@ void DockAppModel::requestInitialPermissions(std::function<void()> onEventAccess
         services_.weather->requestInitialLocation();
 }
 
-// The calendar service holds the latest texts; the model mirrors them as observable values.
+// The calendar service holds the latest summaries; the model mirrors them as observable values.
 void DockAppModel::applyCalendar() {
     const EventSummary& value = services_.calendar->calendar();
-    if (hasCalendarAccess_ != value.hasAccess) {
-        hasCalendarAccess_ = value.hasAccess;
+    if (calendarSummary_ == value)
+        return;
+    const bool accessChanged = calendarSummary_.hasAccess != value.hasAccess;
+    calendarSummary_ = value;
+    if (accessChanged) {
         Q_EMIT hasCalendarAccessChanged();
         updateRefreshTimers(); // access decides whether the agenda is asked on a schedule
     }
-    if (nextEventTitle_ != value.next) {
-        nextEventTitle_ = value.next;
-        Q_EMIT nextEventTitleChanged();
-    }
-    if (calendarSummary_ != value.summary || calendarEventTitle_ != value.eventTitle ||
-        calendarEventTime_ != value.eventTime || calendarUnavailable_ != value.unavailable) {
-        calendarSummary_ = value.summary;
-        calendarUnavailable_ = value.unavailable;
-        calendarEventTitle_ = value.eventTitle;
-        calendarEventTime_ = value.eventTime;
-        Q_EMIT calendarSummaryChanged();
-    }
+    Q_EMIT calendarSummaryChanged();
 }
 
 void DockAppModel::applyReminders() {
     const EventSummary& value = services_.calendar->reminders();
-    if (hasRemindersAccess_ != value.hasAccess) {
-        hasRemindersAccess_ = value.hasAccess;
+    if (remindersSummary_ == value)
+        return;
+    const bool accessChanged = remindersSummary_.hasAccess != value.hasAccess;
+    remindersSummary_ = value;
+    if (accessChanged) {
         Q_EMIT hasRemindersAccessChanged();
         updateRefreshTimers(); // access decides whether the agenda is asked on a schedule
     }
-    if (nextReminderTitle_ != value.next) {
-        nextReminderTitle_ = value.next;
-        Q_EMIT nextReminderTitleChanged();
-    }
-    if (remindersSummary_ != value.summary || remindersUnavailable_ != value.unavailable) {
-        remindersSummary_ = value.summary;
-        remindersUnavailable_ = value.unavailable;
-        Q_EMIT remindersSummaryChanged();
-    }
+    Q_EMIT remindersSummaryChanged();
 }
 
 QSet<MusicPlayer> DockAppModel::shownPlayers(bool visibleOnly) const {
@@ -748,13 +746,11 @@ void DockAppModel::controlMusic(MusicPlayer player, MusicCommand command) {
 
 // Observable setters.
 
-void DockAppModel::setLaunchItemError(std::optional<QString> error, bool autostart) {
-    autostart = autostart && error.has_value();
-    if (launchItemError_ == error && launchItemErrorIsAutostart_ == autostart)
+void DockAppModel::setActionError(std::optional<ActionError> error) {
+    if (actionError_ == error)
         return;
-    launchItemError_ = std::move(error);
-    launchItemErrorIsAutostart_ = autostart;
-    Q_EMIT launchItemErrorChanged();
+    actionError_ = std::move(error);
+    Q_EMIT actionErrorChanged();
 }
 
 // Tile menu, middle click and wheel.
@@ -817,7 +813,7 @@ void DockAppModel::setPinned(const QString& displayID, const QString& path, bool
 void DockAppModel::pinApplicationAt(const QString& displayID, const QString& path, int index) {
     const std::optional<QString> accepted = pinnablePath(QUrl::fromLocalFile(path));
     if (!accepted) {
-        setLaunchItemError(QStringLiteral("Choose an application."));
+        setActionError(ActionError{ActionError::Action::pin, tr("Choose an application.")});
         return;
     }
     const QString& entry = *accepted;
@@ -827,7 +823,7 @@ void DockAppModel::pinApplicationAt(const QString& displayID, const QString& pat
         Applications::placeAt(d.appPaths, entry, index);
     });
     rememberApplicationNames();
-    setLaunchItemError(std::nullopt);
+    setActionError(std::nullopt);
 }
 
 void DockAppModel::emptyTrash() {

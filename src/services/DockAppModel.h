@@ -10,6 +10,7 @@
 #include "platform/api/Screens.h"
 #include "platform/api/SystemServices.h"
 #include "platform/api/Workspace.h"
+#include "services/CalendarService.h"
 
 #include <QDate>
 #include <QMap>
@@ -26,7 +27,6 @@ namespace ovelin {
 
 class ActivityMeters;
 class Applications;
-class CalendarService;
 class PomodoroTimer;
 class PreferencesDocument;
 struct PreferencesNotice;
@@ -36,6 +36,19 @@ struct WidgetRefreshNeeds;
 
 // Data sources the later service layers fill in; each may be absent, and then the model keeps
 // its initial texts. All are called and answer on the main thread.
+// A dock action that failed: which one, and why (a text for the user, in their language).
+struct ActionError {
+    enum class Action {
+        enableLaunchAtLogin,
+        disableLaunchAtLogin,
+        open, // an application, a file or a location from the bar
+        pin   // not an application, or the dock is full
+    };
+    Action action;
+    QString reason;
+    bool operator==(const ActionError&) const = default;
+};
+
 struct DockAppModelServices {
     PreferencesStore* store = nullptr; // required
     const Clock* clock = nullptr;      // required
@@ -75,12 +88,10 @@ public:
     void setVisibleDisplays(const QSet<QString>& displayIDs);
     // The display the settings edit; follows to the main display when it is unplugged.
     QString selectedDisplayID() const { return selectedDisplayID_; }
-    std::optional<QString> nextEventTitle() const { return nextEventTitle_; }
-    std::optional<QString> nextReminderTitle() const { return nextReminderTitle_; }
     const QMap<MusicPlayer, MusicPlayback>& musicPlayback() const { return musicPlayback_; }
-    // Why the last weather load failed (a WeatherService status text); empty once a reading
-    // arrives, until a later load fails.
-    QString weatherSummary() const { return weatherSummary_; }
+    // Why the last weather load failed; current once a reading arrives, until a later load
+    // fails.
+    WeatherStatus weatherStatus() const { return weatherStatus_; }
     std::optional<WeatherReading> weatherReading() const { return weatherReading_; }
     // When the reading arrived, by the model's clock.
     std::optional<Instant> weatherReadingTime() const { return weatherReadingTime_; }
@@ -91,22 +102,13 @@ public:
     // Entry paths and group keys whose windows ask for attention.
     const QSet<QString>& urgentApplicationPaths() const;
     const QSet<QString>& urgentWindowGroups() const;
-    bool hasCalendarAccess() const { return hasCalendarAccess_; }
-    bool hasRemindersAccess() const { return hasRemindersAccess_; }
-    // Whether the event store cannot be reached at all (nothing to allow, something to
-    // install); changes with the summaries.
-    bool calendarUnavailable() const { return calendarUnavailable_; }
-    bool remindersUnavailable() const { return remindersUnavailable_; }
-    QString calendarSummary() const { return calendarSummary_; }
-    // The next event's title and start time (locale's short format), apart; empty without one.
-    // They change with calendarSummary.
-    QString calendarEventTitle() const { return calendarEventTitle_; }
-    QString calendarEventTime() const { return calendarEventTime_; }
-    QString remindersSummary() const { return remindersSummary_; }
-    std::optional<QString> launchItemError() const { return launchItemError_; }
-    // Whether launchItemError comes from registering (or unregistering) launch at login, the
-    // only failure shown under that heading; opening failures are shown where they happen.
-    bool launchItemErrorIsAutostart() const { return launchItemErrorIsAutostart_; }
+    bool hasCalendarAccess() const { return calendarSummary_.hasAccess; }
+    bool hasRemindersAccess() const { return remindersSummary_.hasAccess; }
+    // Where the calendar and reminders tiles stand, and their next items.
+    const EventSummary& calendarSummary() const { return calendarSummary_; }
+    const EventSummary& remindersSummary() const { return remindersSummary_; }
+    // The last dock action that failed, until one of its kind succeeds.
+    std::optional<ActionError> actionError() const { return actionError_; }
     // Whether the autostart entry exists now.
     // The program the login entry starts; empty without autostart.
     QString loginProgram() const;
@@ -160,7 +162,7 @@ public:
     void updateDisplay(const QString& displayID,
                        const std::function<void(DockDisplayPreferences&)>& change);
     void registerLaunchAtLogin();
-    // Adds or removes the autostart entry; a failure lands in launchItemError.
+    // Adds or removes the autostart entry; a failure lands in actionError.
     void setLaunchAtLogin(bool on);
     void openSystemDockSettings();
     // Whether the desktop has dock settings to open (GNOME's, Ubuntu Dock's).
@@ -242,10 +244,8 @@ public:
 Q_SIGNALS:
     void preferencesChanged();
     void selectedDisplayIDChanged();
-    void nextEventTitleChanged();
-    void nextReminderTitleChanged();
     void musicPlaybackChanged();
-    void weatherSummaryChanged();
+    void weatherStatusChanged();
     void weatherReadingChanged();
     void runningApplicationPathsChanged();
     void runningWindowGroupsChanged();
@@ -259,7 +259,7 @@ Q_SIGNALS:
     void hasRemindersAccessChanged();
     void calendarSummaryChanged();
     void remindersSummaryChanged();
-    void launchItemErrorChanged();
+    void actionErrorChanged();
     void launchAtLoginChanged();
     // Opening an application or a location from the bar failed; message says what.
     void openFailed(const QString& message);
@@ -279,8 +279,8 @@ private:
     void followSelectedDisplay();
     // Keeps the names of installed pinned applications, and only of pinned ones.
     void rememberApplicationNames();
-    void setLaunchItemError(std::optional<QString> error, bool autostart = false);
-    // True, with the reason in launchItemError, when the display's pins are full and path is not
+    void setActionError(std::optional<ActionError> error);
+    // True, with the reason in actionError, when the display's pins are full and path is not
     // among them.
     bool pinsFull(const QString& displayID, const QString& path);
     void reportOpenFailure(const QString& message);
@@ -307,23 +307,14 @@ private:
     ActivityMeters* meters_;        // child
     PomodoroTimer* pomodoro_;       // child; keeps its session in the document
     QString selectedDisplayID_;
-    std::optional<QString> nextEventTitle_;
-    std::optional<QString> nextReminderTitle_;
     QMap<MusicPlayer, MusicPlayback> musicPlayback_;
-    QString weatherSummary_ = QStringLiteral("Weather unavailable");
+    WeatherStatus weatherStatus_ = WeatherStatus::unavailable;
     std::optional<WeatherReading> weatherReading_;
     std::optional<Instant> weatherReadingTime_;
     std::optional<Instant> widgetRefreshDue_;
-    bool hasCalendarAccess_ = false;
-    bool hasRemindersAccess_ = false;
-    bool calendarUnavailable_ = false;
-    bool remindersUnavailable_ = false;
-    QString calendarSummary_ = QStringLiteral("Calendar permission needed");
-    QString calendarEventTitle_;
-    QString calendarEventTime_;
-    QString remindersSummary_ = QStringLiteral("Reminders permission needed");
-    std::optional<QString> launchItemError_;
-    bool launchItemErrorIsAutostart_ = false;
+    EventSummary calendarSummary_;
+    EventSummary remindersSummary_;
+    std::optional<ActionError> actionError_;
 
     QTimer* refreshTimer_ = nullptr;
     QTimer* widgetRefreshTimer_ = nullptr;

@@ -110,16 +110,20 @@ void MusicService::control(MusicPlayer player, MusicCommand command) {
             self->read(player);
             return;
         case CommandOutcome::notInstalled:
-            text = displayName(player) + QStringLiteral(" not installed");
+            //: A music tile's status, %1 the player ("Spotify"); at most about 20 characters
+            text = tr("%1 not installed").arg(displayName(player));
             break;
         case CommandOutcome::notRunning:
-            text = displayName(player) + QStringLiteral(" not running");
+            //: A music tile's status, %1 the player ("Spotify"); at most about 20 characters
+            text = tr("%1 not running").arg(displayName(player));
             break;
         case CommandOutcome::accessDenied:
-            text = QStringLiteral("Automation access needed");
+            //: A music tile's status: the player refuses to be controlled
+            text = tr("Automation access needed");
             break;
         case CommandOutcome::failed:
-            text = QStringLiteral("Controls unavailable");
+            //: A music tile's status, at most about 20 characters
+            text = tr("Controls unavailable");
             break;
         }
         self->publish(player, MusicPlayback::status(text), std::nullopt);
@@ -130,17 +134,19 @@ MusicPlayback MusicService::playbackFrom(MusicPlayer player, const PlayerReport&
                                          Instant sampledAt) const {
     switch (report.outcome) {
     case PlayerReport::Outcome::notRunning:
-        return MusicPlayback::status(displayName(player) + QStringLiteral(" not running"));
+        return MusicPlayback::status(tr("%1 not running").arg(displayName(player)));
     case PlayerReport::Outcome::accessDenied:
-        return MusicPlayback::status(QStringLiteral("Automation access needed"));
+        return MusicPlayback::status(tr("Automation access needed"));
     case PlayerReport::Outcome::failed:
-        return MusicPlayback::status(QStringLiteral("Playback unavailable"));
+        //: A music tile's status, at most about 20 characters
+        return MusicPlayback::status(tr("Playback unavailable"));
     case PlayerReport::Outcome::ok:
         break;
     }
     const std::optional<QString> title = trackTitle(report);
     if (!title)
-        return MusicPlayback::status(QStringLiteral("Not playing"));
+        //: A music tile's status, at most about 14 characters
+        return MusicPlayback::status(tr("Not playing"));
 
     MusicPlayback playback;
     playback.title = *title;

@@ -55,44 +55,41 @@ PreferencesDocument::~PreferencesDocument() {
 std::optional<PreferencesNotice> PreferencesDocument::notice() const {
     const QString location = store_.location();
     const QString copy = store_.keptCopyLocation();
-    const QString file = location.isEmpty() ? QStringLiteral("The settings file") : location;
+    const QString file = location.isEmpty() ? tr("The settings file") : location;
     if (unreadable_) {
         QString where = file;
         if (unreadable_->line > 0)
-            where += QStringLiteral(", line %1, column %2")
-                         .arg(unreadable_->line)
-                         .arg(unreadable_->column);
+            //: After the settings file's path
+            where += tr(", line %1, column %2").arg(unreadable_->line).arg(unreadable_->column);
         QString detail = where + QStringLiteral(": ") + unreadable_->error + QStringLiteral(". ");
         if (written_) {
-            detail += copy.isEmpty() ? QStringLiteral("It was replaced by your new settings.")
-                                     : QStringLiteral("That file is kept as %1; your new settings "
-                                                      "are saved in its place.")
+            detail += copy.isEmpty() ? tr("It was replaced by your new settings.")
+                                     : tr("That file is kept as %1; your new settings "
+                                          "are saved in its place.")
                                            .arg(copy);
         } else {
-            detail += QStringLiteral("The Dock runs with default settings and leaves the file as "
-                                     "it is. ");
-            detail += copy.isEmpty()
-                          ? QStringLiteral("Your first change replaces it.")
-                          : QStringLiteral("Your first change keeps it as %1 and saves new "
-                                           "settings.")
-                                .arg(copy);
+            detail += tr("The Dock runs with default settings and leaves the file as "
+                         "it is. ");
+            detail += copy.isEmpty() ? tr("Your first change replaces it.")
+                                     : tr("Your first change keeps it as %1 and saves new "
+                                          "settings.")
+                                           .arg(copy);
         }
-        return PreferencesNotice{QStringLiteral("Your settings file could not be read"), detail,
-                                 true};
+        return PreferencesNotice{tr("Your settings file could not be read"), detail, true};
     }
     if (problems_.isEmpty())
         return std::nullopt;
     QStringList shown = problems_.mid(0, shownProblems);
     if (problems_.size() > shownProblems)
-        shown << QStringLiteral("and %1 more").arg(problems_.size() - shownProblems);
+        shown << tr("and %n more", nullptr, int(problems_.size() - shownProblems));
     QString detail = file + QStringLiteral(": ") + shown.join(QStringLiteral("; ")) +
-                     QStringLiteral(". Everything else was read.");
+                     tr(". Everything else was read.");
     if (!copy.isEmpty())
-        detail += written_ ? QStringLiteral(" The file as it was is kept as %1.").arg(copy)
-                           : QStringLiteral(" The file as it is now is kept as %1 when settings "
-                                            "are next saved.")
+        detail += written_ ? tr(" The file as it was is kept as %1.").arg(copy)
+                           : tr(" The file as it is now is kept as %1 when settings "
+                                "are next saved.")
                                  .arg(copy);
-    return PreferencesNotice{QStringLiteral("Some settings could not be used"), detail,
+    return PreferencesNotice{tr("Some settings could not be used"), detail,
                              losesValues_ && !written_};
 }
 
@@ -122,11 +119,11 @@ std::optional<QString> PreferencesDocument::refusalFor(const DockPreferences& ne
     if (!PreferencesJson::encode(preferences_))
         return std::nullopt;
     if (failure == PreferencesJson::EncodeFailure::tooLarge)
-        return QStringLiteral("That change was not made: the settings would grow past %1 MiB, "
-                              "more than a settings file may hold. Remove pinned applications "
-                              "you do not use and try again.")
+        return tr("That change was not made: the settings would grow past %1 MiB, "
+                  "more than a settings file may hold. Remove pinned applications "
+                  "you do not use and try again.")
             .arg(PreferencesJson::maxDocumentBytes >> 20);
-    return QStringLiteral("That change was not made: it holds a number that cannot be saved.");
+    return tr("That change was not made: it holds a number that cannot be saved.");
 }
 
 void PreferencesDocument::setRefusedChange(std::optional<QString> message) {
@@ -162,13 +159,13 @@ void PreferencesDocument::write() {
     if (!data) {
         // The in-memory change stays; the next save that encodes writes it.
         error = failure == PreferencesJson::EncodeFailure::tooLarge
-                    ? QStringLiteral("Settings could not be saved: they are larger than a "
-                                     "settings file may hold. Remove pinned applications you do "
-                                     "not use.")
-                    : QStringLiteral("Settings could not be saved: a value cannot be stored.");
+                    ? tr("Settings could not be saved: they are larger than a "
+                         "settings file may hold. Remove pinned applications you do "
+                         "not use.")
+                    : tr("Settings could not be saved: a value cannot be stored.");
     } else if (!store_.save(*data)) {
-        error = QStringLiteral("Settings could not be saved (the disk may be full or read-only). "
-                               "The last saved settings are kept; the next change tries again.");
+        error = tr("Settings could not be saved (the disk may be full or read-only). "
+                   "The last saved settings are kept; the next change tries again.");
     } else if (!written_) {
         written_ = true;
         if (unreadable_ || !problems_.isEmpty())

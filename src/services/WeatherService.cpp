@@ -42,7 +42,7 @@ WeatherService::WeatherService(QNetworkAccessManager& network, const Clock& cloc
       options_(std::move(options)) {
     deadline_.setSingleShot(true);
     deadline_.setInterval(options_.transferTimeout);
-    connect(&deadline_, &QTimer::timeout, this, [this] { fail(offlineText); });
+    connect(&deadline_, &QTimer::timeout, this, [this] { fail(WeatherStatus::offline); });
     if (location_) {
         connect(location_, &LocationService::authorizationChanged, this,
                 &WeatherService::onAuthorizationChanged);
@@ -79,7 +79,7 @@ void WeatherService::fetchWeather(bool force) {
         geocodeAndLoadWeather(trimmed);
         return;
     }
-    Q_EMIT statusReported(needCityText);
+    Q_EMIT statusReported(WeatherStatus::needCity);
 }
 
 void WeatherService::loadWeather(double latitude, double longitude) {
@@ -119,12 +119,12 @@ void WeatherService::start(Kind kind, const std::optional<QUrl>& url) {
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > options_.maxBodyBytes)
-            fail(serviceErrorText);
+            fail(WeatherStatus::serviceError);
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
         body_ += reply->readAll();
         if (body_.size() > options_.maxBodyBytes)
-            fail(serviceErrorText);
+            fail(WeatherStatus::serviceError);
     });
     connect(reply, &QNetworkReply::finished, this, &WeatherService::finish);
     deadline_.start();
@@ -148,10 +148,10 @@ void WeatherService::cancel() {
     // The cancelled load reports like any transport failure; its replacement then writes its
     // own outcome.
     release();
-    Q_EMIT statusReported(unavailableText);
+    Q_EMIT statusReported(WeatherStatus::unavailable);
 }
 
-void WeatherService::fail(const QString& status) {
+void WeatherService::fail(WeatherStatus status) {
     release();
     Q_EMIT statusReported(status);
     Q_EMIT loadEnded();
@@ -163,11 +163,11 @@ void WeatherService::finish() {
         return;
     body_ += reply->readAll();
     if (body_.size() > options_.maxBodyBytes) {
-        fail(serviceErrorText);
+        fail(WeatherStatus::serviceError);
         return;
     }
     if (isTransportFailure(*reply)) {
-        fail(offlineText);
+        fail(WeatherStatus::offline);
         return;
     }
     const QByteArray body = std::move(body_);
@@ -177,7 +177,7 @@ void WeatherService::finish() {
     if (kind == Kind::forecast) {
         const std::optional<WeatherReading> reading = openmeteo::decodeForecast(body);
         if (!reading) {
-            Q_EMIT statusReported(serviceErrorText);
+            Q_EMIT statusReported(WeatherStatus::serviceError);
         } else {
             lastWeatherRefresh_ = clock_.now();
             Q_EMIT readingLoaded(*reading);
@@ -188,13 +188,13 @@ void WeatherService::finish() {
 
     const std::optional<openmeteo::GeocodingResult> result = openmeteo::decodeGeocoding(body);
     if (!result) {
-        Q_EMIT statusReported(serviceErrorText);
+        Q_EMIT statusReported(WeatherStatus::serviceError);
     } else if (result->first) {
         // Hands over to the forecast load, which becomes the load in flight.
         loadWeather(result->first->latitude, result->first->longitude);
         return;
     } else {
-        Q_EMIT statusReported(cityNotFoundText);
+        Q_EMIT statusReported(WeatherStatus::cityNotFound);
     }
     Q_EMIT loadEnded();
 }
@@ -207,7 +207,7 @@ void WeatherService::onAuthorizationChanged() {
         if (!city().isEmpty())
             fetchWeather(true);
         else
-            Q_EMIT statusReported(needCityText);
+            Q_EMIT statusReported(WeatherStatus::needCity);
         break;
     case LocationAuthorization::authorized:
         location_->requestLocation();
@@ -226,7 +226,7 @@ void WeatherService::onLocationsUpdated(const QList<Coordinate>& locations) {
 
 void WeatherService::onLocationFailed() {
     if (!lastKnownLocation_ && city().isEmpty())
-        Q_EMIT statusReported(locationUnavailableText);
+        Q_EMIT statusReported(WeatherStatus::locationUnavailable);
 }
 
 } // namespace ovelin

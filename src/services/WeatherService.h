@@ -23,7 +23,7 @@ namespace ovelin {
 
 // Current weather where the user is: a location fix, or else the fallback city resolved with the
 // geocoding service, then the forecast service's current temperature and weather code. Results
-// and failure texts leave through signals; the dock model keeps them as its observable values.
+// and failures leave through signals; the dock model keeps them as its observable values.
 // At most one load (geocoding or forecast) is in flight; a new one cancels the old.
 // Main thread only; the network manager, clock and location service outlive it.
 class WeatherService : public QObject {
@@ -60,19 +60,10 @@ public:
     std::optional<Instant> lastWeatherRefresh() const { return lastWeatherRefresh_; }
     bool isLoading() const { return !reply_.isNull(); }
 
-    static inline const QString unavailableText = QStringLiteral("Weather unavailable");
-    // No answer: no connection, a refused or reset connection, or no reply in time.
-    static inline const QString offlineText = QStringLiteral("Offline");
-    // An answer that is not weather: an error page, a broken or oversized body.
-    static inline const QString serviceErrorText = QStringLiteral("Weather service error");
-    static inline const QString cityNotFoundText = QStringLiteral("City not found");
-    static inline const QString needCityText = QStringLiteral("Set a city or allow location");
-    static inline const QString locationUnavailableText = QStringLiteral("Location unavailable");
-
 Q_SIGNALS:
     void readingLoaded(const WeatherReading& reading);
-    // One of the status texts above, for a load that failed or could not start.
-    void statusReported(const QString& text);
+    // Why a load failed or could not start (never WeatherStatus::current).
+    void statusReported(WeatherStatus status);
     // The last load ended (success, failure or a request that could not be built) and no other
     // took its place.
     void loadEnded();
@@ -83,7 +74,7 @@ private:
     QString city() const { return city_ ? city_() : QString(); }
     void start(Kind kind, const std::optional<QUrl>& url);
     void cancel();
-    void fail(const QString& status);
+    void fail(WeatherStatus status);
     void finish();
     void release();
     void onAuthorizationChanged();

@@ -57,9 +57,9 @@ void ContinuousSlider::showInLabel() {
     if (!valueLabel_)
         return;
     if (unit_ == Unit::percent)
-        valueLabel_->setText(QStringLiteral("%1 %").arg(std::lround(realValue() * 100)));
+        valueLabel_->setText(tr("%1 %").arg(std::lround(realValue() * 100)));
     else
-        valueLabel_->setText(QStringLiteral("%1 px").arg(std::lround(realValue())));
+        valueLabel_->setText(tr("%1 px").arg(std::lround(realValue())));
 }
 
 ColorWell::ColorWell(const QString& accessibleName, QWidget* parent) : QPushButton(parent) {

@@ -36,7 +36,7 @@ AppearancePane::AppearancePane(DockAppModel& model, CityDraft& cityDraft, QWidge
     setObjectName(QStringLiteral("appearancePane"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* themes = new QGroupBox(QStringLiteral("Themes"));
+    auto* themes = new QGroupBox(tr("Themes"));
     auto* themesLayout = new QVBoxLayout(themes);
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
@@ -58,11 +58,11 @@ AppearancePane::AppearancePane(DockAppModel& model, CityDraft& cityDraft, QWidge
         row->addWidget(button, 1);
     }
     themesLayout->addLayout(row);
-    themesLayout->addWidget(captionLabel(QStringLiteral(
-        "Choosing a theme applies its default colors to this display. Fine-tune them below.")));
+    themesLayout->addWidget(captionLabel(
+        tr("Choosing a theme applies its default colors to this display. Fine-tune them below.")));
     layout->addWidget(themes);
 
-    auto* bar = new QGroupBox(QStringLiteral("Bar"));
+    auto* bar = new QGroupBox(tr("Bar"));
     auto* barForm = new QFormLayout(bar);
     // Sizes move in whole pixels.
     barSize_ = new ContinuousSlider(64, 160, 1);
@@ -96,32 +96,32 @@ AppearancePane::AppearancePane(DockAppModel& model, CityDraft& cityDraft, QWidge
         slider->setAccessibleName(QString(title).remove(u'&'));
         barForm->addRow(label, row);
     };
-    withValue(barSize_, QStringLiteral("&Bar size"), QStringLiteral("barSizeValue"));
-    withValue(iconSize_, QStringLiteral("&Icon size"), QStringLiteral("iconSizeValue"));
-    withValue(opacity_, QStringLiteral("Background &opacity"),
-              QStringLiteral("backgroundOpacityValue"), ContinuousSlider::Unit::percent);
+    withValue(barSize_, tr("&Bar size"), QStringLiteral("barSizeValue"));
+    withValue(iconSize_, tr("&Icon size"), QStringLiteral("iconSizeValue"));
+    withValue(opacity_, tr("Background &opacity"), QStringLiteral("backgroundOpacityValue"),
+              ContinuousSlider::Unit::percent);
     layout->addWidget(bar);
 
-    auto* colors = new QGroupBox(QStringLiteral("Colors"));
+    auto* colors = new QGroupBox(tr("Colors"));
     auto* colorsForm = new QFormLayout(colors);
-    tint_ = new ColorWell(QStringLiteral("Text and icon tint"));
+    tint_ = new ColorWell(tr("Text and icon tint"));
     tint_->setObjectName(QStringLiteral("tintWell"));
-    background_ = new ColorWell(QStringLiteral("Background"));
+    background_ = new ColorWell(tr("Background"));
     background_->setObjectName(QStringLiteral("backgroundWell"));
     connect(tint_, &ColorWell::colorChosen, this,
             [this](const QColor& c) { storeColor(ColorField::tint, c); });
     connect(background_, &ColorWell::colorChosen, this,
             [this](const QColor& c) { storeColor(ColorField::background, c); });
-    colorsForm->addRow(QStringLiteral("Text and icon tint"), tint_);
-    colorsForm->addRow(QStringLiteral("Background"), background_);
+    colorsForm->addRow(tr("Text and icon tint"), tint_);
+    colorsForm->addRow(tr("Background"), background_);
     layout->addWidget(colors);
 
-    auto* weather = new QGroupBox(QStringLiteral("Weather"));
+    auto* weather = new QGroupBox(tr("Weather"));
     auto* weatherRow = new QHBoxLayout(weather);
     city_ = new QLineEdit;
     city_->setObjectName(QStringLiteral("city"));
-    city_->setPlaceholderText(QStringLiteral("Fallback weather city"));
-    auto* save = new QPushButton(QStringLiteral("&Save"));
+    city_->setPlaceholderText(tr("Fallback weather city"));
+    auto* save = new QPushButton(tr("&Save"));
     save->setObjectName(QStringLiteral("saveCity"));
     auto commit = [this] { model_.setManualWeatherCity(cityDraft_.text()); };
     connect(city_, &QLineEdit::textEdited, &cityDraft_, &CityDraft::setText);
@@ -131,7 +131,7 @@ AppearancePane::AppearancePane(DockAppModel& model, CityDraft& cityDraft, QWidge
     });
     connect(city_, &QLineEdit::returnPressed, this, commit);
     connect(save, &QPushButton::clicked, this, commit);
-    weatherRow->addWidget(new QLabel(QStringLiteral("Fallback weather city")));
+    weatherRow->addWidget(new QLabel(tr("Fallback weather city")));
     weatherRow->addWidget(city_, 1);
     weatherRow->addWidget(save);
     layout->addWidget(weather);

@@ -9,10 +9,10 @@
 namespace ovelin {
 
 ApplicationChooser::ApplicationChooser(QWidget* parent) : QFileDialog(parent) {
-    setWindowTitle(QStringLiteral("Choose an application"));
+    setWindowTitle(tr("Choose an application"));
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
-    setNameFilter(QStringLiteral("Applications (*.desktop)"));
+    setNameFilter(tr("Applications (*.desktop)"));
     // Our own dialog, so that accept() below sees every choice (a portal dialog would not).
     setOption(QFileDialog::DontUseNativeDialog, true);
 

@@ -20,13 +20,13 @@ constexpr int kIconsPerPass = 12;
 
 ApplicationPicker::ApplicationPicker(const ApplicationDirectory& directory, QWidget* parent)
     : QDialog(parent), directory_(directory) {
-    setWindowTitle(QStringLiteral("Choose an application"));
+    setWindowTitle(tr("Choose an application"));
     resize(420, 520);
     auto* layout = new QVBoxLayout(this);
 
     search_ = new QLineEdit;
     search_->setObjectName(QStringLiteral("search"));
-    search_->setPlaceholderText(QStringLiteral("Search"));
+    search_->setPlaceholderText(tr("Search"));
     search_->setClearButtonEnabled(true);
     layout->addWidget(search_);
 
@@ -51,10 +51,10 @@ ApplicationPicker::ApplicationPicker(const ApplicationDirectory& directory, QWid
     layout->addWidget(list_);
 
     auto* buttons = new QDialogButtonBox;
-    QPushButton* other = buttons->addButton(QStringLiteral("Other…"), QDialogButtonBox::ResetRole);
+    QPushButton* other = buttons->addButton(tr("Other…"), QDialogButtonBox::ResetRole);
     other->setObjectName(QStringLiteral("other"));
     buttons->addButton(QDialogButtonBox::Cancel);
-    QPushButton* add = buttons->addButton(QStringLiteral("Add"), QDialogButtonBox::AcceptRole);
+    QPushButton* add = buttons->addButton(tr("Add"), QDialogButtonBox::AcceptRole);
     add->setObjectName(QStringLiteral("add"));
     add->setDefault(true);
     layout->addWidget(buttons);

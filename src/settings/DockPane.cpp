@@ -25,7 +25,7 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     setObjectName(QStringLiteral("dockPane"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* behavior = new QGroupBox(QStringLiteral("Behavior"));
+    auto* behavior = new QGroupBox(tr("Behavior"));
     auto* behaviorForm = new QFormLayout(behavior);
     behaviorForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     position_ = new QComboBox;
@@ -34,17 +34,17 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
         position_->addItem(positionLabel(position), toString(position));
     connect(position_, &QComboBox::activated, this,
             [this](int i) { model_.setPosition(allDockPositions[std::size_t(i)]); });
-    behaviorForm->addRow(QStringLiteral("Position"), position_);
+    behaviorForm->addRow(tr("Position"), position_);
     visibility_ = new VisibilityControls(model_, QString());
-    behaviorForm->addRow(QStringLiteral("Visibility"), visibility_);
-    openAtLogin_ = new QCheckBox(QStringLiteral("Open at &login"));
+    behaviorForm->addRow(tr("Visibility"), visibility_);
+    openAtLogin_ = new QCheckBox(tr("Open at &login"));
     openAtLogin_->setObjectName(QStringLiteral("openAtLogin"));
     // Shows the autostart entry as it is on disk, not as it was asked for.
     connect(openAtLogin_, &QCheckBox::clicked, this,
             [this](bool on) { model_.setLaunchAtLogin(on); });
     behaviorForm->addRow(openAtLogin_);
     // Installed or a build tree: the entry starts the installed program when there is one.
-    auto* loginProgram = new QLabel(QStringLiteral("Starts ") + model_.loginProgram());
+    auto* loginProgram = new QLabel(tr("Starts %1").arg(model_.loginProgram()));
     loginProgram->setObjectName(QStringLiteral("loginProgram"));
     loginProgram->setWordWrap(true);
     loginProgram->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -53,12 +53,12 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     behaviorForm->addRow(loginProgram);
     layout->addWidget(behavior);
 
-    auto* systemDock = new QGroupBox(QStringLiteral("System Dock"));
+    auto* systemDock = new QGroupBox(tr("System Dock"));
     auto* systemLayout = new QVBoxLayout(systemDock);
-    auto* note = new QLabel(QStringLiteral(
-        "Choose Hide System Dock from the tray menu to keep the desktop's own dock hidden, even "
-        "after quitting. Choose Restore System Dock to restore your previous settings. These "
-        "commands change the desktop's dock settings; opening or quitting this app does not."));
+    auto* note = new QLabel(
+        tr("Choose Hide System Dock from the tray menu to keep the desktop's own dock hidden, even "
+           "after quitting. Choose Restore System Dock to restore your previous settings. These "
+           "commands change the desktop's dock settings; opening or quitting this app does not."));
     note->setWordWrap(true);
     note->setForegroundRole(QPalette::PlaceholderText);
     systemLayout->addWidget(note);
@@ -70,7 +70,7 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     launchError_->setPalette(red);
     systemLayout->addWidget(launchError_);
     // "&&" shows one ampersand (a single one would mark a mnemonic).
-    auto* openSettings = new QPushButton(QStringLiteral("&Open Desktop && Dock Settings"));
+    auto* openSettings = new QPushButton(tr("&Open Desktop && Dock Settings"));
     openSettings->setObjectName(QStringLiteral("openSystemDockSettings"));
     connect(openSettings, &QPushButton::clicked, this, [this] { model_.openSystemDockSettings(); });
     systemLayout->addWidget(openSettings, 0, Qt::AlignLeft);
@@ -79,7 +79,7 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     const bool hasDockSettings = model_.hasSystemDockSettings();
     openSettings->setVisible(hasDockSettings);
     auto* noDockSettings =
-        new QLabel(QStringLiteral("This desktop has no dock settings that Ovelin can open."));
+        new QLabel(tr("This desktop has no dock settings that Ovelin can open."));
     noDockSettings->setObjectName(QStringLiteral("noSystemDockSettings"));
     noDockSettings->setWordWrap(true);
     noDockSettings->setForegroundRole(QPalette::PlaceholderText);
@@ -87,13 +87,13 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     systemLayout->addWidget(noDockSettings);
     layout->addWidget(systemDock);
 
-    auto* pinned = new QGroupBox(QStringLiteral("Pinned apps"));
+    auto* pinned = new QGroupBox(tr("Pinned apps"));
     auto* pinnedLayout = new QVBoxLayout(pinned);
     pinnedRows_ = new QWidget;
     pinnedLayout_ = new QVBoxLayout(pinnedRows_);
     pinnedLayout_->setContentsMargins(0, 0, 0, 0);
     pinnedLayout->addWidget(pinnedRows_);
-    auto* add = new QPushButton(QStringLiteral("&Add application…"));
+    auto* add = new QPushButton(tr("&Add application…"));
     add->setObjectName(QStringLiteral("addApplication"));
     connect(add, &QPushButton::clicked, this, &DockPane::addApplication);
     pinnedLayout->addWidget(add, 0, Qt::AlignLeft);
@@ -102,7 +102,7 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
 
     connect(&model_, &DockAppModel::preferencesChanged, this, &DockPane::sync);
     connect(&model_, &DockAppModel::selectedDisplayIDChanged, this, &DockPane::sync);
-    connect(&model_, &DockAppModel::launchItemErrorChanged, this, &DockPane::sync);
+    connect(&model_, &DockAppModel::actionErrorChanged, this, &DockPane::sync);
     connect(&model_, &DockAppModel::launchAtLoginChanged, this, &DockPane::sync);
     sync();
 }
@@ -141,17 +141,18 @@ void DockPane::sync() {
         const QSignalBlocker blocker(openAtLogin_);
         openAtLogin_->setChecked(model_.launchesAtLogin());
     }
-    const std::optional<QString> error = model_.launchItemError();
+    const std::optional<ActionError> error = model_.actionError();
     launchError_->setVisible(error.has_value());
     // Only a registration failure belongs under that heading; "Could not open Downloads." does
     // not.
     QString heading;
-    if (model_.launchItemErrorIsAutostart()) {
-        heading = model_.preferences().launchAtLogin
-                      ? QStringLiteral("Could not enable launch at login: ")
-                      : QStringLiteral("Could not disable launch at login: ");
-    }
-    launchError_->setText(error ? heading + *error : QString());
+    if (error && error->action == ActionError::Action::enableLaunchAtLogin)
+        heading = tr("Could not enable launch at login: %1");
+    else if (error && error->action == ActionError::Action::disableLaunchAtLogin)
+        heading = tr("Could not disable launch at login: %1");
+    launchError_->setText(!error              ? QString()
+                          : heading.isEmpty() ? error->reason
+                                              : heading.arg(error->reason));
     if (!pinnedBuilt_ || config.appPaths != shownPaths_)
         rebuildPinned(config.appPaths);
 }
@@ -179,10 +180,9 @@ void DockPane::rebuildPinned(const QStringList& paths) {
         icon->setPixmap(model_.directory().applicationIcon(path).pixmap(22, 22));
         icon->setFixedSize(22, 22);
         h->addWidget(icon);
-        const QString appName =
-            model_.isApplicationInstalled(path)
-                ? model_.applicationName(path)
-                : QStringLiteral("%1 (not installed)").arg(model_.applicationName(path));
+        const QString appName = model_.isApplicationInstalled(path)
+                                    ? model_.applicationName(path)
+                                    : tr("%1 (not installed)").arg(model_.applicationName(path));
         auto* name = new QLabel(appName);
         name->setObjectName(QStringLiteral("pinnedName"));
         h->addWidget(name);
@@ -190,18 +190,18 @@ void DockPane::rebuildPinned(const QStringList& paths) {
         auto* up = new QToolButton;
         up->setObjectName(QStringLiteral("pinnedUp"));
         up->setIcon(symbolIcon(Symbol::up, text));
-        up->setAccessibleName(QStringLiteral("Move ") + appName + QStringLiteral(" up"));
+        up->setAccessibleName(tr("Move %1 up").arg(appName));
         up->setEnabled(i > 0);
         connect(up, &QToolButton::clicked, this,
                 [this, path] { model_.movePinnedApplication(path, -1); });
         auto* down = new QToolButton;
         down->setObjectName(QStringLiteral("pinnedDown"));
         down->setIcon(symbolIcon(Symbol::down, text));
-        down->setAccessibleName(QStringLiteral("Move ") + appName + QStringLiteral(" down"));
+        down->setAccessibleName(tr("Move %1 down").arg(appName));
         down->setEnabled(i + 1 < paths.size());
         connect(down, &QToolButton::clicked, this,
                 [this, path] { model_.movePinnedApplication(path, 1); });
-        auto* remove = new QPushButton(QStringLiteral("Re&move"));
+        auto* remove = new QPushButton(tr("Re&move"));
         remove->setObjectName(QStringLiteral("pinnedRemove"));
         connect(remove, &QPushButton::clicked, this,
                 [this, path] { model_.removePinnedApplication(path); });

@@ -2,6 +2,8 @@
 
 #include "model/Theme.h"
 
+#include <QCoreApplication>
+
 namespace ovelin {
 
 WidgetLabel widgetLabel(DockWidget widget) {
@@ -11,11 +13,12 @@ WidgetLabel widgetLabel(DockWidget widget) {
 QString positionLabel(DockPosition position) {
     switch (position) {
     case DockPosition::bottom:
-        return QStringLiteral("Bottom");
+        //: The bar's place on the screen
+        return QCoreApplication::translate("Settings", "Bottom");
     case DockPosition::left:
-        return QStringLiteral("Left");
+        return QCoreApplication::translate("Settings", "Left");
     case DockPosition::right:
-        return QStringLiteral("Right");
+        return QCoreApplication::translate("Settings", "Right");
     }
     return {};
 }
@@ -23,13 +26,14 @@ QString positionLabel(DockPosition position) {
 QString alertLabel(PomodoroSettings::Alert alert) {
     switch (alert) {
     case PomodoroSettings::Alert::none:
-        return QStringLiteral("None");
+        //: What happens when a pomodoro session ends
+        return QCoreApplication::translate("Settings", "None");
     case PomodoroSettings::Alert::sound:
-        return QStringLiteral("Sound");
+        return QCoreApplication::translate("Settings", "Sound");
     case PomodoroSettings::Alert::toast:
-        return QStringLiteral("On-screen toast");
+        return QCoreApplication::translate("Settings", "On-screen toast");
     case PomodoroSettings::Alert::both:
-        return QStringLiteral("Sound and toast");
+        return QCoreApplication::translate("Settings", "Sound and toast");
     }
     return {};
 }

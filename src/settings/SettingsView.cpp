@@ -79,7 +79,7 @@ SettingsView::SettingsView(DockAppModel& model, std::function<void()> onAccessGr
     displayPicker_ = new QComboBox;
     displayPicker_->setObjectName(QStringLiteral("displayPicker"));
     displayPicker_->setFixedWidth(170);
-    auto* displayLabel = new QLabel(QStringLiteral("Display"));
+    auto* displayLabel = new QLabel(tr("Display"));
     displayLabel->setBuddy(displayPicker_);
     displayRow->addWidget(displayLabel);
     displayRow->addWidget(displayPicker_);
@@ -143,14 +143,11 @@ SettingsView::SettingsView(DockAppModel& model, std::function<void()> onAccessGr
     tabs_->setDocumentMode(true);
     const QColor symbolColor = palette().color(QPalette::WindowText);
     tabs_->addTab(scrolling(new DockPane(model_), QStringLiteral("Dock")),
-                  symbolIcon(Symbol::dock, symbolColor),
-                  QStringLiteral("Dock"));
+                  symbolIcon(Symbol::dock, symbolColor), tr("Dock"));
     tabs_->addTab(scrolling(new WidgetsPane(model_, onAccessGranted_), QStringLiteral("Widgets")),
-                  symbolIcon(Symbol::grid, symbolColor),
-                  QStringLiteral("Widgets"));
+                  symbolIcon(Symbol::grid, symbolColor), tr("Widgets"));
     tabs_->addTab(scrolling(new AppearancePane(model_, *cityDraft_), QStringLiteral("Appearance")),
-                  symbolIcon(Symbol::palette, symbolColor),
-                  QStringLiteral("Appearance"));
+                  symbolIcon(Symbol::palette, symbolColor), tr("Appearance"));
     tabsLayout->addWidget(tabs_);
     faces_->addWidget(tabsPage);
     root->addWidget(faces_, 1);
@@ -161,7 +158,7 @@ SettingsView::SettingsView(DockAppModel& model, std::function<void()> onAccessGr
     connect(wizard_, &SetupWizard::started, this, [this, closeWindow = std::move(closeWindow)] {
         // A failed launch-at-login registration keeps the window open on the Dock pane,
         // where its error line is shown.
-        if (model_.launchItemError()) {
+        if (model_.actionError()) {
             setSelectedTab(0);
         } else if (closeWindow) {
             closeWindow();
@@ -203,10 +200,9 @@ void SettingsView::showEvent(QShowEvent* event) {
 
 void SettingsView::syncFace() {
     const bool complete = model_.preferences().setupComplete;
-    title_->setText(complete ? QStringLiteral("Dock Settings")
-                             : QStringLiteral("Set up your Dock"));
-    subtitle_->setText(complete ? QStringLiteral("A personal Dock, configured for your desktop.")
-                                : QStringLiteral("Choose the essentials before the Dock starts."));
+    title_->setText(complete ? tr("Dock Settings") : tr("Set up your Dock"));
+    subtitle_->setText(complete ? tr("A personal Dock, configured for your desktop.")
+                                : tr("Choose the essentials before the Dock starts."));
     displayBox_->setVisible(complete);
     faces_->setCurrentIndex(complete ? 1 : 0);
 }

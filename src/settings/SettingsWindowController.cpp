@@ -18,7 +18,7 @@ SettingsWindowController::~SettingsWindowController() = default;
 void SettingsWindowController::show() {
     if (!window_) {
         window_ = std::make_unique<QWidget>();
-        window_->setWindowTitle(QStringLiteral("Dock Settings"));
+        window_->setWindowTitle(tr("Dock Settings"));
         window_->setAttribute(Qt::WA_DeleteOnClose, false);
         auto* layout = new QVBoxLayout(window_.get());
         layout->setContentsMargins(0, 0, 0, 0);

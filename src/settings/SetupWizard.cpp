@@ -31,7 +31,7 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
     heading->setSpacing(8);
     auto* sparkles = new QLabel;
     sparkles->setPixmap(symbolPixmap(Symbol::sparkles, text, 20, devicePixelRatioF()));
-    auto* headingText = new QLabel(QStringLiteral("Your Dock is ready to be personalized"));
+    auto* headingText = new QLabel(tr("Your Dock is ready to be personalized"));
     QFont headingFont = headingText->font();
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
     headingFont.setWeight(QFont::DemiBold);
@@ -41,8 +41,8 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
     heading->addStretch(1);
     layout->addLayout(heading);
 
-    auto* intro = new QLabel(QStringLiteral("Choose the widgets to pin. Calendar, Reminders, "
-                                            "weather and music widgets may ask for access."));
+    auto* intro = new QLabel(tr("Choose the widgets to pin. Calendar, Reminders, "
+                                "weather and music widgets may ask for access."));
     intro->setWordWrap(true);
     intro->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(intro);
@@ -75,17 +75,17 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
         position_->addItem(positionLabel(position), toString(position));
     connect(position_, &QComboBox::activated, this,
             [this](int i) { model_.setPosition(allDockPositions[std::size_t(i)]); });
-    form->addRow(QStringLiteral("Position"), position_);
+    form->addRow(tr("Position"), position_);
     visibility_ = new VisibilityControls(model_, QStringLiteral("wizard"));
-    form->addRow(QStringLiteral("Visibility"), visibility_);
+    form->addRow(tr("Visibility"), visibility_);
 
     city_ = new QLineEdit;
     city_->setObjectName(QStringLiteral("wizardCity"));
     city_->setMaximumWidth(340);
     city_->setMinimumWidth(240);
-    city_->setPlaceholderText(QStringLiteral("Fallback weather city (optional)"));
+    city_->setPlaceholderText(tr("Fallback weather city (optional)"));
     // No label beside it: the placeholder says what it is, and so does its accessible name.
-    city_->setAccessibleName(QStringLiteral("Fallback weather city"));
+    city_->setAccessibleName(tr("Fallback weather city"));
     // The draft is only stored by "Start using Dock".
     connect(city_, &QLineEdit::textEdited, &cityDraft_, &CityDraft::setText);
     connect(&cityDraft_, &CityDraft::changed, this, [this](const QString& t) {
@@ -95,16 +95,15 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
     form->addRow(city_);
     layout->addLayout(form);
 
-    auto* note =
-        new QLabel(QStringLiteral("Weather requests send coordinates or the selected city to "
-                                  "Open-Meteo."));
+    auto* note = new QLabel(tr("Weather requests send coordinates or the selected city to "
+                               "Open-Meteo."));
     QFont caption = note->font();
     caption.setPointSizeF(caption.pointSizeF() * 0.85);
     note->setFont(caption);
     note->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(note);
     // Asked here, not assumed: "Start using Dock" registers or removes the login entry as shown.
-    openAtLogin_ = new QCheckBox(QStringLiteral("Open at &login"));
+    openAtLogin_ = new QCheckBox(tr("Open at &login"));
     openAtLogin_->setObjectName(QStringLiteral("wizardOpenAtLogin"));
     openAtLogin_->setChecked(true);
     openAtLogin_->setToolTip(model_.loginProgram());
@@ -120,7 +119,7 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    start_ = new QPushButton(QStringLiteral("&Start using Dock"));
+    start_ = new QPushButton(tr("&Start using Dock"));
     start_->setObjectName(QStringLiteral("startUsingDock"));
     start_->setDefault(true);
     connect(start_, &QPushButton::clicked, this, &SetupWizard::startUsingDock);
@@ -158,8 +157,18 @@ void SetupWizard::sync() {
     position_->setCurrentIndex(position_->findData(toString(config.position)));
     visibility_->sync();
     whereItLives_->setVisible(model_.preferences().autoHide);
-    whereItLives_->setText(QStringLiteral("Move the pointer to the %1 edge to show the Dock.")
-                               .arg(positionLabel(config.position).toLower()));
+    // Whole sentences: a language may decline the edge's name.
+    switch (config.position) {
+    case DockPosition::bottom:
+        whereItLives_->setText(tr("Move the pointer to the bottom edge to show the Dock."));
+        break;
+    case DockPosition::left:
+        whereItLives_->setText(tr("Move the pointer to the left edge to show the Dock."));
+        break;
+    case DockPosition::right:
+        whereItLives_->setText(tr("Move the pointer to the right edge to show the Dock."));
+        break;
+    }
 }
 
 } // namespace ovelin

@@ -23,11 +23,11 @@ VisibilityControls::VisibilityControls(DockAppModel& model, const QString& prefi
         return prefix.isEmpty() ? word.left(1).toLower() + word.mid(1) : prefix + word;
     };
     mode_->setObjectName(name(QStringLiteral("Visibility")));
-    mode_->addItem(QStringLiteral("Always visible"));
-    mode_->addItem(QStringLiteral("Auto-hide at screen edge"));
-    mode_->addItem(QStringLiteral("Hide when a window overlaps"));
+    mode_->addItem(tr("Always visible"));
+    mode_->addItem(tr("Auto-hide at screen edge"));
+    mode_->addItem(tr("Hide when a window overlaps"));
     layout->addWidget(mode_);
-    activeOnly_ = new QCheckBox(QStringLiteral("Only windows of the active application"));
+    activeOnly_ = new QCheckBox(tr("Only windows of the active application"));
     activeOnly_->setObjectName(name(QStringLiteral("ActiveWindowsOnly")));
     layout->addWidget(activeOnly_);
     // The model saves and refreshes the bars, which take up the new behaviour at once.

@@ -36,14 +36,14 @@ WidgetsPane::WidgetsPane(DockAppModel& model, std::function<void()> onAccessGran
     setObjectName(QStringLiteral("widgetsPane"));
     auto* layout = new QVBoxLayout(this);
 
-    permissions_ = new QGroupBox(QStringLiteral("Permissions"));
+    permissions_ = new QGroupBox(tr("Permissions"));
     permissions_->setObjectName(QStringLiteral("permissions"));
     auto* permissionsLayout = new QVBoxLayout(permissions_);
-    calendarAccess_ = new QPushButton(QStringLiteral("Allow &Calendar access"));
+    calendarAccess_ = new QPushButton(tr("Allow &Calendar access"));
     calendarAccess_->setObjectName(QStringLiteral("allowCalendar"));
     connect(calendarAccess_, &QPushButton::clicked, this,
             [this] { model_.requestEventAccess(EventEntity::event, true, onAccessGranted_); });
-    remindersAccess_ = new QPushButton(QStringLiteral("Allow &Reminders access"));
+    remindersAccess_ = new QPushButton(tr("Allow &Reminders access"));
     remindersAccess_->setObjectName(QStringLiteral("allowReminders"));
     connect(remindersAccess_, &QPushButton::clicked, this,
             [this] { model_.requestEventAccess(EventEntity::reminder, true, onAccessGranted_); });
@@ -51,11 +51,11 @@ WidgetsPane::WidgetsPane(DockAppModel& model, std::function<void()> onAccessGran
     permissionsLayout->addWidget(remindersAccess_, 0, Qt::AlignLeft);
     layout->addWidget(permissions_);
 
-    auto* widgets = new QGroupBox(QStringLiteral("Pinned widgets"));
+    auto* widgets = new QGroupBox(tr("Pinned widgets"));
     widgetRows_ = new QVBoxLayout(widgets);
     layout->addWidget(widgets);
 
-    auto* pomodoro = new QGroupBox(QStringLiteral("Pomodoro"));
+    auto* pomodoro = new QGroupBox(tr("Pomodoro"));
     auto* form = new QFormLayout(pomodoro);
     focusMinutes_ = new QLineEdit;
     focusMinutes_->setObjectName(QStringLiteral("focusMinutes"));
@@ -69,8 +69,8 @@ WidgetsPane::WidgetsPane(DockAppModel& model, std::function<void()> onAccessGran
             [this] { commitMinutes(MinutesField::focus, focusMinutes_); });
     connect(breakMinutes_, &QLineEdit::editingFinished, this,
             [this] { commitMinutes(MinutesField::rest, breakMinutes_); });
-    form->addRow(QStringLiteral("Focus (minutes)"), focusMinutes_);
-    form->addRow(QStringLiteral("Break (minutes)"), breakMinutes_);
+    form->addRow(tr("Focus (minutes)"), focusMinutes_);
+    form->addRow(tr("Break (minutes)"), breakMinutes_);
     alert_ = new QComboBox;
     alert_->setObjectName(QStringLiteral("alert"));
     for (PomodoroSettings::Alert alert : PomodoroSettings::allAlerts)
@@ -79,8 +79,8 @@ WidgetsPane::WidgetsPane(DockAppModel& model, std::function<void()> onAccessGran
         const PomodoroSettings::Alert alert = PomodoroSettings::allAlerts[std::size_t(i)];
         model_.updatePomodoroSettings([alert](PomodoroSettings& s) { s.alert = alert; });
     });
-    form->addRow(QStringLiteral("When a session ends"), alert_);
-    auto* note = new QLabel(QStringLiteral(
+    form->addRow(tr("When a session ends"), alert_);
+    auto* note = new QLabel(tr(
         "Set each duration from 1 to 1440 minutes. The next session waits for you to press Play. "
         "These settings apply to all displays."));
     note->setWordWrap(true);
@@ -169,7 +169,7 @@ void WidgetsPane::rebuildWidgets(const QList<DockWidget>& enabled) {
             auto* up = new QToolButton;
             up->setObjectName(QStringLiteral("up"));
             up->setIcon(symbolIcon(Symbol::up, text));
-            up->setAccessibleName(QStringLiteral("Move ") + label.title + QStringLiteral(" up"));
+            up->setAccessibleName(tr("Move %1 up").arg(label.title));
             up->setToolTip(up->accessibleName());
             up->setEnabled(index > 0);
             connect(up, &QToolButton::clicked, this,
@@ -177,8 +177,7 @@ void WidgetsPane::rebuildWidgets(const QList<DockWidget>& enabled) {
             auto* down = new QToolButton;
             down->setObjectName(QStringLiteral("down"));
             down->setIcon(symbolIcon(Symbol::down, text));
-            down->setAccessibleName(QStringLiteral("Move ") + label.title +
-                                    QStringLiteral(" down"));
+            down->setAccessibleName(tr("Move %1 down").arg(label.title));
             down->setToolTip(down->accessibleName());
             down->setEnabled(index < enabled.size() - 1);
             connect(down, &QToolButton::clicked, this,

@@ -2,6 +2,7 @@
 
 #include "platform/api/PreferenceDomain.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -105,7 +106,8 @@ std::optional<QString> DesktopSystemDock::run(FoundDock& dock, bool hide) {
     const std::optional<QString> group = DockSuppression::backupGroup(backupPath_);
     if (suppression.isSupported() && group && *group != domain.path()) {
         const std::optional<FoundDock> hidden = docks_.open(*group);
-        return QStringLiteral("Ovelin keeps %1 hidden; restore it before hiding %2.")
+        return QCoreApplication::translate("SystemDock",
+                                           "Ovelin keeps %1 hidden; restore it before hiding %2.")
             .arg(hidden ? hidden->name : *group, dock.name);
     }
     return suppression.suppress();

@@ -3,6 +3,7 @@
 #include "platform/api/PreferenceDomain.h"
 #include "systemdock/DesktopSystemDock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,8 +83,9 @@ std::optional<QString> DockSuppression::restore() {
         return error;
     QFile file(backupPath_);
     if (!file.remove()) {
-        return QStringLiteral("Your dock settings were restored, but the backup %1 could not be "
-                              "deleted: %2")
+        return QCoreApplication::translate(
+                   "SystemDock", "Your dock settings were restored, but the backup %1 could not be "
+                                 "deleted: %2")
             .arg(backupPath_, file.errorString());
     }
     return std::nullopt;
@@ -114,12 +116,14 @@ std::optional<QString> DockSuppression::writeBackup(const Values& values) const 
     const QString dir = QFileInfo(backupPath_).absolutePath();
     QSaveFile file(backupPath_);
     if (!QDir().mkpath(dir)) {
-        return QStringLiteral("Could not save a backup of your dock settings: the folder %1 "
-                              "could not be created.")
+        return QCoreApplication::translate(
+                   "SystemDock", "Could not save a backup of your dock settings: the folder %1 "
+                                 "could not be created.")
             .arg(dir);
     }
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        return QStringLiteral("Could not save a backup of your dock settings to %1: %2")
+        return QCoreApplication::translate(
+                   "SystemDock", "Could not save a backup of your dock settings to %1: %2")
             .arg(backupPath_, file.errorString());
     }
     return std::nullopt;
@@ -128,13 +132,15 @@ std::optional<QString> DockSuppression::writeBackup(const Values& values) const 
 std::optional<QString> DockSuppression::readBackup(const Values& overrides, Values& values) const {
     QFile file(backupPath_);
     if (!file.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("Could not read the backup of your dock settings at %1: %2")
+        return QCoreApplication::translate(
+                   "SystemDock", "Could not read the backup of your dock settings at %1: %2")
             .arg(backupPath_, file.errorString());
     }
     const QByteArray bytes = file.readAll();
     auto invalid = [this](qsizetype line) {
-        return QStringLiteral("The backup of your dock settings at %1 is damaged (line %2); "
-                              "nothing was changed.")
+        return QCoreApplication::translate(
+                   "SystemDock", "The backup of your dock settings at %1 is damaged (line %2); "
+                                 "nothing was changed.")
             .arg(backupPath_)
             .arg(line);
     };
@@ -171,8 +177,9 @@ std::optional<QString> DockSuppression::readBackup(const Values& overrides, Valu
         }
         std::optional<QString> value = domain_.canonical(it->first, it->second);
         if (!value) {
-            return QStringLiteral("The backup of your dock settings at %1 holds a value of the "
-                                  "wrong type for \"%2\"; nothing was changed.")
+            return QCoreApplication::translate(
+                       "SystemDock", "The backup of your dock settings at %1 holds a value of the "
+                                     "wrong type for \"%2\"; nothing was changed.")
                 .arg(backupPath_, it->first);
         }
         it->second = *value;

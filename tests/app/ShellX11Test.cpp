@@ -152,7 +152,7 @@ TEST_F(ShellX11, ACalendarWithoutItsServiceOpensTheDoctorsHelp) {
     root.launch();
     const QList<DockPanel*> panels = root.runtime().controller().panels();
     ASSERT_EQ(panels.size(), 1);
-    WAIT_UNTIL(root.model().calendarUnavailable());
+    WAIT_UNTIL(root.model().calendarSummary().state == AgendaState::unavailable);
     WidgetTileView* calendar = nullptr;
     for (WidgetTileView* t : panels.first()->content()->findChildren<WidgetTileView*>()) {
         if (t->widget() == DockWidget::calendar)

@@ -467,7 +467,8 @@ TEST_F(BarViewTest, DropPinsOnlyTheFirstFileAndReportsOthers) {
     // Text that is a URL is used; a document is refused by the model.
     EXPECT_TRUE(bar->dropURLs({}, QStringLiteral("  file:///docs/readme.txt\n")));
     QCoreApplication::processEvents();
-    EXPECT_EQ(env.model->launchItemError(), QStringLiteral("Choose an application."));
+    EXPECT_EQ(env.model->actionError(),
+              (ActionError{ActionError::Action::pin, QStringLiteral("Choose an application.")}));
     // Nothing usable: nothing happens.
     EXPECT_FALSE(bar->dropURLs({}, QStringLiteral("   ")));
 }

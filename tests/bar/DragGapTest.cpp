@@ -92,7 +92,7 @@ TEST_F(DragGapTest, AGapOpensWhereAnEntryWouldLandAndTheDropPinsThere) {
     dragOver(document, between(a, b));
     EXPECT_EQ(bar->dropGap(), std::nullopt);
     EXPECT_FALSE(drop(document, between(a, b)));
-    EXPECT_EQ(env.model->launchItemError(), std::nullopt);
+    EXPECT_EQ(env.model->actionError(), std::nullopt);
     EXPECT_EQ(bar->config().appPaths, (QStringList{kA, "/apps/new.desktop", kB, kC}));
 }
 

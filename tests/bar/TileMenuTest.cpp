@@ -102,7 +102,8 @@ TEST_F(TileMenuTest, NewWindowLaunchesAgainWithoutTheActionAndFailuresAreTold) {
     env.workspace.launchResult = false;
     choose(QStringLiteral("New Window"));
     EXPECT_EQ(env.workspace.launched, QStringList{kEditor});
-    EXPECT_EQ(env.model->launchItemError(), QStringLiteral("Could not open editor."));
+    EXPECT_EQ(env.model->actionError(),
+              (ActionError{ActionError::Action::open, QStringLiteral("Could not open editor.")}));
 }
 
 TEST_F(TileMenuTest, KeepAndRemoveChangeTheBarsOwnDisplay) {
@@ -164,7 +165,9 @@ TEST_F(TileMenuTest, ShortcutsOpenAndOnlyAConfirmedTrashIsEmptied) {
     }
     env.workspace.emptyTrashResult = false;
     env.model->emptyTrash();
-    EXPECT_EQ(env.model->launchItemError(), QStringLiteral("Could not empty the Trash."));
+    EXPECT_EQ(
+        env.model->actionError(),
+        (ActionError{ActionError::Action::open, QStringLiteral("Could not empty the Trash.")}));
 }
 
 TEST_F(TileMenuTest, MiddleClickOpensANewInstanceAndLongPressOpensTheMenu) {

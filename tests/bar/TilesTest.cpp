@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace ovelin {
@@ -72,7 +73,7 @@ TEST(TileTextTest, TimerTextRoundsUpAndSwitchesToHours) {
         EXPECT_EQ(timerText(timerSeconds(c.remaining)), QString::fromUtf8(c.text));
     }
     EXPECT_EQ(timerRingText("Focus", timerSeconds(59.2)),
-              QStringLiteral("Focus, 1 minutes 0 seconds remaining"));
+              QStringLiteral("Focus, 1 minute 0 seconds remaining"));
     EXPECT_EQ(timerRingText("Focus", 1499),
               QStringLiteral("Focus, 24 minutes 59 seconds remaining"));
 }
@@ -108,26 +109,27 @@ TEST(TileTextTest, WeatherStatesNameTheFailureTheRetryAndTheReadingsAge) {
         const char* name;
         std::optional<WeatherReading> reading;
         std::optional<double> age;
-        QString status;
+        WeatherStatus status;
         std::optional<double> retryIn;
         const char* value;
         const char* detail;
         const char* toolTip;
     };
     const Case cases[] = {
-        {"current reading", rain, 30, "", 25, "12°", "Rain", "Weather: 12° Rain"},
-        {"offline with an old reading", rain, 2 * 3600 + 5, WeatherService::offlineText, 24.2,
-         "12°", "Offline",
+        {"current reading", rain, 30, WeatherStatus::current, 25, "12°", "Rain",
+         "Weather: 12° Rain"},
+        {"offline with an old reading", rain, 2 * 3600 + 5, WeatherStatus::offline, 24.2, "12°",
+         "Offline",
          "Weather: 12° Rain, 2 h ago\nOffline: the weather service could not be reached. Trying "
          "again in 25 s."},
-        {"service error with a reading", rain, 7 * 60, WeatherService::serviceErrorText, 90, "12°",
+        {"service error with a reading", rain, 7 * 60, WeatherStatus::serviceError, 90, "12°",
          "Service error",
          "Weather: 12° Rain, 7 min ago\nThe weather service sent no usable answer. Trying again "
          "in 2 min."},
         {"offline, never loaded",
          {},
          {},
-         WeatherService::offlineText,
+         WeatherStatus::offline,
          3,
          "Weather",
          "Offline",
@@ -135,7 +137,7 @@ TEST(TileTextTest, WeatherStatesNameTheFailureTheRetryAndTheReadingsAge) {
         {"offline, timer not running",
          {},
          {},
-         WeatherService::offlineText,
+         WeatherStatus::offline,
          {},
          "Weather",
          "Offline",
@@ -143,7 +145,7 @@ TEST(TileTextTest, WeatherStatesNameTheFailureTheRetryAndTheReadingsAge) {
         {"unknown city",
          {},
          {},
-         WeatherService::cityNotFoundText,
+         WeatherStatus::cityNotFound,
          20,
          "Weather",
          "City not found",
@@ -151,7 +153,7 @@ TEST(TileTextTest, WeatherStatesNameTheFailureTheRetryAndTheReadingsAge) {
         {"no city yet",
          {},
          {},
-         WeatherService::needCityText,
+         WeatherStatus::needCity,
          20,
          "Weather",
          "No city set",
@@ -160,7 +162,7 @@ TEST(TileTextTest, WeatherStatesNameTheFailureTheRetryAndTheReadingsAge) {
         {"no location",
          {},
          {},
-         WeatherService::locationUnavailableText,
+         WeatherStatus::locationUnavailable,
          {},
          "Weather",
          "No location",
@@ -168,7 +170,7 @@ TEST(TileTextTest, WeatherStatesNameTheFailureTheRetryAndTheReadingsAge) {
         {"before the first load",
          {},
          {},
-         WeatherService::unavailableText,
+         WeatherStatus::unavailable,
          10,
          "Weather",
          "Unavailable",
@@ -176,7 +178,7 @@ TEST(TileTextTest, WeatherStatesNameTheFailureTheRetryAndTheReadingsAge) {
         {"days old",
          rain,
          3 * 86400,
-         WeatherService::offlineText,
+         WeatherStatus::offline,
          {},
          "12°",
          "Offline",
@@ -192,31 +194,169 @@ TEST(TileTextTest, WeatherStatesNameTheFailureTheRetryAndTheReadingsAge) {
     // Offline, the tile keeps when the reading it shows was taken: its time today, else its date.
     const QDate today(2026, 3, 10);
     const QLocale locale;
-    EXPECT_EQ(weatherTexts(rain, 7200, WeatherService::offlineText, 25,
-                           QDateTime(today, QTime(14, 5)), today)
-                  .detail,
-              "Offline \u00B7 " + locale.toString(QTime(14, 5), QLocale::ShortFormat));
-    EXPECT_EQ(weatherTexts(rain, 3 * 86400, WeatherService::serviceErrorText, {},
+    EXPECT_EQ(
+        weatherTexts(rain, 7200, WeatherStatus::offline, 25, QDateTime(today, QTime(14, 5)), today)
+            .detail,
+        "Offline \u00B7 " + locale.toString(QTime(14, 5), QLocale::ShortFormat));
+    EXPECT_EQ(weatherTexts(rain, 3 * 86400, WeatherStatus::serviceError, {},
                            QDateTime(today.addDays(-3), QTime(9, 0)), today)
                   .detail,
               "Service error \u00B7 " + locale.toString(today.addDays(-3), QLocale::ShortFormat));
-    EXPECT_EQ(weatherTexts(rain, 30, "", 25, QDateTime(today, QTime(14, 5)), today).detail,
-              "Rain"); // a current reading needs no time
+    EXPECT_EQ(
+        weatherTexts(rain, 30, WeatherStatus::current, 25, QDateTime(today, QTime(14, 5)), today)
+            .detail,
+        "Rain"); // a current reading needs no time
     EXPECT_EQ(ageText(59), "just now");
     EXPECT_EQ(ageText(60), "1 min ago");
     EXPECT_EQ(ageText(47 * 3600 + 3599), "47 h ago");
     QLocale::setDefault(QLocale::system());
 }
 
-TEST(TileTextTest, CompactStatusShortensOnlyItsOwnPermissionTexts) {
-    EXPECT_EQ(compactStatus(DockWidget::calendar, "Calendar permission needed"), "Access needed");
-    EXPECT_EQ(compactStatus(DockWidget::reminders, "Reminders access denied"), "Access denied");
-    EXPECT_EQ(compactStatus(DockWidget::calendar, "Reminders access denied"),
-              "Reminders access denied");
-    EXPECT_EQ(compactStatus(DockWidget::calendar, "No upcoming events"), "No upcoming events");
-    EXPECT_EQ(compactStatus(DockWidget::reminders,
-                            "Reminders unavailable: Evolution Data Server is not installed."),
-              "Not set up");
+// Each state of an agenda tile, worded by the tile: its two lines, the tooltip and what a
+// screen reader says (and, without access, what to do).
+TEST(TileTextTest, AgendaTextsFollowTheTilesState) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const QString install =
+        " unavailable: Evolution Data Server is not installed or not running. Install "
+        "evolution-data-server (and dbus-user-session), then click to check again.";
+    const QDateTime nine(QDate(2026, 3, 10), QTime(9, 5));
+    struct Case {
+        const char* name;
+        DockWidget widget;
+        EventSummary summary;
+        QString line, detail, toolTip, spoken, spokenDetail;
+    };
+    const Case cases[] = {
+        {"calendar, not asked",
+         DockWidget::calendar,
+         {},
+         "Access needed",
+         "Allow calendar access",
+         "Calendar permission needed",
+         "Calendar: Access needed",
+         "Allow calendar access"},
+        {"reminders, denied",
+         DockWidget::reminders,
+         {false, AgendaState::denied},
+         "Access denied",
+         "Allow reminders access",
+         "Reminders access denied",
+         "Reminders: Access denied",
+         "Allow reminders access"},
+        {"calendar, nothing to ask",
+         DockWidget::calendar,
+         {false, AgendaState::unavailable},
+         "Not set up",
+         "Click for help",
+         "Calendar" + install,
+         "Calendar: Not set up",
+         "Click for help"},
+        {"reminders, nothing to ask",
+         DockWidget::reminders,
+         {false, AgendaState::unavailable},
+         "Not set up",
+         "Click for help",
+         "Reminders" + install,
+         "Reminders: Not set up",
+         "Click for help"},
+        {"granted, not read yet",
+         DockWidget::calendar,
+         {true, AgendaState::permissionNeeded},
+         "Access needed",
+         "Calendar",
+         "Calendar permission needed",
+         "Calendar: Access needed",
+         ""},
+        {"calendar, empty",
+         DockWidget::calendar,
+         {true, AgendaState::empty},
+         "No upcoming events",
+         "Calendar",
+         "No upcoming events",
+         "Calendar: No upcoming events",
+         ""},
+        {"reminders, empty",
+         DockWidget::reminders,
+         {true, AgendaState::empty},
+         "No reminders",
+         "Reminders",
+         "No reminders",
+         "Reminders: No reminders",
+         ""},
+        {"next event",
+         DockWidget::calendar,
+         {true, AgendaState::next, "Standup", nine},
+         "Standup",
+         "09:05",
+         "Standup \u00B7 09:05",
+         "Next event: Standup, 09:05",
+         ""},
+        {"untitled event",
+         DockWidget::calendar,
+         {true, AgendaState::next, "", nine},
+         "Event",
+         "09:05",
+         "Event \u00B7 09:05",
+         "Next event: Event, 09:05",
+         ""},
+        {"next reminder",
+         DockWidget::reminders,
+         {true, AgendaState::next, "Pay rent"},
+         "Pay rent",
+         "Reminders",
+         "Pay rent",
+         "Next reminder: Pay rent",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AgendaTexts t = agendaTexts(c.widget, c.summary);
+        EXPECT_EQ(t.line, c.line);
+        EXPECT_EQ(t.detail, c.detail);
+        EXPECT_EQ(t.toolTip, c.toolTip);
+        EXPECT_EQ(t.spoken, c.spoken);
+        EXPECT_EQ(t.spokenDetail, c.spokenDetail);
+    }
+    QLocale::setDefault(QLocale::system());
+}
+
+// The same readings under three locales: the clock (24-hour or 12-hour), the digits, the minus
+// sign and the decimal separator come from the locale, never from a fixed pattern.
+TEST(TileTextTest, TimesNumbersAndTemperaturesFollowTheLocale) {
+    const QDateTime start(QDate(2026, 3, 10), QTime(14, 30));
+    const EventSummary next{true, AgendaState::next, "Standup", start};
+    const WeatherReading frost{-3.6, 71};
+    struct Case {
+        const char* locale;
+        const char* eventTime;
+        const char* temperature;
+        const char* meter;
+        const char* slowRate;
+        const char* fastRate;
+        const char* timer;
+    };
+    const Case cases[] = {
+        {"en_US", "2:30 PM", "-4°", "CPU 12%", "3 KB/s", "1.5 MB/s", "1:02:05"},
+        {"de_DE", "14:30", "-4°", "CPU 12%", "3 KB/s", "1,5 MB/s", "1:02:05"},
+        {"ar_EG", "\u0662:\u0663\u0660 \u0645", "\u061c-\u0664°", "CPU \u0661\u0662%",
+         "\u0663 KB/s", "\u0661\u066b\u0665 MB/s", "\u0661:\u0660\u0662:\u0660\u0665"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const QLocale locale{QString::fromLatin1(c.locale)};
+        const QString time = QString::fromUtf8(c.eventTime);
+        const AgendaTexts agenda = agendaTexts(DockWidget::calendar, next, locale);
+        EXPECT_EQ(agenda.detail, time);
+        EXPECT_EQ(agenda.toolTip, "Standup \u00B7 " + time);
+        const WeatherTexts weather =
+            weatherTexts(frost, 600, WeatherStatus::offline, {}, start, start.date(), locale);
+        EXPECT_EQ(weather.value, QString::fromUtf8(c.temperature));
+        EXPECT_EQ(weather.detail, "Offline \u00B7 " + time); // when the kept reading was taken
+        EXPECT_EQ(meterText("CPU", 12.9, locale), QString::fromUtf8(c.meter));
+        EXPECT_EQ(rateText(3.5 * 1024, locale), QString::fromUtf8(c.slowRate));
+        EXPECT_EQ(rateText(1.5 * 1024 * 1024, locale), QString::fromUtf8(c.fastRate));
+        EXPECT_EQ(timerText(3725, locale), QString::fromUtf8(c.timer));
+    }
 }
 
 // What a screen reader says, from the values a tile draws.
@@ -230,8 +370,8 @@ TEST(TileTextTest, SpokenTextsSayStateCountsAndWhatIsShown) {
         {sp::badge({}, std::nullopt, false), ""},
         {sp::badge("99+", 0.404, true), "99+ new, 40 % done, needs attention"},
         {sp::badge({}, 1.5, false), "100 % done"},
-        {sp::weather(QStringLiteral("-4\u00B0"), "Snow"), "Weather: -4\u00B0, Snow"},
-        {sp::weather("Weather", "Offline"), "Weather: Offline"},
+        {sp::weather(true, QStringLiteral("-4\u00B0"), "Snow"), "Weather: -4\u00B0, Snow"},
+        {sp::weather(false, "Weather", "Offline"), "Weather: Offline"},
         {sp::agenda(DockWidget::calendar, true, QStringLiteral("Standup \u00B7 14:30")),
          "Next event: Standup, 14:30"},
         {sp::agenda(DockWidget::reminders, true, "Call Mum"), "Next reminder: Call Mum"},
@@ -354,7 +494,41 @@ TEST_F(WidgetTileTest, TooltipsOfWeatherActivityAndAgenda) {
               QStringLiteral("Activity: CPU 0%, RAM 54%, 0 KB/s"));
     // Without a reading the status stays whole in the tooltip.
     EXPECT_EQ(tile(DockWidget::weather)->toolTip(), QStringLiteral("Weather: Unavailable."));
-    EXPECT_EQ(tile(DockWidget::calendar)->toolTip(), env.model->calendarSummary());
+    EXPECT_EQ(tile(DockWidget::calendar)->toolTip(), "Calendar permission needed");
+}
+
+// Stands for any other language: every text comes back in brackets.
+class BracketTranslator : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return source && *source ? QStringLiteral("[%1]").arg(QString::fromUtf8(source))
+                                 : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// With every text translated the tiles still know where they stand: no shown text is read back
+// to find a state (a tile comparing its status against English words would show the long form
+// or take a status for a reading).
+TEST_F(WidgetTileTest, TranslatedTextsKeepEveryTilesState) {
+    BracketTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    auto calendar = tile(DockWidget::calendar);
+    calendar->grab();
+    EXPECT_EQ(calendar->readoutLines().join(' '), "[Access needed] [Allow calendar access]");
+    EXPECT_EQ(calendar->toolTip(), "[Calendar permission needed]");
+    EXPECT_EQ(calendar->accessibleName(), "[Calendar: [Access needed]]");
+
+    auto weather = tile(DockWidget::weather);
+    weather->grab();
+    EXPECT_EQ(weather->readoutLines().join(' '), "[Weather] [Unavailable]");
+    EXPECT_EQ(weather->accessibleName(), "[[Weather]: [Unavailable]]");
+    const WeatherTexts offline = weatherTexts(WeatherReading{3, 0}, 60, WeatherStatus::offline, {});
+    EXPECT_EQ(offline.detail, "[Offline]");
+    EXPECT_EQ(offline.value, "[3°]");
+    EXPECT_EQ(tiletext::spoken::weather(true, offline.value, offline.detail),
+              "[Weather: [3°], [Offline]]");
+    QCoreApplication::removeTranslator(&translator);
 }
 
 // A side bar's tiles are narrow: what the default widgets say is broken over lines, not cut to

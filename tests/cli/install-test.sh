@@ -17,6 +17,11 @@ files=(
   share/icons/hicolor/symbolic/apps/ovelin-symbolic.svg
   share/metainfo/org.ovelin.Ovelin.metainfo.xml
   share/man/man1/ovelin.1.gz
+  share/ovelin/translations/ovelin_de.qm
+  share/ovelin/translations/ovelin_fr.qm
+  share/ovelin/translations/ovelin_es.qm
+  share/ovelin/translations/ovelin_pt_BR.qm
+  share/ovelin/translations/ovelin_zh_CN.qm
 )
 
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
@@ -62,5 +67,9 @@ done
 dpkg -x "$deb" "$tmp/root"
 answer=$("$tmp/root/usr/bin/ovelin" --version)
 [ "$answer" = "ovelin $version" ] || fail "--version of the packaged binary says '$answer'"
+# The packaged binary reads the catalogue installed beside it, not the build tree's.
+catalogues=$(LANGUAGE=pt_BR LANG=pt_BR.UTF-8 "$tmp/root/usr/bin/ovelin" --doctor | sed -n 2p || true)
+grep -qF "$tmp/root/usr/share/ovelin/translations/ovelin_pt_BR.qm" <<<"$catalogues" ||
+  fail "the packaged binary does not read its installed catalogue: $catalogues"
 file "$tmp/root/usr/bin/ovelin" | grep -q ', stripped' || fail "the packaged binary is not stripped"
 echo "ok: $(basename "$deb") ($(du -h "$deb" | cut -f1)), Depends: $depends"

@@ -226,15 +226,15 @@ TEST_F(EdsEventStoreTest, IncompleteTasksWithTheirDueDates) {
 
 TEST_F(EdsEventStoreTest, ServiceShowsTheNextItemsAndFollowsANewCalendar) {
     waitForAccess();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     SystemClock clock;
     CalendarService service(*store, clock);
     service.fetchCalendar();
     service.fetchReminders();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service.calendar().next && service.reminders().next; },
-                                kWaitMs));
-    EXPECT_EQ(service.calendar().summary, QStringLiteral("Holiday \u00B7 00:00"));
-    EXPECT_EQ(service.reminders().summary, QStringLiteral("Pay rent"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return service.calendar().hasNext() && service.reminders().hasNext(); }, kWaitMs));
+    EXPECT_EQ(service.calendar().title, QStringLiteral("Holiday"));
+    EXPECT_EQ(service.calendar().start.toLocalTime().time(), QTime(0, 0));
+    EXPECT_EQ(service.reminders().title, QStringLiteral("Pay rent"));
 
     // A calendar added while running (as GNOME Calendar would add it) is read without polling.
     const QDate today = QDate::currentDate();
@@ -261,7 +261,6 @@ TEST_F(EdsEventStoreTest, ServiceShowsTheNextItemsAndFollowsANewCalendar) {
     // Equal starts keep the store's order, so either all-day event may come first.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return find(weekEvents(), QStringLiteral("Early flight")) != nullptr; }, kWaitMs));
-    QLocale::setDefault(QLocale::system());
 }
 
 // Another program (GNOME Calendar, Evolution) adding an event or a task: the store reports it

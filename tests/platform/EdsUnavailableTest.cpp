@@ -30,13 +30,8 @@ void expectRestrictedTexts(EdsEventStore& store) {
     service.fetchCalendar();
     service.fetchReminders();
     // What to install, not a permission to give.
-    for (const EventSummary& s : {service.calendar(), service.reminders()}) {
-        EXPECT_FALSE(s.hasAccess);
-        EXPECT_TRUE(s.unavailable);
-        EXPECT_TRUE(s.summary.contains(QStringLiteral("install evolution-data-server"),
-                                       Qt::CaseInsensitive))
-            << s.summary.toStdString();
-    }
+    for (const EventSummary& s : {service.calendar(), service.reminders()})
+        EXPECT_EQ(s, (EventSummary{false, AgendaState::unavailable}));
 
     // Asking again re-checks and is refused without opening anything.
     std::optional<bool> granted;
@@ -117,7 +112,7 @@ TEST(EdsUnavailable, HungRegistryKeepsTheMainThreadRunning) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return beats >= 20; }, kWaitMs));
         EXPECT_FALSE(answered);
         EXPECT_EQ(store.accessStatus(EventEntity::event), EventAccess::notDetermined);
-        EXPECT_EQ(service.calendar().summary, QStringLiteral("Calendar permission needed"));
+        EXPECT_EQ(service.calendar().state, AgendaState::permissionNeeded);
         // Leaving the scope cancels the waiting call: the store goes without a hang.
     }
     g_dbus_connection_close_sync(peer, nullptr, nullptr);

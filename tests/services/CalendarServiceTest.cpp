@@ -8,8 +8,6 @@ using namespace ovelin;
 
 namespace {
 
-const QLocale kBritish(QLocale::English, QLocale::UnitedKingdom);
-
 QDateTime at(int day, int hour, int minute = 0) {
     return QDateTime(QDate(2026, 3, day), QTime(hour, minute));
 }
@@ -18,33 +16,42 @@ Instant instantOf(const QDateTime& t) {
     return fromUnixSeconds(static_cast<double>(t.toSecsSinceEpoch()));
 }
 
-TEST(CalendarTexts, NextEventIsTheEarliestStartWithItsShortTime) {
+TEST(CalendarTexts, NextEventIsTheEarliestStart) {
     struct Case {
         const char* name;
         QList<CalendarEvent> events;
-        std::optional<QString> expected;
+        std::optional<QString> title; // none: no event
+        QDateTime start = {};
     };
-    const QString allDay = QStringLiteral("Holiday");
+    const QDateTime holiday = QDate(2026, 3, 10).startOfDay();
     const Case cases[] = {
         {"none", {}, std::nullopt},
         {"all-day before a timed event",
-         {{QStringLiteral("Standup"), at(10, 9)}, {allDay, QDate(2026, 3, 10).startOfDay()}},
-         QStringLiteral("Holiday \u00B7 00:00")},
-        {"untitled and empty titles read Event",
+         {{QStringLiteral("Standup"), at(10, 9)}, {QStringLiteral("Holiday"), holiday}},
+         QStringLiteral("Holiday"),
+         holiday},
+        {"untitled stays untitled",
          {{std::nullopt, at(10, 14, 30)}, {QString(), at(11, 8)}},
-         QStringLiteral("Event \u00B7 14:30")},
+         QString(),
+         at(10, 14, 30)},
         {"equal starts keep the store's order",
          {{QStringLiteral("B"), at(12, 7)}, {QStringLiteral("A"), at(12, 7)}},
-         QStringLiteral("B \u00B7 07:00")},
-        {"an event days ahead shows no date",
-         {{QStringLiteral("Trip"), at(15, 6, 5)}},
-         QStringLiteral("Trip \u00B7 06:05")},
+         QStringLiteral("B"),
+         at(12, 7)},
         {"an event that ended earlier today still counts",
          {{QStringLiteral("Late"), at(10, 18)}, {QStringLiteral("Early"), at(10, 1)}},
-         QStringLiteral("Early \u00B7 01:00")},
+         QStringLiteral("Early"),
+         at(10, 1)},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CalendarService::nextEventText(c.events, kBritish), c.expected) << c.name;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<CalendarEvent> next = CalendarService::nextEvent(c.events);
+        ASSERT_EQ(next.has_value(), c.title.has_value());
+        if (!next)
+            continue;
+        EXPECT_EQ(next->title.value_or(QString()), *c.title);
+        EXPECT_EQ(next->start, c.start);
+    }
 }
 
 TEST(CalendarTexts, FirstTaskIsDueFirstWithUndatedOnesLast) {
@@ -74,11 +81,7 @@ TEST(CalendarTexts, FirstTaskIsDueFirstWithUndatedOnesLast) {
 
 class CalendarServiceTest : public testing::Test, protected FakePlatform {
 protected:
-    CalendarServiceTest() {
-        QLocale::setDefault(kBritish);
-        clock.set(instantOf(at(10, 15, 20)));
-    }
-    ~CalendarServiceTest() override { QLocale::setDefault(QLocale::system()); }
+    CalendarServiceTest() { clock.set(instantOf(at(10, 15, 20))); }
 
     // A model whose start-up fetches have been answered.
     DockAppModel& start(EventAccess access) {
@@ -89,38 +92,27 @@ protected:
     }
 };
 
-// A store that cannot be reached says what to install, not that a permission is needed.
-TEST_F(CalendarServiceTest, AccessStatesGiveTheirTexts) {
-    const QString install = QStringLiteral(
-        " unavailable: Evolution Data Server is not installed or not running. Install "
-        "evolution-data-server (and dbus-user-session), then click to check again.");
+// A store that cannot be reached is a state of its own: something to install, not a permission.
+TEST_F(CalendarServiceTest, AccessStatesGiveTheirStates) {
     struct Case {
         EventAccess access;
         bool hasAccess;
-        bool unavailable;
-        QString calendar;
-        QString reminders;
+        AgendaState state;
     };
     const Case cases[] = {
-        {EventAccess::notDetermined, false, false, "Calendar permission needed",
-         "Reminders permission needed"},
-        {EventAccess::restricted, false, true, "Calendar" + install, "Reminders" + install},
-        {EventAccess::writeOnly, false, false, "Calendar permission needed",
-         "Reminders permission needed"},
-        {EventAccess::denied, false, false, "Calendar access denied", "Reminders access denied"},
-        {EventAccess::fullAccess, true, false, "No upcoming events", "No reminders"},
+        {EventAccess::notDetermined, false, AgendaState::permissionNeeded},
+        {EventAccess::restricted, false, AgendaState::unavailable},
+        {EventAccess::writeOnly, false, AgendaState::permissionNeeded},
+        {EventAccess::denied, false, AgendaState::denied},
+        {EventAccess::fullAccess, true, AgendaState::empty},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.calendar.toStdString());
+        SCOPED_TRACE(int(c.access));
         DockAppModel& m = start(c.access);
         EXPECT_EQ(m.hasCalendarAccess(), c.hasAccess);
         EXPECT_EQ(m.hasRemindersAccess(), c.hasAccess);
-        EXPECT_EQ(m.calendarUnavailable(), c.unavailable);
-        EXPECT_EQ(m.remindersUnavailable(), c.unavailable);
-        EXPECT_EQ(m.calendarSummary(), c.calendar);
-        EXPECT_EQ(m.remindersSummary(), c.reminders);
-        EXPECT_FALSE(m.nextEventTitle());
-        EXPECT_FALSE(m.nextReminderTitle());
+        EXPECT_EQ(m.calendarSummary(), (EventSummary{c.hasAccess, c.state}));
+        EXPECT_EQ(m.remindersSummary(), (EventSummary{c.hasAccess, c.state}));
     }
 }
 
@@ -131,28 +123,29 @@ TEST_F(CalendarServiceTest, FetchReadsTheWeekFromTodayAndPublishesTheNextItems) 
 
     EXPECT_EQ(this->events.lastStart, QDate(2026, 3, 10).startOfDay());
     EXPECT_EQ(this->events.lastEnd, QDate(2026, 3, 17).startOfDay());
-    EXPECT_EQ(calendar.calendar().next, QStringLiteral("Standup \u00B7 09:00"));
-    EXPECT_EQ(m.calendarSummary(), QStringLiteral("Standup \u00B7 09:00"));
-    EXPECT_EQ(calendar.reminders().next, QStringLiteral("Pay rent"));
-    EXPECT_EQ(m.remindersSummary(), QStringLiteral("Pay rent"));
+    const EventSummary standup{true, AgendaState::next, QStringLiteral("Standup"), at(10, 9)};
+    const EventSummary rent{true, AgendaState::next, QStringLiteral("Pay rent")};
+    EXPECT_EQ(calendar.calendar(), standup);
+    EXPECT_EQ(m.calendarSummary(), standup);
+    EXPECT_EQ(calendar.reminders(), rent);
+    EXPECT_EQ(m.remindersSummary(), rent);
 
-    // A failed read keeps the last texts; an empty one clears them.
+    // A failed read keeps the last items; an empty one clears them.
     this->events.events.reset();
     this->events.tasks.reset();
     m.fetchCalendar();
     m.fetchReminders();
     this->events.answer();
-    EXPECT_EQ(m.calendarSummary(), QStringLiteral("Standup \u00B7 09:00"));
-    EXPECT_EQ(m.remindersSummary(), QStringLiteral("Pay rent"));
+    EXPECT_EQ(m.calendarSummary(), standup);
+    EXPECT_EQ(m.remindersSummary(), rent);
 
     this->events.events = QList<CalendarEvent>();
     this->events.tasks = QList<TaskItem>();
     m.fetchCalendar();
     m.fetchReminders();
     this->events.answer();
-    EXPECT_FALSE(calendar.calendar().next);
-    EXPECT_EQ(m.calendarSummary(), QStringLiteral("No upcoming events"));
-    EXPECT_EQ(m.remindersSummary(), QStringLiteral("No reminders"));
+    EXPECT_EQ(m.calendarSummary(), (EventSummary{true, AgendaState::empty}));
+    EXPECT_EQ(m.remindersSummary(), (EventSummary{true, AgendaState::empty}));
 }
 
 TEST_F(CalendarServiceTest, AnswerAfterAccessWasLostIsDropped) {
@@ -166,9 +159,8 @@ TEST_F(CalendarServiceTest, AnswerAfterAccessWasLostIsDropped) {
     m.fetchReminders();
     this->events.answer();
     EXPECT_FALSE(m.hasCalendarAccess());
-    EXPECT_EQ(m.calendarSummary(), QStringLiteral("Calendar access denied"));
-    EXPECT_EQ(m.remindersSummary(), QStringLiteral("Reminders access denied"));
-    EXPECT_FALSE(calendar.reminders().next);
+    EXPECT_EQ(m.calendarSummary(), (EventSummary{false, AgendaState::denied}));
+    EXPECT_EQ(m.remindersSummary(), (EventSummary{false, AgendaState::denied}));
 }
 
 TEST_F(CalendarServiceTest, FetchStillRunningIsNotStartedAgainButRunsOnceAfter) {
@@ -205,7 +197,7 @@ TEST_F(CalendarServiceTest, StoreSignalsStartFreshFetches) {
     Q_EMIT this->events.accessChanged();
     this->events.answer();
     EXPECT_TRUE(m.hasRemindersAccess());
-    EXPECT_EQ(m.remindersSummary(), QStringLiteral("Call"));
+    EXPECT_EQ(m.remindersSummary().title, QStringLiteral("Call"));
 }
 
 TEST_F(CalendarServiceTest, AgendaIsAskedOnAScheduleOnlyWhileTheStoreCannotReportChanges) {
@@ -348,10 +340,10 @@ TEST_F(CalendarServiceTest, RequestGrantedFetchesThenCallsBack) {
     });
     this->events.answer();
     EXPECT_TRUE(granted);
-    EXPECT_EQ(m.calendarSummary(), QStringLiteral("Event \u00B7 14:30"));
+    EXPECT_EQ(m.calendarSummary(), (EventSummary{true, AgendaState::next, {}, at(10, 14, 30)}));
     EXPECT_TRUE(this->events.openedSettings.isEmpty());
     // Reminders were not granted: still "needed", and nothing opened.
-    EXPECT_EQ(m.remindersSummary(), QStringLiteral("Reminders permission needed"));
+    EXPECT_EQ(m.remindersSummary().state, AgendaState::permissionNeeded);
 }
 
 TEST_F(CalendarServiceTest, InitialPermissionsAskOncePerRunWithoutOpeningSettings) {
@@ -380,8 +372,8 @@ TEST_F(CalendarServiceTest, InitialPermissionsGrantedCallsBackAndFetches) {
     m.requestInitialPermissions([&] { ++granted; });
     this->events.answer();
     EXPECT_EQ(granted, 2); // once per granted entity, as each request was asked with it
-    EXPECT_EQ(m.calendarSummary(), QStringLiteral("No upcoming events"));
-    EXPECT_EQ(m.remindersSummary(), QStringLiteral("Call"));
+    EXPECT_EQ(m.calendarSummary().state, AgendaState::empty);
+    EXPECT_EQ(m.remindersSummary(), (EventSummary{true, AgendaState::next, "Call"}));
 }
 
 } // namespace

@@ -92,9 +92,9 @@ TEST_F(DockAppModelTest, StartsFromDefaultsWhenNothingOrNothingValidIsStored) {
         EXPECT_EQ(m.preferences().autoHide, autoHide);
         EXPECT_TRUE(m.preferences().displays.isEmpty());
         EXPECT_EQ(m.selectedDisplayID(), "DP-1");
-        EXPECT_EQ(m.weatherSummary(), "Weather unavailable");
-        EXPECT_EQ(m.calendarSummary(), "Calendar permission needed");
-        EXPECT_EQ(m.remindersSummary(), "Reminders permission needed");
+        EXPECT_EQ(m.weatherStatus(), WeatherStatus::unavailable);
+        EXPECT_EQ(m.calendarSummary().state, AgendaState::permissionNeeded);
+        EXPECT_EQ(m.remindersSummary().state, AgendaState::permissionNeeded);
         EXPECT_DOUBLE_EQ(m.pomodoro().remaining(), 1500);
         EXPECT_FALSE(m.pomodoro().isTickerRunning());
         // Nothing is written back until the first change.
@@ -290,20 +290,21 @@ TEST_F(DockAppModelTest, CompleteSetupKeepsTheWizardsChoicesAndRegistersLogin) {
     EXPECT_EQ(stored().displays.value("DP-1"), wizard);
     EXPECT_EQ(stored().displays.value("HDMI-1"), wizard);
     EXPECT_EQ(autostart.count, 1);
-    EXPECT_FALSE(m.launchItemError());
+    EXPECT_FALSE(m.actionError());
     EXPECT_EQ(refreshes, 0); // the caller refreshes
 }
 
 TEST_F(DockAppModelTest, LoginRegistrationErrorShowsUntilALaterSuccess) {
     DockAppModel& m = make();
-    QSignalSpy errors(&m, &DockAppModel::launchItemErrorChanged);
+    QSignalSpy errors(&m, &DockAppModel::actionErrorChanged);
     autostart.error = "Permission denied";
     m.completeSetup(true);
     EXPECT_TRUE(m.preferences().setupComplete); // setup completes anyway
-    EXPECT_EQ(m.launchItemError(), "Permission denied");
+    EXPECT_EQ(m.actionError(),
+              (ActionError{ActionError::Action::enableLaunchAtLogin, "Permission denied"}));
     autostart.error.reset();
     m.registerLaunchAtLogin();
-    EXPECT_FALSE(m.launchItemError());
+    EXPECT_FALSE(m.actionError());
     EXPECT_EQ(errors.count(), 2);
 }
 
@@ -319,7 +320,7 @@ TEST_F(DockAppModelTest, SystemDockSettingsGoThroughTheWorkspace) {
     workspace.systemDockSettingsResult = false;
     m.openSystemDockSettings();
     EXPECT_EQ(workspace.systemDockSettingsCount, 1);
-    EXPECT_FALSE(m.launchItemError());
+    EXPECT_FALSE(m.actionError());
 }
 
 // pinned applications and widgets.
@@ -376,11 +377,11 @@ TEST(PinnablePath, AcceptsOnlyLocalDesktopEntries) {
 TEST_F(DockAppModelTest, PinTellsARefusedLocationAndStoresNothing) {
     DockAppModel& m = make();
     m.pinApplication(QUrl("https://example.org/evil.desktop"));
-    EXPECT_EQ(m.launchItemError(), "Choose an application.");
+    EXPECT_EQ(m.actionError(), (ActionError{ActionError::Action::pin, "Choose an application."}));
     EXPECT_EQ(store.saveCount, 0);
     EXPECT_EQ(refreshes, 0);
     m.pinApplication(QUrl::fromLocalFile("/usr/share/applications/firefox.desktop"));
-    EXPECT_FALSE(m.launchItemError());
+    EXPECT_FALSE(m.actionError());
     EXPECT_EQ(storedSelected().appPaths, QStringList{"/usr/share/applications/firefox.desktop"});
 }
 
@@ -411,8 +412,9 @@ TEST_F(DockAppModelTest, PinsStopAtTheCapWithTheReason) {
     EXPECT_EQ(pins().last(), path(cap - 1));
 
     m.pinApplication(QUrl::fromLocalFile("/b/new.desktop"));
-    ASSERT_TRUE(m.launchItemError());
-    EXPECT_TRUE(m.launchItemError()->contains(QStringLiteral("at most %1").arg(cap)));
+    ASSERT_TRUE(m.actionError());
+    EXPECT_EQ(m.actionError()->action, ActionError::Action::pin);
+    EXPECT_TRUE(m.actionError()->reason.contains(QStringLiteral("at most %1").arg(cap)));
     m.setPinned("DP-1", "/b/new.desktop", true);
     EXPECT_FALSE(pins().contains("/b/new.desktop"));
     // Moving a pin adds none.
@@ -424,7 +426,7 @@ TEST_F(DockAppModelTest, PinsStopAtTheCapWithTheReason) {
     m.pinApplication(QUrl::fromLocalFile("/b/new.desktop"));
     EXPECT_EQ(pins().last(), QStringLiteral("/b/new.desktop"));
     EXPECT_EQ(pins().size(), cap);
-    EXPECT_FALSE(m.launchItemError());
+    EXPECT_FALSE(m.actionError());
 }
 
 TEST_F(DockAppModelTest, PinGoesToTheSelectedDisplay) {
@@ -529,13 +531,15 @@ TEST_F(DockAppModelTest, LaunchActivatesARunningApplicationFirst) {
     workspace.activateResult = false;
     workspace.launchResult = false;
     m.launchOrActivate("/usr/share/applications/org.gnome.Nautilus.desktop");
-    EXPECT_EQ(m.launchItemError(), "Could not open org.gnome.Nautilus.");
+    EXPECT_EQ(m.actionError(),
+              (ActionError{ActionError::Action::open, "Could not open org.gnome.Nautilus."}));
 
     // Success leaves an earlier message alone.
     workspace.launchResult = true;
     m.launchOrActivate("/usr/share/applications/firefox.desktop");
     EXPECT_EQ(workspace.launched.size(), 2);
-    EXPECT_EQ(m.launchItemError(), "Could not open org.gnome.Nautilus.");
+    EXPECT_EQ(m.actionError(),
+              (ActionError{ActionError::Action::open, "Could not open org.gnome.Nautilus."}));
 }
 
 // An uninstalled pinned application keeps the name it had; starting it says it is gone and
@@ -569,8 +573,9 @@ TEST_F(DockAppModelTest, AnUninstalledPinKeepsItsLastNameAndSaysItIsGone) {
     EXPECT_EQ(m.applicationName(clock), "My Clock");
     m.launchOrActivate(clock);
     EXPECT_TRUE(workspace.launched.isEmpty());
-    EXPECT_EQ(m.launchItemError(), "My Clock is no longer installed. To take it off the Dock, "
-                                   "choose \"Remove from Dock\" in its menu.");
+    EXPECT_EQ(m.actionError(), (ActionError{ActionError::Action::open,
+                                            "My Clock is no longer installed. To take it off the "
+                                            "Dock, choose \"Remove from Dock\" in its menu."}));
     m.setPinned("DP-1", clock, false);
     m.flushSave();
     EXPECT_EQ(stored().applicationNames, (QMap<QString, QString>{{editor, "Editor"}}));
@@ -591,13 +596,13 @@ TEST_F(DockAppModelTest, SystemLocationsOpenThroughTheWorkspace) {
     QSignalSpy told(&m, &DockAppModel::openFailed);
     workspace.openLocationResult = false;
     m.openSystemLocation(SystemLocation::downloads);
-    EXPECT_EQ(m.launchItemError(), "Could not open Downloads.");
-    EXPECT_FALSE(m.launchItemErrorIsAutostart());
+    EXPECT_EQ(m.actionError(),
+              (ActionError{ActionError::Action::open, "Could not open Downloads."}));
     ASSERT_EQ(told.count(), 1);
     EXPECT_EQ(told.first().first().toString(), "Could not open Downloads.");
     workspace.openLocationResult = true;
     m.openSystemLocation(SystemLocation::home);
-    EXPECT_FALSE(m.launchItemError());
+    EXPECT_FALSE(m.actionError());
     EXPECT_EQ(store.saveCount, 0);
 }
 
@@ -904,7 +909,7 @@ TEST_F(DockAppModelTest, ManualCityIsStoredAsTyped) {
     EXPECT_EQ(stored().manualWeatherCity, "  Oslo \n");
     m.setManualWeatherCity("");
     EXPECT_EQ(stored().manualWeatherCity, "");
-    EXPECT_EQ(m.weatherSummary(), "Weather unavailable");
+    EXPECT_EQ(m.weatherStatus(), WeatherStatus::unavailable);
 }
 
 } // namespace

@@ -21,6 +21,7 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 using namespace ovelin;
 using Auth = LocationAuthorization;
+using Statuses = QList<WeatherStatus>;
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
     QNetworkAccessManager network;
     QString city;
     QList<WeatherReading> readings;
-    QStringList statuses;
+    Statuses statuses;
     int loadsEnded = 0;
     std::unique_ptr<WeatherService> service;
 
@@ -74,7 +75,7 @@ protected:
         QObject::connect(service.get(), &WeatherService::readingLoaded,
                          [this](const WeatherReading& r) { readings << r; });
         QObject::connect(service.get(), &WeatherService::statusReported,
-                         [this](const QString& s) { statuses << s; });
+                         [this](WeatherStatus s) { statuses << s; });
         QObject::connect(service.get(), &WeatherService::loadEnded, [this] { ++loadsEnded; });
         readings.clear();
         statuses.clear();
@@ -207,7 +208,7 @@ TEST_F(WeatherServiceTest, AClockThatMovedBackLoadsAgain) {
 TEST_F(WeatherServiceTest, BlankCityWithoutLocationAsksForOne) {
     city = QStringLiteral(" \n\t ");
     service->fetchWeather(false);
-    EXPECT_EQ(statuses, QStringList{WeatherService::needCityText});
+    EXPECT_EQ(statuses, Statuses{WeatherStatus::needCity});
     EXPECT_FALSE(service->isLoading());
     EXPECT_TRUE(server.requests.isEmpty());
 }
@@ -236,7 +237,7 @@ TEST_F(WeatherServiceTest, BrokenForecastsReportAServiceErrorAndLoadNothing) {
         make().loadWeather(1, 2);
         ASSERT_TRUE(waitForLoads());
         EXPECT_TRUE(readings.isEmpty());
-        EXPECT_EQ(statuses, QStringList{WeatherService::serviceErrorText});
+        EXPECT_EQ(statuses, Statuses{WeatherStatus::serviceError});
         EXPECT_FALSE(service->lastWeatherRefresh());
     }
 }
@@ -257,7 +258,7 @@ TEST_F(WeatherServiceTest, RefusedConnectionIsOffline) {
     o.forecastBase = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
     make(o).loadWeather(1, 2);
     ASSERT_TRUE(waitForLoads());
-    EXPECT_EQ(statuses, QStringList{WeatherService::offlineText});
+    EXPECT_EQ(statuses, Statuses{WeatherStatus::offline});
 }
 
 TEST_F(WeatherServiceTest, ASilentServerTimesOutWithoutBlocking) {
@@ -275,7 +276,7 @@ TEST_F(WeatherServiceTest, ASilentServerTimesOutWithoutBlocking) {
     ASSERT_TRUE(waitForLoads());
     EXPECT_TRUE(loopRanBeforeTheEnd);
     EXPECT_EQ(server.requests.size(), 1);
-    EXPECT_EQ(statuses, QStringList{WeatherService::offlineText});
+    EXPECT_EQ(statuses, Statuses{WeatherStatus::offline});
     EXPECT_FALSE(service->isLoading());
 }
 
@@ -283,20 +284,19 @@ TEST_F(WeatherServiceTest, GeocodingOutcomes) {
     struct Case {
         const char* name;
         QByteArray body;
-        QString status; // empty: the forecast loads
+        std::optional<WeatherStatus> status; // none: the forecast loads
         QString forecast = {};
     };
     const Case cases[] = {
-        {"empty results", R"({"results":[]})", WeatherService::cityNotFoundText},
+        {"empty results", R"({"results":[]})", WeatherStatus::cityNotFound},
         // The service leaves "results" out when nothing matches.
-        {"no results key", R"({"generationtime_ms":0.48})", WeatherService::cityNotFoundText},
-        {"error reply", R"({"error":true,"reason":"Bad"})", WeatherService::serviceErrorText},
-        {"results not a list", R"({"results":{}})", WeatherService::serviceErrorText},
-        {"place without longitude", R"({"results":[{"latitude":1}]})",
-         WeatherService::serviceErrorText},
+        {"no results key", R"({"generationtime_ms":0.48})", WeatherStatus::cityNotFound},
+        {"error reply", R"({"error":true,"reason":"Bad"})", WeatherStatus::serviceError},
+        {"results not a list", R"({"results":{}})", WeatherStatus::serviceError},
+        {"place without longitude", R"({"results":[{"latitude":1}]})", WeatherStatus::serviceError},
         {"two places",
          R"({"results":[{"latitude":52.52,"longitude":13.405},{"latitude":1,"longitude":2}]})",
-         QString(), QStringLiteral("latitude=52.52&longitude=13.405&")},
+         std::nullopt, QStringLiteral("latitude=52.52&longitude=13.405&")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -304,7 +304,7 @@ TEST_F(WeatherServiceTest, GeocodingOutcomes) {
         server.route(kSearch, {c.body});
         make().geocodeAndLoadWeather(QStringLiteral("Cordoba"));
         ASSERT_TRUE(waitForLoads());
-        if (c.status.isEmpty()) {
+        if (!c.status) {
             ASSERT_EQ(server.requests.size(), 2);
             EXPECT_TRUE(server.requests[1].contains(c.forecast))
                 << server.requests[1].toStdString();
@@ -312,7 +312,7 @@ TEST_F(WeatherServiceTest, GeocodingOutcomes) {
             EXPECT_TRUE(statuses.isEmpty());
         } else {
             EXPECT_EQ(server.requests.size(), 1);
-            EXPECT_EQ(statuses, QStringList{c.status});
+            EXPECT_EQ(statuses, Statuses{*c.status});
             EXPECT_TRUE(readings.isEmpty());
         }
     }
@@ -325,11 +325,11 @@ TEST_F(WeatherServiceTest, ANewLoadCancelsTheOneInFlight) {
 
     location.fix(1, 2);
     // The cancelled load reports at once; the one that replaced it writes its own outcome.
-    EXPECT_EQ(statuses, QStringList{WeatherService::unavailableText});
+    EXPECT_EQ(statuses, Statuses{WeatherStatus::unavailable});
     ASSERT_TRUE(waitForLoads());
     EXPECT_EQ(loadsEnded, 1);
     EXPECT_EQ(readings, QList<WeatherReading>{kFixtureReading});
-    EXPECT_EQ(statuses, QStringList{WeatherService::unavailableText});
+    EXPECT_EQ(statuses, Statuses{WeatherStatus::unavailable});
 }
 
 // location callbacks.
@@ -338,11 +338,11 @@ TEST_F(WeatherServiceTest, AuthorizationOutcomes) {
     struct Case {
         Auth status;
         QString city;
-        QStringList statuses;
+        Statuses statuses;
         int requests;
         int locationRequests;
     };
-    const QString need = WeatherService::needCityText;
+    const WeatherStatus need = WeatherStatus::needCity;
     const Case cases[] = {
         {Auth::restricted, "", {need}, 0, 0},
         {Auth::denied, "", {need}, 0, 0},
@@ -371,7 +371,7 @@ TEST_F(WeatherServiceTest, AuthorizationOutcomes) {
 
 TEST_F(WeatherServiceTest, FailedFixSaysLocationUnavailableOnlyWithoutAlternatives) {
     location.fail();
-    EXPECT_EQ(statuses, QStringList{WeatherService::locationUnavailableText});
+    EXPECT_EQ(statuses, Statuses{WeatherStatus::locationUnavailable});
 
     city = QStringLiteral("Cordoba");
     make();
@@ -412,14 +412,14 @@ TEST_F(WeatherModelTest, CityIsStoredAndFetchedAndAFailureKeepsTheReading) {
     EXPECT_EQ(m.preferences().manualWeatherCity, "   ");
     EXPECT_FALSE(service->isLoading());
     m.fetchWeather(false);
-    EXPECT_EQ(m.weatherSummary(), WeatherService::needCityText);
+    EXPECT_EQ(m.weatherStatus(), WeatherStatus::needCity);
 
     m.setManualWeatherCity(QStringLiteral("Cordoba"));
     ASSERT_TRUE(waitForLoads());
     EXPECT_EQ(m.weatherReading(), kFixtureReading);
     EXPECT_EQ(readingChanges, 1);
     // A reading clears the failure before it and is dated for the tile.
-    EXPECT_EQ(m.weatherSummary(), QString());
+    EXPECT_EQ(m.weatherStatus(), WeatherStatus::current);
     const Instant loadedAt = FakePlatform::clock.now();
     EXPECT_EQ(m.weatherReadingTime(), loadedAt);
 
@@ -427,7 +427,7 @@ TEST_F(WeatherModelTest, CityIsStoredAndFetchedAndAFailureKeepsTheReading) {
     server.route(kForecast, {R"({"current":{"temperature_2m":3}})"});
     m.fetchWeather(true);
     ASSERT_TRUE(waitForLoads(2));
-    EXPECT_EQ(m.weatherSummary(), WeatherService::serviceErrorText);
+    EXPECT_EQ(m.weatherStatus(), WeatherStatus::serviceError);
     EXPECT_EQ(m.weatherReading(), kFixtureReading);
     EXPECT_EQ(m.weatherReadingTime(), loadedAt);
     EXPECT_EQ(readingChanges, 1);

@@ -233,12 +233,12 @@ TEST_F(SettingsControlsTest, ChooserPinsOnlyADesktopEntry) {
     for (const char* refused : {"readme.txt", "Shout.DESKTOP", "missing.desktop"}) {
         EXPECT_FALSE(typeAndOpen(refused)) << refused; // the dialog stays open
         EXPECT_TRUE(storedDisplay("DP-1").appPaths.isEmpty()) << refused;
-        EXPECT_EQ(model->launchItemError(), std::nullopt);
+        EXPECT_EQ(model->actionError(), std::nullopt);
     }
     EXPECT_TRUE(typeAndOpen("notes.desktop"));
     flush();
     EXPECT_EQ(storedDisplay("DP-1").appPaths, QStringList({d.filePath("notes.desktop")}));
-    EXPECT_EQ(model->launchItemError(), std::nullopt);
+    EXPECT_EQ(model->actionError(), std::nullopt);
 }
 
 TEST_F(SettingsControlsTest, PickerShowsInstalledApplicationsByNameAndSearches) {

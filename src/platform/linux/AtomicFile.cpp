@@ -1,5 +1,6 @@
 #include "platform/linux/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <glib.h>
@@ -20,7 +21,8 @@ std::optional<QString> write(const QString& path, const QByteArray& data) {
         &error);
     if (ok)
         return std::nullopt;
-    QString message = error ? QString::fromUtf8(error->message) : QStringLiteral("Write failed.");
+    QString message = error ? QString::fromUtf8(error->message)
+                            : QCoreApplication::translate("AtomicFile", "Write failed.");
     g_clear_error(&error);
     return message;
 }

@@ -1,5 +1,6 @@
 #include "platform/linux/CinnamonPanelDomain.h"
 
+#include <QCoreApplication>
 #include <gio/gio.h>
 
 #include <vector>
@@ -164,17 +165,20 @@ std::optional<QString> CinnamonPanelDomain::write(const std::map<QString, QStrin
         return std::nullopt;
     for (const auto& entry : values) {
         if (!canonical(entry.first, entry.second)) {
-            return QStringLiteral("\"%1\" is not a valid value for the setting \"%2\".")
+            return QCoreApplication::translate(
+                       "DesktopSettings", "\"%1\" is not a valid value for the setting \"%2\".")
                 .arg(entry.second, entry.first);
         }
     }
     for (const QString& name : resets) {
         if (name != key)
-            return QStringLiteral("The desktop does not allow changing the setting \"%1\".")
+            return QCoreApplication::translate(
+                       "DesktopSettings", "The desktop does not allow changing the setting \"%1\".")
                 .arg(name);
     }
     if (!g_settings_is_writable(d->settings, listKey))
-        return QStringLiteral("The desktop does not allow changing the setting \"%1\".")
+        return QCoreApplication::translate(
+                   "DesktopSettings", "The desktop does not allow changing the setting \"%1\".")
             .arg(QLatin1String(listKey));
 
     // The other panels' entries stay; this panel's is replaced, or returns to its default.
@@ -208,7 +212,8 @@ std::optional<QString> CinnamonPanelDomain::write(const std::map<QString, QStrin
         pointers.push_back(entry.constData());
     pointers.push_back(nullptr);
     if (!g_settings_set_strv(d->settings, listKey, pointers.data()))
-        return QStringLiteral("The desktop refused the new panel settings.");
+        return QCoreApplication::translate("DesktopSettings",
+                                           "The desktop refused the new panel settings.");
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/linux/DesktopProbe.h"
 
+#include <QCoreApplication>
 #include <gio/gio.h>
 
 #include <canberra.h>
@@ -70,7 +71,7 @@ QString windowManagerName(xcb_connection_t* conn, xcb_window_t root) {
     const QString name =
         QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
                           xcb_get_property_value_length(reply.get()));
-    return name.isEmpty() ? QStringLiteral("(unnamed)") : name;
+    return name.isEmpty() ? QCoreApplication::translate("DesktopProbe", "(unnamed)") : name;
 }
 
 bool hasXInput2(xcb_connection_t* conn) {

@@ -1,5 +1,6 @@
 #include "platform/linux/DisplayBackend.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -146,13 +147,13 @@ BackendChoice chooseBackend(const BackendInputs& in) {
     BackendChoice choice;
     const QString asked = in.qpaPlatform.section(u':', 0, 0).trimmed();
     const auto onX11 = [&](const QString& why) {
-        if (!in.x11Display) {
-            choice.notice = why;
+        choice.reason = why;
+        if (!why.isEmpty())
+            choice.notice = QCoreApplication::translate("DisplayBackend", "ovelin: %1").arg(why);
+        if (!in.x11Display)
             return choice;
-        }
         choice.backend = DisplayBackend::x11;
         choice.throughXWayland = in.waylandSession;
-        choice.notice = why;
         return choice;
     };
     if (asked == QLatin1String("xcb"))
@@ -162,22 +163,28 @@ BackendChoice chooseBackend(const BackendInputs& in) {
     if (!wantWayland)
         return onX11(QString());
     if (!in.waylandSession)
-        return onX11(QStringLiteral("ovelin: QT_QPA_PLATFORM asks for Wayland, but no Wayland "
-                                    "compositor answers"));
+        return onX11(QCoreApplication::translate("DisplayBackend",
+                                                 "QT_QPA_PLATFORM asks for Wayland, but no Wayland "
+                                                 "compositor answers"));
     if (!in.layerShell)
-        return onX11(QStringLiteral("ovelin: this Wayland compositor has no layer shell (GNOME "
-                                    "has none); running through XWayland, where it places the "
-                                    "bars itself"));
+        return onX11(QCoreApplication::translate(
+            "DisplayBackend", "this Wayland compositor has no layer shell (GNOME "
+                              "has none); running through XWayland, where it places the "
+                              "bars itself"));
     if (!in.pluginFound)
-        return onX11(QStringLiteral("ovelin: the layer-shell integration is not installed; "
-                                    "running through XWayland"));
+        return onX11(QCoreApplication::translate("DisplayBackend",
+                                                 "the layer-shell integration is not installed; "
+                                                 "running through XWayland"));
     if (in.qtVersion != in.pluginBuiltFor || in.waylandClientVersion != in.pluginBuiltFor)
-        return onX11(QStringLiteral("ovelin: built for Qt %1, but Qt %2 (Wayland client %3) is "
-                                    "installed; running through XWayland until Ovelin is "
-                                    "rebuilt")
+        return onX11(QCoreApplication::translate(
+                         "DisplayBackend", "built for Qt %1, but Qt %2 (Wayland client %3) is "
+                                           "installed; running through XWayland until Ovelin is "
+                                           "rebuilt")
                          .arg(in.pluginBuiltFor, in.qtVersion,
-                              in.waylandClientVersion.isEmpty() ? QStringLiteral("missing")
-                                                                : in.waylandClientVersion));
+                              in.waylandClientVersion.isEmpty()
+                                  //: Instead of a version number
+                                  ? QCoreApplication::translate("DisplayBackend", "missing")
+                                  : in.waylandClientVersion));
     choice.backend = DisplayBackend::wayland;
     return choice;
 }

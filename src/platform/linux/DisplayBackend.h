@@ -39,7 +39,9 @@ struct BackendChoice {
     DisplayBackend backend = DisplayBackend::none;
     // X11 inside a Wayland session: the compositor places the bars and reserves nothing.
     bool throughXWayland = false;
-    // One line that says why Ovelin runs on something other than the session's own server.
+    // Why Ovelin runs on something other than the session's own server, in the user's language
+    // (translated when the choice is made); notice is the line printed for it ("ovelin: why").
+    QString reason;
     QString notice;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/linux/GSettingsDomain.h"
 
+#include <QCoreApplication>
 #include <gio/gio.h>
 
 #include <vector>
@@ -133,7 +134,8 @@ std::optional<QString> GSettingsDomain::write(const std::map<QString, QString>& 
     for (const auto& [key, text] : values) {
         GVariant* value = d->parse(key, text);
         if (!value) {
-            refused = QStringLiteral("\"%1\" is not a valid value for the setting \"%2\".")
+            refused = QCoreApplication::translate(
+                          "DesktopSettings", "\"%1\" is not a valid value for the setting \"%2\".")
                           .arg(text, key);
             break;
         }
@@ -153,8 +155,10 @@ std::optional<QString> GSettingsDomain::write(const std::map<QString, QString>& 
                 refused = QString::fromUtf8(name);
         }
         if (refused)
-            refused = QStringLiteral("The desktop does not allow changing the setting \"%1\".")
-                          .arg(*refused);
+            refused =
+                QCoreApplication::translate(
+                    "DesktopSettings", "The desktop does not allow changing the setting \"%1\".")
+                    .arg(*refused);
     }
     if (refused) {
         release();
@@ -172,7 +176,8 @@ std::optional<QString> GSettingsDomain::write(const std::map<QString, QString>& 
     release();
     if (!written) {
         g_settings_revert(d->settings);
-        return QStringLiteral("The desktop refused the new dock settings.");
+        return QCoreApplication::translate("DesktopSettings",
+                                           "The desktop refused the new dock settings.");
     }
     g_settings_apply(d->settings);
     return std::nullopt;

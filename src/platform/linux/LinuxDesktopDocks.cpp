@@ -5,6 +5,7 @@
 #include "platform/linux/PlasmaPanelDomain.h"
 #include "platform/linux/XfconfPanelDomain.h"
 
+#include <QCoreApplication>
 #include <gio/gio.h>
 
 #include <QDBusMessage>
@@ -33,14 +34,14 @@ struct RelocatedDock {
 const RelocatedDock plankDocks{DesktopDockKind::plank,
                                "net.launchpad.plank.dock.settings",
                                QStringLiteral("net/launchpad/plank/docks/"),
-                               "Plank dock \"%1\"",
+                               QT_TRANSLATE_NOOP("DesktopDocks", "Plank dock \"%1\""),
                                "net.launchpad.plank",
                                "enabled-docks",
                                "position"};
 const RelocatedDock mateToplevels{DesktopDockKind::matePanel,
                                   "org.mate.panel.toplevel",
                                   QStringLiteral("org/mate/panel/toplevels/"),
-                                  "MATE panel \"%1\"",
+                                  QT_TRANSLATE_NOOP("DesktopDocks", "MATE panel \"%1\""),
                                   "org.mate.panel",
                                   "toplevel-id-list",
                                   "orientation"};
@@ -82,7 +83,9 @@ std::unique_ptr<GSettingsDomain> openRelocated(const RelocatedDock& dock, const 
 
 std::optional<FoundDock> found(const RelocatedDock& dock, const QString& name) {
     if (auto domain = openRelocated(dock, name))
-        return FoundDock{dock.kind, QString::fromLatin1(dock.name).arg(name), std::move(domain)};
+        return FoundDock{dock.kind,
+                         QCoreApplication::translate("DesktopDocks", dock.name).arg(name),
+                         std::move(domain)};
     return std::nullopt;
 }
 
@@ -170,7 +173,8 @@ std::optional<FoundDock> LinuxDesktopDocks::find(DockPosition position) const {
 std::optional<FoundDock> LinuxDesktopDocks::open(const QString& path) const {
     if (path == QString(dashToDockSchema()).replace(u'.', u'/')) {
         if (auto domain = GSettingsDomain::open(dashToDockSchema()))
-            return FoundDock{DesktopDockKind::dashToDock, QStringLiteral("GNOME's Dash to Dock"),
+            return FoundDock{DesktopDockKind::dashToDock,
+                             QCoreApplication::translate("DesktopDocks", "GNOME's Dash to Dock"),
                              std::move(domain)};
         return std::nullopt;
     }
@@ -181,8 +185,10 @@ std::optional<FoundDock> LinuxDesktopDocks::open(const QString& path) const {
     if (path.startsWith(CinnamonPanelDomain::pathPrefix())) {
         const QString id = path.mid(CinnamonPanelDomain::pathPrefix().size());
         if (auto domain = CinnamonPanelDomain::open(id))
-            return FoundDock{DesktopDockKind::cinnamonPanel,
-                             QStringLiteral("Cinnamon panel %1").arg(id), std::move(domain)};
+            return FoundDock{
+                DesktopDockKind::cinnamonPanel,
+                QCoreApplication::translate("DesktopDocks", "Cinnamon panel %1").arg(id),
+                std::move(domain)};
         return std::nullopt;
     }
     if (path.startsWith(XfconfPanelDomain::pathPrefix())) {
@@ -190,7 +196,8 @@ std::optional<FoundDock> LinuxDesktopDocks::open(const QString& path) const {
         const int id = path.mid(XfconfPanelDomain::pathPrefix().size()).toInt(&ok);
         if (!ok || !reachable(XfconfPanelDomain::serviceName()))
             return std::nullopt;
-        return FoundDock{DesktopDockKind::xfcePanel, QStringLiteral("Xfce panel %1").arg(id),
+        return FoundDock{DesktopDockKind::xfcePanel,
+                         QCoreApplication::translate("DesktopDocks", "Xfce panel %1").arg(id),
                          std::make_unique<XfconfPanelDomain>(bus_, id)};
     }
     if (path.startsWith(PlasmaPanelDomain::pathPrefix())) {
@@ -198,7 +205,8 @@ std::optional<FoundDock> LinuxDesktopDocks::open(const QString& path) const {
         const int id = path.mid(PlasmaPanelDomain::pathPrefix().size()).toInt(&ok);
         if (!ok || !reachable(PlasmaPanelDomain::serviceName()))
             return std::nullopt;
-        return FoundDock{DesktopDockKind::plasmaPanel, QStringLiteral("Plasma panel %1").arg(id),
+        return FoundDock{DesktopDockKind::plasmaPanel,
+                         QCoreApplication::translate("DesktopDocks", "Plasma panel %1").arg(id),
                          std::make_unique<PlasmaPanelDomain>(bus_, id)};
     }
     return std::nullopt;

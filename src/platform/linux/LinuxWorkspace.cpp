@@ -11,6 +11,7 @@
 #include "platform/linux/ForeignToplevelList.h"
 #endif
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -412,7 +413,8 @@ void LinuxWorkspace::transferFiles(const QList<QUrl>& files, SystemLocation to) 
     const QString folder = to == SystemLocation::home ? QDir::homePath() : downloadsFolder();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         for (const QUrl& url : files)
-            failed(url.fileName(), QStringLiteral("The folder does not exist."));
+            failed(url.fileName(),
+                   QCoreApplication::translate("Workspace", "The folder does not exist."));
         return;
     }
     d->transfers.copyInto(folder, files, failed);

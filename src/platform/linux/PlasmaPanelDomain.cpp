@@ -1,5 +1,6 @@
 #include "platform/linux/PlasmaPanelDomain.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -90,12 +91,14 @@ std::optional<QString> PlasmaPanelDomain::write(const std::map<QString, QString>
     for (const auto& [key, text] : values) {
         mode = canonical(key, text);
         if (!mode)
-            return QStringLiteral("\"%1\" is not a valid value for the setting \"%2\".")
+            return QCoreApplication::translate(
+                       "DesktopSettings", "\"%1\" is not a valid value for the setting \"%2\".")
                 .arg(text, key);
     }
     for (const QString& key : resets) {
         if (!hasKey(key))
-            return QStringLiteral("The desktop does not allow changing the setting \"%1\".")
+            return QCoreApplication::translate(
+                       "DesktopSettings", "The desktop does not allow changing the setting \"%1\".")
                 .arg(key);
         mode = QStringLiteral("none");
     }
@@ -108,7 +111,8 @@ std::optional<QString> PlasmaPanelDomain::write(const std::map<QString, QString>
                   .arg(panelId_)
                   .arg(change));
     if (reply.type() != QDBusMessage::ReplyMessage)
-        return QStringLiteral("Plasma refused the change: %1").arg(reply.errorMessage());
+        return QCoreApplication::translate("DesktopSettings", "Plasma refused the change: %1")
+            .arg(reply.errorMessage());
     return std::nullopt;
 }
 

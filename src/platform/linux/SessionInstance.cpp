@@ -2,6 +2,7 @@
 
 #include "platform/linux/Logging.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusServiceWatcher>
@@ -75,11 +76,11 @@ QString SessionInstance::privacyProblem(const QString& path) {
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return QString::fromLocal8Bit(std::strerror(errno));
     if (!S_ISDIR(info.st_mode))
-        return QStringLiteral("it is not a folder");
+        return QCoreApplication::translate("Instance", "it is not a folder");
     if (info.st_uid != ::geteuid())
-        return QStringLiteral("it belongs to another user");
+        return QCoreApplication::translate("Instance", "it belongs to another user");
     if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        return QStringLiteral("other users may enter it");
+        return QCoreApplication::translate("Instance", "other users may enter it");
     return {};
 }
 
@@ -96,7 +97,9 @@ bool SessionInstance::chooseLockPath() {
     ::mkdir(QFile::encodeName(folder).constData(), 0700);
     const QString problem = privacyProblem(folder);
     if (!problem.isEmpty()) {
-        failureReason_ = QStringLiteral("cannot use %1 for the lock file: %2").arg(folder, problem);
+        failureReason_ =
+            QCoreApplication::translate("Instance", "cannot use %1 for the lock file: %2")
+                .arg(folder, problem);
         return false;
     }
     lockPath_ = folder + QLatin1Char('/') + lockName_;
@@ -154,7 +157,8 @@ SessionInstance::Claim SessionInstance::claim(Handler handler) {
     lock_.reset();
     if (error == QLockFile::LockFailedError)
         return Claim::alreadyRunning;
-    failureReason_ = QStringLiteral("cannot create the lock file %1").arg(lockPath_);
+    failureReason_ =
+        QCoreApplication::translate("Instance", "cannot create the lock file %1").arg(lockPath_);
     qCWarning(lcInstance).noquote() << failureReason_;
     return Claim::failed;
 }
@@ -175,7 +179,8 @@ void SessionInstance::release() {
 SessionInstance::Outcome SessionInstance::forward(const QString& command, int timeoutMs) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        return {false, QStringLiteral("the session bus cannot be reached")};
+        return {false,
+                QCoreApplication::translate("Instance", "the session bus cannot be reached")};
 
     // Watch before calling, so the instance leaving right after its reply is not missed.
     QDBusServiceWatcher watcher(busName(), bus, QDBusServiceWatcher::WatchForUnregistration);
@@ -212,7 +217,7 @@ SessionInstance::Outcome SessionInstance::forward(const QString& command, int ti
         loop.exec();
     if (gone)
         return {true, std::nullopt};
-    return {true, QStringLiteral("Ovelin did not quit in time")};
+    return {true, QCoreApplication::translate("Instance", "Ovelin did not quit in time")};
 }
 
 } // namespace ovelin

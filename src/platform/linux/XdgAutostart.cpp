@@ -65,13 +65,15 @@ QString XdgAutostart::quotedExecArgument(const QString& argument) {
 
 std::optional<QString> XdgAutostart::registerLaunchAtLogin() {
     if (executable_.isEmpty() || !QDir::isAbsolutePath(executable_))
-        return QStringLiteral("The program's location is unknown.");
+        return QCoreApplication::translate("Autostart", "The program's location is unknown.");
     for (const QChar c : executable_) {
         if (c.category() == QChar::Other_Control)
-            return QStringLiteral("The program's location contains control characters.");
+            return QCoreApplication::translate(
+                "Autostart", "The program's location contains control characters.");
     }
     if (!QDir().mkpath(autostartDir_))
-        return QStringLiteral("Could not create the folder %1.").arg(autostartDir_);
+        return QCoreApplication::translate("Autostart", "Could not create the folder %1.")
+            .arg(autostartDir_);
 
     // GKeyFile applies the desktop-entry value escaping (backslashes, line breaks).
     std::unique_ptr<GKeyFile, KeyFileDeleter> keyFile(g_key_file_new());

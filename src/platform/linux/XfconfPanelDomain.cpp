@@ -1,5 +1,6 @@
 #include "platform/linux/XfconfPanelDomain.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -139,7 +140,8 @@ std::optional<QString> XfconfPanelDomain::write(const std::map<QString, QString>
     // One key: checking it first is all that all-or-nothing needs.
     for (const auto& [key, text] : values) {
         if (!canonical(key, text))
-            return QStringLiteral("\"%1\" is not a valid value for the setting \"%2\".")
+            return QCoreApplication::translate(
+                       "DesktopSettings", "\"%1\" is not a valid value for the setting \"%2\".")
                 .arg(text, key);
     }
     QStringList keys = resets;
@@ -150,13 +152,15 @@ std::optional<QString> XfconfPanelDomain::write(const std::map<QString, QString>
             call(bus_, QStringLiteral("IsPropertyLocked"), {channel, property(key)});
         if (!hasKey(key) || locked.type() != QDBusMessage::ReplyMessage ||
             locked.arguments().value(0).toBool())
-            return QStringLiteral("The desktop does not allow changing the setting \"%1\".")
+            return QCoreApplication::translate(
+                       "DesktopSettings", "The desktop does not allow changing the setting \"%1\".")
                 .arg(key);
     }
     auto failed = [](const QDBusMessage& reply) -> std::optional<QString> {
         if (reply.type() == QDBusMessage::ReplyMessage)
             return std::nullopt;
-        return QStringLiteral("The Xfce settings service refused the change: %1")
+        return QCoreApplication::translate("DesktopSettings",
+                                           "The Xfce settings service refused the change: %1")
             .arg(reply.errorMessage());
     };
     // With nothing to change, xfconfd must still answer: a command it never heard must not pass
