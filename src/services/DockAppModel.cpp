@@ -662,14 +662,21 @@ void DockAppModel::requestInitialPermissions(std::function<void()> onEventAccess
         services_.weather->requestInitialLocation();
 }
 
-// The calendar service holds the latest summaries; the model mirrors them as observable values.
+const EventSummary& DockAppModel::calendarSummary() const {
+    static const EventSummary none;
+    return services_.calendar ? services_.calendar->calendar() : none;
+}
+
+const EventSummary& DockAppModel::remindersSummary() const {
+    static const EventSummary none;
+    return services_.calendar ? services_.calendar->reminders() : none;
+}
+
+// The calendar service holds the summaries and tells each change; the model adds what access
+// decides (the refresh schedule).
 void DockAppModel::applyCalendar() {
-    const EventSummary& value = services_.calendar->calendar();
-    if (calendarSummary_ == value)
-        return;
-    const bool accessChanged = calendarSummary_.hasAccess != value.hasAccess;
-    calendarSummary_ = value;
-    if (accessChanged) {
+    if (calendarAccess_ != calendarSummary().hasAccess) {
+        calendarAccess_ = calendarSummary().hasAccess;
         Q_EMIT hasCalendarAccessChanged();
         updateRefreshTimers(); // access decides whether the agenda is asked on a schedule
     }
@@ -677,12 +684,8 @@ void DockAppModel::applyCalendar() {
 }
 
 void DockAppModel::applyReminders() {
-    const EventSummary& value = services_.calendar->reminders();
-    if (remindersSummary_ == value)
-        return;
-    const bool accessChanged = remindersSummary_.hasAccess != value.hasAccess;
-    remindersSummary_ = value;
-    if (accessChanged) {
+    if (remindersAccess_ != remindersSummary().hasAccess) {
+        remindersAccess_ = remindersSummary().hasAccess;
         Q_EMIT hasRemindersAccessChanged();
         updateRefreshTimers(); // access decides whether the agenda is asked on a schedule
     }

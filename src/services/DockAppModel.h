@@ -102,11 +102,12 @@ public:
     // Entry paths and group keys whose windows ask for attention.
     const QSet<QString>& urgentApplicationPaths() const;
     const QSet<QString>& urgentWindowGroups() const;
-    bool hasCalendarAccess() const { return calendarSummary_.hasAccess; }
-    bool hasRemindersAccess() const { return remindersSummary_.hasAccess; }
+    bool hasCalendarAccess() const { return calendarSummary().hasAccess; }
+    bool hasRemindersAccess() const { return remindersSummary().hasAccess; }
     // Where the calendar and reminders tiles stand, and their next items.
-    const EventSummary& calendarSummary() const { return calendarSummary_; }
-    const EventSummary& remindersSummary() const { return remindersSummary_; }
+    // As the calendar service holds them; without one, access is still needed.
+    const EventSummary& calendarSummary() const;
+    const EventSummary& remindersSummary() const;
     // The last dock action that failed, until one of its kind succeeds.
     std::optional<ActionError> actionError() const { return actionError_; }
     // Whether the autostart entry exists now.
@@ -312,8 +313,9 @@ private:
     std::optional<WeatherReading> weatherReading_;
     std::optional<Instant> weatherReadingTime_;
     std::optional<Instant> widgetRefreshDue_;
-    EventSummary calendarSummary_;
-    EventSummary remindersSummary_;
+    // Access as last announced: a change of the services' summaries that flips it is told apart.
+    bool calendarAccess_ = false;
+    bool remindersAccess_ = false;
     std::optional<ActionError> actionError_;
 
     QTimer* refreshTimer_ = nullptr;
