@@ -278,7 +278,8 @@ void DockBarView::speakTiles() {
         const TileBadge badge = badgeOf(tile);
         tile->setSpokenState(
             running, int(windows),
-            tiletext::spoken::badge(badge.text, badge.progress, badge.urgent || isUrgent(tile)));
+            tiletext::spoken::badge(badge.count > 0 ? tiletext::badgeText(badge.count) : QString(),
+                                    badge.progress, badge.urgent || isUrgent(tile)));
     }
 }
 
@@ -739,7 +740,7 @@ bool DockBarView::isUrgent(const DockApplicationTile* tile) const {
 
 bool DockBarView::reachesBeyondIcon(const DockApplicationTile* tile) const {
     const TileBadge badge = badgeOf(tile);
-    return badge.urgent || !badge.text.isEmpty() || badge.progress || isUrgent(tile);
+    return badge.urgent || badge.count > 0 || badge.progress || isUrgent(tile);
 }
 
 void DockBarView::paintEvent(QPaintEvent* event) {
@@ -766,7 +767,8 @@ void DockBarView::paintEvent(QPaintEvent* event) {
             continue;
         const TileBadge badge = badgeOf(tile);
         const TileMarks marks{tile->isGroup() || running.contains(tile->path()),
-                              badge.urgent || isUrgent(tile), &badge};
+                              badge.urgent || isUrgent(tile), &badge,
+                              layoutDirection() == Qt::RightToLeft};
         painter_.paintApplication(p, *tile, frame, iconRect(item.index, frame, metrics), marks,
                                   config_, metrics, tint_, dpr);
     }

@@ -143,8 +143,8 @@ void StripPainter::paintApplication(QPainter& p, DockApplicationTile& tile, cons
         p.drawPixmap(square, art, QRectF(art.rect()));
         p.setOpacity(1);
     }
-    if (marks.badge && (!marks.badge->text.isEmpty() || marks.badge->progress))
-        paintTileBadge(p, square, *marks.badge);
+    if (marks.badge && (marks.badge->count > 0 || marks.badge->progress))
+        paintTileBadge(p, square, *marks.badge, marks.rightToLeft);
 }
 
 } // namespace ovelin

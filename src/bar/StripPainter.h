@@ -25,6 +25,7 @@ struct TileMarks {
     bool running = false;
     bool urgent = false; // a window asks for attention, or the launcher entry says so
     const TileBadge* badge = nullptr;
+    bool rightToLeft = false; // the badge's count sits at the icon's top left
 };
 
 // The bar's still picture (rail, sheen, border, separators) and its application icons with
