@@ -88,6 +88,11 @@ DockBarView::DockBarView(const BarParts& parts, const QString& screenID,
     connect(&model_, &DockAppModel::preferencesChanged, this, &DockBarView::rebuild);
     connect(&model_, &DockAppModel::runningApplicationPathsChanged, this, &DockBarView::rebuild);
     connect(&model_, &DockAppModel::runningWindowGroupsChanged, this, &DockBarView::rebuild);
+    // Only a bar that counts some windows cares where they are.
+    connect(&model_, &DockAppModel::windowPlacesChanged, this, [this] {
+        if (model_.windowFilter(screenID_).filters())
+            rebuild();
+    });
     // A glow comes or goes: only the strip repaints.
     connect(&model_, &DockAppModel::urgencyChanged, this, [this] {
         update(stripUpdateRect().toAlignedRect());
@@ -117,11 +122,11 @@ void DockBarView::rebuild() {
         setToolTip(saveError);
     const DockDisplayPreferences config =
         model_.highContrast() ? highContrastLook(this->config()) : this->config();
-    const QStringList paths = stripPaths(config, model_.runningApplicationPaths());
-    const QList<WindowGroup>& groups = model_.runningWindowGroups();
+    const QSet<QString> running = model_.runningApplicationPathsOn(screenID_);
+    const QStringList paths = stripPaths(config, running);
+    const QList<WindowGroup> groups = model_.runningWindowGroupsOn(screenID_);
     const bool pathsChanged = paths != paths_ || groups != groups_;
     const bool configChanged = !(config == config_) || layout_.items.isEmpty();
-    const QSet<QString>& running = model_.runningApplicationPaths();
     const bool runningChanged = running != running_;
     running_ = running;
     if (!pathsChanged && !configChanged) {
@@ -272,9 +277,10 @@ QList<QWidget*> DockBarView::spokenItems() const {
 void DockBarView::speakTiles() {
     for (DockApplicationTile* tile : std::as_const(tiles_)) {
         const bool running = tile->isGroup() || running_.contains(tile->path());
-        const auto windows = tile->isGroup() ? model_.groupWindows(tile->groupKey()).size()
-                             : running       ? model_.applicationWindows(tile->path()).size()
-                                             : 0;
+        const auto windows = tile->isGroup()
+                                 ? model_.groupWindows(tile->groupKey(), screenID_).size()
+                             : running ? model_.applicationWindows(tile->path(), screenID_).size()
+                                       : 0;
         const TileBadge badge = badgeOf(tile);
         tile->setSpokenState(
             running, int(windows),
@@ -754,7 +760,6 @@ void DockBarView::paintEvent(QPaintEvent* event) {
     const QRectF dirty = QRectF(event->rect());
     const DockBarMetrics metrics = fit_.metrics();
     const double reach = metrics.magnificationRoom() / 2;
-    const QSet<QString>& running = model_.runningApplicationPaths();
     for (const BarItem& item : layout_.items) {
         DockApplicationTile* tile =
             item.kind == BarItem::Kind::app ? slots_.value(item.index) : nullptr;
@@ -766,7 +771,7 @@ void DockBarView::paintEvent(QPaintEvent* event) {
         if (!frame.adjusted(-reach, -reach, reach, reach).intersects(dirty))
             continue;
         const TileBadge badge = badgeOf(tile);
-        const TileMarks marks{tile->isGroup() || running.contains(tile->path()),
+        const TileMarks marks{tile->isGroup() || running_.contains(tile->path()),
                               badge.urgent || isUrgent(tile), &badge,
                               layoutDirection() == Qt::RightToLeft};
         painter_.paintApplication(p, *tile, frame, iconRect(item.index, frame, metrics), marks,
