@@ -293,323 +293,323 @@ Ovelin opens its settings window.</source>
         <translation>没有系统总线；请安装 dbus 和 geoclue-2.0，或设置城市</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="193"/>
-        <location filename="../src/app/Doctor.cpp" line="200"/>
+        <location filename="../src/app/Doctor.cpp" line="191"/>
+        <location filename="../src/app/Doctor.cpp" line="198"/>
         <source>Wayland display</source>
         <translation>Wayland 显示</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="194"/>
+        <location filename="../src/app/Doctor.cpp" line="192"/>
         <source>%1; its compositor offers the layer shell: each bar sits at its edge and, with auto-hide off, keeps it free of windows</source>
         <translation>%1；其合成器提供 layer shell：每个停靠栏位于所在的屏幕边缘，关闭自动隐藏时，窗口不会占用该边缘</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="201"/>
+        <location filename="../src/app/Doctor.cpp" line="199"/>
         <source>%1, but Ovelin runs through XWayland: %2</source>
         <translation>%1，但 Ovelin 通过 XWayland 运行：%2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="205"/>
+        <location filename="../src/app/Doctor.cpp" line="203"/>
         <source>its compositor has no layer shell (GNOME has none), so it places the bars itself, keeps no room free for them, and windows of Wayland-only applications show no running indicators</source>
         <translation>其合成器没有 layer shell（GNOME 没有），因此 Ovelin 自行放置停靠栏，不为其预留空间，且仅支持 Wayland 的应用程序的窗口不显示运行指示</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="214"/>
-        <location filename="../src/app/Doctor.cpp" line="248"/>
+        <location filename="../src/app/Doctor.cpp" line="212"/>
+        <location filename="../src/app/Doctor.cpp" line="246"/>
         <source>X11 display</source>
         <translation>X11 显示</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="215"/>
+        <location filename="../src/app/Doctor.cpp" line="213"/>
         <source>not needed on this compositor</source>
         <translation>此合成器上不需要</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="216"/>
+        <location filename="../src/app/Doctor.cpp" line="214"/>
         <source>Running applications</source>
         <translation>运行中的应用程序</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="219"/>
+        <location filename="../src/app/Doctor.cpp" line="217"/>
         <source>KWin lists its windows to Ovelin (KDE Plasma window management); running and urgent applications show on the bars</source>
         <translation>KWin 向 Ovelin 提供其窗口列表（KDE Plasma 窗口管理）；运行中和需要注意的应用程序会显示在停靠栏上</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="224"/>
+        <location filename="../src/app/Doctor.cpp" line="222"/>
         <source>the compositor lists its windows (wlr foreign toplevel management); running applications show on the bars</source>
         <translation>合成器提供其窗口列表（wlr foreign toplevel management）；运行中的应用程序会显示在停靠栏上</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="229"/>
+        <location filename="../src/app/Doctor.cpp" line="227"/>
         <source>KWin keeps its window list from Ovelin: it gives it only to a program whose desktop entry has X-KDE-Wayland-Interfaces=org_kde_plasma_window_management and Exec=%1 (this program); the bars show pinned applications only</source>
         <translation>KWin 不向 Ovelin 提供窗口列表：它只提供给桌面项含有 X-KDE-Wayland-Interfaces=org_kde_plasma_window_management 且 Exec=%1（即本程序）的程序；停靠栏只显示固定的应用程序</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="238"/>
+        <location filename="../src/app/Doctor.cpp" line="236"/>
         <source>the compositor lists no windows to other programs; the bars show pinned applications only</source>
         <translation>合成器不向其他程序提供窗口列表；停靠栏只显示固定的应用程序</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="243"/>
+        <location filename="../src/app/Doctor.cpp" line="241"/>
         <source>cannot be taken on Wayland, where only the compositor binds keys for the whole desktop</source>
         <translation>在 Wayland 上无法占用：只有合成器能绑定整个桌面的快捷键</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="250"/>
+        <location filename="../src/app/Doctor.cpp" line="248"/>
         <source>none reachable (DISPLAY=&quot;%1&quot;); Ovelin runs inside an X11 desktop session or on a Wayland compositor with the layer shell</source>
         <translation>无法连接（DISPLAY=&quot;%1&quot;）；Ovelin 需在 X11 桌面会话中或在提供 layer shell 的 Wayland 合成器上运行</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="259"/>
-        <location filename="../src/app/Doctor.cpp" line="289"/>
+        <location filename="../src/app/Doctor.cpp" line="257"/>
+        <location filename="../src/app/Doctor.cpp" line="287"/>
         <source>Tray host</source>
         <translation>托盘宿主</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="260"/>
+        <location filename="../src/app/Doctor.cpp" line="258"/>
         <source>StatusNotifier host; the tray menu is there</source>
         <translation>StatusNotifier 宿主；托盘菜单可用</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="261"/>
+        <location filename="../src/app/Doctor.cpp" line="259"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; Plasma&apos;s panel and waybar&apos;s tray module host it</source>
         <translation>无；托盘图标无法显示，请改用“ovelin --settings”等命令；Plasma 的面板和 waybar 的托盘模块可以承载托盘图标</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="268"/>
+        <location filename="../src/app/Doctor.cpp" line="266"/>
         <source>Window manager</source>
         <translation>窗口管理器</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="269"/>
+        <location filename="../src/app/Doctor.cpp" line="267"/>
         <source>none announces itself (_NET_SUPPORTING_WM_CHECK); running applications cannot be listed or activated; install a window manager, e.g. openbox</source>
         <translation>没有窗口管理器声明自身（_NET_SUPPORTING_WM_CHECK）；无法列出或激活运行中的应用程序；请安装窗口管理器，例如 openbox</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="273"/>
+        <location filename="../src/app/Doctor.cpp" line="271"/>
         <source>Compositor</source>
         <translation>合成器</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="274"/>
+        <location filename="../src/app/Doctor.cpp" line="272"/>
         <source>running; bars are translucent</source>
         <translation>正在运行；停靠栏为半透明</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="275"/>
+        <location filename="../src/app/Doctor.cpp" line="273"/>
         <source>none; bars are cut to their rounded outline, without translucency; install picom or xcompmgr, or turn on your desktop&apos;s compositor</source>
         <translation>无；停靠栏按圆角轮廓裁切，没有半透明效果；请安装 picom 或 xcompmgr，或开启桌面自带的合成器</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="279"/>
+        <location filename="../src/app/Doctor.cpp" line="277"/>
         <source>XInput2</source>
         <translation>XInput2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="280"/>
+        <location filename="../src/app/Doctor.cpp" line="278"/>
         <source>present; auto-hide follows the pointer without polling</source>
         <translation>可用；自动隐藏无需轮询即可跟随指针</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="282"/>
+        <location filename="../src/app/Doctor.cpp" line="280"/>
         <source>missing from the X server; auto-hide asks for the pointer position many times a second</source>
         <translation>X 服务器不支持；自动隐藏需要每秒多次查询指针位置</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="286"/>
+        <location filename="../src/app/Doctor.cpp" line="284"/>
         <source>StatusNotifier host</source>
         <translation>StatusNotifier 宿主</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="287"/>
+        <location filename="../src/app/Doctor.cpp" line="285"/>
         <source>XEmbed system tray</source>
         <translation>XEmbed 系统托盘</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="290"/>
+        <location filename="../src/app/Doctor.cpp" line="288"/>
         <source>%1; the tray menu is there</source>
         <translation>%1；托盘菜单可用</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="291"/>
+        <location filename="../src/app/Doctor.cpp" line="289"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; install a panel with a tray, e.g. tint2, or gnome-shell-extension-appindicator on GNOME</source>
         <translation>无；托盘图标无法显示，请改用“ovelin --settings”等命令；请安装带托盘的面板（例如 tint2），在 GNOME 上请安装 gnome-shell-extension-appindicator</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="298"/>
+        <location filename="../src/app/Doctor.cpp" line="296"/>
         <source>available; they open the applications of the bar under the pointer</source>
         <translation>可用；这些快捷键会打开指针下方停靠栏中的应用程序</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="303"/>
+        <location filename="../src/app/Doctor.cpp" line="301"/>
         <source>held while Ovelin runs (it takes those no other program holds); quit it to see whether another program holds any</source>
         <translation>Ovelin 运行时占用（只占用其他程序未占用的快捷键）；退出 Ovelin 后可查看是否有其他程序占用</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="311"/>
+        <location filename="../src/app/Doctor.cpp" line="309"/>
         <source>taken by another program (%1); Ovelin leaves those keys to it</source>
         <translation>已被其他程序占用（%1）；Ovelin 将这些快捷键留给该程序</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="320"/>
+        <location filename="../src/app/Doctor.cpp" line="318"/>
         <source>Music players</source>
         <translation>音乐播放器</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="322"/>
+        <location filename="../src/app/Doctor.cpp" line="320"/>
         <source>none running (Spotify and Cider appear once started)</source>
         <translation>没有正在运行的播放器（Spotify 和 Cider 启动后会出现）</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="326"/>
+        <location filename="../src/app/Doctor.cpp" line="324"/>
         <source>GeoClue</source>
         <translation>GeoClue</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="327"/>
+        <location filename="../src/app/Doctor.cpp" line="325"/>
         <source>available; the weather follows your location</source>
         <translation>可用；天气跟随您的位置</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="329"/>
+        <location filename="../src/app/Doctor.cpp" line="327"/>
         <source>not on the system bus; the weather needs a city set in the settings; install geoclue-2.0</source>
         <translation>不在系统总线上；天气需要在设置中指定城市；请安装 geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="332"/>
+        <location filename="../src/app/Doctor.cpp" line="330"/>
         <source>no system bus; the weather needs a city set in the settings; install dbus and geoclue-2.0</source>
         <translation>没有系统总线；天气需要在设置中指定城市；请安装 dbus 和 geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="336"/>
+        <location filename="../src/app/Doctor.cpp" line="334"/>
         <source>Desktop dock</source>
         <translation>桌面程序坞</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="337"/>
+        <location filename="../src/app/Doctor.cpp" line="335"/>
         <source>%1 at the bar&apos;s edge (settings %2); Hide System Dock hides it</source>
         <translation>%1 位于停靠栏所在边缘（设置 %2）；“隐藏系统程序坞”会将其隐藏</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="340"/>
+        <location filename="../src/app/Doctor.cpp" line="338"/>
         <source>no dock or panel Ovelin knows at the bar&apos;s edge; Hide System Dock has nothing to hide (GNOME: gnome-shell-extension-dashtodock; Plank and the Xfce, Cinnamon, MATE and Plasma panels are found by their settings)</source>
         <translation>停靠栏所在边缘没有 Ovelin 能识别的程序坞或面板；“隐藏系统程序坞”没有可隐藏的对象（GNOME：gnome-shell-extension-dashtodock；Plank 以及 Xfce、Cinnamon、MATE 和 Plasma 面板通过其设置识别）</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="345"/>
+        <location filename="../src/app/Doctor.cpp" line="343"/>
         <source>Icon theme</source>
         <translation>图标主题</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="349"/>
+        <location filename="../src/app/Doctor.cpp" line="347"/>
         <source>%1; symbols from Adwaita</source>
         <translation>%1；符号图标来自 Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="350"/>
+        <location filename="../src/app/Doctor.cpp" line="348"/>
         <source>%1 is not installed; icons come from Adwaita</source>
         <translation>%1 未安装；图标来自 Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="353"/>
+        <location filename="../src/app/Doctor.cpp" line="351"/>
         <source>Adwaita is missing; symbols are drawn plainly and applications without their own icon look generic; install adwaita-icon-theme</source>
         <translation>缺少 Adwaita；符号图标以简单方式绘制，没有自带图标的应用程序将显示通用图标；请安装 adwaita-icon-theme</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="357"/>
+        <location filename="../src/app/Doctor.cpp" line="355"/>
         <source>Sound theme</source>
         <translation>声音主题</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="358"/>
+        <location filename="../src/app/Doctor.cpp" line="356"/>
         <source>none installed; the timer ends silently; install sound-theme-freedesktop</source>
         <translation>未安装；计时器结束时没有声音；请安装 sound-theme-freedesktop</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="362"/>
+        <location filename="../src/app/Doctor.cpp" line="360"/>
         <source>can play sounds</source>
         <translation>可以播放声音</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="363"/>
+        <location filename="../src/app/Doctor.cpp" line="361"/>
         <source>cannot play (%1); the timer ends silently; a sound server (pipewire-pulse or pulseaudio) with libcanberra-pulse plays them</source>
         <translation>无法播放（%1）；计时器结束时没有声音；需要声音服务器（pipewire-pulse 或 pulseaudio）以及 libcanberra-pulse 才能播放</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="370"/>
-        <location filename="../src/app/Doctor.cpp" line="377"/>
-        <location filename="../src/app/Doctor.cpp" line="384"/>
-        <location filename="../src/app/Doctor.cpp" line="392"/>
-        <location filename="../src/app/Doctor.cpp" line="400"/>
+        <location filename="../src/app/Doctor.cpp" line="368"/>
+        <location filename="../src/app/Doctor.cpp" line="375"/>
+        <location filename="../src/app/Doctor.cpp" line="382"/>
+        <location filename="../src/app/Doctor.cpp" line="390"/>
+        <location filename="../src/app/Doctor.cpp" line="394"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="371"/>
+        <location filename="../src/app/Doctor.cpp" line="369"/>
         <source>%1 not written yet; the first start shows the setup wizard</source>
         <translation>%1 尚未写入；首次启动时会显示设置向导</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="378"/>
+        <location filename="../src/app/Doctor.cpp" line="376"/>
         <source>%1 cannot be read; Ovelin starts with defaults; check the file&apos;s owner and permissions</source>
         <translation>%1 无法读取；Ovelin 将以默认设置启动；请检查该文件的所有者和权限</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="385"/>
+        <location filename="../src/app/Doctor.cpp" line="383"/>
         <source>%1 is not valid (%2); Ovelin runs with defaults, leaves the file as it is and keeps it aside as .corrupt when a setting is changed</source>
         <translation>%1 无效（%2）；Ovelin 以默认设置运行并保持该文件不变，更改设置时会将其另存为 .corrupt</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="393"/>
+        <location filename="../src/app/Doctor.cpp" line="391"/>
         <source>%1 is valid; widgets in use: %2</source>
         <translation>%1 有效；使用中的小部件：%2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="401"/>
+        <location filename="../src/app/Doctor.cpp" line="395"/>
         <source>%n value(s) could not be used and take their defaults: %1</source>
         <translation>
             <numerusform>%n 个值无法使用，已改用默认值：%1</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="410"/>
+        <location filename="../src/app/Doctor.cpp" line="404"/>
         <source>Settings folder</source>
         <translation>设置文件夹</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="412"/>
+        <location filename="../src/app/Doctor.cpp" line="406"/>
         <source>%1 can be written</source>
         <translation>%1 可以写入</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="413"/>
+        <location filename="../src/app/Doctor.cpp" line="407"/>
         <source>%1 cannot be written; changes made in Ovelin are lost when it quits; check the folder&apos;s owner, permissions and free space</source>
         <translation>%1 无法写入；在 Ovelin 中所做的更改会在退出时丢失；请检查该文件夹的所有者、权限和可用空间</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="423"/>
+        <location filename="../src/app/Doctor.cpp" line="417"/>
         <source>Everything Ovelin uses here is in place.</source>
         <translation>Ovelin 在此用到的一切均已就绪。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="426"/>
+        <location filename="../src/app/Doctor.cpp" line="420"/>
         <source>%n missing piece(s) marked FAIL affect what you use.</source>
         <translation>
             <numerusform>标记为 FAIL 的 %n 项缺失会影响您使用的功能。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="449"/>
+        <location filename="../src/app/Doctor.cpp" line="443"/>
         <source>Language: %1; %2</source>
         <translation>语言：%1；%2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="452"/>
+        <location filename="../src/app/Doctor.cpp" line="446"/>
         <source>no catalogue; the texts are English</source>
         <translation>没有翻译目录；文本为英文</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="453"/>
+        <location filename="../src/app/Doctor.cpp" line="447"/>
         <source>catalogues %1</source>
         <translation>翻译目录 %1</translation>
     </message>
@@ -725,39 +725,39 @@ Ovelin opens its settings window.</source>
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="33"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="17"/>
         <source>Bottom</source>
         <extracomment>The bar&apos;s place on the screen</extracomment>
         <translation>底部</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="35"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="19"/>
         <source>Left</source>
         <translation>左侧</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="37"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="21"/>
         <source>Right</source>
         <translation>右侧</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="46"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="30"/>
         <source>None</source>
         <extracomment>What happens when a pomodoro session ends</extracomment>
         <translation>无</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="48"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="32"/>
         <source>Sound</source>
         <translation>声音</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="50"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="34"/>
         <source>On-screen toast</source>
         <translation>屏幕通知</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="52"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="36"/>
         <source>Sound and toast</source>
         <translation>声音和通知</translation>
     </message>
@@ -1200,54 +1200,54 @@ Ovelin opens its settings window.</source>
         <translation>%1 MB/s</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="267"/>
+        <location filename="../src/bar/TileText.cpp" line="251"/>
         <source>CPU</source>
         <extracomment>The activity tooltip&apos;s processor figure</extracomment>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="271"/>
+        <location filename="../src/bar/TileText.cpp" line="255"/>
         <source>%1 (average since %2)</source>
         <extracomment>%1 the CPU figure, %2 a clock time</extracomment>
         <translation>%1（自 %2 起的平均值）</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="275"/>
+        <location filename="../src/bar/TileText.cpp" line="259"/>
         <source>Activity: %1, %2, %3</source>
         <extracomment>The activity tooltip: %1 the CPU figure, %2 the memory figure, %3 the network rate</extracomment>
         <translation>系统活动：%1，%2，%3</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="276"/>
+        <location filename="../src/bar/TileText.cpp" line="260"/>
         <source>RAM</source>
         <translation>内存</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="284"/>
+        <location filename="../src/bar/TileText.cpp" line="268"/>
         <source>%1+</source>
         <extracomment>An application&apos;s badge past 99 items; at most 3 characters</extracomment>
         <translation>%1+</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="306"/>
-        <location filename="../src/bar/TileText.cpp" line="331"/>
+        <location filename="../src/bar/TileText.cpp" line="287"/>
+        <location filename="../src/bar/TileText.cpp" line="312"/>
         <source>, </source>
         <translation>，</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="314"/>
+        <location filename="../src/bar/TileText.cpp" line="295"/>
         <source>%1, running</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>%1，正在运行</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="316"/>
+        <location filename="../src/bar/TileText.cpp" line="297"/>
         <source>%1, running, 1 window</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>%1，正在运行，1 个窗口</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/bar/TileText.cpp" line="318"/>
+        <location filename="../src/bar/TileText.cpp" line="299"/>
         <source>%1, running, %n windows</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>
@@ -1255,84 +1255,84 @@ Ovelin opens its settings window.</source>
         </translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="325"/>
+        <location filename="../src/bar/TileText.cpp" line="306"/>
         <source>%1 new</source>
         <extracomment>Read aloud for an application&apos;s badge, %1 its count (&quot;3&quot;, &quot;99+&quot;)</extracomment>
         <translation>%1 个新项目</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="328"/>
+        <location filename="../src/bar/TileText.cpp" line="309"/>
         <source>%1 % done</source>
         <extracomment>Read aloud for an application&apos;s progress, %1 percent</extracomment>
         <translation>已完成 %1%</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="330"/>
+        <location filename="../src/bar/TileText.cpp" line="311"/>
         <source>needs attention</source>
         <translation>需要注意</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="337"/>
-        <location filename="../src/bar/TileText.cpp" line="354"/>
+        <location filename="../src/bar/TileText.cpp" line="318"/>
+        <location filename="../src/bar/TileText.cpp" line="335"/>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="339"/>
+        <location filename="../src/bar/TileText.cpp" line="320"/>
         <source>Weather: %1, %2</source>
         <extracomment>Read aloud for the weather tile: &quot;Weather: -4°, Snow&quot;</extracomment>
         <translation>天气：%1，%2</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="345"/>
+        <location filename="../src/bar/TileText.cpp" line="326"/>
         <source>Calendar: %1</source>
         <extracomment>Read aloud for an agenda tile without an item: &quot;Calendar: No upcoming events&quot;</extracomment>
         <translation>日历：%1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="346"/>
+        <location filename="../src/bar/TileText.cpp" line="327"/>
         <source>Reminders: %1</source>
         <translation>提醒事项：%1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="347"/>
+        <location filename="../src/bar/TileText.cpp" line="328"/>
         <source>Next event: %1</source>
         <translation>下一个事件：%1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="348"/>
+        <location filename="../src/bar/TileText.cpp" line="329"/>
         <source>Next reminder: %1</source>
         <translation>下一个提醒：%1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="356"/>
+        <location filename="../src/bar/TileText.cpp" line="337"/>
         <source>%1: %2 by %3, playing</source>
         <extracomment>Read aloud for a music tile: &quot;Spotify: Polar Night by Ice Choir, playing&quot;</extracomment>
         <translation>%1：%3 的《%2》，正在播放</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="357"/>
+        <location filename="../src/bar/TileText.cpp" line="338"/>
         <source>%1: %2 by %3, paused</source>
         <translation>%1：%3 的《%2》，已暂停</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="364"/>
+        <location filename="../src/bar/TileText.cpp" line="345"/>
         <source>%1 timer %2, running</source>
         <extracomment>Read aloud for the pomodoro tile: &quot;Focus timer 25:00, running&quot;</extracomment>
         <translation>%1计时器 %2，正在运行</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="366"/>
+        <location filename="../src/bar/TileText.cpp" line="347"/>
         <source>%1 timer %2, paused</source>
         <translation>%1计时器 %2，已暂停</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="367"/>
+        <location filename="../src/bar/TileText.cpp" line="348"/>
         <source>%1 timer %2, stopped</source>
         <translation>%1计时器 %2，已停止</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="372"/>
+        <location filename="../src/bar/TileText.cpp" line="353"/>
         <source>CPU %1 %, memory %2 %</source>
         <extracomment>Read aloud for the activity tile: &quot;CPU 12 %, memory 48 %&quot;</extracomment>
         <translation>CPU %1%，内存 %2%</translation>
@@ -1396,6 +1396,46 @@ Ovelin opens its settings window.</source>
     </message>
 </context>
 <context>
+    <name>Widget</name>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="33"/>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="35"/>
+        <source>Spotify</source>
+        <translation>Spotify</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="37"/>
+        <source>Apple Music</source>
+        <translation>Apple Music</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="39"/>
+        <source>Weather</source>
+        <translation>天气</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="41"/>
+        <source>Reminders</source>
+        <translation>提醒事项</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="44"/>
+        <source>Pomodoro</source>
+        <extracomment>The pomodoro timer widget</extracomment>
+        <translation>番茄钟</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="47"/>
+        <source>Activity</source>
+        <extracomment>The CPU, memory and network meters widget</extracomment>
+        <translation>系统活动</translation>
+    </message>
+</context>
+<context>
     <name>Workspace</name>
     <message>
         <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="495"/>
@@ -1406,13 +1446,13 @@ Ovelin opens its settings window.</source>
 <context>
     <name>ovelin::ActivityTile</name>
     <message>
-        <location filename="../src/bar/ActivityTile.cpp" line="98"/>
+        <location filename="../src/bar/ActivityTile.cpp" line="99"/>
         <source>CPU</source>
         <extracomment>Processor meter&apos;s label on the activity tile, at most about 4 characters</extracomment>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../src/bar/ActivityTile.cpp" line="100"/>
+        <location filename="../src/bar/ActivityTile.cpp" line="101"/>
         <source>RAM</source>
         <extracomment>Memory meter&apos;s label on the activity tile, at most about 4 characters</extracomment>
         <translation>内存</translation>
@@ -1601,12 +1641,12 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::CompositionRoot</name>
     <message>
-        <location filename="../src/app/CompositionRoot.cpp" line="163"/>
+        <location filename="../src/app/CompositionRoot.cpp" line="167"/>
         <source>Calendar and Reminders</source>
         <translation>日历和提醒事项</translation>
     </message>
     <message>
-        <location filename="../src/app/CompositionRoot.cpp" line="168"/>
+        <location filename="../src/app/CompositionRoot.cpp" line="172"/>
         <source>Weather</source>
         <translation>天气</translation>
     </message>
@@ -1627,20 +1667,20 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockAppModel</name>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="321"/>
-        <location filename="../src/services/DockAppModel.cpp" line="925"/>
+        <location filename="../src/services/DockAppModel.cpp" line="317"/>
+        <location filename="../src/services/DockAppModel.cpp" line="922"/>
         <source>Choose an application.</source>
         <translation>请选择应用程序。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/services/DockAppModel.cpp" line="340"/>
+        <location filename="../src/services/DockAppModel.cpp" line="336"/>
         <source>The dock holds at most %n applications. Remove one to add another.</source>
         <translation>
             <numerusform>程序坞最多可容纳 %n 个应用程序。请先移除一个再添加。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="391"/>
+        <location filename="../src/services/DockAppModel.cpp" line="385"/>
         <source>%1 is no longer installed. To take it off the Dock, choose &quot;Remove from Dock&quot; in its menu.</source>
         <extracomment>&quot;Remove from Dock&quot; is the tile menu&apos;s command of that name</extracomment>
         <translation>%1 已被卸载。要将其从程序坞中移除，请在其菜单中选择“从程序坞中移除”。</translation>
@@ -1657,13 +1697,13 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockBarView</name>
     <message>
-        <location filename="../src/bar/DockBarView.cpp" line="231"/>
+        <location filename="../src/bar/DockBarView.cpp" line="224"/>
         <source>Dock on %1</source>
         <extracomment>The bar&apos;s name for screen readers, %1 the display&apos;s name</extracomment>
         <translation>%1 上的程序坞</translation>
     </message>
     <message>
-        <location filename="../src/bar/DockBarView.cpp" line="841"/>
+        <location filename="../src/bar/BarDrops.cpp" line="37"/>
         <source>Only applications can be added to the Dock.</source>
         <translation>只有应用程序可以添加到程序坞。</translation>
     </message>
