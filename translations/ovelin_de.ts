@@ -1051,7 +1051,7 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
         <location filename="../src/bar/TileText.cpp" line="191"/>
         <source>Not set up</source>
         <extracomment>Agenda tile&apos;s first line, at most about 14 characters</extracomment>
-        <translation>Nicht bereit</translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <location filename="../src/bar/TileText.cpp" line="195"/>
