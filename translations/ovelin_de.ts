@@ -733,7 +733,7 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
     <message>
         <location filename="../src/systemdock/DesktopSystemDock.cpp" line="109"/>
         <source>Ovelin keeps %1 hidden; restore it before hiding %2.</source>
-        <translation>Ovelin hält %1 ausgeblendet; stellen Sie es wieder her, bevor Sie %2 ausblenden.</translation>
+        <translation>Ovelin hält bereits %1 ausgeblendet; stellen Sie das erst wieder her, bevor Sie %2 ausblenden.</translation>
     </message>
     <message>
         <location filename="../src/systemdock/DockSuppression.cpp" line="86"/>
@@ -1340,7 +1340,7 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
     <message>
         <location filename="../src/settings/AppearancePane.cpp" line="62"/>
         <source>Choosing a theme applies its default colors to this display. Fine-tune them below.</source>
-        <translation>Ein Thema wendet seine Standardfarben auf diesen Bildschirm an. Darunter können Sie sie feinabstimmen.</translation>
+        <translation>Ein gewähltes Thema überträgt seine Standardfarben auf diesen Bildschirm. Darunter können Sie sie anpassen.</translation>
     </message>
     <message>
         <location filename="../src/settings/AppearancePane.cpp" line="65"/>
@@ -1551,7 +1551,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <location filename="../src/services/DockAppModel.cpp" line="364"/>
         <source>%1 is no longer installed. To take it off the Dock, choose &quot;Remove from Dock&quot; in its menu.</source>
         <extracomment>&quot;Remove from Dock&quot; is the tile menu&apos;s command of that name</extracomment>
-        <translation>%1 ist nicht mehr installiert. Um es aus dem Dock zu nehmen, wählen Sie „Aus dem Dock entfernen“ in seinem Menü.</translation>
+        <translation>%1 ist nicht mehr installiert. Um die Anwendung aus dem Dock zu nehmen, wählen Sie in ihrem Menü „Aus dem Dock entfernen“.</translation>
     </message>
 </context>
 <context>
@@ -2063,7 +2063,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
     <message>
         <location filename="../src/settings/VisibilityControls.cpp" line="28"/>
         <source>Hide when a window overlaps</source>
-        <translation>Ausblenden, wenn ein Fenster überlappt</translation>
+        <translation>Ausblenden, wenn ein Fenster darüberliegt</translation>
     </message>
     <message>
         <location filename="../src/settings/VisibilityControls.cpp" line="30"/>

@@ -1551,7 +1551,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <location filename="../src/services/DockAppModel.cpp" line="364"/>
         <source>%1 is no longer installed. To take it off the Dock, choose &quot;Remove from Dock&quot; in its menu.</source>
         <extracomment>&quot;Remove from Dock&quot; is the tile menu&apos;s command of that name</extracomment>
-        <translation>%1 n’est plus installé. Pour le retirer du Dock, choisissez «&#xa0;Retirer du Dock&#xa0;» dans son menu.</translation>
+        <translation>%1 n’est plus installé. Pour retirer cette application du Dock, choisissez «&#xa0;Retirer du Dock&#xa0;» dans son menu.</translation>
     </message>
 </context>
 <context>
