@@ -32,37 +32,37 @@
     <message>
         <location filename="../src/app/CommandLine.cpp" line="24"/>
         <source>Open the settings window.</source>
-        <translation>Das Einstellungsfenster öffnen.</translation>
+        <translation>Öffnet das Einstellungsfenster.</translation>
     </message>
     <message>
         <location filename="../src/app/CommandLine.cpp" line="25"/>
         <source>Show the bars.</source>
-        <translation>Die Leisten anzeigen.</translation>
+        <translation>Zeigt die Leisten an.</translation>
     </message>
     <message>
         <location filename="../src/app/CommandLine.cpp" line="27"/>
         <source>Hide the bars until the pointer brings them back.</source>
-        <translation>Die Leisten ausblenden, bis der Zeiger sie zurückholt.</translation>
+        <translation>Blendet die Leisten aus, bis der Zeiger sie zurückholt.</translation>
     </message>
     <message>
         <location filename="../src/app/CommandLine.cpp" line="29"/>
         <source>Hide the desktop&apos;s own dock.</source>
-        <translation>Das Dock der Arbeitsumgebung ausblenden.</translation>
+        <translation>Blendet das Dock der Arbeitsumgebung aus.</translation>
     </message>
     <message>
         <location filename="../src/app/CommandLine.cpp" line="31"/>
         <source>Restore the desktop&apos;s own dock settings.</source>
-        <translation>Die Dock-Einstellungen der Arbeitsumgebung wiederherstellen.</translation>
+        <translation>Stellt die Dock-Einstellungen der Arbeitsumgebung wieder her.</translation>
     </message>
     <message>
         <location filename="../src/app/CommandLine.cpp" line="33"/>
         <source>Move the keyboard to the bar under the pointer (else the primary display&apos;s); Escape gives it back.</source>
-        <translation>Die Tastatur an die Leiste unter dem Zeiger geben (sonst an die des Hauptbildschirms); Esc gibt sie zurück.</translation>
+        <translation>Gibt die Tastatur an die Leiste unter dem Zeiger (sonst an die des Hauptbildschirms); Esc gibt sie zurück.</translation>
     </message>
     <message>
         <location filename="../src/app/CommandLine.cpp" line="37"/>
         <source>Quit the running Ovelin (nothing is started).</source>
-        <translation>Das laufende Ovelin beenden (nichts wird gestartet).</translation>
+        <translation>Beendet das laufende Ovelin (startet keines).</translation>
     </message>
     <message>
         <location filename="../src/app/CommandLine.cpp" line="42"/>
@@ -78,7 +78,7 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
     <message>
         <location filename="../src/app/CommandLine.cpp" line="52"/>
         <source>Report what Ovelin finds on this desktop and what is missing.</source>
-        <translation>Berichten, was Ovelin in dieser Arbeitsumgebung vorfindet und was fehlt.</translation>
+        <translation>Berichtet, was Ovelin in dieser Arbeitsumgebung vorfindet und was fehlt.</translation>
     </message>
     <message>
         <location filename="../src/app/CommandLine.cpp" line="88"/>
