@@ -190,32 +190,32 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
 <context>
     <name>DisplayBackend</name>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="152"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="154"/>
         <source>ovelin: %1</source>
         <translation>ovelin: %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="166"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="168"/>
         <source>QT_QPA_PLATFORM asks for Wayland, but no Wayland compositor answers</source>
         <translation>QT_QPA_PLATFORM verlangt Wayland, aber kein Wayland-Compositor antwortet</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="170"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="172"/>
         <source>this Wayland compositor has no layer shell (GNOME has none); running through XWayland, where it places the bars itself</source>
         <translation>dieser Wayland-Compositor hat keine Layer-Shell (GNOME hat keine); Ausführung über XWayland, wo Ovelin die Leisten selbst platziert</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="175"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="177"/>
         <source>the layer-shell integration is not installed; running through XWayland</source>
         <translation>die Layer-Shell-Integration ist nicht installiert; Ausführung über XWayland</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="179"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="181"/>
         <source>built for Qt %1, but Qt %2 (Wayland client %3) is installed; running through XWayland until Ovelin is rebuilt</source>
         <translation>für Qt %1 gebaut, aber Qt %2 (Wayland-Client %3) ist installiert; Ausführung über XWayland, bis Ovelin neu gebaut ist</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="186"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="188"/>
         <source>missing</source>
         <translation>fehlt</translation>
     </message>
@@ -280,7 +280,7 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
     </message>
     <message>
         <location filename="../src/app/Doctor.cpp" line="170"/>
-        <location filename="../src/app/Doctor.cpp" line="190"/>
+        <location filename="../src/app/Doctor.cpp" line="204"/>
         <source>X11 display</source>
         <translation>X11-Anzeige</translation>
     </message>
@@ -290,242 +290,247 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
         <translation>auf diesem Compositor nicht nötig</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="173"/>
+        <location filename="../src/app/Doctor.cpp" line="172"/>
         <source>Running applications</source>
         <translation>Laufende Anwendungen</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="174"/>
+        <location filename="../src/app/Doctor.cpp" line="175"/>
+        <source>KWin lists its windows to Ovelin (KDE Plasma window management); running and urgent applications show on the bars</source>
+        <translation>KWin gibt Ovelin seine Fensterliste (KDE Plasma window management); laufende und dringende Anwendungen erscheinen auf den Leisten</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="180"/>
         <source>the compositor lists its windows (wlr foreign toplevel management); running applications show on the bars</source>
         <translation>der Compositor listet seine Fenster auf (wlr foreign toplevel management); laufende Anwendungen erscheinen auf den Leisten</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="178"/>
-        <source>KWin&apos;s window list is not read yet; the bars show pinned applications only</source>
-        <translation>die Fensterliste von KWin wird noch nicht gelesen; die Leisten zeigen nur angeheftete Anwendungen</translation>
+        <location filename="../src/app/Doctor.cpp" line="185"/>
+        <source>KWin keeps its window list from Ovelin: it gives it only to a program whose desktop entry has X-KDE-Wayland-Interfaces=org_kde_plasma_window_management and Exec=%1 (this program); the bars show pinned applications only</source>
+        <translation>KWin enthält Ovelin seine Fensterliste vor: Es gibt sie nur einem Programm, dessen Desktop-Eintrag X-KDE-Wayland-Interfaces=org_kde_plasma_window_management und Exec=%1 (dieses Programm) enthält; die Leisten zeigen nur angeheftete Anwendungen</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="181"/>
+        <location filename="../src/app/Doctor.cpp" line="194"/>
         <source>the compositor lists no windows to other programs; the bars show pinned applications only</source>
         <translation>der Compositor gibt anderen Programmen keine Fensterliste; die Leisten zeigen nur angeheftete Anwendungen</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="185"/>
+        <location filename="../src/app/Doctor.cpp" line="199"/>
         <source>cannot be taken on Wayland, where only the compositor binds keys for the whole desktop</source>
         <translation>unter Wayland nicht belegbar, wo nur der Compositor Tasten für die ganze Arbeitsfläche bindet</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="192"/>
+        <location filename="../src/app/Doctor.cpp" line="206"/>
         <source>none reachable (DISPLAY=&quot;%1&quot;); Ovelin runs inside an X11 desktop session or on a Wayland compositor with the layer shell</source>
         <translation>keine erreichbar (DISPLAY=&quot;%1&quot;); Ovelin läuft in einer X11-Desktop-Sitzung oder auf einem Wayland-Compositor mit Layer-Shell</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="201"/>
-        <location filename="../src/app/Doctor.cpp" line="231"/>
+        <location filename="../src/app/Doctor.cpp" line="215"/>
+        <location filename="../src/app/Doctor.cpp" line="245"/>
         <source>Tray host</source>
         <translation>Systemabschnitt</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="202"/>
+        <location filename="../src/app/Doctor.cpp" line="216"/>
         <source>StatusNotifier host; the tray menu is there</source>
         <translation>StatusNotifier-Host; das Menü im Systemabschnitt ist da</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="203"/>
+        <location filename="../src/app/Doctor.cpp" line="217"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; Plasma&apos;s panel and waybar&apos;s tray module host it</source>
         <translation>keiner; das Symbol im Systemabschnitt kann nicht erscheinen, verwenden Sie stattdessen „ovelin --settings“ und die anderen Befehle; die Kontrollleiste von Plasma und das Tray-Modul von waybar zeigen es an</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="210"/>
+        <location filename="../src/app/Doctor.cpp" line="224"/>
         <source>Window manager</source>
         <translation>Fenstermanager</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="211"/>
+        <location filename="../src/app/Doctor.cpp" line="225"/>
         <source>none announces itself (_NET_SUPPORTING_WM_CHECK); running applications cannot be listed or activated; install a window manager, e.g. openbox</source>
         <translation>keiner meldet sich (_NET_SUPPORTING_WM_CHECK); laufende Anwendungen können weder aufgelistet noch aktiviert werden; installieren Sie einen Fenstermanager, z. B. openbox</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="215"/>
+        <location filename="../src/app/Doctor.cpp" line="229"/>
         <source>Compositor</source>
         <translation>Compositor</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="216"/>
+        <location filename="../src/app/Doctor.cpp" line="230"/>
         <source>running; bars are translucent</source>
         <translation>läuft; Leisten sind durchscheinend</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="217"/>
+        <location filename="../src/app/Doctor.cpp" line="231"/>
         <source>none; bars are cut to their rounded outline, without translucency; install picom or xcompmgr, or turn on your desktop&apos;s compositor</source>
         <translation>keiner; Leisten werden auf ihren abgerundeten Umriss zugeschnitten, ohne Transparenz; installieren Sie picom oder xcompmgr oder schalten Sie den Compositor Ihrer Arbeitsumgebung ein</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="221"/>
+        <location filename="../src/app/Doctor.cpp" line="235"/>
         <source>XInput2</source>
         <translation>XInput2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="222"/>
+        <location filename="../src/app/Doctor.cpp" line="236"/>
         <source>present; auto-hide follows the pointer without polling</source>
         <translation>vorhanden; automatisches Ausblenden folgt dem Zeiger ohne Abfragen</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="224"/>
+        <location filename="../src/app/Doctor.cpp" line="238"/>
         <source>missing from the X server; auto-hide asks for the pointer position many times a second</source>
         <translation>fehlt im X-Server; automatisches Ausblenden fragt die Zeigerposition viele Male pro Sekunde ab</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="228"/>
+        <location filename="../src/app/Doctor.cpp" line="242"/>
         <source>StatusNotifier host</source>
         <translation>StatusNotifier-Host</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="229"/>
+        <location filename="../src/app/Doctor.cpp" line="243"/>
         <source>XEmbed system tray</source>
         <translation>XEmbed-Systemabschnitt</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="232"/>
+        <location filename="../src/app/Doctor.cpp" line="246"/>
         <source>%1; the tray menu is there</source>
         <translation>%1; das Menü im Systemabschnitt ist da</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="233"/>
+        <location filename="../src/app/Doctor.cpp" line="247"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; install a panel with a tray, e.g. tint2, or gnome-shell-extension-appindicator on GNOME</source>
         <translation>keiner; das Symbol im Systemabschnitt kann nicht erscheinen, verwenden Sie stattdessen „ovelin --settings“ und die anderen Befehle; installieren Sie eine Leiste mit Systemabschnitt, z. B. tint2, oder unter GNOME gnome-shell-extension-appindicator</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="240"/>
+        <location filename="../src/app/Doctor.cpp" line="254"/>
         <source>available; they open the applications of the bar under the pointer</source>
         <translation>verfügbar; sie öffnen die Anwendungen der Leiste unter dem Zeiger</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="245"/>
+        <location filename="../src/app/Doctor.cpp" line="259"/>
         <source>held while Ovelin runs (it takes those no other program holds); quit it to see whether another program holds any</source>
         <translation>von Ovelin belegt, solange es läuft (es nimmt die, die kein anderes Programm belegt); beenden Sie es, um zu sehen, ob ein anderes Programm welche belegt</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="253"/>
+        <location filename="../src/app/Doctor.cpp" line="267"/>
         <source>taken by another program (%1); Ovelin leaves those keys to it</source>
         <translation>von einem anderen Programm belegt (%1); Ovelin überlässt ihm diese Tasten</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="262"/>
+        <location filename="../src/app/Doctor.cpp" line="276"/>
         <source>Music players</source>
         <translation>Musikplayer</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="264"/>
+        <location filename="../src/app/Doctor.cpp" line="278"/>
         <source>none running (Spotify and Cider appear once started)</source>
         <translation>keiner läuft (Spotify und Cider erscheinen, sobald sie gestartet sind)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="268"/>
+        <location filename="../src/app/Doctor.cpp" line="282"/>
         <source>GeoClue</source>
         <translation>GeoClue</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="269"/>
+        <location filename="../src/app/Doctor.cpp" line="283"/>
         <source>available; the weather follows your location</source>
         <translation>verfügbar; das Wetter folgt Ihrem Standort</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="271"/>
+        <location filename="../src/app/Doctor.cpp" line="285"/>
         <source>not on the system bus; the weather needs a city set in the settings; install geoclue-2.0</source>
         <translation>nicht am Systembus; für das Wetter muss eine Stadt in den Einstellungen festgelegt sein; installieren Sie geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="274"/>
+        <location filename="../src/app/Doctor.cpp" line="288"/>
         <source>no system bus; the weather needs a city set in the settings; install dbus and geoclue-2.0</source>
         <translation>kein Systembus; für das Wetter muss eine Stadt in den Einstellungen festgelegt sein; installieren Sie dbus und geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="278"/>
+        <location filename="../src/app/Doctor.cpp" line="292"/>
         <source>Desktop dock</source>
         <translation>Dock der Arbeitsumgebung</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="279"/>
+        <location filename="../src/app/Doctor.cpp" line="293"/>
         <source>%1 at the bar&apos;s edge (settings %2); Hide System Dock hides it</source>
         <translation>%1 am Rand der Leiste (Einstellungen %2); „System-Dock ausblenden“ blendet es aus</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="282"/>
+        <location filename="../src/app/Doctor.cpp" line="296"/>
         <source>no dock or panel Ovelin knows at the bar&apos;s edge; Hide System Dock has nothing to hide (GNOME: gnome-shell-extension-dashtodock; Plank and the Xfce, Cinnamon, MATE and Plasma panels are found by their settings)</source>
         <translation>kein Dock und keine Leiste, die Ovelin kennt, am Rand der Leiste; „System-Dock ausblenden“ hat nichts auszublenden (GNOME: gnome-shell-extension-dashtodock; Plank und die Leisten von Xfce, Cinnamon, MATE und Plasma werden über ihre Einstellungen gefunden)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="287"/>
+        <location filename="../src/app/Doctor.cpp" line="301"/>
         <source>Icon theme</source>
         <translation>Symbolthema</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="291"/>
+        <location filename="../src/app/Doctor.cpp" line="305"/>
         <source>%1; symbols from Adwaita</source>
         <translation>%1; Symbole aus Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="292"/>
+        <location filename="../src/app/Doctor.cpp" line="306"/>
         <source>%1 is not installed; icons come from Adwaita</source>
         <translation>%1 ist nicht installiert; Symbole stammen aus Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="295"/>
+        <location filename="../src/app/Doctor.cpp" line="309"/>
         <source>Adwaita is missing; symbols are drawn plainly and applications without their own icon look generic; install adwaita-icon-theme</source>
         <translation>Adwaita fehlt; Symbole werden schlicht gezeichnet, und Anwendungen ohne eigenes Symbol sehen generisch aus; installieren Sie adwaita-icon-theme</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="299"/>
+        <location filename="../src/app/Doctor.cpp" line="313"/>
         <source>Sound theme</source>
         <translation>Klangthema</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="300"/>
+        <location filename="../src/app/Doctor.cpp" line="314"/>
         <source>none installed; the timer ends silently; install sound-theme-freedesktop</source>
         <translation>keines installiert; der Timer endet lautlos; installieren Sie sound-theme-freedesktop</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="304"/>
+        <location filename="../src/app/Doctor.cpp" line="318"/>
         <source>can play sounds</source>
         <translation>kann Klänge abspielen</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="305"/>
+        <location filename="../src/app/Doctor.cpp" line="319"/>
         <source>cannot play (%1); the timer ends silently; a sound server (pipewire-pulse or pulseaudio) with libcanberra-pulse plays them</source>
         <translation>kann nicht abspielen (%1); der Timer endet lautlos; ein Soundserver (pipewire-pulse oder pulseaudio) mit libcanberra-pulse spielt sie ab</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="312"/>
-        <location filename="../src/app/Doctor.cpp" line="319"/>
         <location filename="../src/app/Doctor.cpp" line="326"/>
-        <location filename="../src/app/Doctor.cpp" line="334"/>
-        <location filename="../src/app/Doctor.cpp" line="342"/>
+        <location filename="../src/app/Doctor.cpp" line="333"/>
+        <location filename="../src/app/Doctor.cpp" line="340"/>
+        <location filename="../src/app/Doctor.cpp" line="348"/>
+        <location filename="../src/app/Doctor.cpp" line="356"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="313"/>
+        <location filename="../src/app/Doctor.cpp" line="327"/>
         <source>%1 not written yet; the first start shows the setup wizard</source>
         <translation>%1 noch nicht geschrieben; der erste Start zeigt den Einrichtungsassistenten</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="320"/>
+        <location filename="../src/app/Doctor.cpp" line="334"/>
         <source>%1 cannot be read; Ovelin starts with defaults; check the file&apos;s owner and permissions</source>
         <translation>%1 kann nicht gelesen werden; Ovelin startet mit Standardwerten; prüfen Sie Eigentümer und Zugriffsrechte der Datei</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="327"/>
+        <location filename="../src/app/Doctor.cpp" line="341"/>
         <source>%1 is not valid (%2); Ovelin runs with defaults, leaves the file as it is and keeps it aside as .corrupt when a setting is changed</source>
         <translation>%1 ist ungültig (%2); Ovelin läuft mit Standardwerten, lässt die Datei unverändert und legt sie als .corrupt beiseite, sobald eine Einstellung geändert wird</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="335"/>
+        <location filename="../src/app/Doctor.cpp" line="349"/>
         <source>%1 is valid; widgets in use: %2</source>
         <translation>%1 ist gültig; verwendete Widgets: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="343"/>
+        <location filename="../src/app/Doctor.cpp" line="357"/>
         <source>%n value(s) could not be used and take their defaults: %1</source>
         <translation>
             <numerusform>%n Wert konnte nicht verwendet werden und erhält seinen Standardwert: %1</numerusform>
@@ -533,27 +538,27 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="352"/>
+        <location filename="../src/app/Doctor.cpp" line="366"/>
         <source>Settings folder</source>
         <translation>Einstellungsordner</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="354"/>
+        <location filename="../src/app/Doctor.cpp" line="368"/>
         <source>%1 can be written</source>
         <translation>%1 ist beschreibbar</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="355"/>
+        <location filename="../src/app/Doctor.cpp" line="369"/>
         <source>%1 cannot be written; changes made in Ovelin are lost when it quits; check the folder&apos;s owner, permissions and free space</source>
         <translation>%1 ist nicht beschreibbar; in Ovelin vorgenommene Änderungen gehen beim Beenden verloren; prüfen Sie Eigentümer, Zugriffsrechte und freien Speicherplatz des Ordners</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="365"/>
+        <location filename="../src/app/Doctor.cpp" line="379"/>
         <source>Everything Ovelin uses here is in place.</source>
         <translation>Alles, was Ovelin hier verwendet, ist vorhanden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="368"/>
+        <location filename="../src/app/Doctor.cpp" line="382"/>
         <source>%n missing piece(s) marked FAIL affect what you use.</source>
         <translation>
             <numerusform>%n fehlender Baustein, mit FAIL markiert, betrifft, was Sie verwenden.</numerusform>
@@ -561,17 +566,17 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="391"/>
+        <location filename="../src/app/Doctor.cpp" line="405"/>
         <source>Language: %1; %2</source>
         <translation>Sprache: %1; %2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="394"/>
+        <location filename="../src/app/Doctor.cpp" line="408"/>
         <source>no catalogue; the texts are English</source>
         <translation>kein Katalog; die Texte sind englisch</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="395"/>
+        <location filename="../src/app/Doctor.cpp" line="409"/>
         <source>catalogues %1</source>
         <translation>Kataloge %1</translation>
     </message>
@@ -1310,7 +1315,7 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
 <context>
     <name>Workspace</name>
     <message>
-        <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="417"/>
+        <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="475"/>
         <source>The folder does not exist.</source>
         <translation>Der Ordner existiert nicht.</translation>
     </message>

@@ -190,32 +190,32 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
 <context>
     <name>DisplayBackend</name>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="152"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="154"/>
         <source>ovelin: %1</source>
         <translation>ovelin&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="166"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="168"/>
         <source>QT_QPA_PLATFORM asks for Wayland, but no Wayland compositor answers</source>
         <translation>QT_QPA_PLATFORM demande Wayland, mais aucun compositeur Wayland ne répond</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="170"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="172"/>
         <source>this Wayland compositor has no layer shell (GNOME has none); running through XWayland, where it places the bars itself</source>
         <translation>ce compositeur Wayland n’a pas de layer shell (GNOME n’en a pas)&#x202f;; exécution via XWayland, où Ovelin place lui-même les barres</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="175"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="177"/>
         <source>the layer-shell integration is not installed; running through XWayland</source>
         <translation>l’intégration layer-shell n’est pas installée&#x202f;; exécution via XWayland</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="179"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="181"/>
         <source>built for Qt %1, but Qt %2 (Wayland client %3) is installed; running through XWayland until Ovelin is rebuilt</source>
         <translation>compilé pour Qt %1, mais Qt %2 (client Wayland %3) est installé&#x202f;; exécution via XWayland jusqu’à ce qu’Ovelin soit recompilé</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="186"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="188"/>
         <source>missing</source>
         <translation>absent</translation>
     </message>
@@ -280,7 +280,7 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
     </message>
     <message>
         <location filename="../src/app/Doctor.cpp" line="170"/>
-        <location filename="../src/app/Doctor.cpp" line="190"/>
+        <location filename="../src/app/Doctor.cpp" line="204"/>
         <source>X11 display</source>
         <translation>Affichage X11</translation>
     </message>
@@ -290,242 +290,247 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
         <translation>inutile avec ce compositeur</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="173"/>
+        <location filename="../src/app/Doctor.cpp" line="172"/>
         <source>Running applications</source>
         <translation>Applications en cours</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="174"/>
+        <location filename="../src/app/Doctor.cpp" line="175"/>
+        <source>KWin lists its windows to Ovelin (KDE Plasma window management); running and urgent applications show on the bars</source>
+        <translation>KWin fournit sa liste de fenêtres à Ovelin (KDE Plasma window management)&#x202f;; les applications en cours et celles qui demandent votre attention apparaissent sur les barres</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="180"/>
         <source>the compositor lists its windows (wlr foreign toplevel management); running applications show on the bars</source>
         <translation>le compositeur liste ses fenêtres (wlr foreign toplevel management)&#x202f;; les applications en cours apparaissent sur les barres</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="178"/>
-        <source>KWin&apos;s window list is not read yet; the bars show pinned applications only</source>
-        <translation>la liste des fenêtres de KWin n’est pas encore lue&#x202f;; les barres n’affichent que les applications épinglées</translation>
+        <location filename="../src/app/Doctor.cpp" line="185"/>
+        <source>KWin keeps its window list from Ovelin: it gives it only to a program whose desktop entry has X-KDE-Wayland-Interfaces=org_kde_plasma_window_management and Exec=%1 (this program); the bars show pinned applications only</source>
+        <translation>KWin refuse sa liste de fenêtres à Ovelin&#xa0;: il ne la donne qu’à un programme dont le fichier .desktop contient X-KDE-Wayland-Interfaces=org_kde_plasma_window_management et Exec=%1 (ce programme)&#x202f;; les barres n’affichent que les applications épinglées</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="181"/>
+        <location filename="../src/app/Doctor.cpp" line="194"/>
         <source>the compositor lists no windows to other programs; the bars show pinned applications only</source>
         <translation>le compositeur ne liste aucune fenêtre pour les autres programmes&#x202f;; les barres n’affichent que les applications épinglées</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="185"/>
+        <location filename="../src/app/Doctor.cpp" line="199"/>
         <source>cannot be taken on Wayland, where only the compositor binds keys for the whole desktop</source>
         <translation>indisponibles sous Wayland, où seul le compositeur associe des touches pour tout le bureau</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="192"/>
+        <location filename="../src/app/Doctor.cpp" line="206"/>
         <source>none reachable (DISPLAY=&quot;%1&quot;); Ovelin runs inside an X11 desktop session or on a Wayland compositor with the layer shell</source>
         <translation>aucun accessible (DISPLAY=&quot;%1&quot;)&#x202f;; Ovelin fonctionne dans une session de bureau X11 ou sur un compositeur Wayland doté de la layer shell</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="201"/>
-        <location filename="../src/app/Doctor.cpp" line="231"/>
+        <location filename="../src/app/Doctor.cpp" line="215"/>
+        <location filename="../src/app/Doctor.cpp" line="245"/>
         <source>Tray host</source>
         <translation>Zone de notification</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="202"/>
+        <location filename="../src/app/Doctor.cpp" line="216"/>
         <source>StatusNotifier host; the tray menu is there</source>
         <translation>hôte StatusNotifier&#x202f;; le menu de la zone de notification est disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="203"/>
+        <location filename="../src/app/Doctor.cpp" line="217"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; Plasma&apos;s panel and waybar&apos;s tray module host it</source>
         <translation>aucune&#x202f;; l’icône de notification ne peut pas s’afficher, utilisez plutôt «&#xa0;ovelin --settings&#xa0;» et les autres commandes&#x202f;; le panneau de Plasma et le module tray de waybar l’accueillent</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="210"/>
+        <location filename="../src/app/Doctor.cpp" line="224"/>
         <source>Window manager</source>
         <translation>Gestionnaire de fenêtres</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="211"/>
+        <location filename="../src/app/Doctor.cpp" line="225"/>
         <source>none announces itself (_NET_SUPPORTING_WM_CHECK); running applications cannot be listed or activated; install a window manager, e.g. openbox</source>
         <translation>aucun ne s’annonce (_NET_SUPPORTING_WM_CHECK)&#x202f;; les applications en cours ne peuvent être ni listées ni activées&#x202f;; installez un gestionnaire de fenêtres, par exemple openbox</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="215"/>
+        <location filename="../src/app/Doctor.cpp" line="229"/>
         <source>Compositor</source>
         <translation>Compositeur</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="216"/>
+        <location filename="../src/app/Doctor.cpp" line="230"/>
         <source>running; bars are translucent</source>
         <translation>actif&#x202f;; les barres sont translucides</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="217"/>
+        <location filename="../src/app/Doctor.cpp" line="231"/>
         <source>none; bars are cut to their rounded outline, without translucency; install picom or xcompmgr, or turn on your desktop&apos;s compositor</source>
         <translation>aucun&#x202f;; les barres sont découpées selon leur contour arrondi, sans translucidité&#x202f;; installez picom ou xcompmgr, ou activez le compositeur de votre bureau</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="221"/>
+        <location filename="../src/app/Doctor.cpp" line="235"/>
         <source>XInput2</source>
         <translation>XInput2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="222"/>
+        <location filename="../src/app/Doctor.cpp" line="236"/>
         <source>present; auto-hide follows the pointer without polling</source>
         <translation>présent&#x202f;; le masquage automatique suit le pointeur sans interrogation périodique</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="224"/>
+        <location filename="../src/app/Doctor.cpp" line="238"/>
         <source>missing from the X server; auto-hide asks for the pointer position many times a second</source>
         <translation>absent du serveur X&#x202f;; le masquage automatique demande la position du pointeur plusieurs fois par seconde</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="228"/>
+        <location filename="../src/app/Doctor.cpp" line="242"/>
         <source>StatusNotifier host</source>
         <translation>Hôte StatusNotifier</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="229"/>
+        <location filename="../src/app/Doctor.cpp" line="243"/>
         <source>XEmbed system tray</source>
         <translation>Zone de notification XEmbed</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="232"/>
+        <location filename="../src/app/Doctor.cpp" line="246"/>
         <source>%1; the tray menu is there</source>
         <translation>%1&#x202f;; le menu de la zone de notification est disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="233"/>
+        <location filename="../src/app/Doctor.cpp" line="247"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; install a panel with a tray, e.g. tint2, or gnome-shell-extension-appindicator on GNOME</source>
         <translation>aucune&#x202f;; l’icône de notification ne peut pas s’afficher, utilisez plutôt «&#xa0;ovelin --settings&#xa0;» et les autres commandes&#x202f;; installez un panneau doté d’une zone de notification, par exemple tint2, ou gnome-shell-extension-appindicator sous GNOME</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="240"/>
+        <location filename="../src/app/Doctor.cpp" line="254"/>
         <source>available; they open the applications of the bar under the pointer</source>
         <translation>disponibles&#x202f;; elles ouvrent les applications de la barre sous le pointeur</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="245"/>
+        <location filename="../src/app/Doctor.cpp" line="259"/>
         <source>held while Ovelin runs (it takes those no other program holds); quit it to see whether another program holds any</source>
         <translation>prises par Ovelin tant qu’il tourne (il prend celles qu’aucun autre programme ne tient)&#x202f;; quittez-le pour voir si un autre programme en tient</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="253"/>
+        <location filename="../src/app/Doctor.cpp" line="267"/>
         <source>taken by another program (%1); Ovelin leaves those keys to it</source>
         <translation>prises par un autre programme (%1)&#x202f;; Ovelin lui laisse ces touches</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="262"/>
+        <location filename="../src/app/Doctor.cpp" line="276"/>
         <source>Music players</source>
         <translation>Lecteurs de musique</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="264"/>
+        <location filename="../src/app/Doctor.cpp" line="278"/>
         <source>none running (Spotify and Cider appear once started)</source>
         <translation>aucun en cours (Spotify et Cider apparaissent une fois lancés)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="268"/>
+        <location filename="../src/app/Doctor.cpp" line="282"/>
         <source>GeoClue</source>
         <translation>GeoClue</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="269"/>
+        <location filename="../src/app/Doctor.cpp" line="283"/>
         <source>available; the weather follows your location</source>
         <translation>disponible&#x202f;; la météo suit votre position</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="271"/>
+        <location filename="../src/app/Doctor.cpp" line="285"/>
         <source>not on the system bus; the weather needs a city set in the settings; install geoclue-2.0</source>
         <translation>absent du bus système&#x202f;; la météo a besoin d’une ville définie dans les paramètres&#x202f;; installez geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="274"/>
+        <location filename="../src/app/Doctor.cpp" line="288"/>
         <source>no system bus; the weather needs a city set in the settings; install dbus and geoclue-2.0</source>
         <translation>pas de bus système&#x202f;; la météo a besoin d’une ville définie dans les paramètres&#x202f;; installez dbus et geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="278"/>
+        <location filename="../src/app/Doctor.cpp" line="292"/>
         <source>Desktop dock</source>
         <translation>Dock du bureau</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="279"/>
+        <location filename="../src/app/Doctor.cpp" line="293"/>
         <source>%1 at the bar&apos;s edge (settings %2); Hide System Dock hides it</source>
         <translation>%1 sur le bord de la barre (paramètres %2)&#x202f;; «&#xa0;Masquer le dock du système&#xa0;» le masque</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="282"/>
+        <location filename="../src/app/Doctor.cpp" line="296"/>
         <source>no dock or panel Ovelin knows at the bar&apos;s edge; Hide System Dock has nothing to hide (GNOME: gnome-shell-extension-dashtodock; Plank and the Xfce, Cinnamon, MATE and Plasma panels are found by their settings)</source>
         <translation>aucun dock ni panneau connu d’Ovelin sur le bord de la barre&#x202f;; «&#xa0;Masquer le dock du système&#xa0;» n’a rien à masquer (GNOME&#xa0;: gnome-shell-extension-dashtodock&#x202f;; Plank et les panneaux Xfce, Cinnamon, MATE et Plasma sont trouvés par leurs paramètres)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="287"/>
+        <location filename="../src/app/Doctor.cpp" line="301"/>
         <source>Icon theme</source>
         <translation>Thème d’icônes</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="291"/>
+        <location filename="../src/app/Doctor.cpp" line="305"/>
         <source>%1; symbols from Adwaita</source>
         <translation>%1&#x202f;; symboles d’Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="292"/>
+        <location filename="../src/app/Doctor.cpp" line="306"/>
         <source>%1 is not installed; icons come from Adwaita</source>
         <translation>%1 n’est pas installé&#x202f;; les icônes viennent d’Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="295"/>
+        <location filename="../src/app/Doctor.cpp" line="309"/>
         <source>Adwaita is missing; symbols are drawn plainly and applications without their own icon look generic; install adwaita-icon-theme</source>
         <translation>Adwaita est absent&#x202f;; les symboles sont dessinés simplement et les applications sans icône propre ont un aspect générique&#x202f;; installez adwaita-icon-theme</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="299"/>
+        <location filename="../src/app/Doctor.cpp" line="313"/>
         <source>Sound theme</source>
         <translation>Thème sonore</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="300"/>
+        <location filename="../src/app/Doctor.cpp" line="314"/>
         <source>none installed; the timer ends silently; install sound-theme-freedesktop</source>
         <translation>aucun installé&#x202f;; le minuteur se termine en silence&#x202f;; installez sound-theme-freedesktop</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="304"/>
+        <location filename="../src/app/Doctor.cpp" line="318"/>
         <source>can play sounds</source>
         <translation>peut jouer des sons</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="305"/>
+        <location filename="../src/app/Doctor.cpp" line="319"/>
         <source>cannot play (%1); the timer ends silently; a sound server (pipewire-pulse or pulseaudio) with libcanberra-pulse plays them</source>
         <translation>lecture impossible (%1)&#x202f;; le minuteur se termine en silence&#x202f;; un serveur de son (pipewire-pulse ou pulseaudio) avec libcanberra-pulse les joue</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="312"/>
-        <location filename="../src/app/Doctor.cpp" line="319"/>
         <location filename="../src/app/Doctor.cpp" line="326"/>
-        <location filename="../src/app/Doctor.cpp" line="334"/>
-        <location filename="../src/app/Doctor.cpp" line="342"/>
+        <location filename="../src/app/Doctor.cpp" line="333"/>
+        <location filename="../src/app/Doctor.cpp" line="340"/>
+        <location filename="../src/app/Doctor.cpp" line="348"/>
+        <location filename="../src/app/Doctor.cpp" line="356"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="313"/>
+        <location filename="../src/app/Doctor.cpp" line="327"/>
         <source>%1 not written yet; the first start shows the setup wizard</source>
         <translation>%1 pas encore écrit&#x202f;; le premier lancement affiche l’assistant de configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="320"/>
+        <location filename="../src/app/Doctor.cpp" line="334"/>
         <source>%1 cannot be read; Ovelin starts with defaults; check the file&apos;s owner and permissions</source>
         <translation>%1 ne peut pas être lu&#x202f;; Ovelin démarre avec les valeurs par défaut&#x202f;; vérifiez le propriétaire et les permissions du fichier</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="327"/>
+        <location filename="../src/app/Doctor.cpp" line="341"/>
         <source>%1 is not valid (%2); Ovelin runs with defaults, leaves the file as it is and keeps it aside as .corrupt when a setting is changed</source>
         <translation>%1 n’est pas valide (%2)&#x202f;; Ovelin fonctionne avec les valeurs par défaut, laisse le fichier tel quel et le met de côté en .corrupt lorsqu’un paramètre est modifié</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="335"/>
+        <location filename="../src/app/Doctor.cpp" line="349"/>
         <source>%1 is valid; widgets in use: %2</source>
         <translation>%1 est valide&#x202f;; widgets utilisés&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="343"/>
+        <location filename="../src/app/Doctor.cpp" line="357"/>
         <source>%n value(s) could not be used and take their defaults: %1</source>
         <translation>
             <numerusform>%n valeur n’a pas pu être utilisée et reprend sa valeur par défaut&#xa0;: %1</numerusform>
@@ -533,27 +538,27 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="352"/>
+        <location filename="../src/app/Doctor.cpp" line="366"/>
         <source>Settings folder</source>
         <translation>Dossier des paramètres</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="354"/>
+        <location filename="../src/app/Doctor.cpp" line="368"/>
         <source>%1 can be written</source>
         <translation>%1 est accessible en écriture</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="355"/>
+        <location filename="../src/app/Doctor.cpp" line="369"/>
         <source>%1 cannot be written; changes made in Ovelin are lost when it quits; check the folder&apos;s owner, permissions and free space</source>
         <translation>%1 n’est pas accessible en écriture&#x202f;; les modifications faites dans Ovelin sont perdues à sa fermeture&#x202f;; vérifiez le propriétaire, les permissions et l’espace libre du dossier</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="365"/>
+        <location filename="../src/app/Doctor.cpp" line="379"/>
         <source>Everything Ovelin uses here is in place.</source>
         <translation>Tout ce qu’Ovelin utilise ici est en place.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="368"/>
+        <location filename="../src/app/Doctor.cpp" line="382"/>
         <source>%n missing piece(s) marked FAIL affect what you use.</source>
         <translation>
             <numerusform>%n élément manquant marqué FAIL concerne ce que vous utilisez.</numerusform>
@@ -561,17 +566,17 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="391"/>
+        <location filename="../src/app/Doctor.cpp" line="405"/>
         <source>Language: %1; %2</source>
         <translation>Langue&#xa0;: %1&#x202f;; %2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="394"/>
+        <location filename="../src/app/Doctor.cpp" line="408"/>
         <source>no catalogue; the texts are English</source>
         <translation>aucun catalogue&#x202f;; les textes sont en anglais</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="395"/>
+        <location filename="../src/app/Doctor.cpp" line="409"/>
         <source>catalogues %1</source>
         <translation>catalogues %1</translation>
     </message>
@@ -1310,7 +1315,7 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
 <context>
     <name>Workspace</name>
     <message>
-        <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="417"/>
+        <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="475"/>
         <source>The folder does not exist.</source>
         <translation>Le dossier n’existe pas.</translation>
     </message>
