@@ -598,7 +598,7 @@ void DockAppModel::refreshSystemMetrics() {
 }
 
 // Weather, calendar, reminders, music.
-// A service that is not wired leaves its initial texts in place.
+// A service that is not wired leaves its initial values in place.
 
 void DockAppModel::connectWeather() {
     WeatherService* weather = services_.weather;

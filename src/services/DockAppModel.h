@@ -34,8 +34,6 @@ class WeatherService;
 class MusicService;
 struct WidgetRefreshNeeds;
 
-// Data sources the later service layers fill in; each may be absent, and then the model keeps
-// its initial texts. All are called and answer on the main thread.
 // A dock action that failed: which one, and why (a text for the user, in their language).
 struct ActionError {
     enum class Action {
@@ -49,6 +47,8 @@ struct ActionError {
     bool operator==(const ActionError&) const = default;
 };
 
+// Data sources the later service layers fill in; each may be absent, and then the model keeps
+// its initial values. All are called and answer on the main thread.
 struct DockAppModelServices {
     PreferencesStore* store = nullptr; // required
     const Clock* clock = nullptr;      // required
