@@ -653,6 +653,20 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
     </message>
 </context>
 <context>
+    <name>MusicPlayer</name>
+    <message>
+        <location filename="../src/model/Music.cpp" line="26"/>
+        <source>Spotify</source>
+        <extracomment>A music player&apos;s name: a brand, kept as written unless your language writes it otherwise</extracomment>
+        <translation>Spotify</translation>
+    </message>
+    <message>
+        <location filename="../src/model/Music.cpp" line="28"/>
+        <source>Apple Music</source>
+        <translation>Apple Music</translation>
+    </message>
+</context>
+<context>
     <name>PomodoroToast</name>
     <message>
         <location filename="../src/panels/PomodoroToast.cpp" line="26"/>
@@ -769,6 +783,39 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
         <location filename="../src/systemdock/DockSuppression.cpp" line="180"/>
         <source>The backup of your dock settings at %1 holds a value of the wrong type for &quot;%2&quot;; nothing was changed.</source>
         <translation>Die Sicherung Ihrer Dock-Einstellungen in %1 enthält für „%2“ einen Wert vom falschen Typ; nichts wurde geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>Theme</name>
+    <message>
+        <location filename="../src/model/Theme.cpp" line="79"/>
+        <source>Graphite</source>
+        <extracomment>A colour theme&apos;s name, at most about 10 characters</extracomment>
+        <translation>Graphit</translation>
+    </message>
+    <message>
+        <location filename="../src/model/Theme.cpp" line="82"/>
+        <source>Nocturne</source>
+        <extracomment>A colour theme&apos;s name (night-like blue), at most about 10 characters</extracomment>
+        <translation>Nachtblau</translation>
+    </message>
+    <message>
+        <location filename="../src/model/Theme.cpp" line="85"/>
+        <source>Lagoon</source>
+        <extracomment>A colour theme&apos;s name (sea green), at most about 10 characters</extracomment>
+        <translation>Lagune</translation>
+    </message>
+    <message>
+        <location filename="../src/model/Theme.cpp" line="88"/>
+        <source>Porcelain</source>
+        <extracomment>A colour theme&apos;s name (light), at most about 10 characters</extracomment>
+        <translation>Porzellan</translation>
+    </message>
+    <message>
+        <location filename="../src/model/Theme.cpp" line="91"/>
+        <source>Orbit</source>
+        <extracomment>A colour theme&apos;s name, at most about 10 characters</extracomment>
+        <translation>Orbit</translation>
     </message>
 </context>
 <context>
@@ -1145,25 +1192,31 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
         <translation>Speicher</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="298"/>
-        <location filename="../src/bar/TileText.cpp" line="323"/>
+        <location filename="../src/bar/TileText.cpp" line="284"/>
+        <source>%1+</source>
+        <extracomment>An application&apos;s badge past 99 items; at most 3 characters</extracomment>
+        <translation>%1+</translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="306"/>
+        <location filename="../src/bar/TileText.cpp" line="331"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="306"/>
+        <location filename="../src/bar/TileText.cpp" line="314"/>
         <source>%1, running</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>%1, läuft</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="308"/>
+        <location filename="../src/bar/TileText.cpp" line="316"/>
         <source>%1, running, 1 window</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>%1, läuft, 1 Fenster</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/bar/TileText.cpp" line="310"/>
+        <location filename="../src/bar/TileText.cpp" line="318"/>
         <source>%1, running, %n windows</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>
@@ -1172,84 +1225,84 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
         </translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="317"/>
+        <location filename="../src/bar/TileText.cpp" line="325"/>
         <source>%1 new</source>
         <extracomment>Read aloud for an application&apos;s badge, %1 its count (&quot;3&quot;, &quot;99+&quot;)</extracomment>
         <translation>%1 neu</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="320"/>
+        <location filename="../src/bar/TileText.cpp" line="328"/>
         <source>%1 % done</source>
         <extracomment>Read aloud for an application&apos;s progress, %1 percent</extracomment>
         <translation>%1&#xa0;% erledigt</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="322"/>
+        <location filename="../src/bar/TileText.cpp" line="330"/>
         <source>needs attention</source>
         <translation>braucht Aufmerksamkeit</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="329"/>
-        <location filename="../src/bar/TileText.cpp" line="346"/>
+        <location filename="../src/bar/TileText.cpp" line="337"/>
+        <location filename="../src/bar/TileText.cpp" line="354"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="331"/>
+        <location filename="../src/bar/TileText.cpp" line="339"/>
         <source>Weather: %1, %2</source>
         <extracomment>Read aloud for the weather tile: &quot;Weather: -4°, Snow&quot;</extracomment>
         <translation>Wetter: %1, %2</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="337"/>
+        <location filename="../src/bar/TileText.cpp" line="345"/>
         <source>Calendar: %1</source>
         <extracomment>Read aloud for an agenda tile without an item: &quot;Calendar: No upcoming events&quot;</extracomment>
         <translation>Kalender: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="338"/>
+        <location filename="../src/bar/TileText.cpp" line="346"/>
         <source>Reminders: %1</source>
         <translation>Erinnerungen: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="339"/>
+        <location filename="../src/bar/TileText.cpp" line="347"/>
         <source>Next event: %1</source>
         <translation>Nächster Termin: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="340"/>
+        <location filename="../src/bar/TileText.cpp" line="348"/>
         <source>Next reminder: %1</source>
         <translation>Nächste Erinnerung: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="348"/>
+        <location filename="../src/bar/TileText.cpp" line="356"/>
         <source>%1: %2 by %3, playing</source>
         <extracomment>Read aloud for a music tile: &quot;Spotify: Polar Night by Ice Choir, playing&quot;</extracomment>
         <translation>%1: %2 von %3, wird abgespielt</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="349"/>
+        <location filename="../src/bar/TileText.cpp" line="357"/>
         <source>%1: %2 by %3, paused</source>
         <translation>%1: %2 von %3, pausiert</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="356"/>
+        <location filename="../src/bar/TileText.cpp" line="364"/>
         <source>%1 timer %2, running</source>
         <extracomment>Read aloud for the pomodoro tile: &quot;Focus timer 25:00, running&quot;</extracomment>
         <translation>%1-Timer %2, läuft</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="358"/>
+        <location filename="../src/bar/TileText.cpp" line="366"/>
         <source>%1 timer %2, paused</source>
         <translation>%1-Timer %2, pausiert</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="359"/>
+        <location filename="../src/bar/TileText.cpp" line="367"/>
         <source>%1 timer %2, stopped</source>
         <translation>%1-Timer %2, angehalten</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="364"/>
+        <location filename="../src/bar/TileText.cpp" line="372"/>
         <source>CPU %1 %, memory %2 %</source>
         <extracomment>Read aloud for the activity tile: &quot;CPU 12 %, memory 48 %&quot;</extracomment>
         <translation>CPU %1&#xa0;%, Speicher %2&#xa0;%</translation>
@@ -1323,13 +1376,13 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
 <context>
     <name>ovelin::ActivityTile</name>
     <message>
-        <location filename="../src/bar/ActivityTile.cpp" line="96"/>
+        <location filename="../src/bar/ActivityTile.cpp" line="98"/>
         <source>CPU</source>
         <extracomment>Processor meter&apos;s label on the activity tile, at most about 4 characters</extracomment>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../src/bar/ActivityTile.cpp" line="98"/>
+        <location filename="../src/bar/ActivityTile.cpp" line="100"/>
         <source>RAM</source>
         <extracomment>Memory meter&apos;s label on the activity tile, at most about 4 characters</extracomment>
         <translation>RAM</translation>
@@ -1576,7 +1629,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <translation>Dock auf %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/DockBarView.cpp" line="834"/>
+        <location filename="../src/bar/DockBarView.cpp" line="835"/>
         <source>Only applications can be added to the Dock.</source>
         <translation>Nur Anwendungen können zum Dock hinzugefügt werden.</translation>
     </message>
