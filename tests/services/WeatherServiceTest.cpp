@@ -456,8 +456,9 @@ TEST_F(WeatherModelTest, FirstRunAsksForLocationOnceAndTheTileOpensSettings) {
 } // namespace
 
 // The location service (GeoClue, which the bus starts when asked) is asked only once a weather
-// tile is shown.
-TEST_F(WeatherModelTest, TheLocationIsAskedForOnlyOnceAWeatherTileIsShown) {
+// tile is shown, and let go when the last one goes: a fix on its way is given up and the
+// answer on authorization asks for none, until a weather tile is back.
+TEST_F(WeatherModelTest, TheLocationIsAskedForOnlyWhileAWeatherTileIsShown) {
     DockPreferences p;
     p.setupComplete = true;
     DockDisplayPreferences display;
@@ -469,4 +470,15 @@ TEST_F(WeatherModelTest, TheLocationIsAskedForOnlyOnceAWeatherTileIsShown) {
     EXPECT_EQ(location.authorizationRequests, 0);
     m.setWidget(DockWidget::weather, true);
     EXPECT_EQ(location.authorizationRequests, 1);
+    EXPECT_EQ(location.cancelledFixes, 0);
+
+    m.setWidget(DockWidget::weather, false);
+    EXPECT_EQ(location.cancelledFixes, 1);
+    location.report(Auth::authorized);
+    EXPECT_EQ(location.locationRequests, 0);
+    m.setWidget(DockWidget::timer, false);
+    EXPECT_EQ(location.cancelledFixes, 1) << "let go once";
+
+    m.setWidget(DockWidget::weather, true);
+    EXPECT_EQ(location.locationRequests, 1);
 }
