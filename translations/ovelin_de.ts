@@ -1571,7 +1571,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::CompositionRoot</name>
     <message>
-        <location filename="../src/app/CompositionRoot.cpp" line="165"/>
+        <location filename="../src/app/CompositionRoot.cpp" line="168"/>
         <source>Calendar and Reminders</source>
         <translation>Kalender und Erinnerungen</translation>
     </message>
@@ -1592,13 +1592,13 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockAppModel</name>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="294"/>
-        <location filename="../src/services/DockAppModel.cpp" line="822"/>
+        <location filename="../src/services/DockAppModel.cpp" line="319"/>
+        <location filename="../src/services/DockAppModel.cpp" line="871"/>
         <source>Choose an application.</source>
         <translation>Wählen Sie eine Anwendung.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/services/DockAppModel.cpp" line="313"/>
+        <location filename="../src/services/DockAppModel.cpp" line="338"/>
         <source>The dock holds at most %n applications. Remove one to add another.</source>
         <translation>
             <numerusform>Das Dock fasst höchstens %n Anwendung. Entfernen Sie eine, um eine andere hinzuzufügen.</numerusform>
@@ -1606,7 +1606,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         </translation>
     </message>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="364"/>
+        <location filename="../src/services/DockAppModel.cpp" line="389"/>
         <source>%1 is no longer installed. To take it off the Dock, choose &quot;Remove from Dock&quot; in its menu.</source>
         <extracomment>&quot;Remove from Dock&quot; is the tile menu&apos;s command of that name</extracomment>
         <translation>%1 ist nicht mehr installiert. Um die Anwendung aus dem Dock zu nehmen, wählen Sie in ihrem Menü „Aus dem Dock entfernen“.</translation>
@@ -1637,89 +1637,122 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockPane</name>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="28"/>
+        <location filename="../src/settings/DockPane.cpp" line="29"/>
         <source>Behavior</source>
         <translation>Verhalten</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="37"/>
+        <location filename="../src/settings/DockPane.cpp" line="38"/>
         <source>Position</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="39"/>
+        <location filename="../src/settings/DockPane.cpp" line="40"/>
         <source>Visibility</source>
         <translation>Sichtbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="40"/>
+        <location filename="../src/settings/DockPane.cpp" line="41"/>
         <source>Open at &amp;login</source>
         <translation>Bei der &amp;Anmeldung öffnen</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="47"/>
+        <location filename="../src/settings/DockPane.cpp" line="48"/>
         <source>Starts %1</source>
         <translation>Startet %1</translation>
     </message>
     <message>
         <location filename="../src/settings/DockPane.cpp" line="56"/>
+        <source>&amp;Focus shortcut</source>
+        <translation>&amp;Tastenkürzel zum Fokussieren</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/DockPane.cpp" line="59"/>
         <source>System Dock</source>
         <translation>System-Dock</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="59"/>
+        <location filename="../src/settings/DockPane.cpp" line="62"/>
         <source>Choose Hide System Dock from the tray menu to keep the desktop&apos;s own dock hidden, even after quitting. Choose Restore System Dock to restore your previous settings. These commands change the desktop&apos;s dock settings; opening or quitting this app does not.</source>
         <translation>Wählen Sie im Menü des Systemabschnitts „System-Dock ausblenden“, um das Dock der Arbeitsumgebung ausgeblendet zu lassen, auch nach dem Beenden. Wählen Sie „System-Dock wiederherstellen“, um Ihre vorherigen Einstellungen wiederherzustellen. Diese Befehle ändern die Dock-Einstellungen der Arbeitsumgebung; das Öffnen oder Beenden dieser App tut das nicht.</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="73"/>
+        <location filename="../src/settings/DockPane.cpp" line="76"/>
         <source>&amp;Open Desktop &amp;&amp; Dock Settings</source>
         <translation>&amp;Desktop- und Dock-Einstellungen öffnen</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="82"/>
+        <location filename="../src/settings/DockPane.cpp" line="85"/>
         <source>This desktop has no dock settings that Ovelin can open.</source>
         <translation>Diese Arbeitsumgebung hat keine Dock-Einstellungen, die Ovelin öffnen kann.</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="90"/>
+        <location filename="../src/settings/DockPane.cpp" line="93"/>
         <source>Pinned apps</source>
         <translation>Angeheftete Anwendungen</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="96"/>
+        <location filename="../src/settings/DockPane.cpp" line="99"/>
         <source>&amp;Add application…</source>
         <translation>Anwendung &amp;hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="150"/>
+        <location filename="../src/settings/DockPane.cpp" line="153"/>
         <source>Could not enable launch at login: %1</source>
         <translation>Start bei der Anmeldung konnte nicht aktiviert werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="152"/>
+        <location filename="../src/settings/DockPane.cpp" line="155"/>
         <source>Could not disable launch at login: %1</source>
         <translation>Start bei der Anmeldung konnte nicht deaktiviert werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="185"/>
+        <location filename="../src/settings/DockPane.cpp" line="188"/>
         <source>%1 (not installed)</source>
         <translation>%1 (nicht installiert)</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="193"/>
+        <location filename="../src/settings/DockPane.cpp" line="196"/>
         <source>Move %1 up</source>
         <translation>%1 nach oben verschieben</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="200"/>
+        <location filename="../src/settings/DockPane.cpp" line="203"/>
         <source>Move %1 down</source>
         <translation>%1 nach unten verschieben</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="204"/>
+        <location filename="../src/settings/DockPane.cpp" line="207"/>
         <source>Re&amp;move</source>
         <translation>Ent&amp;fernen</translation>
+    </message>
+</context>
+<context>
+    <name>ovelin::FocusShortcutControl</name>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="17"/>
+        <source>Focus shortcut</source>
+        <translation>Tastenkürzel zum Fokussieren</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="18"/>
+        <source>Press the keys that move the keyboard to the dock</source>
+        <translation>Drücken Sie die Tasten, die die Tastatur an das Dock geben</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="53"/>
+        <source>Hold Super, Alt or Ctrl with the key.</source>
+        <translation>Halten Sie dabei Super, Alt oder Strg gedrückt.</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="57"/>
+        <source>%1 is used by another program, so it does nothing for now. Choose another key, or free it there.</source>
+        <translation>%1 wird von einem anderen Programm verwendet und bewirkt daher vorerst nichts. Wählen Sie eine andere Taste oder geben Sie sie dort frei.</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="63"/>
+        <source>This desktop keeps global keys to itself: bind “ovelin --focus-dock” to a key in its keyboard settings.</source>
+        <translation>Diese Arbeitsumgebung behält globale Tastenkürzel für sich: Weisen Sie „ovelin --focus-dock“ in ihren Tastatureinstellungen eine Taste zu.</translation>
     </message>
 </context>
 <context>

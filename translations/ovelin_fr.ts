@@ -1571,7 +1571,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::CompositionRoot</name>
     <message>
-        <location filename="../src/app/CompositionRoot.cpp" line="165"/>
+        <location filename="../src/app/CompositionRoot.cpp" line="168"/>
         <source>Calendar and Reminders</source>
         <translation>Calendrier et rappels</translation>
     </message>
@@ -1592,13 +1592,13 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockAppModel</name>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="294"/>
-        <location filename="../src/services/DockAppModel.cpp" line="822"/>
+        <location filename="../src/services/DockAppModel.cpp" line="319"/>
+        <location filename="../src/services/DockAppModel.cpp" line="871"/>
         <source>Choose an application.</source>
         <translation>Choisissez une application.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/services/DockAppModel.cpp" line="313"/>
+        <location filename="../src/services/DockAppModel.cpp" line="338"/>
         <source>The dock holds at most %n applications. Remove one to add another.</source>
         <translation>
             <numerusform>Le Dock contient au plus %n application. Retirez-en une pour en ajouter une autre.</numerusform>
@@ -1606,7 +1606,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         </translation>
     </message>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="364"/>
+        <location filename="../src/services/DockAppModel.cpp" line="389"/>
         <source>%1 is no longer installed. To take it off the Dock, choose &quot;Remove from Dock&quot; in its menu.</source>
         <extracomment>&quot;Remove from Dock&quot; is the tile menu&apos;s command of that name</extracomment>
         <translation>%1 n’est plus installé. Pour retirer cette application du Dock, choisissez «&#xa0;Retirer du Dock&#xa0;» dans son menu.</translation>
@@ -1637,89 +1637,122 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockPane</name>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="28"/>
+        <location filename="../src/settings/DockPane.cpp" line="29"/>
         <source>Behavior</source>
         <translation>Comportement</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="37"/>
+        <location filename="../src/settings/DockPane.cpp" line="38"/>
         <source>Position</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="39"/>
+        <location filename="../src/settings/DockPane.cpp" line="40"/>
         <source>Visibility</source>
         <translation>Visibilité</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="40"/>
+        <location filename="../src/settings/DockPane.cpp" line="41"/>
         <source>Open at &amp;login</source>
         <translation>Ouvrir à la &amp;connexion</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="47"/>
+        <location filename="../src/settings/DockPane.cpp" line="48"/>
         <source>Starts %1</source>
         <translation>Lance %1</translation>
     </message>
     <message>
         <location filename="../src/settings/DockPane.cpp" line="56"/>
+        <source>&amp;Focus shortcut</source>
+        <translation>Raccourci de &amp;focus</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/DockPane.cpp" line="59"/>
         <source>System Dock</source>
         <translation>Dock du système</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="59"/>
+        <location filename="../src/settings/DockPane.cpp" line="62"/>
         <source>Choose Hide System Dock from the tray menu to keep the desktop&apos;s own dock hidden, even after quitting. Choose Restore System Dock to restore your previous settings. These commands change the desktop&apos;s dock settings; opening or quitting this app does not.</source>
         <translation>Choisissez «&#xa0;Masquer le dock du système&#xa0;» dans le menu de la zone de notification pour garder le dock propre au bureau masqué, même après avoir quitté. Choisissez «&#xa0;Rétablir le dock du système&#xa0;» pour rétablir vos paramètres précédents. Ces commandes modifient les paramètres du dock du bureau&#x202f;; ouvrir ou quitter cette application ne le fait pas.</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="73"/>
+        <location filename="../src/settings/DockPane.cpp" line="76"/>
         <source>&amp;Open Desktop &amp;&amp; Dock Settings</source>
         <translation>&amp;Ouvrir les paramètres du bureau et du dock</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="82"/>
+        <location filename="../src/settings/DockPane.cpp" line="85"/>
         <source>This desktop has no dock settings that Ovelin can open.</source>
         <translation>Ce bureau n’a pas de paramètres de dock qu’Ovelin puisse ouvrir.</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="90"/>
+        <location filename="../src/settings/DockPane.cpp" line="93"/>
         <source>Pinned apps</source>
         <translation>Applications épinglées</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="96"/>
+        <location filename="../src/settings/DockPane.cpp" line="99"/>
         <source>&amp;Add application…</source>
         <translation>&amp;Ajouter une application…</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="150"/>
+        <location filename="../src/settings/DockPane.cpp" line="153"/>
         <source>Could not enable launch at login: %1</source>
         <translation>Impossible d’activer le lancement à la connexion&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="152"/>
+        <location filename="../src/settings/DockPane.cpp" line="155"/>
         <source>Could not disable launch at login: %1</source>
         <translation>Impossible de désactiver le lancement à la connexion&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="185"/>
+        <location filename="../src/settings/DockPane.cpp" line="188"/>
         <source>%1 (not installed)</source>
         <translation>%1 (non installé)</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="193"/>
+        <location filename="../src/settings/DockPane.cpp" line="196"/>
         <source>Move %1 up</source>
         <translation>Déplacer %1 vers le haut</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="200"/>
+        <location filename="../src/settings/DockPane.cpp" line="203"/>
         <source>Move %1 down</source>
         <translation>Déplacer %1 vers le bas</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="204"/>
+        <location filename="../src/settings/DockPane.cpp" line="207"/>
         <source>Re&amp;move</source>
         <translation>Re&amp;tirer</translation>
+    </message>
+</context>
+<context>
+    <name>ovelin::FocusShortcutControl</name>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="17"/>
+        <source>Focus shortcut</source>
+        <translation>Raccourci de focus</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="18"/>
+        <source>Press the keys that move the keyboard to the dock</source>
+        <translation>Appuyez sur les touches qui donnent le clavier au Dock</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="53"/>
+        <source>Hold Super, Alt or Ctrl with the key.</source>
+        <translation>Maintenez Super, Alt ou Ctrl avec la touche.</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="57"/>
+        <source>%1 is used by another program, so it does nothing for now. Choose another key, or free it there.</source>
+        <translation>%1 est utilisé par un autre programme et n’a donc aucun effet pour l’instant. Choisissez une autre touche ou libérez-la dans ce programme.</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="63"/>
+        <source>This desktop keeps global keys to itself: bind “ovelin --focus-dock” to a key in its keyboard settings.</source>
+        <translation>Ce bureau se réserve les raccourcis globaux&#xa0;: associez «&#xa0;ovelin --focus-dock&#xa0;» à une touche dans ses paramètres de clavier.</translation>
     </message>
 </context>
 <context>
