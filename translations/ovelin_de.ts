@@ -1664,7 +1664,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
     <message>
         <location filename="../src/settings/DockPane.cpp" line="56"/>
         <source>&amp;Focus shortcut</source>
-        <translation>&amp;Tastenkürzel zum Fokussieren</translation>
+        <translation>Fokus-&amp;Tastenkürzel</translation>
     </message>
     <message>
         <location filename="../src/settings/DockPane.cpp" line="59"/>
@@ -1732,7 +1732,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
     <message>
         <location filename="../src/settings/FocusShortcutControl.cpp" line="17"/>
         <source>Focus shortcut</source>
-        <translation>Tastenkürzel zum Fokussieren</translation>
+        <translation>Fokus-Tastenkürzel</translation>
     </message>
     <message>
         <location filename="../src/settings/FocusShortcutControl.cpp" line="18"/>
