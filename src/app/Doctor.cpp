@@ -122,6 +122,50 @@ QStringList DoctorReport::eventStoreLines(bool sessionBus) {
     return out.lines;
 }
 
+QStringList DoctorReport::weatherLines(WeatherStatus status, bool systemBus) {
+    QString what;
+    switch (status) {
+    case WeatherStatus::current:
+    case WeatherStatus::unavailable:
+        return {};
+    case WeatherStatus::needCity:
+    case WeatherStatus::locationUnavailable:
+        what = QCoreApplication::translate(
+            "Doctor", "no place to show the weather for; type a city in Ovelin's settings "
+                      "(Widgets), or allow location in the desktop's privacy settings");
+        break;
+    case WeatherStatus::cityNotFound:
+        what = QCoreApplication::translate(
+            "Doctor", "Open-Meteo knows no place by the city set in Ovelin's settings "
+                      "(Widgets); check its spelling, or try a larger town nearby");
+        break;
+    case WeatherStatus::offline:
+        what = QCoreApplication::translate(
+            "Doctor", "no answer from Open-Meteo (api.open-meteo.com); check the network "
+                      "connection; the tile keeps the last reading with its age and tries "
+                      "again by itself");
+        break;
+    case WeatherStatus::serviceError:
+        what = QCoreApplication::translate(
+            "Doctor", "Open-Meteo answered with something other than weather (the service may "
+                      "be down, or a proxy or captive portal answered instead); the tile tries "
+                      "again by itself");
+        break;
+    }
+    Lines out;
+    out.add(Mark::fail, QCoreApplication::translate("Doctor", "Weather"), what);
+    if (status == WeatherStatus::needCity || status == WeatherStatus::locationUnavailable) {
+        out.add(systemBus ? Mark::info : Mark::note, QStringLiteral("GeoClue"),
+                systemBus ? QCoreApplication::translate(
+                                "Doctor", "finds your location when geoclue-2.0 is installed "
+                                          "and allows it")
+                          : QCoreApplication::translate(
+                                "Doctor", "no system bus; install dbus and geoclue-2.0, or set "
+                                          "a city"));
+    }
+    return out.lines;
+}
+
 DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFileCheck& settings) {
     // What is in use: every display's widgets; the defaults until a valid document exists.
     DockPreferences preferences = settings.preferences.value_or(DockPreferences{});

@@ -95,6 +95,11 @@ DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
     connect(&model_, &DockAppModel::preferencesChanged, this, &DockBarView::rebuild);
     connect(&model_, &DockAppModel::runningApplicationPathsChanged, this, &DockBarView::rebuild);
     connect(&model_, &DockAppModel::runningWindowGroupsChanged, this, &DockBarView::rebuild);
+    // Only a bar that counts some windows cares where they are.
+    connect(&model_, &DockAppModel::windowPlacesChanged, this, [this] {
+        if (model_.windowFilter(screenID_).filters())
+            rebuild();
+    });
     // A glow comes or goes: only the strip repaints.
     connect(&model_, &DockAppModel::urgencyChanged, this, [this] {
         update(stripUpdateRect().toAlignedRect());
@@ -124,11 +129,11 @@ void DockBarView::rebuild() {
         setToolTip(saveError);
     const DockDisplayPreferences config =
         model_.highContrast() ? highContrastLook(this->config()) : this->config();
-    const QStringList paths = stripPaths(config, model_.runningApplicationPaths());
-    const QList<WindowGroup>& groups = model_.runningWindowGroups();
+    const QSet<QString> running = model_.runningApplicationPathsOn(screenID_);
+    const QStringList paths = stripPaths(config, running);
+    const QList<WindowGroup> groups = model_.runningWindowGroupsOn(screenID_);
     const bool pathsChanged = paths != paths_ || groups != groups_;
     const bool configChanged = !(config == config_) || layout_.items.isEmpty();
-    const QSet<QString>& running = model_.runningApplicationPaths();
     const bool runningChanged = running != running_;
     running_ = running;
     if (!pathsChanged && !configChanged) {
@@ -279,9 +284,10 @@ QList<QWidget*> DockBarView::spokenItems() const {
 void DockBarView::speakTiles() {
     for (DockApplicationTile* tile : std::as_const(tiles_)) {
         const bool running = tile->isGroup() || running_.contains(tile->path());
-        const auto windows = tile->isGroup() ? model_.groupWindows(tile->groupKey()).size()
-                             : running       ? model_.applicationWindows(tile->path()).size()
-                                             : 0;
+        const auto windows = tile->isGroup()
+                                 ? model_.groupWindows(tile->groupKey(), screenID_).size()
+                             : running ? model_.applicationWindows(tile->path(), screenID_).size()
+                                       : 0;
         const TileBadge badge = badgeOf(tile);
         tile->setSpokenState(
             running, int(windows),
@@ -1077,7 +1083,7 @@ void DockBarView::paintApplication(QPainter& p, int slot, const QRectF& frame,
                                    const DockBarMetrics& m, const QColor& tint, bool floating) {
     DockApplicationTile* tile = slots_[slot];
     const double e = m.effectiveIconSize();
-    const bool running = tile->isGroup() || model_.runningApplicationPaths().contains(tile->path());
+    const bool running = tile->isGroup() || running_.contains(tile->path());
 
     // Running indicator: keeps its place even when not lit.
     if (running) {

@@ -51,7 +51,7 @@ bool WeatherTile::event(QEvent* event) {
 }
 
 void WeatherTile::activate() {
-    model_.openWeatherLocationSettings();
+    model_.activateWeather();
 }
 
 void WeatherTile::paintContent(QPainter& p, const QRectF& r) {

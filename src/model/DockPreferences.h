@@ -50,6 +50,11 @@ struct DockDisplayPreferences {
     double backgroundOpacity = 0.88;
     double iconSize = 48;
     double barSize = 86;
+    // Whether the bar's running indicators, window counts, window lists and cycling count only
+    // the windows on the current workspace, and only those mostly on this display. Stored as
+    // new keys, which older versions keep as unknown ones.
+    bool onlyThisWorkspace = false;
+    bool onlyThisDisplay = false;
     // What a newer version stored here that this one does not know (widget names, keys): kept
     // so that saving from this version loses none of it, and never shown.
     QStringList unknownWidgets;

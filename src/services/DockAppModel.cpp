@@ -77,6 +77,8 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
             &Applications::refresh);
     connect(services_.workspace, &Workspace::runningApplicationsChanged, this,
             &DockAppModel::applicationWindowsChanged);
+    connect(services_.workspace, &Workspace::windowPlacesChanged, this,
+            &DockAppModel::windowPlacesChanged);
     connect(services_.workspace, &Workspace::highContrastChanged, this,
             &DockAppModel::highContrastChanged);
     if (services_.music) {
@@ -383,15 +385,15 @@ void DockAppModel::moveWidget(DockWidget widget, int offset) {
     });
 }
 
-void DockAppModel::launchOrActivate(const QString& path) {
-    if (!isApplicationInstalled(path) && applicationWindows(path).isEmpty()) {
+void DockAppModel::launchOrActivate(const QString& path, const QString& displayID) {
+    if (!isApplicationInstalled(path) && applicationWindows(path, displayID).isEmpty()) {
         //: "Remove from Dock" is the tile menu's command of that name
         reportOpenFailure(tr("%1 is no longer installed. To take it off the Dock, choose \"Remove "
                              "from Dock\" in its menu.")
                               .arg(applicationName(path)));
         return;
     }
-    applications_->launchOrActivate(path);
+    applications_->launchOrActivate(path, windowFilter(displayID));
 }
 
 QString DockAppModel::applicationName(const QString& path) const {
@@ -688,6 +690,27 @@ bool DockAppModel::openWeatherLocationSettings() {
     return services_.weather && services_.weather->openLocationSettings();
 }
 
+void DockAppModel::activateWeather() {
+    switch (weatherStatus_) {
+    case WeatherStatus::current:
+    case WeatherStatus::unavailable: // nothing went wrong yet: nothing to help with
+        openWeatherLocationSettings();
+        return;
+    case WeatherStatus::needCity:
+    case WeatherStatus::locationUnavailable:
+        // Refused: the desktop's switch undoes it, where there is one to open.
+        if (services_.weather && services_.weather->locationRefused() &&
+            openWeatherLocationSettings())
+            return;
+        break;
+    case WeatherStatus::offline:
+    case WeatherStatus::serviceError:
+    case WeatherStatus::cityNotFound:
+        break;
+    }
+    Q_EMIT weatherHelpRequested(weatherStatus_);
+}
+
 void DockAppModel::fetchCalendar() {
     const QDate today = localDate(clock().now());
     if (std::exchange(agendaDay_, today) != today)
@@ -810,8 +833,39 @@ void DockAppModel::setActionError(std::optional<ActionError> error) {
 
 // Tile menu, middle click and wheel.
 
-QList<AppWindow> DockAppModel::applicationWindows(const QString& path) const {
-    return applications_->windows(path);
+WindowFilter DockAppModel::windowFilter(const QString& displayID) const {
+    if (displayID.isEmpty())
+        return {};
+    const DockDisplayPreferences config = preferencesFor(displayID);
+    WindowFilter filter;
+    filter.thisWorkspace = config.onlyThisWorkspace && knowsWorkspaces();
+    filter.thisDisplay = config.onlyThisDisplay;
+    if (filter.filters()) {
+        filter.displayID = displayID;
+        filter.screens = services_.screens->screens();
+    }
+    return filter;
+}
+
+bool DockAppModel::knowsWorkspaces() const {
+    return services_.workspace->knowsWorkspaces();
+}
+
+bool DockAppModel::knowsWindowGeometry() const {
+    return services_.workspace->knowsWindowGeometry();
+}
+
+QSet<QString> DockAppModel::runningApplicationPathsOn(const QString& displayID) const {
+    return applications_->runningPaths(windowFilter(displayID));
+}
+
+QList<WindowGroup> DockAppModel::runningWindowGroupsOn(const QString& displayID) const {
+    return applications_->runningGroups(windowFilter(displayID));
+}
+
+QList<AppWindow> DockAppModel::applicationWindows(const QString& path,
+                                                  const QString& displayID) const {
+    return applications_->windows(path, windowFilter(displayID));
 }
 
 QList<DesktopAction> DockAppModel::applicationActions(const QString& path) const {
@@ -834,24 +888,24 @@ void DockAppModel::quitApplication(const QString& path) {
     applications_->quit(path);
 }
 
-void DockAppModel::cycleWindows(const QString& path, int step) {
-    applications_->cycleWindows(path, step);
+void DockAppModel::cycleWindows(const QString& path, int step, const QString& displayID) {
+    applications_->cycleWindows(path, step, windowFilter(displayID));
 }
 
-QList<AppWindow> DockAppModel::groupWindows(const QString& key) const {
-    return applications_->groupWindows(key);
+QList<AppWindow> DockAppModel::groupWindows(const QString& key, const QString& displayID) const {
+    return applications_->groupWindows(key, windowFilter(displayID));
 }
 
-void DockAppModel::activateGroup(const QString& key) {
-    applications_->activateGroup(key);
+void DockAppModel::activateGroup(const QString& key, const QString& displayID) {
+    applications_->activateGroup(key, windowFilter(displayID));
 }
 
 void DockAppModel::quitGroup(const QString& key) {
     applications_->quitGroup(key);
 }
 
-void DockAppModel::cycleGroupWindows(const QString& key, int step) {
-    applications_->cycleGroupWindows(key, step);
+void DockAppModel::cycleGroupWindows(const QString& key, int step, const QString& displayID) {
+    applications_->cycleGroupWindows(key, step, windowFilter(displayID));
 }
 
 void DockAppModel::setPinned(const QString& displayID, const QString& path, bool pinned) {

@@ -10,6 +10,7 @@
 #include "platform/api/Screens.h"
 #include "platform/api/SystemServices.h"
 #include "platform/api/Workspace.h"
+#include "services/Applications.h"
 #include "services/CalendarService.h"
 
 #include <QDate>
@@ -105,6 +106,17 @@ public:
     // Running applications without a desktop entry, by WM_CLASS (no paths: they cannot be
     // pinned), sorted by name.
     const QList<WindowGroup>& runningWindowGroups() const;
+    // The same as one display's bar counts them: with its "only this workspace" or "only this
+    // display" switch on, the applications with a window it shows.
+    QSet<QString> runningApplicationPathsOn(const QString& displayID) const;
+    QList<WindowGroup> runningWindowGroupsOn(const QString& displayID) const;
+    // Which windows that bar counts.
+    WindowFilter windowFilter(const QString& displayID) const;
+    // Whether windows say their workspace, so that "only this workspace" can work.
+    bool knowsWorkspaces() const;
+    // Whether bars that make way for windows know every window's frame, or only which are
+    // maximised or fullscreen.
+    bool knowsWindowGeometry() const;
     // Entry paths and group keys whose windows ask for attention.
     const QSet<QString>& urgentApplicationPaths() const;
     const QSet<QString>& urgentWindowGroups() const;
@@ -189,11 +201,13 @@ public:
     void movePinnedApplication(const QString& path, int offset);
     void setWidget(DockWidget widget, bool enabled);
     void moveWidget(DockWidget widget, int offset);
-    void launchOrActivate(const QString& path);
+    // From a display's bar (displayID), among the windows it counts.
+    void launchOrActivate(const QString& path, const QString& displayID = {});
     void openSystemLocation(SystemLocation location);
 
-    // What a tile's menu, middle click and wheel do with one application (its entry path).
-    QList<AppWindow> applicationWindows(const QString& path) const;
+    // What a tile's menu, middle click and wheel do with one application (its entry path); with
+    // a display, among the windows its bar counts.
+    QList<AppWindow> applicationWindows(const QString& path, const QString& displayID = {}) const;
     QList<DesktopAction> applicationActions(const QString& path) const;
     void activateWindow(quint32 window);
     // The entry's "new-window" action when it has one, else the entry launched again.
@@ -203,17 +217,17 @@ public:
     void quitApplication(const QString& path);
     // Activates the next (step > 0) or previous window in a fixed order of the application's
     // windows, starting from the most recent one; nothing with fewer than two windows.
-    void cycleWindows(const QString& path, int step);
+    void cycleWindows(const QString& path, int step, const QString& displayID = {});
     // Pins or unpins on one display (the bar the user acted on), not the selected one.
     void setPinned(const QString& displayID, const QString& path, bool pinned);
     // Pins at a place of one display's pinned list, or moves it there when already pinned.
     void pinApplicationAt(const QString& displayID, const QString& path, int index);
     // The same for an application without an entry (a window group, by key).
-    QList<AppWindow> groupWindows(const QString& key) const;
+    QList<AppWindow> groupWindows(const QString& key, const QString& displayID = {}) const;
     // Activates the group's most recent window.
-    void activateGroup(const QString& key);
+    void activateGroup(const QString& key, const QString& displayID = {});
     void quitGroup(const QString& key);
-    void cycleGroupWindows(const QString& key, int step);
+    void cycleGroupWindows(const QString& key, int step, const QString& displayID = {});
     // Deletes the trash's content for good; a failure is reported as an opening failure is.
     void emptyTrash();
     // Files dropped on a tile (local file URLs): whether the application takes them all (its
@@ -242,6 +256,10 @@ public:
     void setManualWeatherCity(const QString& city);
     // False when the desktop has no location settings or they did not open.
     bool openWeatherLocationSettings();
+    // A click on the weather tile: with a problem shown, its help (the desktop's location
+    // settings for a refused location, where they open; else weatherHelpRequested); without
+    // one, the location settings.
+    void activateWeather();
     void fetchCalendar();
     void fetchReminders();
     void requestEventAccess(EventEntity entity, bool openSettingsIfDenied,
@@ -279,6 +297,8 @@ Q_SIGNALS:
     void runningWindowGroupsChanged();
     // The window list changed: an application's windows may be more or fewer.
     void applicationWindowsChanged();
+    // Windows moved, changed workspace, or the workspace changed: filtered bars re-read.
+    void windowPlacesChanged();
     void highContrastChanged();
     void urgencyChanged();
     void cpuLoadChanged();
@@ -287,6 +307,8 @@ Q_SIGNALS:
     void hasCalendarAccessChanged();
     // Asking for access from a tile found the event store unavailable: show what to install.
     void eventStoreHelpRequested(EventEntity entity);
+    // The weather tile was clicked while it showed this problem.
+    void weatherHelpRequested(WeatherStatus status);
     void hasRemindersAccessChanged();
     void calendarSummaryChanged();
     void remindersSummaryChanged();

@@ -167,8 +167,10 @@ TEST(PreferencesJson, RoundTripKeepsEveryField) {
     d.theme = DockTheme::porcelain;
     d.appPaths = {"/usr/share/applications/firefox-esr.desktop"};
     d.backgroundOpacity = 0.3333333333333333;
+    d.onlyThisWorkspace = true;
     p.displays.insert("DP-2", d);
     p.displays.insert("main", DockDisplayPreferences());
+    p.displays["main"].onlyThisDisplay = true;
     p.activeTimerEndsAt = fromReferenceSeconds(123456.789);
     p.activeTimerDuration = 300;
     p.timerIsRunning = false;
@@ -197,6 +199,30 @@ TEST(PreferencesJson, RoundTripKeepsEveryField) {
     EXPECT_EQ(back->pomodoroSettings, p.pomodoroSettings);
     EXPECT_EQ(back->pomodoroSession, p.pomodoroSession);
     EXPECT_EQ(back->applicationNames, p.applicationNames);
+}
+
+// The window filters came after the first documents: a display written without them shows
+// every window and says nothing about it; a value that is no switch is off.
+TEST(PreferencesJson, WindowFiltersAreOffUnlessStored) {
+    const auto before = PreferencesJson::decode(kFullDocument);
+    ASSERT_TRUE(before);
+    EXPECT_FALSE(before->displays["DP-1"].onlyThisWorkspace);
+    EXPECT_FALSE(before->displays["DP-1"].onlyThisDisplay);
+    const PreferencesJson::Reading plain = PreferencesJson::read(kFullDocument);
+    EXPECT_TRUE(plain.problems.isEmpty());
+
+    QJsonObject o = fullObject();
+    QJsonObject displays = o["displays"].toObject();
+    QJsonObject dp1 = displays["DP-1"].toObject();
+    dp1.insert("onlyThisWorkspace", "yes");
+    dp1.insert("onlyThisDisplay", true);
+    displays.insert("DP-1", dp1);
+    o.insert("displays", displays);
+    const PreferencesJson::Reading odd = PreferencesJson::read(toJson(o));
+    ASSERT_TRUE(odd.preferences);
+    EXPECT_FALSE(odd.preferences->displays["DP-1"].onlyThisWorkspace);
+    EXPECT_TRUE(odd.preferences->displays["DP-1"].onlyThisDisplay);
+    EXPECT_EQ(odd.problems.size(), 1);
 }
 
 TEST(PreferencesJson, AbsentOptionalsAreLeftOutAndNullReadsAsAbsent) {

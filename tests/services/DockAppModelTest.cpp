@@ -911,3 +911,40 @@ TEST_F(DockAppModelTest, ManualCityIsStoredAsTyped) {
 }
 
 } // namespace
+
+// Each display's bar counts windows by its own switches; the workspace switch does nothing
+// where windows do not say their workspace; moving windows is told on.
+TEST_F(DockAppModelTest, EachDisplayFiltersWindowsByItsOwnSwitches) {
+    DockPreferences p;
+    p.displays.insert(QStringLiteral("DP-1"), DockDisplayPreferences());
+    p.displays["DP-1"].onlyThisWorkspace = true;
+    p.displays.insert(QStringLiteral("HDMI-1"), DockDisplayPreferences());
+    p.displays["HDMI-1"].onlyThisDisplay = true;
+    seed(p);
+    AppWindow left{1, QString()};
+    left.place.frame = QRect(100, 100, 300, 200);
+    left.place.onCurrentWorkspace = false;
+    workspace.windowLists.insert("/a.desktop", {left});
+    workspace.setRunning({"/a.desktop"});
+    DockAppModel& m = make();
+    QSignalSpy moved(&m, &DockAppModel::windowPlacesChanged);
+
+    EXPECT_TRUE(m.runningApplicationPathsOn("DP-1").isEmpty());   // another workspace
+    EXPECT_TRUE(m.runningApplicationPathsOn("HDMI-1").isEmpty()); // another display
+    EXPECT_EQ(m.runningApplicationPaths().size(), 1);
+    EXPECT_EQ(m.applicationWindows("/a.desktop").size(), 1);
+    EXPECT_FALSE(m.windowFilter({}).filters());
+
+    workspace.workspacesKnown = false;
+    EXPECT_EQ(m.runningApplicationPathsOn("DP-1").size(), 1);
+    EXPECT_EQ(m.applicationWindows("/a.desktop", "DP-1").size(), 1);
+
+    m.setSelectedDisplayID("HDMI-1");
+    m.updateActiveDisplay([](DockDisplayPreferences& d) { d.onlyThisDisplay = false; });
+    EXPECT_EQ(m.runningApplicationPathsOn("HDMI-1").size(), 1);
+    EXPECT_TRUE(stored().displays["DP-1"].onlyThisWorkspace);
+    EXPECT_FALSE(stored().displays["HDMI-1"].onlyThisDisplay);
+
+    Q_EMIT workspace.windowPlacesChanged();
+    EXPECT_EQ(moved.count(), 1);
+}
