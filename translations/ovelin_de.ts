@@ -258,279 +258,314 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
         <translation>nicht am Sitzungsbus; Kalender und Erinnerungen zeigen keinen Zugriff; installieren Sie evolution-data-server</translation>
     </message>
     <message>
+        <location filename="../src/app/Doctor.cpp" line="133"/>
+        <source>no place to show the weather for; type a city in Ovelin&apos;s settings (Widgets), or allow location in the desktop&apos;s privacy settings</source>
+        <translation>kein Ort, für den das Wetter angezeigt werden kann; geben Sie in den Einstellungen von Ovelin (Widgets) eine Stadt ein oder erlauben Sie den Standort in den Datenschutzeinstellungen der Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="138"/>
+        <source>Open-Meteo knows no place by the city set in Ovelin&apos;s settings (Widgets); check its spelling, or try a larger town nearby</source>
+        <translation>Open-Meteo kennt keinen Ort mit dem Namen der in den Einstellungen von Ovelin (Widgets) festgelegten Stadt; prüfen Sie die Schreibweise oder versuchen Sie eine größere Stadt in der Nähe</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="143"/>
+        <source>no answer from Open-Meteo (api.open-meteo.com); check the network connection; the tile keeps the last reading with its age and tries again by itself</source>
+        <translation>keine Antwort von Open-Meteo (api.open-meteo.com); prüfen Sie die Netzwerkverbindung; das Widget behält den letzten Messwert mit seinem Alter und versucht es selbst erneut</translation>
+    </message>
+    <message>
         <location filename="../src/app/Doctor.cpp" line="149"/>
+        <source>Open-Meteo answered with something other than weather (the service may be down, or a proxy or captive portal answered instead); the tile tries again by itself</source>
+        <translation>Open-Meteo hat mit etwas anderem als Wetterdaten geantwortet (der Dienst ist eventuell ausgefallen, oder ein Proxy oder Captive Portal hat stattdessen geantwortet); das Widget versucht es selbst erneut</translation>
+    </message>
+    <message>
         <location filename="../src/app/Doctor.cpp" line="156"/>
+        <source>Weather</source>
+        <translation>Wetter</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="159"/>
+        <source>finds your location when geoclue-2.0 is installed and allows it</source>
+        <translation>findet Ihren Standort, wenn geoclue-2.0 installiert ist und es erlaubt</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="162"/>
+        <source>no system bus; install dbus and geoclue-2.0, or set a city</source>
+        <translation>kein Systembus; installieren Sie dbus und geoclue-2.0 oder legen Sie eine Stadt fest</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="193"/>
+        <location filename="../src/app/Doctor.cpp" line="200"/>
         <source>Wayland display</source>
         <translation>Wayland-Anzeige</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="150"/>
+        <location filename="../src/app/Doctor.cpp" line="194"/>
         <source>%1; its compositor offers the layer shell: each bar sits at its edge and, with auto-hide off, keeps it free of windows</source>
         <translation>%1; sein Compositor bietet die Layer-Shell: Jede Leiste sitzt an ihrem Rand und hält ihn, wenn automatisches Ausblenden aus ist, von Fenstern frei</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="157"/>
+        <location filename="../src/app/Doctor.cpp" line="201"/>
         <source>%1, but Ovelin runs through XWayland: %2</source>
         <translation>%1, aber Ovelin läuft über XWayland: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="161"/>
+        <location filename="../src/app/Doctor.cpp" line="205"/>
         <source>its compositor has no layer shell (GNOME has none), so it places the bars itself, keeps no room free for them, and windows of Wayland-only applications show no running indicators</source>
         <translation>sein Compositor hat keine Layer-Shell (GNOME hat keine), daher platziert Ovelin die Leisten selbst, hält keinen Platz für sie frei, und Fenster reiner Wayland-Anwendungen zeigen keine Laufanzeige</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="170"/>
-        <location filename="../src/app/Doctor.cpp" line="204"/>
+        <location filename="../src/app/Doctor.cpp" line="214"/>
+        <location filename="../src/app/Doctor.cpp" line="248"/>
         <source>X11 display</source>
         <translation>X11-Anzeige</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="171"/>
+        <location filename="../src/app/Doctor.cpp" line="215"/>
         <source>not needed on this compositor</source>
         <translation>auf diesem Compositor nicht nötig</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="172"/>
+        <location filename="../src/app/Doctor.cpp" line="216"/>
         <source>Running applications</source>
         <translation>Laufende Anwendungen</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="175"/>
+        <location filename="../src/app/Doctor.cpp" line="219"/>
         <source>KWin lists its windows to Ovelin (KDE Plasma window management); running and urgent applications show on the bars</source>
         <translation>KWin gibt Ovelin seine Fensterliste (KDE Plasma window management); laufende und dringende Anwendungen erscheinen auf den Leisten</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="180"/>
+        <location filename="../src/app/Doctor.cpp" line="224"/>
         <source>the compositor lists its windows (wlr foreign toplevel management); running applications show on the bars</source>
         <translation>der Compositor listet seine Fenster auf (wlr foreign toplevel management); laufende Anwendungen erscheinen auf den Leisten</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="185"/>
+        <location filename="../src/app/Doctor.cpp" line="229"/>
         <source>KWin keeps its window list from Ovelin: it gives it only to a program whose desktop entry has X-KDE-Wayland-Interfaces=org_kde_plasma_window_management and Exec=%1 (this program); the bars show pinned applications only</source>
         <translation>KWin enthält Ovelin seine Fensterliste vor: Es gibt sie nur einem Programm, dessen Desktop-Eintrag X-KDE-Wayland-Interfaces=org_kde_plasma_window_management und Exec=%1 (dieses Programm) enthält; die Leisten zeigen nur angeheftete Anwendungen</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="194"/>
+        <location filename="../src/app/Doctor.cpp" line="238"/>
         <source>the compositor lists no windows to other programs; the bars show pinned applications only</source>
         <translation>der Compositor gibt anderen Programmen keine Fensterliste; die Leisten zeigen nur angeheftete Anwendungen</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="199"/>
+        <location filename="../src/app/Doctor.cpp" line="243"/>
         <source>cannot be taken on Wayland, where only the compositor binds keys for the whole desktop</source>
         <translation>unter Wayland nicht belegbar, wo nur der Compositor Tasten für die ganze Arbeitsfläche bindet</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="206"/>
+        <location filename="../src/app/Doctor.cpp" line="250"/>
         <source>none reachable (DISPLAY=&quot;%1&quot;); Ovelin runs inside an X11 desktop session or on a Wayland compositor with the layer shell</source>
         <translation>keine erreichbar (DISPLAY=&quot;%1&quot;); Ovelin läuft in einer X11-Desktop-Sitzung oder auf einem Wayland-Compositor mit Layer-Shell</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="215"/>
-        <location filename="../src/app/Doctor.cpp" line="245"/>
+        <location filename="../src/app/Doctor.cpp" line="259"/>
+        <location filename="../src/app/Doctor.cpp" line="289"/>
         <source>Tray host</source>
         <translation>Systemabschnitt</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="216"/>
+        <location filename="../src/app/Doctor.cpp" line="260"/>
         <source>StatusNotifier host; the tray menu is there</source>
         <translation>StatusNotifier-Host; das Menü im Systemabschnitt ist da</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="217"/>
+        <location filename="../src/app/Doctor.cpp" line="261"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; Plasma&apos;s panel and waybar&apos;s tray module host it</source>
         <translation>keiner; das Symbol im Systemabschnitt kann nicht erscheinen, verwenden Sie stattdessen „ovelin --settings“ und die anderen Befehle; die Kontrollleiste von Plasma und das Tray-Modul von waybar zeigen es an</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="224"/>
+        <location filename="../src/app/Doctor.cpp" line="268"/>
         <source>Window manager</source>
         <translation>Fenstermanager</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="225"/>
+        <location filename="../src/app/Doctor.cpp" line="269"/>
         <source>none announces itself (_NET_SUPPORTING_WM_CHECK); running applications cannot be listed or activated; install a window manager, e.g. openbox</source>
         <translation>keiner meldet sich (_NET_SUPPORTING_WM_CHECK); laufende Anwendungen können weder aufgelistet noch aktiviert werden; installieren Sie einen Fenstermanager, z. B. openbox</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="229"/>
+        <location filename="../src/app/Doctor.cpp" line="273"/>
         <source>Compositor</source>
         <translation>Compositor</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="230"/>
+        <location filename="../src/app/Doctor.cpp" line="274"/>
         <source>running; bars are translucent</source>
         <translation>läuft; Leisten sind durchscheinend</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="231"/>
+        <location filename="../src/app/Doctor.cpp" line="275"/>
         <source>none; bars are cut to their rounded outline, without translucency; install picom or xcompmgr, or turn on your desktop&apos;s compositor</source>
         <translation>keiner; Leisten werden auf ihren abgerundeten Umriss zugeschnitten, ohne Transparenz; installieren Sie picom oder xcompmgr oder schalten Sie den Compositor Ihrer Arbeitsumgebung ein</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="235"/>
+        <location filename="../src/app/Doctor.cpp" line="279"/>
         <source>XInput2</source>
         <translation>XInput2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="236"/>
+        <location filename="../src/app/Doctor.cpp" line="280"/>
         <source>present; auto-hide follows the pointer without polling</source>
         <translation>vorhanden; automatisches Ausblenden folgt dem Zeiger ohne Abfragen</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="238"/>
+        <location filename="../src/app/Doctor.cpp" line="282"/>
         <source>missing from the X server; auto-hide asks for the pointer position many times a second</source>
         <translation>fehlt im X-Server; automatisches Ausblenden fragt die Zeigerposition viele Male pro Sekunde ab</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="242"/>
+        <location filename="../src/app/Doctor.cpp" line="286"/>
         <source>StatusNotifier host</source>
         <translation>StatusNotifier-Host</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="243"/>
+        <location filename="../src/app/Doctor.cpp" line="287"/>
         <source>XEmbed system tray</source>
         <translation>XEmbed-Systemabschnitt</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="246"/>
+        <location filename="../src/app/Doctor.cpp" line="290"/>
         <source>%1; the tray menu is there</source>
         <translation>%1; das Menü im Systemabschnitt ist da</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="247"/>
+        <location filename="../src/app/Doctor.cpp" line="291"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; install a panel with a tray, e.g. tint2, or gnome-shell-extension-appindicator on GNOME</source>
         <translation>keiner; das Symbol im Systemabschnitt kann nicht erscheinen, verwenden Sie stattdessen „ovelin --settings“ und die anderen Befehle; installieren Sie eine Leiste mit Systemabschnitt, z. B. tint2, oder unter GNOME gnome-shell-extension-appindicator</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="254"/>
+        <location filename="../src/app/Doctor.cpp" line="298"/>
         <source>available; they open the applications of the bar under the pointer</source>
         <translation>verfügbar; sie öffnen die Anwendungen der Leiste unter dem Zeiger</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="259"/>
+        <location filename="../src/app/Doctor.cpp" line="303"/>
         <source>held while Ovelin runs (it takes those no other program holds); quit it to see whether another program holds any</source>
         <translation>von Ovelin belegt, solange es läuft (es nimmt die, die kein anderes Programm belegt); beenden Sie es, um zu sehen, ob ein anderes Programm welche belegt</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="267"/>
+        <location filename="../src/app/Doctor.cpp" line="311"/>
         <source>taken by another program (%1); Ovelin leaves those keys to it</source>
         <translation>von einem anderen Programm belegt (%1); Ovelin überlässt ihm diese Tasten</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="276"/>
+        <location filename="../src/app/Doctor.cpp" line="320"/>
         <source>Music players</source>
         <translation>Musikplayer</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="278"/>
+        <location filename="../src/app/Doctor.cpp" line="322"/>
         <source>none running (Spotify and Cider appear once started)</source>
         <translation>keiner läuft (Spotify und Cider erscheinen, sobald sie gestartet sind)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="282"/>
+        <location filename="../src/app/Doctor.cpp" line="326"/>
         <source>GeoClue</source>
         <translation>GeoClue</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="283"/>
+        <location filename="../src/app/Doctor.cpp" line="327"/>
         <source>available; the weather follows your location</source>
         <translation>verfügbar; das Wetter folgt Ihrem Standort</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="285"/>
+        <location filename="../src/app/Doctor.cpp" line="329"/>
         <source>not on the system bus; the weather needs a city set in the settings; install geoclue-2.0</source>
         <translation>nicht am Systembus; für das Wetter muss eine Stadt in den Einstellungen festgelegt sein; installieren Sie geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="288"/>
+        <location filename="../src/app/Doctor.cpp" line="332"/>
         <source>no system bus; the weather needs a city set in the settings; install dbus and geoclue-2.0</source>
         <translation>kein Systembus; für das Wetter muss eine Stadt in den Einstellungen festgelegt sein; installieren Sie dbus und geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="292"/>
+        <location filename="../src/app/Doctor.cpp" line="336"/>
         <source>Desktop dock</source>
         <translation>Dock der Arbeitsumgebung</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="293"/>
+        <location filename="../src/app/Doctor.cpp" line="337"/>
         <source>%1 at the bar&apos;s edge (settings %2); Hide System Dock hides it</source>
         <translation>%1 am Rand der Leiste (Einstellungen %2); „System-Dock ausblenden“ blendet es aus</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="296"/>
+        <location filename="../src/app/Doctor.cpp" line="340"/>
         <source>no dock or panel Ovelin knows at the bar&apos;s edge; Hide System Dock has nothing to hide (GNOME: gnome-shell-extension-dashtodock; Plank and the Xfce, Cinnamon, MATE and Plasma panels are found by their settings)</source>
         <translation>kein Dock und keine Leiste, die Ovelin kennt, am Rand der Leiste; „System-Dock ausblenden“ hat nichts auszublenden (GNOME: gnome-shell-extension-dashtodock; Plank und die Leisten von Xfce, Cinnamon, MATE und Plasma werden über ihre Einstellungen gefunden)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="301"/>
+        <location filename="../src/app/Doctor.cpp" line="345"/>
         <source>Icon theme</source>
         <translation>Symbolthema</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="305"/>
+        <location filename="../src/app/Doctor.cpp" line="349"/>
         <source>%1; symbols from Adwaita</source>
         <translation>%1; Symbole aus Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="306"/>
+        <location filename="../src/app/Doctor.cpp" line="350"/>
         <source>%1 is not installed; icons come from Adwaita</source>
         <translation>%1 ist nicht installiert; Symbole stammen aus Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="309"/>
+        <location filename="../src/app/Doctor.cpp" line="353"/>
         <source>Adwaita is missing; symbols are drawn plainly and applications without their own icon look generic; install adwaita-icon-theme</source>
         <translation>Adwaita fehlt; Symbole werden schlicht gezeichnet, und Anwendungen ohne eigenes Symbol sehen generisch aus; installieren Sie adwaita-icon-theme</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="313"/>
+        <location filename="../src/app/Doctor.cpp" line="357"/>
         <source>Sound theme</source>
         <translation>Klangthema</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="314"/>
+        <location filename="../src/app/Doctor.cpp" line="358"/>
         <source>none installed; the timer ends silently; install sound-theme-freedesktop</source>
         <translation>keines installiert; der Timer endet lautlos; installieren Sie sound-theme-freedesktop</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="318"/>
+        <location filename="../src/app/Doctor.cpp" line="362"/>
         <source>can play sounds</source>
         <translation>kann Klänge abspielen</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="319"/>
+        <location filename="../src/app/Doctor.cpp" line="363"/>
         <source>cannot play (%1); the timer ends silently; a sound server (pipewire-pulse or pulseaudio) with libcanberra-pulse plays them</source>
         <translation>kann nicht abspielen (%1); der Timer endet lautlos; ein Soundserver (pipewire-pulse oder pulseaudio) mit libcanberra-pulse spielt sie ab</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="326"/>
-        <location filename="../src/app/Doctor.cpp" line="333"/>
-        <location filename="../src/app/Doctor.cpp" line="340"/>
-        <location filename="../src/app/Doctor.cpp" line="348"/>
-        <location filename="../src/app/Doctor.cpp" line="356"/>
+        <location filename="../src/app/Doctor.cpp" line="370"/>
+        <location filename="../src/app/Doctor.cpp" line="377"/>
+        <location filename="../src/app/Doctor.cpp" line="384"/>
+        <location filename="../src/app/Doctor.cpp" line="392"/>
+        <location filename="../src/app/Doctor.cpp" line="400"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="327"/>
+        <location filename="../src/app/Doctor.cpp" line="371"/>
         <source>%1 not written yet; the first start shows the setup wizard</source>
         <translation>%1 noch nicht geschrieben; der erste Start zeigt den Einrichtungsassistenten</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="334"/>
+        <location filename="../src/app/Doctor.cpp" line="378"/>
         <source>%1 cannot be read; Ovelin starts with defaults; check the file&apos;s owner and permissions</source>
         <translation>%1 kann nicht gelesen werden; Ovelin startet mit Standardwerten; prüfen Sie Eigentümer und Zugriffsrechte der Datei</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="341"/>
+        <location filename="../src/app/Doctor.cpp" line="385"/>
         <source>%1 is not valid (%2); Ovelin runs with defaults, leaves the file as it is and keeps it aside as .corrupt when a setting is changed</source>
         <translation>%1 ist ungültig (%2); Ovelin läuft mit Standardwerten, lässt die Datei unverändert und legt sie als .corrupt beiseite, sobald eine Einstellung geändert wird</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="349"/>
+        <location filename="../src/app/Doctor.cpp" line="393"/>
         <source>%1 is valid; widgets in use: %2</source>
         <translation>%1 ist gültig; verwendete Widgets: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="357"/>
+        <location filename="../src/app/Doctor.cpp" line="401"/>
         <source>%n value(s) could not be used and take their defaults: %1</source>
         <translation>
             <numerusform>%n Wert konnte nicht verwendet werden und erhält seinen Standardwert: %1</numerusform>
@@ -538,27 +573,27 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="366"/>
+        <location filename="../src/app/Doctor.cpp" line="410"/>
         <source>Settings folder</source>
         <translation>Einstellungsordner</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="368"/>
+        <location filename="../src/app/Doctor.cpp" line="412"/>
         <source>%1 can be written</source>
         <translation>%1 ist beschreibbar</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="369"/>
+        <location filename="../src/app/Doctor.cpp" line="413"/>
         <source>%1 cannot be written; changes made in Ovelin are lost when it quits; check the folder&apos;s owner, permissions and free space</source>
         <translation>%1 ist nicht beschreibbar; in Ovelin vorgenommene Änderungen gehen beim Beenden verloren; prüfen Sie Eigentümer, Zugriffsrechte und freien Speicherplatz des Ordners</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="379"/>
+        <location filename="../src/app/Doctor.cpp" line="423"/>
         <source>Everything Ovelin uses here is in place.</source>
         <translation>Alles, was Ovelin hier verwendet, ist vorhanden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="382"/>
+        <location filename="../src/app/Doctor.cpp" line="426"/>
         <source>%n missing piece(s) marked FAIL affect what you use.</source>
         <translation>
             <numerusform>%n fehlender Baustein, mit FAIL markiert, betrifft, was Sie verwenden.</numerusform>
@@ -566,17 +601,17 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="405"/>
+        <location filename="../src/app/Doctor.cpp" line="449"/>
         <source>Language: %1; %2</source>
         <translation>Sprache: %1; %2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="408"/>
+        <location filename="../src/app/Doctor.cpp" line="452"/>
         <source>no catalogue; the texts are English</source>
         <translation>kein Katalog; die Texte sind englisch</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="409"/>
+        <location filename="../src/app/Doctor.cpp" line="453"/>
         <source>catalogues %1</source>
         <translation>Kataloge %1</translation>
     </message>
@@ -783,6 +818,11 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
         <location filename="../src/systemdock/DockSuppression.cpp" line="180"/>
         <source>The backup of your dock settings at %1 holds a value of the wrong type for &quot;%2&quot;; nothing was changed.</source>
         <translation>Die Sicherung Ihrer Dock-Einstellungen in %1 enthält für „%2“ einen Wert vom falschen Typ; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <location filename="../src/systemdock/DesktopSystemDock.h" line="29"/>
+        <source>This desktop&apos;s dock is not supported.</source>
+        <translation>Das Dock dieser Arbeitsumgebung wird nicht unterstützt.</translation>
     </message>
 </context>
 <context>
@@ -1368,7 +1408,7 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
 <context>
     <name>Workspace</name>
     <message>
-        <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="475"/>
+        <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="495"/>
         <source>The folder does not exist.</source>
         <translation>Der Ordner existiert nicht.</translation>
     </message>
@@ -1515,8 +1555,8 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="61"/>
-        <location filename="../src/services/Applications.cpp" line="104"/>
+        <location filename="../src/services/Applications.cpp" line="89"/>
+        <location filename="../src/services/Applications.cpp" line="163"/>
         <source>Could not open %1.</source>
         <extracomment>A notification, %1 an application&apos;s name
 ----------
@@ -1524,46 +1564,46 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <translation>%1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="77"/>
+        <location filename="../src/services/Applications.cpp" line="136"/>
         <source>Home</source>
         <extracomment>The home folder</extracomment>
         <translation>Persönlicher Ordner</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="80"/>
+        <location filename="../src/services/Applications.cpp" line="139"/>
         <source>Downloads</source>
         <extracomment>The downloads folder</extracomment>
         <translation>Downloads</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="82"/>
+        <location filename="../src/services/Applications.cpp" line="141"/>
         <source>Trash</source>
         <translation>Papierkorb</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="85"/>
+        <location filename="../src/services/Applications.cpp" line="144"/>
         <source>Calendar</source>
         <extracomment>The calendar application</extracomment>
         <translation>Kalender</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="88"/>
+        <location filename="../src/services/Applications.cpp" line="147"/>
         <source>Reminders</source>
         <extracomment>The task application</extracomment>
         <translation>Erinnerungen</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="99"/>
+        <location filename="../src/services/Applications.cpp" line="158"/>
         <source>No calendar application is installed.</source>
         <translation>Es ist keine Kalenderanwendung installiert.</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="100"/>
+        <location filename="../src/services/Applications.cpp" line="159"/>
         <source>No task application is installed.</source>
         <translation>Es ist keine Aufgabenanwendung installiert.</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="182"/>
+        <location filename="../src/services/Applications.cpp" line="241"/>
         <source>Could not empty the Trash.</source>
         <translation>Der Papierkorb konnte nicht geleert werden.</translation>
     </message>
@@ -1571,9 +1611,14 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::CompositionRoot</name>
     <message>
-        <location filename="../src/app/CompositionRoot.cpp" line="168"/>
+        <location filename="../src/app/CompositionRoot.cpp" line="163"/>
         <source>Calendar and Reminders</source>
         <translation>Kalender und Erinnerungen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CompositionRoot.cpp" line="168"/>
+        <source>Weather</source>
+        <translation>Wetter</translation>
     </message>
 </context>
 <context>
@@ -1592,13 +1637,13 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockAppModel</name>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="319"/>
-        <location filename="../src/services/DockAppModel.cpp" line="871"/>
+        <location filename="../src/services/DockAppModel.cpp" line="321"/>
+        <location filename="../src/services/DockAppModel.cpp" line="925"/>
         <source>Choose an application.</source>
         <translation>Wählen Sie eine Anwendung.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/services/DockAppModel.cpp" line="338"/>
+        <location filename="../src/services/DockAppModel.cpp" line="340"/>
         <source>The dock holds at most %n applications. Remove one to add another.</source>
         <translation>
             <numerusform>Das Dock fasst höchstens %n Anwendung. Entfernen Sie eine, um eine andere hinzuzufügen.</numerusform>
@@ -1606,7 +1651,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         </translation>
     </message>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="389"/>
+        <location filename="../src/services/DockAppModel.cpp" line="391"/>
         <source>%1 is no longer installed. To take it off the Dock, choose &quot;Remove from Dock&quot; in its menu.</source>
         <extracomment>&quot;Remove from Dock&quot; is the tile menu&apos;s command of that name</extracomment>
         <translation>%1 ist nicht mehr installiert. Um die Anwendung aus dem Dock zu nehmen, wählen Sie in ihrem Menü „Aus dem Dock entfernen“.</translation>
@@ -1623,13 +1668,13 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockBarView</name>
     <message>
-        <location filename="../src/bar/DockBarView.cpp" line="226"/>
+        <location filename="../src/bar/DockBarView.cpp" line="231"/>
         <source>Dock on %1</source>
         <extracomment>The bar&apos;s name for screen readers, %1 the display&apos;s name</extracomment>
         <translation>Dock auf %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/DockBarView.cpp" line="835"/>
+        <location filename="../src/bar/DockBarView.cpp" line="841"/>
         <source>Only applications can be added to the Dock.</source>
         <translation>Nur Anwendungen können zum Dock hinzugefügt werden.</translation>
     </message>
@@ -1637,92 +1682,98 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockPane</name>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="29"/>
+        <location filename="../src/settings/DockPane.cpp" line="30"/>
         <source>Behavior</source>
         <translation>Verhalten</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="38"/>
+        <location filename="../src/settings/DockPane.cpp" line="39"/>
         <source>Position</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="40"/>
+        <location filename="../src/settings/DockPane.cpp" line="41"/>
         <source>Visibility</source>
         <translation>Sichtbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="41"/>
+        <location filename="../src/settings/DockPane.cpp" line="44"/>
+        <source>Windows</source>
+        <extracomment>Form label of the window filters: application windows, not the operating system</extracomment>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/DockPane.cpp" line="45"/>
         <source>Open at &amp;login</source>
         <translation>Bei der &amp;Anmeldung öffnen</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="48"/>
+        <location filename="../src/settings/DockPane.cpp" line="52"/>
         <source>Starts %1</source>
         <translation>Startet %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="56"/>
+        <location filename="../src/settings/DockPane.cpp" line="60"/>
         <source>&amp;Focus shortcut</source>
         <translation>Fokus-&amp;Tastenkürzel</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="59"/>
+        <location filename="../src/settings/DockPane.cpp" line="63"/>
         <source>System Dock</source>
         <translation>System-Dock</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="62"/>
+        <location filename="../src/settings/DockPane.cpp" line="66"/>
         <source>Choose Hide System Dock from the tray menu to keep the desktop&apos;s own dock hidden, even after quitting. Choose Restore System Dock to restore your previous settings. These commands change the desktop&apos;s dock settings; opening or quitting this app does not.</source>
         <translation>Wählen Sie im Menü des Systemabschnitts „System-Dock ausblenden“, um das Dock der Arbeitsumgebung ausgeblendet zu lassen, auch nach dem Beenden. Wählen Sie „System-Dock wiederherstellen“, um Ihre vorherigen Einstellungen wiederherzustellen. Diese Befehle ändern die Dock-Einstellungen der Arbeitsumgebung; das Öffnen oder Beenden dieser App tut das nicht.</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="76"/>
+        <location filename="../src/settings/DockPane.cpp" line="80"/>
         <source>&amp;Open Desktop &amp;&amp; Dock Settings</source>
         <translation>&amp;Desktop- und Dock-Einstellungen öffnen</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="85"/>
+        <location filename="../src/settings/DockPane.cpp" line="89"/>
         <source>This desktop has no dock settings that Ovelin can open.</source>
         <translation>Diese Arbeitsumgebung hat keine Dock-Einstellungen, die Ovelin öffnen kann.</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="93"/>
+        <location filename="../src/settings/DockPane.cpp" line="97"/>
         <source>Pinned apps</source>
         <translation>Angeheftete Anwendungen</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="99"/>
+        <location filename="../src/settings/DockPane.cpp" line="103"/>
         <source>&amp;Add application…</source>
         <translation>Anwendung &amp;hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="153"/>
+        <location filename="../src/settings/DockPane.cpp" line="158"/>
         <source>Could not enable launch at login: %1</source>
         <translation>Start bei der Anmeldung konnte nicht aktiviert werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="155"/>
+        <location filename="../src/settings/DockPane.cpp" line="160"/>
         <source>Could not disable launch at login: %1</source>
         <translation>Start bei der Anmeldung konnte nicht deaktiviert werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="188"/>
+        <location filename="../src/settings/DockPane.cpp" line="193"/>
         <source>%1 (not installed)</source>
         <translation>%1 (nicht installiert)</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="196"/>
+        <location filename="../src/settings/DockPane.cpp" line="201"/>
         <source>Move %1 up</source>
         <translation>%1 nach oben verschieben</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="203"/>
+        <location filename="../src/settings/DockPane.cpp" line="208"/>
         <source>Move %1 down</source>
         <translation>%1 nach unten verschieben</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="207"/>
+        <location filename="../src/settings/DockPane.cpp" line="212"/>
         <source>Re&amp;move</source>
         <translation>Ent&amp;fernen</translation>
     </message>
@@ -1982,62 +2033,68 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::SetupWizard</name>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="34"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="35"/>
         <source>Your Dock is ready to be personalized</source>
         <translation>Ihr Dock ist bereit, angepasst zu werden</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="44"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="45"/>
         <source>Choose the widgets to pin. Calendar, Reminders, weather and music widgets may ask for access.</source>
         <translation>Wählen Sie die Widgets zum Anheften. Kalender, Erinnerungen, Wetter und Musik fragen eventuell nach Zugriff.</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="78"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="79"/>
         <source>Position</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="80"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="81"/>
         <source>Visibility</source>
         <translation>Sichtbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="86"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="84"/>
+        <source>Windows</source>
+        <extracomment>Form label of the window filters: application windows, not the operating system</extracomment>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/SetupWizard.cpp" line="90"/>
         <source>Fallback weather city (optional)</source>
         <translation>Ersatzstadt für das Wetter (optional)</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="88"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="92"/>
         <source>Fallback weather city</source>
         <translation>Ersatzstadt für das Wetter</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="98"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="102"/>
         <source>Weather requests send coordinates or the selected city to Open-Meteo.</source>
         <translation>Wetterabfragen senden Koordinaten oder die gewählte Stadt an Open-Meteo.</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="106"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="110"/>
         <source>Open at &amp;login</source>
         <translation>Bei der &amp;Anmeldung öffnen</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="122"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="126"/>
         <source>&amp;Start using Dock</source>
         <translation>&amp;Dock verwenden</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="163"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="168"/>
         <source>Move the pointer to the bottom edge to show the Dock.</source>
         <translation>Bewegen Sie den Zeiger an den unteren Rand, um das Dock anzuzeigen.</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="166"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="171"/>
         <source>Move the pointer to the left edge to show the Dock.</source>
         <translation>Bewegen Sie den Zeiger an den linken Rand, um das Dock anzuzeigen.</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="169"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="174"/>
         <source>Move the pointer to the right edge to show the Dock.</source>
         <translation>Bewegen Sie den Zeiger an den rechten Rand, um das Dock anzuzeigen.</translation>
     </message>
@@ -2142,24 +2199,29 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::VisibilityControls</name>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="26"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="27"/>
         <source>Always visible</source>
         <translation>Immer sichtbar</translation>
     </message>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="27"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="28"/>
         <source>Auto-hide at screen edge</source>
         <translation>Am Bildschirmrand automatisch ausblenden</translation>
     </message>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="28"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="29"/>
         <source>Hide when a window overlaps</source>
         <translation>Ausblenden, wenn ein Fenster darüberliegt</translation>
     </message>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="30"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="31"/>
         <source>Only windows of the active application</source>
         <translation>Nur Fenster der aktiven Anwendung</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/VisibilityControls.cpp" line="37"/>
+        <source>On this desktop, only maximised and fullscreen windows on the bar&apos;s display make it hide.</source>
+        <translation>In dieser Arbeitsumgebung blenden nur maximierte und Vollbildfenster auf dem Bildschirm der Leiste sie aus.</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2280,24 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <location filename="../src/settings/WidgetsPane.cpp" line="180"/>
         <source>Move %1 down</source>
         <translation>%1 nach unten verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>ovelin::WindowFilterControls</name>
+    <message>
+        <location filename="../src/settings/WindowFilterControls.cpp" line="20"/>
+        <source>Show only windows of this &amp;workspace</source>
+        <translation>Nur Fenster dieser A&amp;rbeitsfläche zeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/WindowFilterControls.cpp" line="22"/>
+        <source>Show only windows on this &amp;display</source>
+        <translation>Nur Fenster auf diesem &amp;Bildschirm zeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/WindowFilterControls.cpp" line="29"/>
+        <source>On Wayland, the compositor does not tell other applications which workspace a window is on.</source>
+        <translation>Unter Wayland teilt der Compositor anderen Anwendungen nicht mit, auf welcher Arbeitsfläche ein Fenster liegt.</translation>
     </message>
 </context>
 </TS>

@@ -258,279 +258,314 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
         <translation>absent du bus de session&#x202f;; le calendrier et les rappels restent sans accès&#x202f;; installez evolution-data-server</translation>
     </message>
     <message>
+        <location filename="../src/app/Doctor.cpp" line="133"/>
+        <source>no place to show the weather for; type a city in Ovelin&apos;s settings (Widgets), or allow location in the desktop&apos;s privacy settings</source>
+        <translation>aucun lieu pour lequel afficher la météo&#x202f;; saisissez une ville dans les paramètres d’Ovelin (Widgets), ou autorisez la localisation dans les paramètres de confidentialité du bureau</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="138"/>
+        <source>Open-Meteo knows no place by the city set in Ovelin&apos;s settings (Widgets); check its spelling, or try a larger town nearby</source>
+        <translation>Open-Meteo ne connaît aucun lieu du nom de la ville définie dans les paramètres d’Ovelin (Widgets)&#x202f;; vérifiez son orthographe ou essayez une ville plus grande à proximité</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="143"/>
+        <source>no answer from Open-Meteo (api.open-meteo.com); check the network connection; the tile keeps the last reading with its age and tries again by itself</source>
+        <translation>pas de réponse d’Open-Meteo (api.open-meteo.com)&#x202f;; vérifiez la connexion réseau&#x202f;; le widget garde le dernier relevé avec son âge et réessaie de lui-même</translation>
+    </message>
+    <message>
         <location filename="../src/app/Doctor.cpp" line="149"/>
+        <source>Open-Meteo answered with something other than weather (the service may be down, or a proxy or captive portal answered instead); the tile tries again by itself</source>
+        <translation>Open-Meteo a répondu autre chose que des données météo (le service est peut-être en panne, ou un proxy ou un portail captif a répondu à sa place)&#x202f;; le widget réessaie de lui-même</translation>
+    </message>
+    <message>
         <location filename="../src/app/Doctor.cpp" line="156"/>
+        <source>Weather</source>
+        <translation>Météo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="159"/>
+        <source>finds your location when geoclue-2.0 is installed and allows it</source>
+        <translation>trouve votre position si geoclue-2.0 est installé et l’autorise</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="162"/>
+        <source>no system bus; install dbus and geoclue-2.0, or set a city</source>
+        <translation>pas de bus système&#x202f;; installez dbus et geoclue-2.0, ou définissez une ville</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="193"/>
+        <location filename="../src/app/Doctor.cpp" line="200"/>
         <source>Wayland display</source>
         <translation>Affichage Wayland</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="150"/>
+        <location filename="../src/app/Doctor.cpp" line="194"/>
         <source>%1; its compositor offers the layer shell: each bar sits at its edge and, with auto-hide off, keeps it free of windows</source>
         <translation>%1&#x202f;; son compositeur offre la layer shell&#xa0;: chaque barre se place sur son bord et, sans masquage automatique, le garde libre de fenêtres</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="157"/>
+        <location filename="../src/app/Doctor.cpp" line="201"/>
         <source>%1, but Ovelin runs through XWayland: %2</source>
         <translation>%1, mais Ovelin passe par XWayland&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="161"/>
+        <location filename="../src/app/Doctor.cpp" line="205"/>
         <source>its compositor has no layer shell (GNOME has none), so it places the bars itself, keeps no room free for them, and windows of Wayland-only applications show no running indicators</source>
         <translation>son compositeur n’a pas de layer shell (GNOME n’en a pas)&#xa0;: Ovelin place donc lui-même les barres, ne leur réserve pas de place, et les fenêtres des applications uniquement Wayland n’affichent pas d’indicateur d’exécution</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="170"/>
-        <location filename="../src/app/Doctor.cpp" line="204"/>
+        <location filename="../src/app/Doctor.cpp" line="214"/>
+        <location filename="../src/app/Doctor.cpp" line="248"/>
         <source>X11 display</source>
         <translation>Affichage X11</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="171"/>
+        <location filename="../src/app/Doctor.cpp" line="215"/>
         <source>not needed on this compositor</source>
         <translation>inutile avec ce compositeur</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="172"/>
+        <location filename="../src/app/Doctor.cpp" line="216"/>
         <source>Running applications</source>
         <translation>Applications en cours</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="175"/>
+        <location filename="../src/app/Doctor.cpp" line="219"/>
         <source>KWin lists its windows to Ovelin (KDE Plasma window management); running and urgent applications show on the bars</source>
         <translation>KWin fournit sa liste de fenêtres à Ovelin (KDE Plasma window management)&#x202f;; les applications en cours et celles qui demandent votre attention apparaissent sur les barres</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="180"/>
+        <location filename="../src/app/Doctor.cpp" line="224"/>
         <source>the compositor lists its windows (wlr foreign toplevel management); running applications show on the bars</source>
         <translation>le compositeur liste ses fenêtres (wlr foreign toplevel management)&#x202f;; les applications en cours apparaissent sur les barres</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="185"/>
+        <location filename="../src/app/Doctor.cpp" line="229"/>
         <source>KWin keeps its window list from Ovelin: it gives it only to a program whose desktop entry has X-KDE-Wayland-Interfaces=org_kde_plasma_window_management and Exec=%1 (this program); the bars show pinned applications only</source>
         <translation>KWin refuse sa liste de fenêtres à Ovelin&#xa0;: il ne la donne qu’à un programme dont le fichier .desktop contient X-KDE-Wayland-Interfaces=org_kde_plasma_window_management et Exec=%1 (ce programme)&#x202f;; les barres n’affichent que les applications épinglées</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="194"/>
+        <location filename="../src/app/Doctor.cpp" line="238"/>
         <source>the compositor lists no windows to other programs; the bars show pinned applications only</source>
         <translation>le compositeur ne liste aucune fenêtre pour les autres programmes&#x202f;; les barres n’affichent que les applications épinglées</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="199"/>
+        <location filename="../src/app/Doctor.cpp" line="243"/>
         <source>cannot be taken on Wayland, where only the compositor binds keys for the whole desktop</source>
         <translation>indisponibles sous Wayland, où seul le compositeur associe des touches pour tout le bureau</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="206"/>
+        <location filename="../src/app/Doctor.cpp" line="250"/>
         <source>none reachable (DISPLAY=&quot;%1&quot;); Ovelin runs inside an X11 desktop session or on a Wayland compositor with the layer shell</source>
         <translation>aucun accessible (DISPLAY=&quot;%1&quot;)&#x202f;; Ovelin fonctionne dans une session de bureau X11 ou sur un compositeur Wayland doté de la layer shell</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="215"/>
-        <location filename="../src/app/Doctor.cpp" line="245"/>
+        <location filename="../src/app/Doctor.cpp" line="259"/>
+        <location filename="../src/app/Doctor.cpp" line="289"/>
         <source>Tray host</source>
         <translation>Zone de notification</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="216"/>
+        <location filename="../src/app/Doctor.cpp" line="260"/>
         <source>StatusNotifier host; the tray menu is there</source>
         <translation>hôte StatusNotifier&#x202f;; le menu de la zone de notification est disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="217"/>
+        <location filename="../src/app/Doctor.cpp" line="261"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; Plasma&apos;s panel and waybar&apos;s tray module host it</source>
         <translation>aucune&#x202f;; l’icône de notification ne peut pas s’afficher, utilisez plutôt «&#xa0;ovelin --settings&#xa0;» et les autres commandes&#x202f;; le panneau de Plasma et le module tray de waybar l’accueillent</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="224"/>
+        <location filename="../src/app/Doctor.cpp" line="268"/>
         <source>Window manager</source>
         <translation>Gestionnaire de fenêtres</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="225"/>
+        <location filename="../src/app/Doctor.cpp" line="269"/>
         <source>none announces itself (_NET_SUPPORTING_WM_CHECK); running applications cannot be listed or activated; install a window manager, e.g. openbox</source>
         <translation>aucun ne s’annonce (_NET_SUPPORTING_WM_CHECK)&#x202f;; les applications en cours ne peuvent être ni listées ni activées&#x202f;; installez un gestionnaire de fenêtres, par exemple openbox</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="229"/>
+        <location filename="../src/app/Doctor.cpp" line="273"/>
         <source>Compositor</source>
         <translation>Compositeur</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="230"/>
+        <location filename="../src/app/Doctor.cpp" line="274"/>
         <source>running; bars are translucent</source>
         <translation>actif&#x202f;; les barres sont translucides</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="231"/>
+        <location filename="../src/app/Doctor.cpp" line="275"/>
         <source>none; bars are cut to their rounded outline, without translucency; install picom or xcompmgr, or turn on your desktop&apos;s compositor</source>
         <translation>aucun&#x202f;; les barres sont découpées selon leur contour arrondi, sans translucidité&#x202f;; installez picom ou xcompmgr, ou activez le compositeur de votre bureau</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="235"/>
+        <location filename="../src/app/Doctor.cpp" line="279"/>
         <source>XInput2</source>
         <translation>XInput2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="236"/>
+        <location filename="../src/app/Doctor.cpp" line="280"/>
         <source>present; auto-hide follows the pointer without polling</source>
         <translation>présent&#x202f;; le masquage automatique suit le pointeur sans interrogation périodique</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="238"/>
+        <location filename="../src/app/Doctor.cpp" line="282"/>
         <source>missing from the X server; auto-hide asks for the pointer position many times a second</source>
         <translation>absent du serveur X&#x202f;; le masquage automatique demande la position du pointeur plusieurs fois par seconde</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="242"/>
+        <location filename="../src/app/Doctor.cpp" line="286"/>
         <source>StatusNotifier host</source>
         <translation>Hôte StatusNotifier</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="243"/>
+        <location filename="../src/app/Doctor.cpp" line="287"/>
         <source>XEmbed system tray</source>
         <translation>Zone de notification XEmbed</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="246"/>
+        <location filename="../src/app/Doctor.cpp" line="290"/>
         <source>%1; the tray menu is there</source>
         <translation>%1&#x202f;; le menu de la zone de notification est disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="247"/>
+        <location filename="../src/app/Doctor.cpp" line="291"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; install a panel with a tray, e.g. tint2, or gnome-shell-extension-appindicator on GNOME</source>
         <translation>aucune&#x202f;; l’icône de notification ne peut pas s’afficher, utilisez plutôt «&#xa0;ovelin --settings&#xa0;» et les autres commandes&#x202f;; installez un panneau doté d’une zone de notification, par exemple tint2, ou gnome-shell-extension-appindicator sous GNOME</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="254"/>
+        <location filename="../src/app/Doctor.cpp" line="298"/>
         <source>available; they open the applications of the bar under the pointer</source>
         <translation>disponibles&#x202f;; elles ouvrent les applications de la barre sous le pointeur</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="259"/>
+        <location filename="../src/app/Doctor.cpp" line="303"/>
         <source>held while Ovelin runs (it takes those no other program holds); quit it to see whether another program holds any</source>
         <translation>prises par Ovelin tant qu’il tourne (il prend celles qu’aucun autre programme ne tient)&#x202f;; quittez-le pour voir si un autre programme en tient</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="267"/>
+        <location filename="../src/app/Doctor.cpp" line="311"/>
         <source>taken by another program (%1); Ovelin leaves those keys to it</source>
         <translation>prises par un autre programme (%1)&#x202f;; Ovelin lui laisse ces touches</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="276"/>
+        <location filename="../src/app/Doctor.cpp" line="320"/>
         <source>Music players</source>
         <translation>Lecteurs de musique</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="278"/>
+        <location filename="../src/app/Doctor.cpp" line="322"/>
         <source>none running (Spotify and Cider appear once started)</source>
         <translation>aucun en cours (Spotify et Cider apparaissent une fois lancés)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="282"/>
+        <location filename="../src/app/Doctor.cpp" line="326"/>
         <source>GeoClue</source>
         <translation>GeoClue</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="283"/>
+        <location filename="../src/app/Doctor.cpp" line="327"/>
         <source>available; the weather follows your location</source>
         <translation>disponible&#x202f;; la météo suit votre position</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="285"/>
+        <location filename="../src/app/Doctor.cpp" line="329"/>
         <source>not on the system bus; the weather needs a city set in the settings; install geoclue-2.0</source>
         <translation>absent du bus système&#x202f;; la météo a besoin d’une ville définie dans les paramètres&#x202f;; installez geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="288"/>
+        <location filename="../src/app/Doctor.cpp" line="332"/>
         <source>no system bus; the weather needs a city set in the settings; install dbus and geoclue-2.0</source>
         <translation>pas de bus système&#x202f;; la météo a besoin d’une ville définie dans les paramètres&#x202f;; installez dbus et geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="292"/>
+        <location filename="../src/app/Doctor.cpp" line="336"/>
         <source>Desktop dock</source>
         <translation>Dock du bureau</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="293"/>
+        <location filename="../src/app/Doctor.cpp" line="337"/>
         <source>%1 at the bar&apos;s edge (settings %2); Hide System Dock hides it</source>
         <translation>%1 sur le bord de la barre (paramètres %2)&#x202f;; «&#xa0;Masquer le dock du système&#xa0;» le masque</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="296"/>
+        <location filename="../src/app/Doctor.cpp" line="340"/>
         <source>no dock or panel Ovelin knows at the bar&apos;s edge; Hide System Dock has nothing to hide (GNOME: gnome-shell-extension-dashtodock; Plank and the Xfce, Cinnamon, MATE and Plasma panels are found by their settings)</source>
         <translation>aucun dock ni panneau connu d’Ovelin sur le bord de la barre&#x202f;; «&#xa0;Masquer le dock du système&#xa0;» n’a rien à masquer (GNOME&#xa0;: gnome-shell-extension-dashtodock&#x202f;; Plank et les panneaux Xfce, Cinnamon, MATE et Plasma sont trouvés par leurs paramètres)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="301"/>
+        <location filename="../src/app/Doctor.cpp" line="345"/>
         <source>Icon theme</source>
         <translation>Thème d’icônes</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="305"/>
+        <location filename="../src/app/Doctor.cpp" line="349"/>
         <source>%1; symbols from Adwaita</source>
         <translation>%1&#x202f;; symboles d’Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="306"/>
+        <location filename="../src/app/Doctor.cpp" line="350"/>
         <source>%1 is not installed; icons come from Adwaita</source>
         <translation>%1 n’est pas installé&#x202f;; les icônes viennent d’Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="309"/>
+        <location filename="../src/app/Doctor.cpp" line="353"/>
         <source>Adwaita is missing; symbols are drawn plainly and applications without their own icon look generic; install adwaita-icon-theme</source>
         <translation>Adwaita est absent&#x202f;; les symboles sont dessinés simplement et les applications sans icône propre ont un aspect générique&#x202f;; installez adwaita-icon-theme</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="313"/>
+        <location filename="../src/app/Doctor.cpp" line="357"/>
         <source>Sound theme</source>
         <translation>Thème sonore</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="314"/>
+        <location filename="../src/app/Doctor.cpp" line="358"/>
         <source>none installed; the timer ends silently; install sound-theme-freedesktop</source>
         <translation>aucun installé&#x202f;; le minuteur se termine en silence&#x202f;; installez sound-theme-freedesktop</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="318"/>
+        <location filename="../src/app/Doctor.cpp" line="362"/>
         <source>can play sounds</source>
         <translation>peut jouer des sons</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="319"/>
+        <location filename="../src/app/Doctor.cpp" line="363"/>
         <source>cannot play (%1); the timer ends silently; a sound server (pipewire-pulse or pulseaudio) with libcanberra-pulse plays them</source>
         <translation>lecture impossible (%1)&#x202f;; le minuteur se termine en silence&#x202f;; un serveur de son (pipewire-pulse ou pulseaudio) avec libcanberra-pulse les joue</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="326"/>
-        <location filename="../src/app/Doctor.cpp" line="333"/>
-        <location filename="../src/app/Doctor.cpp" line="340"/>
-        <location filename="../src/app/Doctor.cpp" line="348"/>
-        <location filename="../src/app/Doctor.cpp" line="356"/>
+        <location filename="../src/app/Doctor.cpp" line="370"/>
+        <location filename="../src/app/Doctor.cpp" line="377"/>
+        <location filename="../src/app/Doctor.cpp" line="384"/>
+        <location filename="../src/app/Doctor.cpp" line="392"/>
+        <location filename="../src/app/Doctor.cpp" line="400"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="327"/>
+        <location filename="../src/app/Doctor.cpp" line="371"/>
         <source>%1 not written yet; the first start shows the setup wizard</source>
         <translation>%1 pas encore écrit&#x202f;; le premier lancement affiche l’assistant de configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="334"/>
+        <location filename="../src/app/Doctor.cpp" line="378"/>
         <source>%1 cannot be read; Ovelin starts with defaults; check the file&apos;s owner and permissions</source>
         <translation>%1 ne peut pas être lu&#x202f;; Ovelin démarre avec les valeurs par défaut&#x202f;; vérifiez le propriétaire et les permissions du fichier</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="341"/>
+        <location filename="../src/app/Doctor.cpp" line="385"/>
         <source>%1 is not valid (%2); Ovelin runs with defaults, leaves the file as it is and keeps it aside as .corrupt when a setting is changed</source>
         <translation>%1 n’est pas valide (%2)&#x202f;; Ovelin fonctionne avec les valeurs par défaut, laisse le fichier tel quel et le met de côté en .corrupt lorsqu’un paramètre est modifié</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="349"/>
+        <location filename="../src/app/Doctor.cpp" line="393"/>
         <source>%1 is valid; widgets in use: %2</source>
         <translation>%1 est valide&#x202f;; widgets utilisés&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="357"/>
+        <location filename="../src/app/Doctor.cpp" line="401"/>
         <source>%n value(s) could not be used and take their defaults: %1</source>
         <translation>
             <numerusform>%n valeur n’a pas pu être utilisée et reprend sa valeur par défaut&#xa0;: %1</numerusform>
@@ -538,27 +573,27 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="366"/>
+        <location filename="../src/app/Doctor.cpp" line="410"/>
         <source>Settings folder</source>
         <translation>Dossier des paramètres</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="368"/>
+        <location filename="../src/app/Doctor.cpp" line="412"/>
         <source>%1 can be written</source>
         <translation>%1 est accessible en écriture</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="369"/>
+        <location filename="../src/app/Doctor.cpp" line="413"/>
         <source>%1 cannot be written; changes made in Ovelin are lost when it quits; check the folder&apos;s owner, permissions and free space</source>
         <translation>%1 n’est pas accessible en écriture&#x202f;; les modifications faites dans Ovelin sont perdues à sa fermeture&#x202f;; vérifiez le propriétaire, les permissions et l’espace libre du dossier</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="379"/>
+        <location filename="../src/app/Doctor.cpp" line="423"/>
         <source>Everything Ovelin uses here is in place.</source>
         <translation>Tout ce qu’Ovelin utilise ici est en place.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="382"/>
+        <location filename="../src/app/Doctor.cpp" line="426"/>
         <source>%n missing piece(s) marked FAIL affect what you use.</source>
         <translation>
             <numerusform>%n élément manquant marqué FAIL concerne ce que vous utilisez.</numerusform>
@@ -566,17 +601,17 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="405"/>
+        <location filename="../src/app/Doctor.cpp" line="449"/>
         <source>Language: %1; %2</source>
         <translation>Langue&#xa0;: %1&#x202f;; %2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="408"/>
+        <location filename="../src/app/Doctor.cpp" line="452"/>
         <source>no catalogue; the texts are English</source>
         <translation>aucun catalogue&#x202f;; les textes sont en anglais</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="409"/>
+        <location filename="../src/app/Doctor.cpp" line="453"/>
         <source>catalogues %1</source>
         <translation>catalogues %1</translation>
     </message>
@@ -783,6 +818,11 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
         <location filename="../src/systemdock/DockSuppression.cpp" line="180"/>
         <source>The backup of your dock settings at %1 holds a value of the wrong type for &quot;%2&quot;; nothing was changed.</source>
         <translation>La sauvegarde de vos paramètres de dock dans %1 contient une valeur de mauvais type pour «&#xa0;%2&#xa0;»&#x202f;; rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <location filename="../src/systemdock/DesktopSystemDock.h" line="29"/>
+        <source>This desktop&apos;s dock is not supported.</source>
+        <translation>Le dock de ce bureau n’est pas pris en charge.</translation>
     </message>
 </context>
 <context>
@@ -1368,7 +1408,7 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
 <context>
     <name>Workspace</name>
     <message>
-        <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="475"/>
+        <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="495"/>
         <source>The folder does not exist.</source>
         <translation>Le dossier n’existe pas.</translation>
     </message>
@@ -1515,8 +1555,8 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="61"/>
-        <location filename="../src/services/Applications.cpp" line="104"/>
+        <location filename="../src/services/Applications.cpp" line="89"/>
+        <location filename="../src/services/Applications.cpp" line="163"/>
         <source>Could not open %1.</source>
         <extracomment>A notification, %1 an application&apos;s name
 ----------
@@ -1524,46 +1564,46 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <translation>Impossible d’ouvrir %1.</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="77"/>
+        <location filename="../src/services/Applications.cpp" line="136"/>
         <source>Home</source>
         <extracomment>The home folder</extracomment>
         <translation>Dossier personnel</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="80"/>
+        <location filename="../src/services/Applications.cpp" line="139"/>
         <source>Downloads</source>
         <extracomment>The downloads folder</extracomment>
         <translation>Téléchargements</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="82"/>
+        <location filename="../src/services/Applications.cpp" line="141"/>
         <source>Trash</source>
         <translation>Corbeille</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="85"/>
+        <location filename="../src/services/Applications.cpp" line="144"/>
         <source>Calendar</source>
         <extracomment>The calendar application</extracomment>
         <translation>Calendrier</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="88"/>
+        <location filename="../src/services/Applications.cpp" line="147"/>
         <source>Reminders</source>
         <extracomment>The task application</extracomment>
         <translation>Rappels</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="99"/>
+        <location filename="../src/services/Applications.cpp" line="158"/>
         <source>No calendar application is installed.</source>
         <translation>Aucune application de calendrier n’est installée.</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="100"/>
+        <location filename="../src/services/Applications.cpp" line="159"/>
         <source>No task application is installed.</source>
         <translation>Aucune application de tâches n’est installée.</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="182"/>
+        <location filename="../src/services/Applications.cpp" line="241"/>
         <source>Could not empty the Trash.</source>
         <translation>Impossible de vider la corbeille.</translation>
     </message>
@@ -1571,9 +1611,14 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::CompositionRoot</name>
     <message>
-        <location filename="../src/app/CompositionRoot.cpp" line="168"/>
+        <location filename="../src/app/CompositionRoot.cpp" line="163"/>
         <source>Calendar and Reminders</source>
         <translation>Calendrier et rappels</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CompositionRoot.cpp" line="168"/>
+        <source>Weather</source>
+        <translation>Météo</translation>
     </message>
 </context>
 <context>
@@ -1592,13 +1637,13 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockAppModel</name>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="319"/>
-        <location filename="../src/services/DockAppModel.cpp" line="871"/>
+        <location filename="../src/services/DockAppModel.cpp" line="321"/>
+        <location filename="../src/services/DockAppModel.cpp" line="925"/>
         <source>Choose an application.</source>
         <translation>Choisissez une application.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/services/DockAppModel.cpp" line="338"/>
+        <location filename="../src/services/DockAppModel.cpp" line="340"/>
         <source>The dock holds at most %n applications. Remove one to add another.</source>
         <translation>
             <numerusform>Le Dock contient au plus %n application. Retirez-en une pour en ajouter une autre.</numerusform>
@@ -1606,7 +1651,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         </translation>
     </message>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="389"/>
+        <location filename="../src/services/DockAppModel.cpp" line="391"/>
         <source>%1 is no longer installed. To take it off the Dock, choose &quot;Remove from Dock&quot; in its menu.</source>
         <extracomment>&quot;Remove from Dock&quot; is the tile menu&apos;s command of that name</extracomment>
         <translation>%1 n’est plus installé. Pour retirer cette application du Dock, choisissez «&#xa0;Retirer du Dock&#xa0;» dans son menu.</translation>
@@ -1623,13 +1668,13 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockBarView</name>
     <message>
-        <location filename="../src/bar/DockBarView.cpp" line="226"/>
+        <location filename="../src/bar/DockBarView.cpp" line="231"/>
         <source>Dock on %1</source>
         <extracomment>The bar&apos;s name for screen readers, %1 the display&apos;s name</extracomment>
         <translation>Dock sur %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/DockBarView.cpp" line="835"/>
+        <location filename="../src/bar/DockBarView.cpp" line="841"/>
         <source>Only applications can be added to the Dock.</source>
         <translation>Seules des applications peuvent être ajoutées au Dock.</translation>
     </message>
@@ -1637,92 +1682,98 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockPane</name>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="29"/>
+        <location filename="../src/settings/DockPane.cpp" line="30"/>
         <source>Behavior</source>
         <translation>Comportement</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="38"/>
+        <location filename="../src/settings/DockPane.cpp" line="39"/>
         <source>Position</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="40"/>
+        <location filename="../src/settings/DockPane.cpp" line="41"/>
         <source>Visibility</source>
         <translation>Visibilité</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="41"/>
+        <location filename="../src/settings/DockPane.cpp" line="44"/>
+        <source>Windows</source>
+        <extracomment>Form label of the window filters: application windows, not the operating system</extracomment>
+        <translation>Fenêtres</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/DockPane.cpp" line="45"/>
         <source>Open at &amp;login</source>
         <translation>Ouvrir à la &amp;connexion</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="48"/>
+        <location filename="../src/settings/DockPane.cpp" line="52"/>
         <source>Starts %1</source>
         <translation>Lance %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="56"/>
+        <location filename="../src/settings/DockPane.cpp" line="60"/>
         <source>&amp;Focus shortcut</source>
         <translation>Raccourci de &amp;focus</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="59"/>
+        <location filename="../src/settings/DockPane.cpp" line="63"/>
         <source>System Dock</source>
         <translation>Dock du système</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="62"/>
+        <location filename="../src/settings/DockPane.cpp" line="66"/>
         <source>Choose Hide System Dock from the tray menu to keep the desktop&apos;s own dock hidden, even after quitting. Choose Restore System Dock to restore your previous settings. These commands change the desktop&apos;s dock settings; opening or quitting this app does not.</source>
         <translation>Choisissez «&#xa0;Masquer le dock du système&#xa0;» dans le menu de la zone de notification pour garder le dock propre au bureau masqué, même après avoir quitté. Choisissez «&#xa0;Rétablir le dock du système&#xa0;» pour rétablir vos paramètres précédents. Ces commandes modifient les paramètres du dock du bureau&#x202f;; ouvrir ou quitter cette application ne le fait pas.</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="76"/>
+        <location filename="../src/settings/DockPane.cpp" line="80"/>
         <source>&amp;Open Desktop &amp;&amp; Dock Settings</source>
         <translation>&amp;Ouvrir les paramètres du bureau et du dock</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="85"/>
+        <location filename="../src/settings/DockPane.cpp" line="89"/>
         <source>This desktop has no dock settings that Ovelin can open.</source>
         <translation>Ce bureau n’a pas de paramètres de dock qu’Ovelin puisse ouvrir.</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="93"/>
+        <location filename="../src/settings/DockPane.cpp" line="97"/>
         <source>Pinned apps</source>
         <translation>Applications épinglées</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="99"/>
+        <location filename="../src/settings/DockPane.cpp" line="103"/>
         <source>&amp;Add application…</source>
         <translation>&amp;Ajouter une application…</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="153"/>
+        <location filename="../src/settings/DockPane.cpp" line="158"/>
         <source>Could not enable launch at login: %1</source>
         <translation>Impossible d’activer le lancement à la connexion&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="155"/>
+        <location filename="../src/settings/DockPane.cpp" line="160"/>
         <source>Could not disable launch at login: %1</source>
         <translation>Impossible de désactiver le lancement à la connexion&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="188"/>
+        <location filename="../src/settings/DockPane.cpp" line="193"/>
         <source>%1 (not installed)</source>
         <translation>%1 (non installé)</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="196"/>
+        <location filename="../src/settings/DockPane.cpp" line="201"/>
         <source>Move %1 up</source>
         <translation>Déplacer %1 vers le haut</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="203"/>
+        <location filename="../src/settings/DockPane.cpp" line="208"/>
         <source>Move %1 down</source>
         <translation>Déplacer %1 vers le bas</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="207"/>
+        <location filename="../src/settings/DockPane.cpp" line="212"/>
         <source>Re&amp;move</source>
         <translation>Re&amp;tirer</translation>
     </message>
@@ -1982,62 +2033,68 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::SetupWizard</name>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="34"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="35"/>
         <source>Your Dock is ready to be personalized</source>
         <translation>Votre Dock est prêt à être personnalisé</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="44"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="45"/>
         <source>Choose the widgets to pin. Calendar, Reminders, weather and music widgets may ask for access.</source>
         <translation>Choisissez les widgets à épingler. Les widgets Calendrier, Rappels, météo et musique peuvent demander un accès.</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="78"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="79"/>
         <source>Position</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="80"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="81"/>
         <source>Visibility</source>
         <translation>Visibilité</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="86"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="84"/>
+        <source>Windows</source>
+        <extracomment>Form label of the window filters: application windows, not the operating system</extracomment>
+        <translation>Fenêtres</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/SetupWizard.cpp" line="90"/>
         <source>Fallback weather city (optional)</source>
         <translation>Ville météo de secours (facultatif)</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="88"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="92"/>
         <source>Fallback weather city</source>
         <translation>Ville météo de secours</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="98"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="102"/>
         <source>Weather requests send coordinates or the selected city to Open-Meteo.</source>
         <translation>Les requêtes météo envoient les coordonnées ou la ville choisie à Open-Meteo.</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="106"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="110"/>
         <source>Open at &amp;login</source>
         <translation>Ouvrir à la &amp;connexion</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="122"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="126"/>
         <source>&amp;Start using Dock</source>
         <translation>Utiliser le &amp;Dock</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="163"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="168"/>
         <source>Move the pointer to the bottom edge to show the Dock.</source>
         <translation>Amenez le pointeur sur le bord inférieur pour afficher le Dock.</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="166"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="171"/>
         <source>Move the pointer to the left edge to show the Dock.</source>
         <translation>Amenez le pointeur sur le bord gauche pour afficher le Dock.</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="169"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="174"/>
         <source>Move the pointer to the right edge to show the Dock.</source>
         <translation>Amenez le pointeur sur le bord droit pour afficher le Dock.</translation>
     </message>
@@ -2142,24 +2199,29 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::VisibilityControls</name>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="26"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="27"/>
         <source>Always visible</source>
         <translation>Toujours visible</translation>
     </message>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="27"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="28"/>
         <source>Auto-hide at screen edge</source>
         <translation>Masquer automatiquement au bord de l’écran</translation>
     </message>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="28"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="29"/>
         <source>Hide when a window overlaps</source>
         <translation>Masquer quand une fenêtre le recouvre</translation>
     </message>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="30"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="31"/>
         <source>Only windows of the active application</source>
         <translation>Seulement les fenêtres de l’application active</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/VisibilityControls.cpp" line="37"/>
+        <source>On this desktop, only maximised and fullscreen windows on the bar&apos;s display make it hide.</source>
+        <translation>Sur ce bureau, seules les fenêtres maximisées ou en plein écran sur l’écran de la barre la masquent.</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2280,24 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <location filename="../src/settings/WidgetsPane.cpp" line="180"/>
         <source>Move %1 down</source>
         <translation>Déplacer %1 vers le bas</translation>
+    </message>
+</context>
+<context>
+    <name>ovelin::WindowFilterControls</name>
+    <message>
+        <location filename="../src/settings/WindowFilterControls.cpp" line="20"/>
+        <source>Show only windows of this &amp;workspace</source>
+        <translation>Afficher seulement les fenêtres de cet &amp;espace de travail</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/WindowFilterControls.cpp" line="22"/>
+        <source>Show only windows on this &amp;display</source>
+        <translation>Afficher seulement les fenêtres sur cet écra&amp;n</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/WindowFilterControls.cpp" line="29"/>
+        <source>On Wayland, the compositor does not tell other applications which workspace a window is on.</source>
+        <translation>Sous Wayland, le compositeur n’indique pas aux autres applications sur quel espace de travail se trouve une fenêtre.</translation>
     </message>
 </context>
 </TS>
