@@ -1715,7 +1715,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
     <message>
         <location filename="../src/settings/DockPane.cpp" line="60"/>
         <source>&amp;Focus shortcut</source>
-        <translation>Fokus-&amp;Tastenkürzel</translation>
+        <translation>&amp;Tastenkürzel</translation>
     </message>
     <message>
         <location filename="../src/settings/DockPane.cpp" line="63"/>
