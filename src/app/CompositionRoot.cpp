@@ -127,7 +127,11 @@ struct CompositionRoot::Parts {
                                             &samplers, &sounds, &weather, &calendar, &music,
                                             &screenWatch, &clockJumps, &focusKey}};
     DockRuntime runtime{model, screens, pointer, hints, [this](const QString& displayID) {
-                            auto* bar = new DockBarView(model, displayID);
+                            // Each widget tile gets the part it draws.
+                            auto* bar =
+                                new DockBarView(BarParts{model, model.pomodoro(), model.meters(),
+                                                         model.applications(), clock},
+                                                displayID);
                             bar->setBadges(&badges);
                             bar->setDisplayName(displayNameOf(displayID));
                             return bar;

@@ -84,9 +84,9 @@ public:
     int failures = 0;
 };
 
-QString widgetList(const QSet<DockWidget>& widgets, std::initializer_list<DockWidget> among) {
+QString widgetList(const QSet<DockWidget>& widgets) {
     QStringList names;
-    for (DockWidget widget : among) {
+    for (DockWidget widget : allDockWidgets) {
         if (widgets.contains(widget))
             names << toString(widget);
     }
@@ -178,13 +178,11 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
         for (DockWidget widget : DockDisplayPreferences::defaultWidgets())
             widgets.insert(widget);
     }
-    const bool events =
-        widgets.contains(DockWidget::calendar) || widgets.contains(DockWidget::reminders);
-    const bool music =
-        widgets.contains(DockWidget::music) || widgets.contains(DockWidget::appleMusic);
-    const bool location =
-        widgets.contains(DockWidget::weather) && preferences.manualWeatherCity.trimmed().isEmpty();
-    const bool timer = widgets.contains(DockWidget::timer);
+    const bool events = needsFeed(widgets, WidgetFeed::agenda);
+    const bool music = needsFeed(widgets, WidgetFeed::music);
+    const bool location = needsFeed(widgets, WidgetFeed::weather) &&
+                          preferences.manualWeatherCity.trimmed().isEmpty();
+    const bool timer = needsFeed(widgets, WidgetFeed::pomodoro);
 
     Lines out;
     const bool onWayland = facts.backend.backend == DisplayBackend::wayland;
@@ -391,11 +389,7 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
     case SettingsFileCheck::State::valid:
         out.add(Mark::ok, QCoreApplication::translate("Doctor", "Settings"),
                 QCoreApplication::translate("Doctor", "%1 is valid; widgets in use: %2")
-                    .arg(settings.path,
-                         widgetList(widgets, {DockWidget::calendar, DockWidget::music,
-                                              DockWidget::appleMusic, DockWidget::weather,
-                                              DockWidget::reminders, DockWidget::timer,
-                                              DockWidget::activity})));
+                    .arg(settings.path, widgetList(widgets)));
         if (!settings.problems.isEmpty())
             out.add(Mark::note, QCoreApplication::translate("Doctor", "Settings"),
                     QCoreApplication::translate(

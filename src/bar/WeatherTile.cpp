@@ -11,7 +11,7 @@
 namespace ovelin {
 
 WeatherTile::WeatherTile(DockAppModel& model, Animator& animator, QWidget* parent)
-    : WidgetTileView(model, animator, DockWidget::weather, parent) {
+    : ModelTileView(model, animator, DockWidget::weather, parent) {
     refreshOn(&DockAppModel::weatherReadingChanged, [this] { refresh(); });
     refreshOn(&DockAppModel::weatherStatusChanged, [this] { refresh(); });
     refresh();

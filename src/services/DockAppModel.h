@@ -120,16 +120,12 @@ public:
     // Entry paths and group keys whose windows ask for attention.
     const QSet<QString>& urgentApplicationPaths() const;
     const QSet<QString>& urgentWindowGroups() const;
-    double cpuLoad() const;
-    // When the period cpuLoad() averages over began (the sample before the last).
-    std::optional<Instant> cpuLoadSince() const;
-    double memoryUsage() const;
-    double networkRate() const;
-    bool hasCalendarAccess() const { return calendarSummary_.hasAccess; }
-    bool hasRemindersAccess() const { return remindersSummary_.hasAccess; }
+    bool hasCalendarAccess() const { return calendarSummary().hasAccess; }
+    bool hasRemindersAccess() const { return remindersSummary().hasAccess; }
     // Where the calendar and reminders tiles stand, and their next items.
-    const EventSummary& calendarSummary() const { return calendarSummary_; }
-    const EventSummary& remindersSummary() const { return remindersSummary_; }
+    // As the calendar service holds them; without one, access is still needed.
+    const EventSummary& calendarSummary() const;
+    const EventSummary& remindersSummary() const;
     // The last dock action that failed, until one of its kind succeeds.
     std::optional<ActionError> actionError() const { return actionError_; }
     // Whether the autostart entry exists now.
@@ -144,7 +140,6 @@ public:
     // Why the last refused settings change was not made (it would have made the document
     // unsavable); cleared by the next change that is made.
     std::optional<QString> refusedChange() const;
-    double timerRemaining() const;
 
     // What views may read of the platform: names and icons of applications, the displays, the
     // time, and whether the desktop asks for reduced motion (a cached flag, cheap to read).
@@ -230,12 +225,6 @@ public:
     void cycleGroupWindows(const QString& key, int step, const QString& displayID = {});
     // Deletes the trash's content for good; a failure is reported as an opening failure is.
     void emptyTrash();
-    // Files dropped on a tile (local file URLs): whether the application takes them all (its
-    // entry's types), opening them with it; on the "Trash" shortcut moving them to the trash,
-    // on "Home" or "Downloads" copying them there. Failures are reported as opening ones are.
-    bool acceptsFiles(const QString& path, const QList<QUrl>& files) const;
-    void openFiles(const QString& path, const QList<QUrl>& files);
-    void dropFilesOnLocation(SystemLocation location, const QList<QUrl>& files);
 
     // Refresh schedule and activity meters. Each timer runs only while a tile shown on a
     // connected display needs it: the 5 s one for activity tiles and music tiles whose player
@@ -250,6 +239,14 @@ public:
     // When they are asked again, by the model's clock; none when the timer is not running.
     std::optional<Instant> nextWidgetRefresh() const;
     void refreshSystemMetrics();
+
+    // The parts views draw from directly, handed out by the composition root: the pomodoro
+    // (every transition is saved at once) and the activity meters.
+    PomodoroTimer& pomodoro() { return *pomodoro_; }
+    ActivityMeters& meters() { return *meters_; }
+    // Running applications, launching and files dropped on them.
+    Applications& applications() { return *applications_; }
+    void updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit);
 
     // Weather, calendar, reminders, music (their services arrive later).
     void fetchWeather(bool force);
@@ -269,22 +266,8 @@ public:
     // Shown players worth reading on the five-second timer: those on the bus. The others are
     // read when the bus announces them.
     QSet<MusicPlayer> polledPlayers() const;
-    void pollMusicPlayback();
     void updatePlayback(MusicPlayer player, const MusicPlayback& playback);
     void controlMusic(MusicPlayer player, MusicCommand command);
-
-    // Pomodoro, kept by its own part; every transition is saved at once.
-    void startTimer();
-    void pauseTimer();
-    void resetTimer();
-    void storeTimerSession(const PomodoroSession& session, Instant t);
-    void updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit);
-    void startTimerTicker();
-    void tick();
-    // Whether a running phase's end is awaited; the second hand ticks only while a timer tile
-    // can be seen.
-    bool isTickerRunning() const;
-    bool isSecondHandRunning() const;
 
 Q_SIGNALS:
     void preferencesChanged();
@@ -301,9 +284,6 @@ Q_SIGNALS:
     void windowPlacesChanged();
     void highContrastChanged();
     void urgencyChanged();
-    void cpuLoadChanged();
-    void memoryUsageChanged();
-    void networkRateChanged();
     void hasCalendarAccessChanged();
     // Asking for access from a tile found the event store unavailable: show what to install.
     void eventStoreHelpRequested(EventEntity entity);
@@ -321,13 +301,14 @@ Q_SIGNALS:
     void saveFailed(const QString& message);
     void preferencesNoticeChanged();
     void refusedChangeChanged();
-    void timerRemainingChanged();
     // The local day the agenda reads changed (midnight, a resume); the calendar's date follows.
     void agendaDayChanged();
     // A pomodoro phase ended and the settings ask for a toast.
     void pomodoroToastRequested(PomodoroSession::Phase finished);
 
 private:
+    // Reads the players polledPlayers() names.
+    void pollMusicPlayback();
     void followSelectedDisplay();
     // Keeps the names of installed pinned applications, and only of pinned ones.
     void rememberApplicationNames();
@@ -364,8 +345,9 @@ private:
     std::optional<WeatherReading> weatherReading_;
     std::optional<Instant> weatherReadingTime_;
     std::optional<Instant> widgetRefreshDue_;
-    EventSummary calendarSummary_;
-    EventSummary remindersSummary_;
+    // Access as last announced: a change of the services' summaries that flips it is told apart.
+    bool calendarAccess_ = false;
+    bool remindersAccess_ = false;
     std::optional<ActionError> actionError_;
 
     QTimer* refreshTimer_ = nullptr;

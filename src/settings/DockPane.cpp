@@ -115,7 +115,7 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
 }
 
 void DockPane::addApplication() {
-    auto* picker = new ApplicationPicker(model_, this);
+    auto* picker = new ApplicationPicker(model_.directory(), this);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     picker->setWindowModality(Qt::WindowModal);
     connect(picker, &ApplicationPicker::applicationChosen, this,

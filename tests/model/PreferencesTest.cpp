@@ -1,10 +1,13 @@
 #include "model/DockPreferences.h"
 #include "model/PreferencesJson.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTranslator>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <cmath>
 #include <functional>
@@ -370,6 +373,32 @@ TEST(PreferencesJson, AMissingSetupFlagMeansSetUpOnlyWhenDisplaysAreConfigured) 
 
 // A newer version's keys and widget names survive a round trip through this one, in the
 // shapes older versions read.
+// A language whose widget names differ from the English ones: what is shown follows it, what is
+// stored does not.
+TEST(PreferencesJson, WidgetNamesFollowTheLanguageAndStoredKeysDoNot) {
+    struct Bracketing : QTranslator {
+        QString translate(const char* context, const char* source, const char*,
+                          int) const override {
+            return qstrcmp(context, "Widget") == 0 ? QStringLiteral("[%1]").arg(source) : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+    auto language = std::make_unique<Bracketing>();
+    QCoreApplication::installTranslator(language.get());
+    DockDisplayPreferences display;
+    display.widgets = {DockWidget::appleMusic, DockWidget::weather};
+    const std::optional<QJsonObject> stored = PreferencesJson::encodeDisplay(display);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)[QStringLiteral("widgets")].toArray(),
+              QJsonArray({QStringLiteral("appleMusic"), QStringLiteral("weather")}));
+    for (DockWidget widget : allDockWidgets) {
+        EXPECT_EQ(parseDockWidget(toString(widget)), widget);
+        EXPECT_EQ(widgetName(widget), QStringLiteral("[%1]").arg(widgetKind(widget).name));
+    }
+    QCoreApplication::removeTranslator(language.get());
+    EXPECT_EQ(widgetName(DockWidget::timer), QStringLiteral("Pomodoro"));
+}
+
 TEST(PreferencesJson, UnknownEntriesAreWrittenBack) {
     QJsonObject o = fullObject();
     QJsonObject displays = o["displays"].toObject();
