@@ -293,279 +293,279 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
         <translation>kein Systembus; installieren Sie dbus und geoclue-2.0 oder legen Sie eine Stadt fest</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="193"/>
-        <location filename="../src/app/Doctor.cpp" line="200"/>
+        <location filename="../src/app/Doctor.cpp" line="191"/>
+        <location filename="../src/app/Doctor.cpp" line="198"/>
         <source>Wayland display</source>
         <translation>Wayland-Anzeige</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="194"/>
+        <location filename="../src/app/Doctor.cpp" line="192"/>
         <source>%1; its compositor offers the layer shell: each bar sits at its edge and, with auto-hide off, keeps it free of windows</source>
         <translation>%1; sein Compositor bietet die Layer-Shell: Jede Leiste sitzt an ihrem Rand und hält ihn, wenn automatisches Ausblenden aus ist, von Fenstern frei</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="201"/>
+        <location filename="../src/app/Doctor.cpp" line="199"/>
         <source>%1, but Ovelin runs through XWayland: %2</source>
         <translation>%1, aber Ovelin läuft über XWayland: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="205"/>
+        <location filename="../src/app/Doctor.cpp" line="203"/>
         <source>its compositor has no layer shell (GNOME has none), so it places the bars itself, keeps no room free for them, and windows of Wayland-only applications show no running indicators</source>
         <translation>sein Compositor hat keine Layer-Shell (GNOME hat keine), daher platziert Ovelin die Leisten selbst, hält keinen Platz für sie frei, und Fenster reiner Wayland-Anwendungen zeigen keine Laufanzeige</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="214"/>
-        <location filename="../src/app/Doctor.cpp" line="248"/>
+        <location filename="../src/app/Doctor.cpp" line="212"/>
+        <location filename="../src/app/Doctor.cpp" line="246"/>
         <source>X11 display</source>
         <translation>X11-Anzeige</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="215"/>
+        <location filename="../src/app/Doctor.cpp" line="213"/>
         <source>not needed on this compositor</source>
         <translation>auf diesem Compositor nicht nötig</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="216"/>
+        <location filename="../src/app/Doctor.cpp" line="214"/>
         <source>Running applications</source>
         <translation>Laufende Anwendungen</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="219"/>
+        <location filename="../src/app/Doctor.cpp" line="217"/>
         <source>KWin lists its windows to Ovelin (KDE Plasma window management); running and urgent applications show on the bars</source>
         <translation>KWin gibt Ovelin seine Fensterliste (KDE Plasma window management); laufende und dringende Anwendungen erscheinen auf den Leisten</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="224"/>
+        <location filename="../src/app/Doctor.cpp" line="222"/>
         <source>the compositor lists its windows (wlr foreign toplevel management); running applications show on the bars</source>
         <translation>der Compositor listet seine Fenster auf (wlr foreign toplevel management); laufende Anwendungen erscheinen auf den Leisten</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="229"/>
+        <location filename="../src/app/Doctor.cpp" line="227"/>
         <source>KWin keeps its window list from Ovelin: it gives it only to a program whose desktop entry has X-KDE-Wayland-Interfaces=org_kde_plasma_window_management and Exec=%1 (this program); the bars show pinned applications only</source>
         <translation>KWin enthält Ovelin seine Fensterliste vor: Es gibt sie nur einem Programm, dessen Desktop-Eintrag X-KDE-Wayland-Interfaces=org_kde_plasma_window_management und Exec=%1 (dieses Programm) enthält; die Leisten zeigen nur angeheftete Anwendungen</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="238"/>
+        <location filename="../src/app/Doctor.cpp" line="236"/>
         <source>the compositor lists no windows to other programs; the bars show pinned applications only</source>
         <translation>der Compositor gibt anderen Programmen keine Fensterliste; die Leisten zeigen nur angeheftete Anwendungen</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="243"/>
+        <location filename="../src/app/Doctor.cpp" line="241"/>
         <source>cannot be taken on Wayland, where only the compositor binds keys for the whole desktop</source>
         <translation>unter Wayland nicht belegbar, wo nur der Compositor Tasten für die ganze Arbeitsfläche bindet</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="250"/>
+        <location filename="../src/app/Doctor.cpp" line="248"/>
         <source>none reachable (DISPLAY=&quot;%1&quot;); Ovelin runs inside an X11 desktop session or on a Wayland compositor with the layer shell</source>
         <translation>keine erreichbar (DISPLAY=&quot;%1&quot;); Ovelin läuft in einer X11-Desktop-Sitzung oder auf einem Wayland-Compositor mit Layer-Shell</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="259"/>
-        <location filename="../src/app/Doctor.cpp" line="289"/>
+        <location filename="../src/app/Doctor.cpp" line="257"/>
+        <location filename="../src/app/Doctor.cpp" line="287"/>
         <source>Tray host</source>
         <translation>Systemabschnitt</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="260"/>
+        <location filename="../src/app/Doctor.cpp" line="258"/>
         <source>StatusNotifier host; the tray menu is there</source>
         <translation>StatusNotifier-Host; das Menü im Systemabschnitt ist da</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="261"/>
+        <location filename="../src/app/Doctor.cpp" line="259"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; Plasma&apos;s panel and waybar&apos;s tray module host it</source>
         <translation>keiner; das Symbol im Systemabschnitt kann nicht erscheinen, verwenden Sie stattdessen „ovelin --settings“ und die anderen Befehle; die Kontrollleiste von Plasma und das Tray-Modul von waybar zeigen es an</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="268"/>
+        <location filename="../src/app/Doctor.cpp" line="266"/>
         <source>Window manager</source>
         <translation>Fenstermanager</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="269"/>
+        <location filename="../src/app/Doctor.cpp" line="267"/>
         <source>none announces itself (_NET_SUPPORTING_WM_CHECK); running applications cannot be listed or activated; install a window manager, e.g. openbox</source>
         <translation>keiner meldet sich (_NET_SUPPORTING_WM_CHECK); laufende Anwendungen können weder aufgelistet noch aktiviert werden; installieren Sie einen Fenstermanager, z. B. openbox</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="273"/>
+        <location filename="../src/app/Doctor.cpp" line="271"/>
         <source>Compositor</source>
         <translation>Compositor</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="274"/>
+        <location filename="../src/app/Doctor.cpp" line="272"/>
         <source>running; bars are translucent</source>
         <translation>läuft; Leisten sind durchscheinend</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="275"/>
+        <location filename="../src/app/Doctor.cpp" line="273"/>
         <source>none; bars are cut to their rounded outline, without translucency; install picom or xcompmgr, or turn on your desktop&apos;s compositor</source>
         <translation>keiner; Leisten werden auf ihren abgerundeten Umriss zugeschnitten, ohne Transparenz; installieren Sie picom oder xcompmgr oder schalten Sie den Compositor Ihrer Arbeitsumgebung ein</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="279"/>
+        <location filename="../src/app/Doctor.cpp" line="277"/>
         <source>XInput2</source>
         <translation>XInput2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="280"/>
+        <location filename="../src/app/Doctor.cpp" line="278"/>
         <source>present; auto-hide follows the pointer without polling</source>
         <translation>vorhanden; automatisches Ausblenden folgt dem Zeiger ohne Abfragen</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="282"/>
+        <location filename="../src/app/Doctor.cpp" line="280"/>
         <source>missing from the X server; auto-hide asks for the pointer position many times a second</source>
         <translation>fehlt im X-Server; automatisches Ausblenden fragt die Zeigerposition viele Male pro Sekunde ab</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="286"/>
+        <location filename="../src/app/Doctor.cpp" line="284"/>
         <source>StatusNotifier host</source>
         <translation>StatusNotifier-Host</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="287"/>
+        <location filename="../src/app/Doctor.cpp" line="285"/>
         <source>XEmbed system tray</source>
         <translation>XEmbed-Systemabschnitt</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="290"/>
+        <location filename="../src/app/Doctor.cpp" line="288"/>
         <source>%1; the tray menu is there</source>
         <translation>%1; das Menü im Systemabschnitt ist da</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="291"/>
+        <location filename="../src/app/Doctor.cpp" line="289"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; install a panel with a tray, e.g. tint2, or gnome-shell-extension-appindicator on GNOME</source>
         <translation>keiner; das Symbol im Systemabschnitt kann nicht erscheinen, verwenden Sie stattdessen „ovelin --settings“ und die anderen Befehle; installieren Sie eine Leiste mit Systemabschnitt, z. B. tint2, oder unter GNOME gnome-shell-extension-appindicator</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="298"/>
+        <location filename="../src/app/Doctor.cpp" line="296"/>
         <source>available; they open the applications of the bar under the pointer</source>
         <translation>verfügbar; sie öffnen die Anwendungen der Leiste unter dem Zeiger</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="303"/>
+        <location filename="../src/app/Doctor.cpp" line="301"/>
         <source>held while Ovelin runs (it takes those no other program holds); quit it to see whether another program holds any</source>
         <translation>von Ovelin belegt, solange es läuft (es nimmt die, die kein anderes Programm belegt); beenden Sie es, um zu sehen, ob ein anderes Programm welche belegt</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="311"/>
+        <location filename="../src/app/Doctor.cpp" line="309"/>
         <source>taken by another program (%1); Ovelin leaves those keys to it</source>
         <translation>von einem anderen Programm belegt (%1); Ovelin überlässt ihm diese Tasten</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="320"/>
+        <location filename="../src/app/Doctor.cpp" line="318"/>
         <source>Music players</source>
         <translation>Musikplayer</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="322"/>
+        <location filename="../src/app/Doctor.cpp" line="320"/>
         <source>none running (Spotify and Cider appear once started)</source>
         <translation>keiner läuft (Spotify und Cider erscheinen, sobald sie gestartet sind)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="326"/>
+        <location filename="../src/app/Doctor.cpp" line="324"/>
         <source>GeoClue</source>
         <translation>GeoClue</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="327"/>
+        <location filename="../src/app/Doctor.cpp" line="325"/>
         <source>available; the weather follows your location</source>
         <translation>verfügbar; das Wetter folgt Ihrem Standort</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="329"/>
+        <location filename="../src/app/Doctor.cpp" line="327"/>
         <source>not on the system bus; the weather needs a city set in the settings; install geoclue-2.0</source>
         <translation>nicht am Systembus; für das Wetter muss eine Stadt in den Einstellungen festgelegt sein; installieren Sie geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="332"/>
+        <location filename="../src/app/Doctor.cpp" line="330"/>
         <source>no system bus; the weather needs a city set in the settings; install dbus and geoclue-2.0</source>
         <translation>kein Systembus; für das Wetter muss eine Stadt in den Einstellungen festgelegt sein; installieren Sie dbus und geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="336"/>
+        <location filename="../src/app/Doctor.cpp" line="334"/>
         <source>Desktop dock</source>
         <translation>Dock der Arbeitsumgebung</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="337"/>
+        <location filename="../src/app/Doctor.cpp" line="335"/>
         <source>%1 at the bar&apos;s edge (settings %2); Hide System Dock hides it</source>
         <translation>%1 am Rand der Leiste (Einstellungen %2); „System-Dock ausblenden“ blendet es aus</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="340"/>
+        <location filename="../src/app/Doctor.cpp" line="338"/>
         <source>no dock or panel Ovelin knows at the bar&apos;s edge; Hide System Dock has nothing to hide (GNOME: gnome-shell-extension-dashtodock; Plank and the Xfce, Cinnamon, MATE and Plasma panels are found by their settings)</source>
         <translation>kein Dock und keine Leiste, die Ovelin kennt, am Rand der Leiste; „System-Dock ausblenden“ hat nichts auszublenden (GNOME: gnome-shell-extension-dashtodock; Plank und die Leisten von Xfce, Cinnamon, MATE und Plasma werden über ihre Einstellungen gefunden)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="345"/>
+        <location filename="../src/app/Doctor.cpp" line="343"/>
         <source>Icon theme</source>
         <translation>Symbolthema</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="349"/>
+        <location filename="../src/app/Doctor.cpp" line="347"/>
         <source>%1; symbols from Adwaita</source>
         <translation>%1; Symbole aus Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="350"/>
+        <location filename="../src/app/Doctor.cpp" line="348"/>
         <source>%1 is not installed; icons come from Adwaita</source>
         <translation>%1 ist nicht installiert; Symbole stammen aus Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="353"/>
+        <location filename="../src/app/Doctor.cpp" line="351"/>
         <source>Adwaita is missing; symbols are drawn plainly and applications without their own icon look generic; install adwaita-icon-theme</source>
         <translation>Adwaita fehlt; Symbole werden schlicht gezeichnet, und Anwendungen ohne eigenes Symbol sehen generisch aus; installieren Sie adwaita-icon-theme</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="357"/>
+        <location filename="../src/app/Doctor.cpp" line="355"/>
         <source>Sound theme</source>
         <translation>Klangthema</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="358"/>
+        <location filename="../src/app/Doctor.cpp" line="356"/>
         <source>none installed; the timer ends silently; install sound-theme-freedesktop</source>
         <translation>keines installiert; der Timer endet lautlos; installieren Sie sound-theme-freedesktop</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="362"/>
+        <location filename="../src/app/Doctor.cpp" line="360"/>
         <source>can play sounds</source>
         <translation>kann Klänge abspielen</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="363"/>
+        <location filename="../src/app/Doctor.cpp" line="361"/>
         <source>cannot play (%1); the timer ends silently; a sound server (pipewire-pulse or pulseaudio) with libcanberra-pulse plays them</source>
         <translation>kann nicht abspielen (%1); der Timer endet lautlos; ein Soundserver (pipewire-pulse oder pulseaudio) mit libcanberra-pulse spielt sie ab</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="370"/>
-        <location filename="../src/app/Doctor.cpp" line="377"/>
-        <location filename="../src/app/Doctor.cpp" line="384"/>
-        <location filename="../src/app/Doctor.cpp" line="392"/>
-        <location filename="../src/app/Doctor.cpp" line="400"/>
+        <location filename="../src/app/Doctor.cpp" line="368"/>
+        <location filename="../src/app/Doctor.cpp" line="375"/>
+        <location filename="../src/app/Doctor.cpp" line="382"/>
+        <location filename="../src/app/Doctor.cpp" line="390"/>
+        <location filename="../src/app/Doctor.cpp" line="394"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="371"/>
+        <location filename="../src/app/Doctor.cpp" line="369"/>
         <source>%1 not written yet; the first start shows the setup wizard</source>
         <translation>%1 noch nicht geschrieben; der erste Start zeigt den Einrichtungsassistenten</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="378"/>
+        <location filename="../src/app/Doctor.cpp" line="376"/>
         <source>%1 cannot be read; Ovelin starts with defaults; check the file&apos;s owner and permissions</source>
         <translation>%1 kann nicht gelesen werden; Ovelin startet mit Standardwerten; prüfen Sie Eigentümer und Zugriffsrechte der Datei</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="385"/>
+        <location filename="../src/app/Doctor.cpp" line="383"/>
         <source>%1 is not valid (%2); Ovelin runs with defaults, leaves the file as it is and keeps it aside as .corrupt when a setting is changed</source>
         <translation>%1 ist ungültig (%2); Ovelin läuft mit Standardwerten, lässt die Datei unverändert und legt sie als .corrupt beiseite, sobald eine Einstellung geändert wird</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="393"/>
+        <location filename="../src/app/Doctor.cpp" line="391"/>
         <source>%1 is valid; widgets in use: %2</source>
         <translation>%1 ist gültig; verwendete Widgets: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="401"/>
+        <location filename="../src/app/Doctor.cpp" line="395"/>
         <source>%n value(s) could not be used and take their defaults: %1</source>
         <translation>
             <numerusform>%n Wert konnte nicht verwendet werden und erhält seinen Standardwert: %1</numerusform>
@@ -573,27 +573,27 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="410"/>
+        <location filename="../src/app/Doctor.cpp" line="404"/>
         <source>Settings folder</source>
         <translation>Einstellungsordner</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="412"/>
+        <location filename="../src/app/Doctor.cpp" line="406"/>
         <source>%1 can be written</source>
         <translation>%1 ist beschreibbar</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="413"/>
+        <location filename="../src/app/Doctor.cpp" line="407"/>
         <source>%1 cannot be written; changes made in Ovelin are lost when it quits; check the folder&apos;s owner, permissions and free space</source>
         <translation>%1 ist nicht beschreibbar; in Ovelin vorgenommene Änderungen gehen beim Beenden verloren; prüfen Sie Eigentümer, Zugriffsrechte und freien Speicherplatz des Ordners</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="423"/>
+        <location filename="../src/app/Doctor.cpp" line="417"/>
         <source>Everything Ovelin uses here is in place.</source>
         <translation>Alles, was Ovelin hier verwendet, ist vorhanden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="426"/>
+        <location filename="../src/app/Doctor.cpp" line="420"/>
         <source>%n missing piece(s) marked FAIL affect what you use.</source>
         <translation>
             <numerusform>%n fehlender Baustein, mit FAIL markiert, betrifft, was Sie verwenden.</numerusform>
@@ -601,17 +601,17 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="449"/>
+        <location filename="../src/app/Doctor.cpp" line="443"/>
         <source>Language: %1; %2</source>
         <translation>Sprache: %1; %2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="452"/>
+        <location filename="../src/app/Doctor.cpp" line="446"/>
         <source>no catalogue; the texts are English</source>
         <translation>kein Katalog; die Texte sind englisch</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="453"/>
+        <location filename="../src/app/Doctor.cpp" line="447"/>
         <source>catalogues %1</source>
         <translation>Kataloge %1</translation>
     </message>
@@ -727,39 +727,39 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="33"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="17"/>
         <source>Bottom</source>
         <extracomment>The bar&apos;s place on the screen</extracomment>
         <translation>Unten</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="35"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="19"/>
         <source>Left</source>
         <translation>Links</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="37"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="21"/>
         <source>Right</source>
         <translation>Rechts</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="46"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="30"/>
         <source>None</source>
         <extracomment>What happens when a pomodoro session ends</extracomment>
         <translation>Nichts</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="48"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="32"/>
         <source>Sound</source>
         <translation>Klang</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="50"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="34"/>
         <source>On-screen toast</source>
         <translation>Bildschirmhinweis</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="52"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="36"/>
         <source>Sound and toast</source>
         <translation>Klang und Hinweis</translation>
     </message>
@@ -1209,54 +1209,54 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
         <translation>%1&#xa0;MB/s</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="267"/>
+        <location filename="../src/bar/TileText.cpp" line="251"/>
         <source>CPU</source>
         <extracomment>The activity tooltip&apos;s processor figure</extracomment>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="271"/>
+        <location filename="../src/bar/TileText.cpp" line="255"/>
         <source>%1 (average since %2)</source>
         <extracomment>%1 the CPU figure, %2 a clock time</extracomment>
         <translation>%1 (Mittel seit %2)</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="275"/>
+        <location filename="../src/bar/TileText.cpp" line="259"/>
         <source>Activity: %1, %2, %3</source>
         <extracomment>The activity tooltip: %1 the CPU figure, %2 the memory figure, %3 the network rate</extracomment>
         <translation>Aktivität: %1, %2, %3</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="276"/>
+        <location filename="../src/bar/TileText.cpp" line="260"/>
         <source>RAM</source>
         <translation>Speicher</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="284"/>
+        <location filename="../src/bar/TileText.cpp" line="268"/>
         <source>%1+</source>
         <extracomment>An application&apos;s badge past 99 items; at most 3 characters</extracomment>
         <translation>%1+</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="306"/>
-        <location filename="../src/bar/TileText.cpp" line="331"/>
+        <location filename="../src/bar/TileText.cpp" line="287"/>
+        <location filename="../src/bar/TileText.cpp" line="312"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="314"/>
+        <location filename="../src/bar/TileText.cpp" line="295"/>
         <source>%1, running</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>%1, läuft</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="316"/>
+        <location filename="../src/bar/TileText.cpp" line="297"/>
         <source>%1, running, 1 window</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>%1, läuft, 1 Fenster</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/bar/TileText.cpp" line="318"/>
+        <location filename="../src/bar/TileText.cpp" line="299"/>
         <source>%1, running, %n windows</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>
@@ -1265,84 +1265,84 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
         </translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="325"/>
+        <location filename="../src/bar/TileText.cpp" line="306"/>
         <source>%1 new</source>
         <extracomment>Read aloud for an application&apos;s badge, %1 its count (&quot;3&quot;, &quot;99+&quot;)</extracomment>
         <translation>%1 neu</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="328"/>
+        <location filename="../src/bar/TileText.cpp" line="309"/>
         <source>%1 % done</source>
         <extracomment>Read aloud for an application&apos;s progress, %1 percent</extracomment>
         <translation>%1&#xa0;% erledigt</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="330"/>
+        <location filename="../src/bar/TileText.cpp" line="311"/>
         <source>needs attention</source>
         <translation>braucht Aufmerksamkeit</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="337"/>
-        <location filename="../src/bar/TileText.cpp" line="354"/>
+        <location filename="../src/bar/TileText.cpp" line="318"/>
+        <location filename="../src/bar/TileText.cpp" line="335"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="339"/>
+        <location filename="../src/bar/TileText.cpp" line="320"/>
         <source>Weather: %1, %2</source>
         <extracomment>Read aloud for the weather tile: &quot;Weather: -4°, Snow&quot;</extracomment>
         <translation>Wetter: %1, %2</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="345"/>
+        <location filename="../src/bar/TileText.cpp" line="326"/>
         <source>Calendar: %1</source>
         <extracomment>Read aloud for an agenda tile without an item: &quot;Calendar: No upcoming events&quot;</extracomment>
         <translation>Kalender: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="346"/>
+        <location filename="../src/bar/TileText.cpp" line="327"/>
         <source>Reminders: %1</source>
         <translation>Erinnerungen: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="347"/>
+        <location filename="../src/bar/TileText.cpp" line="328"/>
         <source>Next event: %1</source>
         <translation>Nächster Termin: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="348"/>
+        <location filename="../src/bar/TileText.cpp" line="329"/>
         <source>Next reminder: %1</source>
         <translation>Nächste Erinnerung: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="356"/>
+        <location filename="../src/bar/TileText.cpp" line="337"/>
         <source>%1: %2 by %3, playing</source>
         <extracomment>Read aloud for a music tile: &quot;Spotify: Polar Night by Ice Choir, playing&quot;</extracomment>
         <translation>%1: %2 von %3, wird abgespielt</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="357"/>
+        <location filename="../src/bar/TileText.cpp" line="338"/>
         <source>%1: %2 by %3, paused</source>
         <translation>%1: %2 von %3, pausiert</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="364"/>
+        <location filename="../src/bar/TileText.cpp" line="345"/>
         <source>%1 timer %2, running</source>
         <extracomment>Read aloud for the pomodoro tile: &quot;Focus timer 25:00, running&quot;</extracomment>
         <translation>%1-Timer %2, läuft</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="366"/>
+        <location filename="../src/bar/TileText.cpp" line="347"/>
         <source>%1 timer %2, paused</source>
         <translation>%1-Timer %2, pausiert</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="367"/>
+        <location filename="../src/bar/TileText.cpp" line="348"/>
         <source>%1 timer %2, stopped</source>
         <translation>%1-Timer %2, angehalten</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="372"/>
+        <location filename="../src/bar/TileText.cpp" line="353"/>
         <source>CPU %1 %, memory %2 %</source>
         <extracomment>Read aloud for the activity tile: &quot;CPU 12 %, memory 48 %&quot;</extracomment>
         <translation>CPU %1&#xa0;%, Speicher %2&#xa0;%</translation>
@@ -1406,6 +1406,46 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
     </message>
 </context>
 <context>
+    <name>Widget</name>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="33"/>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="35"/>
+        <source>Spotify</source>
+        <translation>Spotify</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="37"/>
+        <source>Apple Music</source>
+        <translation>Apple Music</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="39"/>
+        <source>Weather</source>
+        <translation>Wetter</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="41"/>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="44"/>
+        <source>Pomodoro</source>
+        <extracomment>The pomodoro timer widget</extracomment>
+        <translation>Pomodoro</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="47"/>
+        <source>Activity</source>
+        <extracomment>The CPU, memory and network meters widget</extracomment>
+        <translation>Aktivität</translation>
+    </message>
+</context>
+<context>
     <name>Workspace</name>
     <message>
         <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="495"/>
@@ -1416,13 +1456,13 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
 <context>
     <name>ovelin::ActivityTile</name>
     <message>
-        <location filename="../src/bar/ActivityTile.cpp" line="98"/>
+        <location filename="../src/bar/ActivityTile.cpp" line="99"/>
         <source>CPU</source>
         <extracomment>Processor meter&apos;s label on the activity tile, at most about 4 characters</extracomment>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../src/bar/ActivityTile.cpp" line="100"/>
+        <location filename="../src/bar/ActivityTile.cpp" line="101"/>
         <source>RAM</source>
         <extracomment>Memory meter&apos;s label on the activity tile, at most about 4 characters</extracomment>
         <translation>RAM</translation>
@@ -1611,12 +1651,12 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::CompositionRoot</name>
     <message>
-        <location filename="../src/app/CompositionRoot.cpp" line="163"/>
+        <location filename="../src/app/CompositionRoot.cpp" line="167"/>
         <source>Calendar and Reminders</source>
         <translation>Kalender und Erinnerungen</translation>
     </message>
     <message>
-        <location filename="../src/app/CompositionRoot.cpp" line="168"/>
+        <location filename="../src/app/CompositionRoot.cpp" line="172"/>
         <source>Weather</source>
         <translation>Wetter</translation>
     </message>
@@ -1637,13 +1677,13 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockAppModel</name>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="321"/>
-        <location filename="../src/services/DockAppModel.cpp" line="925"/>
+        <location filename="../src/services/DockAppModel.cpp" line="317"/>
+        <location filename="../src/services/DockAppModel.cpp" line="922"/>
         <source>Choose an application.</source>
         <translation>Wählen Sie eine Anwendung.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/services/DockAppModel.cpp" line="340"/>
+        <location filename="../src/services/DockAppModel.cpp" line="336"/>
         <source>The dock holds at most %n applications. Remove one to add another.</source>
         <translation>
             <numerusform>Das Dock fasst höchstens %n Anwendung. Entfernen Sie eine, um eine andere hinzuzufügen.</numerusform>
@@ -1651,7 +1691,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         </translation>
     </message>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="391"/>
+        <location filename="../src/services/DockAppModel.cpp" line="385"/>
         <source>%1 is no longer installed. To take it off the Dock, choose &quot;Remove from Dock&quot; in its menu.</source>
         <extracomment>&quot;Remove from Dock&quot; is the tile menu&apos;s command of that name</extracomment>
         <translation>%1 ist nicht mehr installiert. Um die Anwendung aus dem Dock zu nehmen, wählen Sie in ihrem Menü „Aus dem Dock entfernen“.</translation>
@@ -1668,13 +1708,13 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockBarView</name>
     <message>
-        <location filename="../src/bar/DockBarView.cpp" line="231"/>
+        <location filename="../src/bar/DockBarView.cpp" line="224"/>
         <source>Dock on %1</source>
         <extracomment>The bar&apos;s name for screen readers, %1 the display&apos;s name</extracomment>
         <translation>Dock auf %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/DockBarView.cpp" line="841"/>
+        <location filename="../src/bar/BarDrops.cpp" line="37"/>
         <source>Only applications can be added to the Dock.</source>
         <translation>Nur Anwendungen können zum Dock hinzugefügt werden.</translation>
     </message>

@@ -293,279 +293,279 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
         <translation>pas de bus système&#x202f;; installez dbus et geoclue-2.0, ou définissez une ville</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="193"/>
-        <location filename="../src/app/Doctor.cpp" line="200"/>
+        <location filename="../src/app/Doctor.cpp" line="191"/>
+        <location filename="../src/app/Doctor.cpp" line="198"/>
         <source>Wayland display</source>
         <translation>Affichage Wayland</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="194"/>
+        <location filename="../src/app/Doctor.cpp" line="192"/>
         <source>%1; its compositor offers the layer shell: each bar sits at its edge and, with auto-hide off, keeps it free of windows</source>
         <translation>%1&#x202f;; son compositeur offre la layer shell&#xa0;: chaque barre se place sur son bord et, sans masquage automatique, le garde libre de fenêtres</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="201"/>
+        <location filename="../src/app/Doctor.cpp" line="199"/>
         <source>%1, but Ovelin runs through XWayland: %2</source>
         <translation>%1, mais Ovelin passe par XWayland&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="205"/>
+        <location filename="../src/app/Doctor.cpp" line="203"/>
         <source>its compositor has no layer shell (GNOME has none), so it places the bars itself, keeps no room free for them, and windows of Wayland-only applications show no running indicators</source>
         <translation>son compositeur n’a pas de layer shell (GNOME n’en a pas)&#xa0;: Ovelin place donc lui-même les barres, ne leur réserve pas de place, et les fenêtres des applications uniquement Wayland n’affichent pas d’indicateur d’exécution</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="214"/>
-        <location filename="../src/app/Doctor.cpp" line="248"/>
+        <location filename="../src/app/Doctor.cpp" line="212"/>
+        <location filename="../src/app/Doctor.cpp" line="246"/>
         <source>X11 display</source>
         <translation>Affichage X11</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="215"/>
+        <location filename="../src/app/Doctor.cpp" line="213"/>
         <source>not needed on this compositor</source>
         <translation>inutile avec ce compositeur</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="216"/>
+        <location filename="../src/app/Doctor.cpp" line="214"/>
         <source>Running applications</source>
         <translation>Applications en cours</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="219"/>
+        <location filename="../src/app/Doctor.cpp" line="217"/>
         <source>KWin lists its windows to Ovelin (KDE Plasma window management); running and urgent applications show on the bars</source>
         <translation>KWin fournit sa liste de fenêtres à Ovelin (KDE Plasma window management)&#x202f;; les applications en cours et celles qui demandent votre attention apparaissent sur les barres</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="224"/>
+        <location filename="../src/app/Doctor.cpp" line="222"/>
         <source>the compositor lists its windows (wlr foreign toplevel management); running applications show on the bars</source>
         <translation>le compositeur liste ses fenêtres (wlr foreign toplevel management)&#x202f;; les applications en cours apparaissent sur les barres</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="229"/>
+        <location filename="../src/app/Doctor.cpp" line="227"/>
         <source>KWin keeps its window list from Ovelin: it gives it only to a program whose desktop entry has X-KDE-Wayland-Interfaces=org_kde_plasma_window_management and Exec=%1 (this program); the bars show pinned applications only</source>
         <translation>KWin refuse sa liste de fenêtres à Ovelin&#xa0;: il ne la donne qu’à un programme dont le fichier .desktop contient X-KDE-Wayland-Interfaces=org_kde_plasma_window_management et Exec=%1 (ce programme)&#x202f;; les barres n’affichent que les applications épinglées</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="238"/>
+        <location filename="../src/app/Doctor.cpp" line="236"/>
         <source>the compositor lists no windows to other programs; the bars show pinned applications only</source>
         <translation>le compositeur ne liste aucune fenêtre pour les autres programmes&#x202f;; les barres n’affichent que les applications épinglées</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="243"/>
+        <location filename="../src/app/Doctor.cpp" line="241"/>
         <source>cannot be taken on Wayland, where only the compositor binds keys for the whole desktop</source>
         <translation>indisponibles sous Wayland, où seul le compositeur associe des touches pour tout le bureau</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="250"/>
+        <location filename="../src/app/Doctor.cpp" line="248"/>
         <source>none reachable (DISPLAY=&quot;%1&quot;); Ovelin runs inside an X11 desktop session or on a Wayland compositor with the layer shell</source>
         <translation>aucun accessible (DISPLAY=&quot;%1&quot;)&#x202f;; Ovelin fonctionne dans une session de bureau X11 ou sur un compositeur Wayland doté de la layer shell</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="259"/>
-        <location filename="../src/app/Doctor.cpp" line="289"/>
+        <location filename="../src/app/Doctor.cpp" line="257"/>
+        <location filename="../src/app/Doctor.cpp" line="287"/>
         <source>Tray host</source>
         <translation>Zone de notification</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="260"/>
+        <location filename="../src/app/Doctor.cpp" line="258"/>
         <source>StatusNotifier host; the tray menu is there</source>
         <translation>hôte StatusNotifier&#x202f;; le menu de la zone de notification est disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="261"/>
+        <location filename="../src/app/Doctor.cpp" line="259"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; Plasma&apos;s panel and waybar&apos;s tray module host it</source>
         <translation>aucune&#x202f;; l’icône de notification ne peut pas s’afficher, utilisez plutôt «&#xa0;ovelin --settings&#xa0;» et les autres commandes&#x202f;; le panneau de Plasma et le module tray de waybar l’accueillent</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="268"/>
+        <location filename="../src/app/Doctor.cpp" line="266"/>
         <source>Window manager</source>
         <translation>Gestionnaire de fenêtres</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="269"/>
+        <location filename="../src/app/Doctor.cpp" line="267"/>
         <source>none announces itself (_NET_SUPPORTING_WM_CHECK); running applications cannot be listed or activated; install a window manager, e.g. openbox</source>
         <translation>aucun ne s’annonce (_NET_SUPPORTING_WM_CHECK)&#x202f;; les applications en cours ne peuvent être ni listées ni activées&#x202f;; installez un gestionnaire de fenêtres, par exemple openbox</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="273"/>
+        <location filename="../src/app/Doctor.cpp" line="271"/>
         <source>Compositor</source>
         <translation>Compositeur</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="274"/>
+        <location filename="../src/app/Doctor.cpp" line="272"/>
         <source>running; bars are translucent</source>
         <translation>actif&#x202f;; les barres sont translucides</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="275"/>
+        <location filename="../src/app/Doctor.cpp" line="273"/>
         <source>none; bars are cut to their rounded outline, without translucency; install picom or xcompmgr, or turn on your desktop&apos;s compositor</source>
         <translation>aucun&#x202f;; les barres sont découpées selon leur contour arrondi, sans translucidité&#x202f;; installez picom ou xcompmgr, ou activez le compositeur de votre bureau</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="279"/>
+        <location filename="../src/app/Doctor.cpp" line="277"/>
         <source>XInput2</source>
         <translation>XInput2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="280"/>
+        <location filename="../src/app/Doctor.cpp" line="278"/>
         <source>present; auto-hide follows the pointer without polling</source>
         <translation>présent&#x202f;; le masquage automatique suit le pointeur sans interrogation périodique</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="282"/>
+        <location filename="../src/app/Doctor.cpp" line="280"/>
         <source>missing from the X server; auto-hide asks for the pointer position many times a second</source>
         <translation>absent du serveur X&#x202f;; le masquage automatique demande la position du pointeur plusieurs fois par seconde</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="286"/>
+        <location filename="../src/app/Doctor.cpp" line="284"/>
         <source>StatusNotifier host</source>
         <translation>Hôte StatusNotifier</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="287"/>
+        <location filename="../src/app/Doctor.cpp" line="285"/>
         <source>XEmbed system tray</source>
         <translation>Zone de notification XEmbed</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="290"/>
+        <location filename="../src/app/Doctor.cpp" line="288"/>
         <source>%1; the tray menu is there</source>
         <translation>%1&#x202f;; le menu de la zone de notification est disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="291"/>
+        <location filename="../src/app/Doctor.cpp" line="289"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; install a panel with a tray, e.g. tint2, or gnome-shell-extension-appindicator on GNOME</source>
         <translation>aucune&#x202f;; l’icône de notification ne peut pas s’afficher, utilisez plutôt «&#xa0;ovelin --settings&#xa0;» et les autres commandes&#x202f;; installez un panneau doté d’une zone de notification, par exemple tint2, ou gnome-shell-extension-appindicator sous GNOME</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="298"/>
+        <location filename="../src/app/Doctor.cpp" line="296"/>
         <source>available; they open the applications of the bar under the pointer</source>
         <translation>disponibles&#x202f;; elles ouvrent les applications de la barre sous le pointeur</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="303"/>
+        <location filename="../src/app/Doctor.cpp" line="301"/>
         <source>held while Ovelin runs (it takes those no other program holds); quit it to see whether another program holds any</source>
         <translation>prises par Ovelin tant qu’il tourne (il prend celles qu’aucun autre programme ne tient)&#x202f;; quittez-le pour voir si un autre programme en tient</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="311"/>
+        <location filename="../src/app/Doctor.cpp" line="309"/>
         <source>taken by another program (%1); Ovelin leaves those keys to it</source>
         <translation>prises par un autre programme (%1)&#x202f;; Ovelin lui laisse ces touches</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="320"/>
+        <location filename="../src/app/Doctor.cpp" line="318"/>
         <source>Music players</source>
         <translation>Lecteurs de musique</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="322"/>
+        <location filename="../src/app/Doctor.cpp" line="320"/>
         <source>none running (Spotify and Cider appear once started)</source>
         <translation>aucun en cours (Spotify et Cider apparaissent une fois lancés)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="326"/>
+        <location filename="../src/app/Doctor.cpp" line="324"/>
         <source>GeoClue</source>
         <translation>GeoClue</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="327"/>
+        <location filename="../src/app/Doctor.cpp" line="325"/>
         <source>available; the weather follows your location</source>
         <translation>disponible&#x202f;; la météo suit votre position</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="329"/>
+        <location filename="../src/app/Doctor.cpp" line="327"/>
         <source>not on the system bus; the weather needs a city set in the settings; install geoclue-2.0</source>
         <translation>absent du bus système&#x202f;; la météo a besoin d’une ville définie dans les paramètres&#x202f;; installez geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="332"/>
+        <location filename="../src/app/Doctor.cpp" line="330"/>
         <source>no system bus; the weather needs a city set in the settings; install dbus and geoclue-2.0</source>
         <translation>pas de bus système&#x202f;; la météo a besoin d’une ville définie dans les paramètres&#x202f;; installez dbus et geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="336"/>
+        <location filename="../src/app/Doctor.cpp" line="334"/>
         <source>Desktop dock</source>
         <translation>Dock du bureau</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="337"/>
+        <location filename="../src/app/Doctor.cpp" line="335"/>
         <source>%1 at the bar&apos;s edge (settings %2); Hide System Dock hides it</source>
         <translation>%1 sur le bord de la barre (paramètres %2)&#x202f;; «&#xa0;Masquer le dock du système&#xa0;» le masque</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="340"/>
+        <location filename="../src/app/Doctor.cpp" line="338"/>
         <source>no dock or panel Ovelin knows at the bar&apos;s edge; Hide System Dock has nothing to hide (GNOME: gnome-shell-extension-dashtodock; Plank and the Xfce, Cinnamon, MATE and Plasma panels are found by their settings)</source>
         <translation>aucun dock ni panneau connu d’Ovelin sur le bord de la barre&#x202f;; «&#xa0;Masquer le dock du système&#xa0;» n’a rien à masquer (GNOME&#xa0;: gnome-shell-extension-dashtodock&#x202f;; Plank et les panneaux Xfce, Cinnamon, MATE et Plasma sont trouvés par leurs paramètres)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="345"/>
+        <location filename="../src/app/Doctor.cpp" line="343"/>
         <source>Icon theme</source>
         <translation>Thème d’icônes</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="349"/>
+        <location filename="../src/app/Doctor.cpp" line="347"/>
         <source>%1; symbols from Adwaita</source>
         <translation>%1&#x202f;; symboles d’Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="350"/>
+        <location filename="../src/app/Doctor.cpp" line="348"/>
         <source>%1 is not installed; icons come from Adwaita</source>
         <translation>%1 n’est pas installé&#x202f;; les icônes viennent d’Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="353"/>
+        <location filename="../src/app/Doctor.cpp" line="351"/>
         <source>Adwaita is missing; symbols are drawn plainly and applications without their own icon look generic; install adwaita-icon-theme</source>
         <translation>Adwaita est absent&#x202f;; les symboles sont dessinés simplement et les applications sans icône propre ont un aspect générique&#x202f;; installez adwaita-icon-theme</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="357"/>
+        <location filename="../src/app/Doctor.cpp" line="355"/>
         <source>Sound theme</source>
         <translation>Thème sonore</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="358"/>
+        <location filename="../src/app/Doctor.cpp" line="356"/>
         <source>none installed; the timer ends silently; install sound-theme-freedesktop</source>
         <translation>aucun installé&#x202f;; le minuteur se termine en silence&#x202f;; installez sound-theme-freedesktop</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="362"/>
+        <location filename="../src/app/Doctor.cpp" line="360"/>
         <source>can play sounds</source>
         <translation>peut jouer des sons</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="363"/>
+        <location filename="../src/app/Doctor.cpp" line="361"/>
         <source>cannot play (%1); the timer ends silently; a sound server (pipewire-pulse or pulseaudio) with libcanberra-pulse plays them</source>
         <translation>lecture impossible (%1)&#x202f;; le minuteur se termine en silence&#x202f;; un serveur de son (pipewire-pulse ou pulseaudio) avec libcanberra-pulse les joue</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="370"/>
-        <location filename="../src/app/Doctor.cpp" line="377"/>
-        <location filename="../src/app/Doctor.cpp" line="384"/>
-        <location filename="../src/app/Doctor.cpp" line="392"/>
-        <location filename="../src/app/Doctor.cpp" line="400"/>
+        <location filename="../src/app/Doctor.cpp" line="368"/>
+        <location filename="../src/app/Doctor.cpp" line="375"/>
+        <location filename="../src/app/Doctor.cpp" line="382"/>
+        <location filename="../src/app/Doctor.cpp" line="390"/>
+        <location filename="../src/app/Doctor.cpp" line="394"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="371"/>
+        <location filename="../src/app/Doctor.cpp" line="369"/>
         <source>%1 not written yet; the first start shows the setup wizard</source>
         <translation>%1 pas encore écrit&#x202f;; le premier lancement affiche l’assistant de configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="378"/>
+        <location filename="../src/app/Doctor.cpp" line="376"/>
         <source>%1 cannot be read; Ovelin starts with defaults; check the file&apos;s owner and permissions</source>
         <translation>%1 ne peut pas être lu&#x202f;; Ovelin démarre avec les valeurs par défaut&#x202f;; vérifiez le propriétaire et les permissions du fichier</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="385"/>
+        <location filename="../src/app/Doctor.cpp" line="383"/>
         <source>%1 is not valid (%2); Ovelin runs with defaults, leaves the file as it is and keeps it aside as .corrupt when a setting is changed</source>
         <translation>%1 n’est pas valide (%2)&#x202f;; Ovelin fonctionne avec les valeurs par défaut, laisse le fichier tel quel et le met de côté en .corrupt lorsqu’un paramètre est modifié</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="393"/>
+        <location filename="../src/app/Doctor.cpp" line="391"/>
         <source>%1 is valid; widgets in use: %2</source>
         <translation>%1 est valide&#x202f;; widgets utilisés&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="401"/>
+        <location filename="../src/app/Doctor.cpp" line="395"/>
         <source>%n value(s) could not be used and take their defaults: %1</source>
         <translation>
             <numerusform>%n valeur n’a pas pu être utilisée et reprend sa valeur par défaut&#xa0;: %1</numerusform>
@@ -573,27 +573,27 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="410"/>
+        <location filename="../src/app/Doctor.cpp" line="404"/>
         <source>Settings folder</source>
         <translation>Dossier des paramètres</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="412"/>
+        <location filename="../src/app/Doctor.cpp" line="406"/>
         <source>%1 can be written</source>
         <translation>%1 est accessible en écriture</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="413"/>
+        <location filename="../src/app/Doctor.cpp" line="407"/>
         <source>%1 cannot be written; changes made in Ovelin are lost when it quits; check the folder&apos;s owner, permissions and free space</source>
         <translation>%1 n’est pas accessible en écriture&#x202f;; les modifications faites dans Ovelin sont perdues à sa fermeture&#x202f;; vérifiez le propriétaire, les permissions et l’espace libre du dossier</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="423"/>
+        <location filename="../src/app/Doctor.cpp" line="417"/>
         <source>Everything Ovelin uses here is in place.</source>
         <translation>Tout ce qu’Ovelin utilise ici est en place.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="426"/>
+        <location filename="../src/app/Doctor.cpp" line="420"/>
         <source>%n missing piece(s) marked FAIL affect what you use.</source>
         <translation>
             <numerusform>%n élément manquant marqué FAIL concerne ce que vous utilisez.</numerusform>
@@ -601,17 +601,17 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="449"/>
+        <location filename="../src/app/Doctor.cpp" line="443"/>
         <source>Language: %1; %2</source>
         <translation>Langue&#xa0;: %1&#x202f;; %2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="452"/>
+        <location filename="../src/app/Doctor.cpp" line="446"/>
         <source>no catalogue; the texts are English</source>
         <translation>aucun catalogue&#x202f;; les textes sont en anglais</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="453"/>
+        <location filename="../src/app/Doctor.cpp" line="447"/>
         <source>catalogues %1</source>
         <translation>catalogues %1</translation>
     </message>
@@ -727,39 +727,39 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="33"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="17"/>
         <source>Bottom</source>
         <extracomment>The bar&apos;s place on the screen</extracomment>
         <translation>En bas</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="35"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="19"/>
         <source>Left</source>
         <translation>À gauche</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="37"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="21"/>
         <source>Right</source>
         <translation>À droite</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="46"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="30"/>
         <source>None</source>
         <extracomment>What happens when a pomodoro session ends</extracomment>
         <translation>Rien</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="48"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="32"/>
         <source>Sound</source>
         <translation>Son</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="50"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="34"/>
         <source>On-screen toast</source>
         <translation>Notification à l’écran</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="52"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="36"/>
         <source>Sound and toast</source>
         <translation>Son et notification</translation>
     </message>
@@ -1209,54 +1209,54 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
         <translation>%1&#xa0;Mo/s</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="267"/>
+        <location filename="../src/bar/TileText.cpp" line="251"/>
         <source>CPU</source>
         <extracomment>The activity tooltip&apos;s processor figure</extracomment>
         <translation>Processeur</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="271"/>
+        <location filename="../src/bar/TileText.cpp" line="255"/>
         <source>%1 (average since %2)</source>
         <extracomment>%1 the CPU figure, %2 a clock time</extracomment>
         <translation>%1 (moyenne depuis %2)</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="275"/>
+        <location filename="../src/bar/TileText.cpp" line="259"/>
         <source>Activity: %1, %2, %3</source>
         <extracomment>The activity tooltip: %1 the CPU figure, %2 the memory figure, %3 the network rate</extracomment>
         <translation>Activité&#xa0;: %1, %2, %3</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="276"/>
+        <location filename="../src/bar/TileText.cpp" line="260"/>
         <source>RAM</source>
         <translation>Mémoire</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="284"/>
+        <location filename="../src/bar/TileText.cpp" line="268"/>
         <source>%1+</source>
         <extracomment>An application&apos;s badge past 99 items; at most 3 characters</extracomment>
         <translation>%1+</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="306"/>
-        <location filename="../src/bar/TileText.cpp" line="331"/>
+        <location filename="../src/bar/TileText.cpp" line="287"/>
+        <location filename="../src/bar/TileText.cpp" line="312"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="314"/>
+        <location filename="../src/bar/TileText.cpp" line="295"/>
         <source>%1, running</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>%1, en cours d’exécution</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="316"/>
+        <location filename="../src/bar/TileText.cpp" line="297"/>
         <source>%1, running, 1 window</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>%1, en cours d’exécution, 1 fenêtre</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/bar/TileText.cpp" line="318"/>
+        <location filename="../src/bar/TileText.cpp" line="299"/>
         <source>%1, running, %n windows</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>
@@ -1265,84 +1265,84 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="325"/>
+        <location filename="../src/bar/TileText.cpp" line="306"/>
         <source>%1 new</source>
         <extracomment>Read aloud for an application&apos;s badge, %1 its count (&quot;3&quot;, &quot;99+&quot;)</extracomment>
         <translation>nouveautés&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="328"/>
+        <location filename="../src/bar/TileText.cpp" line="309"/>
         <source>%1 % done</source>
         <extracomment>Read aloud for an application&apos;s progress, %1 percent</extracomment>
         <translation>terminé à %1&#xa0;%</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="330"/>
+        <location filename="../src/bar/TileText.cpp" line="311"/>
         <source>needs attention</source>
         <translation>demande votre attention</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="337"/>
-        <location filename="../src/bar/TileText.cpp" line="354"/>
+        <location filename="../src/bar/TileText.cpp" line="318"/>
+        <location filename="../src/bar/TileText.cpp" line="335"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="339"/>
+        <location filename="../src/bar/TileText.cpp" line="320"/>
         <source>Weather: %1, %2</source>
         <extracomment>Read aloud for the weather tile: &quot;Weather: -4°, Snow&quot;</extracomment>
         <translation>Météo&#xa0;: %1, %2</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="345"/>
+        <location filename="../src/bar/TileText.cpp" line="326"/>
         <source>Calendar: %1</source>
         <extracomment>Read aloud for an agenda tile without an item: &quot;Calendar: No upcoming events&quot;</extracomment>
         <translation>Calendrier&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="346"/>
+        <location filename="../src/bar/TileText.cpp" line="327"/>
         <source>Reminders: %1</source>
         <translation>Rappels&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="347"/>
+        <location filename="../src/bar/TileText.cpp" line="328"/>
         <source>Next event: %1</source>
         <translation>Prochain événement&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="348"/>
+        <location filename="../src/bar/TileText.cpp" line="329"/>
         <source>Next reminder: %1</source>
         <translation>Prochain rappel&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="356"/>
+        <location filename="../src/bar/TileText.cpp" line="337"/>
         <source>%1: %2 by %3, playing</source>
         <extracomment>Read aloud for a music tile: &quot;Spotify: Polar Night by Ice Choir, playing&quot;</extracomment>
         <translation>%1&#xa0;: %2 par %3, en lecture</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="357"/>
+        <location filename="../src/bar/TileText.cpp" line="338"/>
         <source>%1: %2 by %3, paused</source>
         <translation>%1&#xa0;: %2 par %3, en pause</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="364"/>
+        <location filename="../src/bar/TileText.cpp" line="345"/>
         <source>%1 timer %2, running</source>
         <extracomment>Read aloud for the pomodoro tile: &quot;Focus timer 25:00, running&quot;</extracomment>
         <translation>%1&#xa0;: minuteur %2, en marche</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="366"/>
+        <location filename="../src/bar/TileText.cpp" line="347"/>
         <source>%1 timer %2, paused</source>
         <translation>%1&#xa0;: minuteur %2, en pause</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="367"/>
+        <location filename="../src/bar/TileText.cpp" line="348"/>
         <source>%1 timer %2, stopped</source>
         <translation>%1&#xa0;: minuteur %2, arrêté</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="372"/>
+        <location filename="../src/bar/TileText.cpp" line="353"/>
         <source>CPU %1 %, memory %2 %</source>
         <extracomment>Read aloud for the activity tile: &quot;CPU 12 %, memory 48 %&quot;</extracomment>
         <translation>Processeur %1&#xa0;%, mémoire %2&#xa0;%</translation>
@@ -1406,6 +1406,46 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
     </message>
 </context>
 <context>
+    <name>Widget</name>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="33"/>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="35"/>
+        <source>Spotify</source>
+        <translation>Spotify</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="37"/>
+        <source>Apple Music</source>
+        <translation>Apple Music</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="39"/>
+        <source>Weather</source>
+        <translation>Météo</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="41"/>
+        <source>Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="44"/>
+        <source>Pomodoro</source>
+        <extracomment>The pomodoro timer widget</extracomment>
+        <translation>Pomodoro</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="47"/>
+        <source>Activity</source>
+        <extracomment>The CPU, memory and network meters widget</extracomment>
+        <translation>Activité</translation>
+    </message>
+</context>
+<context>
     <name>Workspace</name>
     <message>
         <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="495"/>
@@ -1416,13 +1456,13 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
 <context>
     <name>ovelin::ActivityTile</name>
     <message>
-        <location filename="../src/bar/ActivityTile.cpp" line="98"/>
+        <location filename="../src/bar/ActivityTile.cpp" line="99"/>
         <source>CPU</source>
         <extracomment>Processor meter&apos;s label on the activity tile, at most about 4 characters</extracomment>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../src/bar/ActivityTile.cpp" line="100"/>
+        <location filename="../src/bar/ActivityTile.cpp" line="101"/>
         <source>RAM</source>
         <extracomment>Memory meter&apos;s label on the activity tile, at most about 4 characters</extracomment>
         <translation>RAM</translation>
@@ -1611,12 +1651,12 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::CompositionRoot</name>
     <message>
-        <location filename="../src/app/CompositionRoot.cpp" line="163"/>
+        <location filename="../src/app/CompositionRoot.cpp" line="167"/>
         <source>Calendar and Reminders</source>
         <translation>Calendrier et rappels</translation>
     </message>
     <message>
-        <location filename="../src/app/CompositionRoot.cpp" line="168"/>
+        <location filename="../src/app/CompositionRoot.cpp" line="172"/>
         <source>Weather</source>
         <translation>Météo</translation>
     </message>
@@ -1637,13 +1677,13 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockAppModel</name>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="321"/>
-        <location filename="../src/services/DockAppModel.cpp" line="925"/>
+        <location filename="../src/services/DockAppModel.cpp" line="317"/>
+        <location filename="../src/services/DockAppModel.cpp" line="922"/>
         <source>Choose an application.</source>
         <translation>Choisissez une application.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/services/DockAppModel.cpp" line="340"/>
+        <location filename="../src/services/DockAppModel.cpp" line="336"/>
         <source>The dock holds at most %n applications. Remove one to add another.</source>
         <translation>
             <numerusform>Le Dock contient au plus %n application. Retirez-en une pour en ajouter une autre.</numerusform>
@@ -1651,7 +1691,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         </translation>
     </message>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="391"/>
+        <location filename="../src/services/DockAppModel.cpp" line="385"/>
         <source>%1 is no longer installed. To take it off the Dock, choose &quot;Remove from Dock&quot; in its menu.</source>
         <extracomment>&quot;Remove from Dock&quot; is the tile menu&apos;s command of that name</extracomment>
         <translation>%1 n’est plus installé. Pour retirer cette application du Dock, choisissez «&#xa0;Retirer du Dock&#xa0;» dans son menu.</translation>
@@ -1668,13 +1708,13 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockBarView</name>
     <message>
-        <location filename="../src/bar/DockBarView.cpp" line="231"/>
+        <location filename="../src/bar/DockBarView.cpp" line="224"/>
         <source>Dock on %1</source>
         <extracomment>The bar&apos;s name for screen readers, %1 the display&apos;s name</extracomment>
         <translation>Dock sur %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/DockBarView.cpp" line="841"/>
+        <location filename="../src/bar/BarDrops.cpp" line="37"/>
         <source>Only applications can be added to the Dock.</source>
         <translation>Seules des applications peuvent être ajoutées au Dock.</translation>
     </message>
