@@ -133,7 +133,9 @@ SettingsView::SettingsView(DockAppModel& model, std::function<void()> onAccessGr
 
     faces_ = new QStackedWidget;
     wizard_ = new SetupWizard(model_, *cityDraft_);
-    faces_->addWidget(wizard_);
+    // Scrolls rather than squeezing its rows when the window is short (a settings notice above
+    // it, a long translation, a small screen).
+    faces_->addWidget(scrolling(wizard_, tr("Set up your Dock")));
 
     auto* tabsPage = new QWidget;
     auto* tabsLayout = new QVBoxLayout(tabsPage);

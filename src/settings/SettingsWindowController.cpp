@@ -29,7 +29,8 @@ void SettingsWindowController::show() {
                     window_->close();
             });
         layout->addWidget(view_);
-        window_->resize(760, 620);
+        // Tall enough for every row of the setup page; the page scrolls on smaller screens.
+        window_->resize(760, 680);
 
         // Centred once, at creation; a moved window keeps its place afterwards.
         QRectF area;
@@ -38,6 +39,7 @@ void SettingsWindowController::show() {
         else if (QScreen* primary = QGuiApplication::primaryScreen())
             area = primary->availableGeometry();
         if (!area.isEmpty()) {
+            window_->resize(window_->size().boundedTo(area.size().toSize()));
             const QSize size = window_->size();
             window_->move(int(area.center().x() - size.width() / 2.0),
                           int(area.center().y() - size.height() / 2.0));

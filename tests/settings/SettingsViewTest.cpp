@@ -250,7 +250,7 @@ TEST_F(SettingsWindowTest, CreatesOneWindowAndReusesItWhereTheUserLeftIt) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Dock Settings");
-    EXPECT_EQ(window->size(), QSize(760, 620));
+    EXPECT_EQ(window->size(), QSize(760, 680));
     // Centred on the main screen at creation (give or take the window frame).
     EXPECT_LE((window->geometry().center() - QPoint(960, 540)).manhattanLength(), 6);
 
