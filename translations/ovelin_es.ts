@@ -1057,7 +1057,7 @@ el Ovelin en ejecución abre su ventana de configuración.</translation>
         <location filename="../src/bar/TileText.cpp" line="195"/>
         <source>No upcoming events</source>
         <extracomment>Calendar tile&apos;s first line, at most about 18 characters (it may take two lines)</extracomment>
-        <translation>Sin eventos próximos</translation>
+        <translation>No hay eventos</translation>
     </message>
     <message>
         <location filename="../src/bar/TileText.cpp" line="197"/>
@@ -1684,7 +1684,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <location filename="../src/services/MusicService.cpp" line="139"/>
         <source>Automation access needed</source>
         <extracomment>A music tile&apos;s status: the player refuses to be controlled</extracomment>
-        <translation>Control no permitido</translation>
+        <translation>Control denegado</translation>
     </message>
     <message>
         <location filename="../src/services/MusicService.cpp" line="126"/>

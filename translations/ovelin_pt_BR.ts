@@ -907,7 +907,7 @@ o Ovelin em execução abre sua janela de configurações.</translation>
         <location filename="../src/bar/TileText.cpp" line="94"/>
         <source>Service error</source>
         <extracomment>Weather tile&apos;s second line, at most about 12 characters</extracomment>
-        <translation>Erro remoto</translation>
+        <translation>Erro no serviço</translation>
     </message>
     <message>
         <location filename="../src/bar/TileText.cpp" line="95"/>
@@ -1057,7 +1057,7 @@ o Ovelin em execução abre sua janela de configurações.</translation>
         <location filename="../src/bar/TileText.cpp" line="195"/>
         <source>No upcoming events</source>
         <extracomment>Calendar tile&apos;s first line, at most about 18 characters (it may take two lines)</extracomment>
-        <translation>Sem eventos próximos</translation>
+        <translation>Nenhum evento</translation>
     </message>
     <message>
         <location filename="../src/bar/TileText.cpp" line="197"/>
@@ -1670,7 +1670,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <location filename="../src/services/MusicService.cpp" line="114"/>
         <source>%1 not installed</source>
         <extracomment>A music tile&apos;s status, %1 the player (&quot;Spotify&quot;); at most about 20 characters</extracomment>
-        <translation>%1 não instalado</translation>
+        <translation>Instale o %1</translation>
     </message>
     <message>
         <location filename="../src/services/MusicService.cpp" line="118"/>
@@ -1684,7 +1684,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <location filename="../src/services/MusicService.cpp" line="139"/>
         <source>Automation access needed</source>
         <extracomment>A music tile&apos;s status: the player refuses to be controlled</extracomment>
-        <translation>Controle não permitido</translation>
+        <translation>Controle negado</translation>
     </message>
     <message>
         <location filename="../src/services/MusicService.cpp" line="126"/>
