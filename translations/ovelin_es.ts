@@ -1126,7 +1126,7 @@ el Ovelin en ejecución abre su ventana de configuración.</translation>
         <location filename="../src/bar/TileText.cpp" line="271"/>
         <source>%1 (average since %2)</source>
         <extracomment>%1 the CPU figure, %2 a clock time</extracomment>
-        <translation>%1 (media desde las %2)</translation>
+        <translation>%1 (media desde %2)</translation>
     </message>
     <message>
         <location filename="../src/bar/TileText.cpp" line="275"/>
