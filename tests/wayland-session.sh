@@ -16,6 +16,10 @@
 #                                                surface that reserves its edge; sway only)
 #   OVELIN_VIRTUAL_POINTER                       the tests' virtual-pointer helper: started
 #                                                first, so the seat has a pointer (sway only)
+#   OVELIN_WAYLAND_GRANT                         programs (absolute paths, space-separated)
+#                                                that KWin gives its window management: each
+#                                                gets a desktop entry declaring it in the
+#                                                session's home before KWin starts (kwin only)
 #   QT_QPA_PLATFORM, QT_LOGGING_RULES, ASAN_OPTIONS, UBSAN_OPTIONS, OVELIN_*  passed on
 # The command sees WAYLAND_DISPLAY, XDG_RUNTIME_DIR, XDG_SESSION_TYPE=wayland,
 # XDG_CURRENT_DESKTOP (sway or KDE), OVELIN_WAYLAND_COMPOSITOR (sway or kwin), DISPLAY (sway's
@@ -124,6 +128,16 @@ case $compositor in
     # without it refuses to execute; a copy has none.
     cp "$kwin" "$work/bin/kwin_wayland"
     chmod 755 "$work/bin/kwin_wayland"
+    # KWin finds a client's entry by its Exec (the executable's canonical path) among the
+    # applications of its data dirs, the home's among them.
+    n=0
+    for program in ${OVELIN_WAYLAND_GRANT:-}; do
+      n=$((n + 1))
+      mkdir -p "$work/home/.local/share/applications"
+      printf '[Desktop Entry]\nType=Application\nName=Granted %s\nExec=%s\nNoDisplay=true\nX-KDE-Wayland-Interfaces=org_kde_plasma_window_management\n' \
+        "$n" "$(readlink -f "$program")" >"$work/home/.local/share/applications/granted-$n.desktop"
+    done
+    [ ${#as_user[@]} -eq 0 ] || chown -R nobody:nogroup "$work/home"
     start QT_QPA_PLATFORM= KWIN_COMPOSE=Q "$work/bin/kwin_wayland" --virtual --width "$width" \
       --height "$height" --no-lockscreen --no-global-shortcuts \
       --socket "$socket" >"$work/compositor.log" 2>&1

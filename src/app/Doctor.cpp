@@ -169,18 +169,32 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
     if (onWayland) {
         out.add(Mark::info, QCoreApplication::translate("Doctor", "X11 display"),
                 QCoreApplication::translate("Doctor", "not needed on this compositor"));
-        out.check(facts.wayland.foreignToplevels, false,
-                  QCoreApplication::translate("Doctor", "Running applications"),
-                  QCoreApplication::translate(
-                      "Doctor", "the compositor lists its windows (wlr foreign toplevel "
-                                "management); running applications show on the bars"),
-                  facts.wayland.plasmaWindows
-                      ? QCoreApplication::translate(
-                            "Doctor", "KWin's window list is not read yet; the bars show "
-                                      "pinned applications only")
-                      : QCoreApplication::translate(
-                            "Doctor", "the compositor lists no windows to other programs; the "
-                                      "bars show pinned applications only"));
+        const QString running = QCoreApplication::translate("Doctor", "Running applications");
+        if (facts.wayland.plasmaWindows)
+            out.add(Mark::ok, running,
+                    QCoreApplication::translate(
+                        "Doctor", "KWin lists its windows to Ovelin (KDE Plasma window "
+                                  "management); running and urgent applications show on the bars"));
+        else if (facts.wayland.foreignToplevels)
+            out.add(Mark::ok, running,
+                    QCoreApplication::translate(
+                        "Doctor", "the compositor lists its windows (wlr foreign toplevel "
+                                  "management); running applications show on the bars"));
+        else if (facts.wayland.kwin)
+            out.add(Mark::note, running,
+                    QCoreApplication::translate(
+                        "Doctor",
+                        "KWin keeps its window list from Ovelin: it gives it only to a program "
+                        "whose desktop entry has X-KDE-Wayland-Interfaces="
+                        "org_kde_plasma_window_management and Exec=%1 (this program); the bars "
+                        "show pinned applications only")
+                        .arg(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()));
+        else
+            out.add(Mark::note, running,
+                    QCoreApplication::translate("Doctor",
+                                                "the compositor lists no windows to other "
+                                                "programs; the bars show pinned applications "
+                                                "only"));
         out.add(Mark::note, QStringLiteral("Super+1…9"),
                 QCoreApplication::translate(
                     "Doctor", "cannot be taken on Wayland, where only the compositor binds "

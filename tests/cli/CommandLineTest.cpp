@@ -324,6 +324,20 @@ TEST(Doctor, SaysWhatWaylandGivesAndTakes) {
     EXPECT_TRUE(lineFor(DoctorReport::diagnose(sway, settingsWith({DockWidget::activity})),
                         "Running applications")
                     .startsWith("ok"));
+    // KWin: its list when it grants it, else how to declare Ovelin for it.
+    DesktopFacts kwin = sway;
+    kwin.wayland.foreignToplevels = false;
+    kwin.wayland.kwin = true;
+    const QString refused = lineFor(
+        DoctorReport::diagnose(kwin, settingsWith({DockWidget::activity})), "Running applications");
+    EXPECT_TRUE(refused.startsWith("note") &&
+                refused.contains("X-KDE-Wayland-Interfaces=org_kde_plasma_window_management"))
+        << refused.toStdString();
+    kwin.wayland.plasmaWindows = true;
+    const QString granted = lineFor(
+        DoctorReport::diagnose(kwin, settingsWith({DockWidget::activity})), "Running applications");
+    EXPECT_TRUE(granted.startsWith("ok") && granted.contains("KDE Plasma window management"))
+        << granted.toStdString();
     EXPECT_TRUE(lineFor(report, "Window manager").isEmpty());
 
     // Without the layer shell (GNOME): XWayland, and what is lost there.

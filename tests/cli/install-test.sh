@@ -36,6 +36,11 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tmp/prefix/share/man/m
 [ -z "$warnings" ] || fail "man page warnings: $warnings"
 # The entry's icon and the metainfo's launchable name what is installed.
 grep -qx 'Icon=ovelin' "$tmp/prefix/share/applications/ovelin.desktop" || fail "icon name"
+# KWin grants its window list to the program the entry declares it for, by full path.
+grep -qx 'X-KDE-Wayland-Interfaces=org_kde_plasma_window_management' \
+  "$tmp/prefix/share/applications/ovelin.desktop" || fail "no KWin window list declaration"
+grep -qx 'Exec=/.*/bin/ovelin' "$tmp/prefix/share/applications/ovelin.desktop" ||
+  fail "the entry's Exec is not the program's full path"
 grep -q '<launchable type="desktop-id">ovelin.desktop</launchable>' \
   "$tmp/prefix/share/metainfo/org.ovelin.Ovelin.metainfo.xml" || fail "launchable"
 

@@ -1,7 +1,8 @@
 // The compositor's window list as sway gives it (wlr foreign toplevel management), with real
 // foot windows: run inside tests/wayland-session.sh sway. Qt itself runs offscreen: the list has a
 // Wayland connection of its own.
-#include "platform/linux/ForeignToplevelList.h"
+#include "platform/linux/WaylandConnection.h"
+#include "platform/linux/WaylandWindowList.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -52,8 +53,10 @@ QString focusedAppId() {
 class ToplevelListSway : public ::testing::Test {
 protected:
     void SetUp() override {
-        list = ForeignToplevelList::connect(QStringLiteral("ovelin"), 5000);
+        list = WaylandWindowList::create(WaylandConnection::open(5000), QStringLiteral("ovelin"),
+                                         5000);
         ASSERT_TRUE(list) << "sway offers no toplevel list";
+        ASSERT_EQ(list->protocol(), WaylandWindowList::Protocol::wlroots);
         // Entries as the catalog gives them: a terminal by its desktop file id, and one by
         // StartupWMClass.
         list->setMatcher(AppMatcher(
@@ -71,7 +74,7 @@ protected:
         processes.push_back(foot(appId, title, command));
         return *processes.back();
     }
-    std::unique_ptr<ForeignToplevelList> list;
+    std::unique_ptr<WaylandWindowList> list;
     std::vector<std::unique_ptr<QProcess>> processes;
 };
 

@@ -31,6 +31,8 @@ void global(void* data, wl_registry*, uint32_t, const char* interface, uint32_t)
         f.foreignToplevels = true;
     else if (std::strcmp(interface, "org_kde_plasma_window_management") == 0)
         f.plasmaWindows = true;
+    else if (std::strncmp(interface, "org_kde_kwin_", 13) == 0)
+        f.kwin = true;
 }
 
 void globalRemove(void*, wl_registry*, uint32_t) {}

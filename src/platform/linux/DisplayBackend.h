@@ -13,6 +13,8 @@ struct WaylandFacts {
     bool layerShell = false;       // zwlr_layer_shell_v1: bars placed at their edge
     bool foreignToplevels = false; // zwlr_foreign_toplevel_manager_v1
     bool plasmaWindows = false;    // org_kde_plasma_window_management
+    // KWin's own globals: it withholds its window list from a program no entry declares.
+    bool kwin = false;
 };
 
 // Connects to WAYLAND_DISPLAY and lists its globals; gives up after timeoutMs.

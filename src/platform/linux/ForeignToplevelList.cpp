@@ -1,10 +1,8 @@
 #include "platform/linux/ForeignToplevelList.h"
 
-#include "platform/linux/DisplayBackend.h"
+#include "platform/linux/WaylandConnection.h"
 
-#include <QIcon>
 #include <algorithm>
-#include <cstring>
 #include <wayland-client.h>
 #include <wlr-foreign-toplevel-management-unstable-v1-client-protocol.h>
 
@@ -15,269 +13,115 @@ namespace {
 constexpr uint32_t managerVersion = 3;
 } // namespace
 
-struct ForeignToplevelList::Toplevel {
+struct ForeignToplevelList::Handle {
     ForeignToplevelList* owner = nullptr;
     quint32 id = 0;
     zwlr_foreign_toplevel_handle_v1* handle = nullptr;
-    // As of the last "done", and as the events since then say.
-    QString title, appId;
-    bool activated = false;
-    QString pendingTitle, pendingAppId;
-    bool pendingActivated = false;
-    bool listed = false; // a first "done" has come
-    QString path;        // its entry, when one matches
-    QString group;       // its group key when none does
-    quint64 stamp = 0;   // higher = used more recently
+    State pending; // as the events since the last "done" say
 };
 
 struct ForeignToplevelList::Listener {
+    static Handle& of(void* data) { return *static_cast<Handle*>(data); }
     static void title(void* data, zwlr_foreign_toplevel_handle_v1*, const char* title) {
-        static_cast<Toplevel*>(data)->pendingTitle = QString::fromUtf8(title);
+        of(data).pending.title = QString::fromUtf8(title);
     }
     static void appId(void* data, zwlr_foreign_toplevel_handle_v1*, const char* appId) {
-        static_cast<Toplevel*>(data)->pendingAppId = QString::fromUtf8(appId);
+        of(data).pending.appId = QString::fromUtf8(appId);
     }
     static void outputEnter(void*, zwlr_foreign_toplevel_handle_v1*, wl_output*) {}
     static void outputLeave(void*, zwlr_foreign_toplevel_handle_v1*, wl_output*) {}
     static void state(void* data, zwlr_foreign_toplevel_handle_v1*, wl_array* states) {
-        bool activated = false;
         const auto* begin = static_cast<const uint32_t*>(states->data);
-        for (size_t i = 0; i < states->size / sizeof(uint32_t); ++i)
-            activated = activated || begin[i] == ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_ACTIVATED;
-        static_cast<Toplevel*>(data)->pendingActivated = activated;
+        const auto* end = begin + states->size / sizeof(uint32_t);
+        of(data).pending.activated =
+            std::find(begin, end, ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_ACTIVATED) != end;
     }
     static void done(void* data, zwlr_foreign_toplevel_handle_v1*) {
-        Toplevel& t = *static_cast<Toplevel*>(data);
-        ForeignToplevelList& list = *t.owner;
-        const bool renamed = !t.listed || t.appId != t.pendingAppId || t.title != t.pendingTitle;
-        if (t.pendingActivated && (!t.activated || !t.listed))
-            t.stamp = ++list.clock_;
-        else if (!t.listed)
-            t.stamp = ++list.clock_;
-        t.title = t.pendingTitle;
-        t.appId = t.pendingAppId;
-        t.activated = t.pendingActivated;
-        t.listed = true;
-        if (renamed)
-            list.rematch(t);
-        list.schedulePublish();
+        Handle& h = of(data);
+        h.owner->applyState(h.id, h.pending);
     }
     static void closed(void* data, zwlr_foreign_toplevel_handle_v1* handle) {
-        Toplevel& t = *static_cast<Toplevel*>(data);
-        ForeignToplevelList& list = *t.owner;
+        Handle& h = of(data);
+        ForeignToplevelList& list = *h.owner;
+        const quint32 id = h.id;
         zwlr_foreign_toplevel_handle_v1_destroy(handle);
-        list.toplevels_.remove(t.id); // t is gone from here on
-        list.schedulePublish();
+        list.handles_.remove(id); // h is gone from here on
+        list.removeWindow(id);
     }
     static void parent(void*, zwlr_foreign_toplevel_handle_v1*, zwlr_foreign_toplevel_handle_v1*) {}
 
     static void toplevel(void* data, zwlr_foreign_toplevel_manager_v1*,
                          zwlr_foreign_toplevel_handle_v1* handle) {
         auto& list = *static_cast<ForeignToplevelList*>(data);
-        auto t = std::make_shared<Toplevel>();
-        t->owner = &list;
-        t->id = list.nextId_++;
-        t->handle = handle;
+        auto h = std::make_shared<Handle>();
+        h->owner = &list;
+        h->id = list.addWindow();
+        h->handle = handle;
         static const zwlr_foreign_toplevel_handle_v1_listener handleListener = {
             title, appId, outputEnter, outputLeave, state, done, closed, parent};
-        zwlr_foreign_toplevel_handle_v1_add_listener(handle, &handleListener, t.get());
-        list.toplevels_.insert(t->id, std::move(t));
+        zwlr_foreign_toplevel_handle_v1_add_listener(handle, &handleListener, h.get());
+        list.handles_.insert(h->id, std::move(h));
     }
     static void finished(void* data, zwlr_foreign_toplevel_manager_v1* manager) {
         auto& list = *static_cast<ForeignToplevelList*>(data);
         zwlr_foreign_toplevel_manager_v1_destroy(manager);
         list.manager_ = nullptr;
     }
-
-    static void global(void* data, wl_registry* registry, uint32_t name, const char* interface,
-                       uint32_t version) {
-        auto& list = *static_cast<ForeignToplevelList*>(data);
-        if (std::strcmp(interface, zwlr_foreign_toplevel_manager_v1_interface.name) == 0 &&
-            !list.manager_) {
-            list.manager_ = static_cast<zwlr_foreign_toplevel_manager_v1*>(
-                wl_registry_bind(registry, name, &zwlr_foreign_toplevel_manager_v1_interface,
-                                 std::min(version, managerVersion)));
-            static const zwlr_foreign_toplevel_manager_v1_listener managerListener = {toplevel,
-                                                                                      finished};
-            zwlr_foreign_toplevel_manager_v1_add_listener(list.manager_, &managerListener, &list);
-        } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && !list.seat_) {
-            list.seat_ =
-                static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-        }
-    }
-    static void globalRemove(void*, wl_registry*, uint32_t) {}
 };
 
-std::unique_ptr<ForeignToplevelList> ForeignToplevelList::connect(const QString& ownAppId,
-                                                                  int timeoutMs) {
-    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+std::unique_ptr<ForeignToplevelList>
+ForeignToplevelList::create(const std::shared_ptr<WaylandConnection>& c, const QString& ownAppId,
+                            int timeoutMs) {
+    const auto global = c->global(zwlr_foreign_toplevel_manager_v1_interface.name);
+    if (!global)
         return nullptr;
-    wl_display* display = wl_display_connect(nullptr);
-    if (!display)
-        return nullptr;
-    std::unique_ptr<ForeignToplevelList> list(new ForeignToplevelList(display, ownAppId));
-    if (!list->bind(timeoutMs))
-        return nullptr;
+    std::unique_ptr<ForeignToplevelList> list(new ForeignToplevelList(c, ownAppId));
+    list->manager_ = static_cast<zwlr_foreign_toplevel_manager_v1*>(
+        wl_registry_bind(c->registry(), global->name, &zwlr_foreign_toplevel_manager_v1_interface,
+                         std::min(global->version, managerVersion)));
+    static const zwlr_foreign_toplevel_manager_v1_listener managerListener = {Listener::toplevel,
+                                                                              Listener::finished};
+    zwlr_foreign_toplevel_manager_v1_add_listener(list->manager_, &managerListener, list.get());
+    // The toplevels the manager announces at once, then their first batches.
+    c->roundtrip(timeoutMs);
+    c->roundtrip(timeoutMs);
     return list;
 }
 
-ForeignToplevelList::ForeignToplevelList(wl_display* display, QString ownAppId)
-    : display_(display), ownAppId_(std::move(ownAppId)) {}
-
 ForeignToplevelList::~ForeignToplevelList() {
-    notifier_.reset();
-    for (const auto& t : std::as_const(toplevels_))
-        zwlr_foreign_toplevel_handle_v1_destroy(t->handle);
-    toplevels_.clear();
+    for (const auto& h : std::as_const(handles_))
+        zwlr_foreign_toplevel_handle_v1_destroy(h->handle);
+    handles_.clear();
     if (manager_)
         zwlr_foreign_toplevel_manager_v1_destroy(manager_);
-    if (seat_)
-        wl_seat_destroy(seat_);
-    if (registry_)
-        wl_registry_destroy(registry_);
-    wl_display_disconnect(display_);
+    connection().flush();
 }
 
-bool ForeignToplevelList::bind(int timeoutMs) {
-    registry_ = wl_display_get_registry(display_);
-    static const wl_registry_listener registryListener = {Listener::global, Listener::globalRemove};
-    wl_registry_add_listener(registry_, &registryListener, this);
-    // The globals, then the toplevels the manager announces at once.
-    if (!waylandRoundtrip(display_, timeoutMs) || !manager_)
-        return false;
-    waylandRoundtrip(display_, timeoutMs);
-    notifier_ =
-        std::make_unique<QSocketNotifier>(wl_display_get_fd(display_), QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, this,
-                     &ForeignToplevelList::readEvents);
-    publish();
-    return true;
-}
-
-void ForeignToplevelList::readEvents() {
-    if (wl_display_prepare_read(display_) == 0) {
-        if (wl_display_read_events(display_) < 0) {
-            // The compositor went away: nothing more will come.
-            notifier_->setEnabled(false);
-            return;
-        }
-    }
-    wl_display_dispatch_pending(display_);
-    flush();
-}
-
-void ForeignToplevelList::flush() {
-    wl_display_flush(display_);
-}
-
-void ForeignToplevelList::setMatcher(AppMatcher matcher) {
-    matcher_ = std::move(matcher);
-    for (const auto& t : std::as_const(toplevels_))
-        rematch(*t);
-    publish();
-}
-
-void ForeignToplevelList::rematch(Toplevel& t) const {
-    // An application id is usually the desktop file id (org.gnome.Nautilus, firefox, foot),
-    // a Flatpak id, or what an X11 client would give as its class.
-    const WindowIdentity identity{t.appId, t.appId, t.appId};
-    t.path = t.appId.isEmpty() ? QString() : matcher_.match(identity);
-    t.group = !t.path.isEmpty()    ? QString()
-              : !t.appId.isEmpty() ? t.appId
-                                   : QStringLiteral("toplevel-%1").arg(t.id);
-}
-
-void ForeignToplevelList::schedulePublish() {
-    if (publishQueued_)
-        return;
-    publishQueued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            publishQueued_ = false;
-            publish();
-        },
-        Qt::QueuedConnection);
-}
-
-void ForeignToplevelList::publish() {
-    QSet<QString> paths;
-    QHash<QString, QString> groupNames;
-    for (const auto& t : std::as_const(toplevels_)) {
-        if (!t->listed || (!ownAppId_.isEmpty() && t->appId == ownAppId_))
-            continue;
-        if (!t->path.isEmpty())
-            paths.insert(t->path);
-        else if (!groupNames.contains(t->group))
-            groupNames.insert(t->group, t->appId.isEmpty() ? t->title : t->appId);
-    }
-    QList<WindowGroup> groups;
-    for (auto it = groupNames.constBegin(); it != groupNames.constEnd(); ++it)
-        groups.append({it.key(), it.value()});
-    std::sort(groups.begin(), groups.end(), [](const WindowGroup& a, const WindowGroup& b) {
-        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
-    });
-    if (paths == paths_ && groups == groups_)
-        return;
-    paths_ = std::move(paths);
-    groups_ = std::move(groups);
-    Q_EMIT pathsChanged();
-}
-
-QList<quint32>
-ForeignToplevelList::windowsWhere(const std::function<bool(const Toplevel&)>& take) const {
-    QList<const Toplevel*> found;
-    for (const auto& t : std::as_const(toplevels_)) {
-        if (t->listed && t->appId != ownAppId_ && take(*t))
-            found.append(t.get());
-    }
-    std::sort(found.begin(), found.end(),
-              [](const Toplevel* a, const Toplevel* b) { return a->stamp > b->stamp; });
-    QList<quint32> ids;
-    for (const Toplevel* t : std::as_const(found))
-        ids.append(t->id);
-    return ids;
-}
-
-QList<quint32> ForeignToplevelList::windowsOf(const QString& path) const {
-    return windowsWhere([&path](const Toplevel& t) { return t.path == path; });
-}
-
-QList<quint32> ForeignToplevelList::windowsOfGroup(const QString& key) const {
-    return windowsWhere([&key](const Toplevel& t) { return t.path.isEmpty() && t.group == key; });
-}
-
-std::optional<quint32> ForeignToplevelList::mostRecentWindow(const QString& path) const {
-    const QList<quint32> windows = windowsOf(path);
-    return windows.isEmpty() ? std::nullopt : std::optional<quint32>(windows.first());
-}
-
-QImage ForeignToplevelList::icon(quint32 window) const {
-    const auto it = toplevels_.constFind(window);
-    if (it == toplevels_.constEnd() || (*it)->appId.isEmpty() || !QIcon::hasThemeIcon((*it)->appId))
-        return {};
-    return QIcon::fromTheme((*it)->appId).pixmap(QSize(64, 64)).toImage();
-}
-
-QString ForeignToplevelList::title(quint32 window) const {
-    const auto it = toplevels_.constFind(window);
-    return it == toplevels_.constEnd() ? QString() : (*it)->title;
+zwlr_foreign_toplevel_handle_v1* ForeignToplevelList::handle(quint32 window) const {
+    const auto it = handles_.constFind(window);
+    return it == handles_.constEnd() ? nullptr : (*it)->handle;
 }
 
 void ForeignToplevelList::activate(quint32 window) {
-    const auto it = toplevels_.constFind(window);
-    if (it == toplevels_.constEnd() || !seat_)
+    zwlr_foreign_toplevel_handle_v1* h = handle(window);
+    if (!h || !connection().seat())
         return;
-    zwlr_foreign_toplevel_handle_v1_activate((*it)->handle, seat_);
-    flush();
+    zwlr_foreign_toplevel_handle_v1_activate(h, connection().seat());
+    connection().flush();
 }
 
 void ForeignToplevelList::close(quint32 window) {
-    const auto it = toplevels_.constFind(window);
-    if (it == toplevels_.constEnd())
-        return;
-    zwlr_foreign_toplevel_handle_v1_close((*it)->handle);
-    flush();
+    if (zwlr_foreign_toplevel_handle_v1* h = handle(window)) {
+        zwlr_foreign_toplevel_handle_v1_close(h);
+        connection().flush();
+    }
+}
+
+void ForeignToplevelList::minimize(quint32 window) {
+    if (zwlr_foreign_toplevel_handle_v1* h = handle(window)) {
+        zwlr_foreign_toplevel_handle_v1_set_minimized(h);
+        connection().flush();
+    }
 }
 
 } // namespace ovelin

@@ -8,7 +8,9 @@
 #include "platform/linux/StartupNotification.h"
 #include "platform/linux/X11WindowTracker.h"
 #ifdef OVELIN_WAYLAND_TOPLEVELS
-#include "platform/linux/ForeignToplevelList.h"
+#include "platform/linux/WaylandConnection.h"
+#include "platform/linux/WaylandWindowList.h"
+#include "platform/linux/XdgActivation.h"
 #endif
 
 #include <QCoreApplication>
@@ -20,6 +22,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
@@ -29,6 +32,8 @@ namespace {
 
 // How long the compositor may take to list its windows at start.
 constexpr int waylandTimeoutMs = 2000;
+// How long a launch waits for the compositor's activation token before it goes without.
+constexpr int activationTimeoutMs = 100;
 
 // Task applications tried in order for the Reminders shortcut (the first installed wins).
 // Evolution is opened on its task view through its "tasks" desktop action.
@@ -55,10 +60,22 @@ template <typename T> using GPtr = std::unique_ptr<T, GObjectDeleter>;
 
 using X = std::optional<x11::Connection>;
 
+// A launch context whose children get the compositor's activation token, when there is one
+// (and never a token Ovelin itself was started with).
+GAppLaunchContext* newContext(const X& x, xcb_timestamp_t userTime, const QString& token) {
+    GAppLaunchContext* ctx = StartupNotification::newContext(x, userTime);
+    if (token.isEmpty())
+        g_app_launch_context_unsetenv(ctx, "XDG_ACTIVATION_TOKEN");
+    else
+        g_app_launch_context_setenv(ctx, "XDG_ACTIVATION_TOKEN", token.toUtf8().constData());
+    return ctx;
+}
+
 // Spawns directly (no shell); the child is reaped by GLib.
 // With uris (a list of URI strings), the application is given them as its Exec= line asks.
-bool launchInfo(const X& x, GAppInfo* info, xcb_timestamp_t userTime = 0, GList* uris = nullptr) {
-    GPtr<GAppLaunchContext> ctx(StartupNotification::newContext(x, userTime));
+bool launchInfo(const X& x, GAppInfo* info, xcb_timestamp_t userTime = 0, GList* uris = nullptr,
+                const QString& token = {}) {
+    GPtr<GAppLaunchContext> ctx(newContext(x, userTime, token));
     GError* error = nullptr;
     const bool launched = G_IS_DESKTOP_APP_INFO(info)
                               ? g_desktop_app_info_launch_uris_as_manager(
@@ -133,6 +150,15 @@ GAppInfo* calendarApplication() {
     return found;
 }
 
+// Whether the entry's program is there to start (GIO says so only when it spawns).
+bool findsProgram(GAppInfo* info) {
+    const char* executable = g_app_info_get_executable(info);
+    char* program = executable ? g_find_program_in_path(executable) : nullptr;
+    const bool found = program != nullptr;
+    g_free(program);
+    return found;
+}
+
 bool hasTaskApplication() {
     for (const char* id : taskApplications) {
         GPtr<GDesktopAppInfo> info(g_desktop_app_info_new(id));
@@ -150,11 +176,7 @@ bool openTasks(const X& x) {
         const gchar* const* actions = g_desktop_app_info_list_actions(info.get());
         if (actions && g_strv_contains(actions, "tasks")) {
             // Actions report no result: trust it when the program can be found.
-            const char* executable = g_app_info_get_executable(G_APP_INFO(info.get()));
-            char* program = executable ? g_find_program_in_path(executable) : nullptr;
-            const bool found = program != nullptr;
-            g_free(program);
-            if (!found)
+            if (!findsProgram(G_APP_INFO(info.get())))
                 continue;
             GPtr<GAppLaunchContext> ctx(StartupNotification::newContext(x));
             g_desktop_app_info_launch_action(info.get(), "tasks", ctx.get());
@@ -251,6 +273,11 @@ bool emptyDirectory(const QString& path) {
 struct LinuxWorkspace::Private {
     X x = x11::Connection::fromQt();
     AppCatalog catalog;
+#ifdef OVELIN_WAYLAND_TOPLEVELS
+    // Ovelin's own Wayland connection, shared by the window list and the activation tokens.
+    std::shared_ptr<WaylandConnection> wayland;
+    std::unique_ptr<XdgActivation> activation;
+#endif
     std::unique_ptr<WindowList> tracker;
     GPtr<GSettings> interfaceSettings;
     GPtr<GSettings> a11ySettings; // org.gnome.desktop.a11y.interface, when installed
@@ -259,7 +286,32 @@ struct LinuxWorkspace::Private {
     StartupNotification::UserTime userTime{x};
     GioFileTransfers transfers;
 
-    QString normalize(const QString& path) const { return QDir::cleanPath(path); }
+    QString normalize(const QString& path) const {
+        return QDir::cleanPath(path);
+    }
+
+    // Runs launch with the compositor's activation token for info's application: at once
+    // without a token where there is no activation (X11), else once the token has come or
+    // activationTimeoutMs have passed. The result is launch's where it ran at once; otherwise
+    // whether the entry's program is there to start (a failed spawn is logged).
+    bool withToken(GAppInfo* info, std::function<bool(GAppInfo*, const QString&)> launch) {
+#ifdef OVELIN_WAYLAND_TOPLEVELS
+        if (activation) {
+            if (!findsProgram(info))
+                return launchInfo(x, info); // says why it cannot
+            QString id = QString::fromUtf8(g_app_info_get_id(info) ? g_app_info_get_id(info) : "");
+            if (id.endsWith(QLatin1String(".desktop")))
+                id.chop(8);
+            std::shared_ptr<GAppInfo> held(G_APP_INFO(g_object_ref(info)), g_object_unref);
+            activation->requestToken(id, activationTimeoutMs,
+                                     [held, launch = std::move(launch)](const QString& token) {
+                                         launch(held.get(), token);
+                                     });
+            return true;
+        }
+#endif
+        return launch(info, QString());
+    }
 
     // Lets a pinned entry outside the application dirs match its windows too (the catalog
     // emits changed() once the burst of additions is indexed).
@@ -278,9 +330,11 @@ LinuxWorkspace::LinuxWorkspace(QObject* parent)
     }
 #ifdef OVELIN_WAYLAND_TOPLEVELS
     else if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        d->wayland = WaylandConnection::open(waylandTimeoutMs);
         // Ovelin's own settings window is listed too, under its application id.
-        d->tracker =
-            ForeignToplevelList::connect(QGuiApplication::desktopFileName(), waylandTimeoutMs);
+        d->tracker = WaylandWindowList::create(d->wayland, QGuiApplication::desktopFileName(),
+                                               waylandTimeoutMs);
+        d->activation = XdgActivation::create(d->wayland);
     }
 #endif
     if (d->tracker) {
@@ -376,7 +430,9 @@ bool LinuxWorkspace::launch(const QString& path) {
     if (!info)
         return false;
     d->remember(entry);
-    return launchInfo(d->x, G_APP_INFO(info.get()), d->userTime.latest());
+    return d->withToken(G_APP_INFO(info.get()), [this](GAppInfo* app, const QString& token) {
+        return launchInfo(d->x, app, d->userTime.latest(), nullptr, token);
+    });
 }
 
 bool LinuxWorkspace::acceptsFiles(const QString& path, const QList<QUrl>& files) const {
@@ -391,15 +447,17 @@ bool LinuxWorkspace::openFiles(const QString& path, const QList<QUrl>& files) {
     if (!info)
         return false;
     QList<QByteArray> uris;
-    GList* list = nullptr;
     for (const QUrl& url : files)
         uris.append(url.toEncoded());
-    for (auto it = uris.crbegin(); it != uris.crend(); ++it)
-        list = g_list_prepend(list, const_cast<char*>(it->constData()));
     d->remember(entry);
-    const bool launched = launchInfo(d->x, G_APP_INFO(info.get()), d->userTime.latest(), list);
-    g_list_free(list);
-    return launched;
+    return d->withToken(G_APP_INFO(info.get()), [this, uris](GAppInfo* app, const QString& token) {
+        GList* list = nullptr;
+        for (auto it = uris.crbegin(); it != uris.crend(); ++it)
+            list = g_list_prepend(list, const_cast<char*>(it->constData()));
+        const bool launched = launchInfo(d->x, app, d->userTime.latest(), list, token);
+        g_list_free(list);
+        return launched;
+    });
 }
 
 void LinuxWorkspace::transferFiles(const QList<QUrl>& files, SystemLocation to) {
@@ -551,8 +609,11 @@ bool LinuxWorkspace::launchAction(const QString& path, const QString& action) {
         return false;
     d->remember(entry);
     // GIO reports no result for actions; it spawns without a shell and warns on failure.
-    GPtr<GAppLaunchContext> ctx(StartupNotification::newContext(d->x));
-    g_desktop_app_info_launch_action(info.get(), id.constData(), ctx.get());
+    d->withToken(G_APP_INFO(info.get()), [this, id](GAppInfo* app, const QString& token) {
+        GPtr<GAppLaunchContext> ctx(newContext(d->x, 0, token));
+        g_desktop_app_info_launch_action(G_DESKTOP_APP_INFO(app), id.constData(), ctx.get());
+        return true;
+    });
     return true;
 }
 

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/linux/WindowList.h"
+
+#include <QHash>
+#include <functional>
+#include <memory>
+
+namespace ovelin {
+
+class WaylandConnection;
+
+// Other applications' windows as a Wayland compositor lists them to a privileged client,
+// read on Ovelin's own connection. The protocols differ (KWin's window management, wlroots'
+// foreign toplevels); what they tell is kept and published here: each window's changes are
+// applied as they come, the sets are published once per batch of events read. Application
+// ids go through the matcher as X11 window classes do. Main thread only.
+class WaylandWindowList : public WindowList {
+    Q_OBJECT
+public:
+    enum class Protocol { plasma, wlroots };
+
+    // KWin's list where the compositor offers it, else wlroots'; nothing when it offers
+    // neither. ownAppId names Ovelin's own windows, which are left out. Waits at most
+    // timeoutMs for the windows already open.
+    static std::unique_ptr<WaylandWindowList> create(std::shared_ptr<WaylandConnection> c,
+                                                     const QString& ownAppId, int timeoutMs);
+    ~WaylandWindowList() override;
+
+    virtual Protocol protocol() const = 0;
+    // Asks the compositor to minimise the window.
+    virtual void minimize(quint32 window) = 0;
+
+    void setMatcher(AppMatcher matcher) override;
+    QSet<QString> paths() const override { return paths_; }
+    QList<WindowGroup> groups() const override { return groups_; }
+    QSet<QString> urgentPaths() const override { return urgentPaths_; }
+    QSet<QString> urgentGroups() const override { return urgentGroups_; }
+    QList<quint32> windowsOfGroup(const QString& key) const override;
+    QList<quint32> windowsOf(const QString& path) const override;
+    std::optional<quint32> mostRecentWindow(const QString& path) const override;
+    QImage icon(quint32 window) const override;
+    bool isTracked(quint32 window) const override { return windows_.contains(window); }
+    QString title(quint32 window) const override;
+    int windowCount() const { return int(windows_.size()); }
+    // The window the compositor has activated, when it is one of the listed ones.
+    std::optional<quint32> activeWindow() const;
+
+protected:
+    // What a protocol says of one window.
+    struct State {
+        QString title, appId;
+        bool activated = false;
+        bool urgent = false;
+        bool hidden = false; // not an application window to list (skip-taskbar, Ovelin's own)
+    };
+
+    WaylandWindowList(std::shared_ptr<WaylandConnection> c, QString ownAppId);
+    // A new window, listed once its first state is applied.
+    quint32 addWindow();
+    void applyState(quint32 window, const State& state);
+    void removeWindow(quint32 window);
+    WaylandConnection& connection() const { return *connection_; }
+
+private:
+    struct Window {
+        State state;
+        bool listed = false;
+        QString path;      // its entry, when one matches
+        QString group;     // its group key when none does
+        quint64 stamp = 0; // higher = used more recently
+    };
+
+    bool shown(const Window& w) const;
+    void rematch(quint32 id, Window& w) const;
+    void schedulePublish();
+    void publish();
+    QList<quint32> windowsWhere(const std::function<bool(const Window&)>& take) const;
+
+    std::shared_ptr<WaylandConnection> connection_;
+    QString ownAppId_;
+    AppMatcher matcher_;
+    QHash<quint32, Window> windows_;
+    quint32 nextId_ = 1;
+    quint64 clock_ = 0;
+    bool publishQueued_ = false;
+    QSet<QString> paths_, urgentPaths_, urgentGroups_;
+    QSet<quint32> listed_;
+    QList<WindowGroup> groups_;
+};
+
+} // namespace ovelin
