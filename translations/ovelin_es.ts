@@ -190,32 +190,32 @@ el Ovelin en ejecución abre su ventana de configuración.</translation>
 <context>
     <name>DisplayBackend</name>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="152"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="154"/>
         <source>ovelin: %1</source>
         <translation>ovelin: %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="166"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="168"/>
         <source>QT_QPA_PLATFORM asks for Wayland, but no Wayland compositor answers</source>
         <translation>QT_QPA_PLATFORM pide Wayland, pero no responde ningún compositor Wayland</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="170"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="172"/>
         <source>this Wayland compositor has no layer shell (GNOME has none); running through XWayland, where it places the bars itself</source>
         <translation>este compositor Wayland no tiene layer shell (GNOME no lo tiene); se ejecuta mediante XWayland, donde es el compositor quien coloca las barras</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="175"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="177"/>
         <source>the layer-shell integration is not installed; running through XWayland</source>
         <translation>la integración layer-shell no está instalada; se ejecuta mediante XWayland</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="179"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="181"/>
         <source>built for Qt %1, but Qt %2 (Wayland client %3) is installed; running through XWayland until Ovelin is rebuilt</source>
         <translation>compilado para Qt %1, pero está instalado Qt %2 (cliente Wayland %3); se ejecuta mediante XWayland hasta que se recompile Ovelin</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="186"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="188"/>
         <source>missing</source>
         <translation>ausente</translation>
     </message>
@@ -280,7 +280,7 @@ el Ovelin en ejecución abre su ventana de configuración.</translation>
     </message>
     <message>
         <location filename="../src/app/Doctor.cpp" line="170"/>
-        <location filename="../src/app/Doctor.cpp" line="190"/>
+        <location filename="../src/app/Doctor.cpp" line="204"/>
         <source>X11 display</source>
         <translation>Pantalla X11</translation>
     </message>
@@ -290,242 +290,247 @@ el Ovelin en ejecución abre su ventana de configuración.</translation>
         <translation>no hace falta en este compositor</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="173"/>
+        <location filename="../src/app/Doctor.cpp" line="172"/>
         <source>Running applications</source>
         <translation>Aplicaciones en ejecución</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="174"/>
+        <location filename="../src/app/Doctor.cpp" line="175"/>
+        <source>KWin lists its windows to Ovelin (KDE Plasma window management); running and urgent applications show on the bars</source>
+        <translation>KWin muestra sus ventanas a Ovelin (KDE Plasma window management); las aplicaciones en ejecución y las que requieren atención aparecen en las barras</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="180"/>
         <source>the compositor lists its windows (wlr foreign toplevel management); running applications show on the bars</source>
         <translation>el compositor enumera sus ventanas (wlr foreign toplevel management); las aplicaciones en ejecución aparecen en las barras</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="178"/>
-        <source>KWin&apos;s window list is not read yet; the bars show pinned applications only</source>
-        <translation>la lista de ventanas de KWin aún no se lee; las barras solo muestran las aplicaciones fijadas</translation>
+        <location filename="../src/app/Doctor.cpp" line="185"/>
+        <source>KWin keeps its window list from Ovelin: it gives it only to a program whose desktop entry has X-KDE-Wayland-Interfaces=org_kde_plasma_window_management and Exec=%1 (this program); the bars show pinned applications only</source>
+        <translation>KWin no muestra su lista de ventanas a Ovelin: solo la da a un programa cuyo archivo .desktop tenga X-KDE-Wayland-Interfaces=org_kde_plasma_window_management y Exec=%1 (este programa); las barras solo muestran las aplicaciones fijadas</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="181"/>
+        <location filename="../src/app/Doctor.cpp" line="194"/>
         <source>the compositor lists no windows to other programs; the bars show pinned applications only</source>
         <translation>el compositor no da a conocer sus ventanas a otros programas; las barras solo muestran las aplicaciones fijadas</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="185"/>
+        <location filename="../src/app/Doctor.cpp" line="199"/>
         <source>cannot be taken on Wayland, where only the compositor binds keys for the whole desktop</source>
         <translation>no se pueden tomar en Wayland, donde solo el compositor asigna teclas para todo el escritorio</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="192"/>
+        <location filename="../src/app/Doctor.cpp" line="206"/>
         <source>none reachable (DISPLAY=&quot;%1&quot;); Ovelin runs inside an X11 desktop session or on a Wayland compositor with the layer shell</source>
         <translation>ninguna accesible (DISPLAY=&quot;%1&quot;); Ovelin funciona dentro de una sesión de escritorio X11 o en un compositor Wayland con layer shell</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="201"/>
-        <location filename="../src/app/Doctor.cpp" line="231"/>
+        <location filename="../src/app/Doctor.cpp" line="215"/>
+        <location filename="../src/app/Doctor.cpp" line="245"/>
         <source>Tray host</source>
         <translation>Bandeja del sistema</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="202"/>
+        <location filename="../src/app/Doctor.cpp" line="216"/>
         <source>StatusNotifier host; the tray menu is there</source>
         <translation>anfitrión StatusNotifier; el menú de la bandeja está disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="203"/>
+        <location filename="../src/app/Doctor.cpp" line="217"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; Plasma&apos;s panel and waybar&apos;s tray module host it</source>
         <translation>ninguna; el icono de la bandeja no puede mostrarse, use «ovelin --settings» y las otras órdenes en su lugar; el panel de Plasma y el módulo de bandeja de waybar lo alojan</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="210"/>
+        <location filename="../src/app/Doctor.cpp" line="224"/>
         <source>Window manager</source>
         <translation>Gestor de ventanas</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="211"/>
+        <location filename="../src/app/Doctor.cpp" line="225"/>
         <source>none announces itself (_NET_SUPPORTING_WM_CHECK); running applications cannot be listed or activated; install a window manager, e.g. openbox</source>
         <translation>ninguno se anuncia (_NET_SUPPORTING_WM_CHECK); no se pueden listar ni activar las aplicaciones en ejecución; instale un gestor de ventanas, p. ej. openbox</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="215"/>
+        <location filename="../src/app/Doctor.cpp" line="229"/>
         <source>Compositor</source>
         <translation>Compositor</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="216"/>
+        <location filename="../src/app/Doctor.cpp" line="230"/>
         <source>running; bars are translucent</source>
         <translation>en ejecución; las barras son translúcidas</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="217"/>
+        <location filename="../src/app/Doctor.cpp" line="231"/>
         <source>none; bars are cut to their rounded outline, without translucency; install picom or xcompmgr, or turn on your desktop&apos;s compositor</source>
         <translation>ninguno; las barras se recortan a su contorno redondeado, sin translucidez; instale picom o xcompmgr, o active el compositor de su escritorio</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="221"/>
+        <location filename="../src/app/Doctor.cpp" line="235"/>
         <source>XInput2</source>
         <translation>XInput2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="222"/>
+        <location filename="../src/app/Doctor.cpp" line="236"/>
         <source>present; auto-hide follows the pointer without polling</source>
         <translation>presente; la ocultación automática sigue al puntero sin sondeos</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="224"/>
+        <location filename="../src/app/Doctor.cpp" line="238"/>
         <source>missing from the X server; auto-hide asks for the pointer position many times a second</source>
         <translation>ausente en el servidor X; la ocultación automática consulta la posición del puntero muchas veces por segundo</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="228"/>
+        <location filename="../src/app/Doctor.cpp" line="242"/>
         <source>StatusNotifier host</source>
         <translation>Anfitrión StatusNotifier</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="229"/>
+        <location filename="../src/app/Doctor.cpp" line="243"/>
         <source>XEmbed system tray</source>
         <translation>Bandeja del sistema XEmbed</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="232"/>
+        <location filename="../src/app/Doctor.cpp" line="246"/>
         <source>%1; the tray menu is there</source>
         <translation>%1; el menú de la bandeja está disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="233"/>
+        <location filename="../src/app/Doctor.cpp" line="247"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; install a panel with a tray, e.g. tint2, or gnome-shell-extension-appindicator on GNOME</source>
         <translation>ninguna; el icono de la bandeja no puede mostrarse, use «ovelin --settings» y las otras órdenes en su lugar; instale un panel con bandeja, p. ej. tint2, o gnome-shell-extension-appindicator en GNOME</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="240"/>
+        <location filename="../src/app/Doctor.cpp" line="254"/>
         <source>available; they open the applications of the bar under the pointer</source>
         <translation>disponibles; abren las aplicaciones de la barra bajo el puntero</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="245"/>
+        <location filename="../src/app/Doctor.cpp" line="259"/>
         <source>held while Ovelin runs (it takes those no other program holds); quit it to see whether another program holds any</source>
         <translation>ocupadas mientras Ovelin se ejecuta (toma las que ningún otro programa ocupa); ciérrelo para ver si otro programa ocupa alguna</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="253"/>
+        <location filename="../src/app/Doctor.cpp" line="267"/>
         <source>taken by another program (%1); Ovelin leaves those keys to it</source>
         <translation>ocupadas por otro programa (%1); Ovelin le deja esas teclas</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="262"/>
+        <location filename="../src/app/Doctor.cpp" line="276"/>
         <source>Music players</source>
         <translation>Reproductores de música</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="264"/>
+        <location filename="../src/app/Doctor.cpp" line="278"/>
         <source>none running (Spotify and Cider appear once started)</source>
         <translation>ninguno en ejecución (Spotify y Cider aparecen al iniciarse)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="268"/>
+        <location filename="../src/app/Doctor.cpp" line="282"/>
         <source>GeoClue</source>
         <translation>GeoClue</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="269"/>
+        <location filename="../src/app/Doctor.cpp" line="283"/>
         <source>available; the weather follows your location</source>
         <translation>disponible; el tiempo sigue su ubicación</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="271"/>
+        <location filename="../src/app/Doctor.cpp" line="285"/>
         <source>not on the system bus; the weather needs a city set in the settings; install geoclue-2.0</source>
         <translation>no está en el bus del sistema; el tiempo necesita una ciudad establecida en la configuración; instale geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="274"/>
+        <location filename="../src/app/Doctor.cpp" line="288"/>
         <source>no system bus; the weather needs a city set in the settings; install dbus and geoclue-2.0</source>
         <translation>no hay bus del sistema; el tiempo necesita una ciudad establecida en la configuración; instale dbus y geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="278"/>
+        <location filename="../src/app/Doctor.cpp" line="292"/>
         <source>Desktop dock</source>
         <translation>Dock del escritorio</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="279"/>
+        <location filename="../src/app/Doctor.cpp" line="293"/>
         <source>%1 at the bar&apos;s edge (settings %2); Hide System Dock hides it</source>
         <translation>%1 en el borde de la barra (configuración %2); «Ocultar el dock del sistema» lo oculta</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="282"/>
+        <location filename="../src/app/Doctor.cpp" line="296"/>
         <source>no dock or panel Ovelin knows at the bar&apos;s edge; Hide System Dock has nothing to hide (GNOME: gnome-shell-extension-dashtodock; Plank and the Xfce, Cinnamon, MATE and Plasma panels are found by their settings)</source>
         <translation>ningún dock ni panel que Ovelin conozca en el borde de la barra; «Ocultar el dock del sistema» no tiene nada que ocultar (GNOME: gnome-shell-extension-dashtodock; Plank y los paneles de Xfce, Cinnamon, MATE y Plasma se detectan por su configuración)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="287"/>
+        <location filename="../src/app/Doctor.cpp" line="301"/>
         <source>Icon theme</source>
         <translation>Tema de iconos</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="291"/>
+        <location filename="../src/app/Doctor.cpp" line="305"/>
         <source>%1; symbols from Adwaita</source>
         <translation>%1; símbolos de Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="292"/>
+        <location filename="../src/app/Doctor.cpp" line="306"/>
         <source>%1 is not installed; icons come from Adwaita</source>
         <translation>%1 no está instalado; los iconos vienen de Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="295"/>
+        <location filename="../src/app/Doctor.cpp" line="309"/>
         <source>Adwaita is missing; symbols are drawn plainly and applications without their own icon look generic; install adwaita-icon-theme</source>
         <translation>falta Adwaita; los símbolos se dibujan de forma sencilla y las aplicaciones sin icono propio se ven genéricas; instale adwaita-icon-theme</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="299"/>
+        <location filename="../src/app/Doctor.cpp" line="313"/>
         <source>Sound theme</source>
         <translation>Tema de sonido</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="300"/>
+        <location filename="../src/app/Doctor.cpp" line="314"/>
         <source>none installed; the timer ends silently; install sound-theme-freedesktop</source>
         <translation>ninguno instalado; el temporizador termina en silencio; instale sound-theme-freedesktop</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="304"/>
+        <location filename="../src/app/Doctor.cpp" line="318"/>
         <source>can play sounds</source>
         <translation>puede reproducir sonidos</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="305"/>
+        <location filename="../src/app/Doctor.cpp" line="319"/>
         <source>cannot play (%1); the timer ends silently; a sound server (pipewire-pulse or pulseaudio) with libcanberra-pulse plays them</source>
         <translation>no puede reproducir (%1); el temporizador termina en silencio; un servidor de sonido (pipewire-pulse o pulseaudio) con libcanberra-pulse los reproduce</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="312"/>
-        <location filename="../src/app/Doctor.cpp" line="319"/>
         <location filename="../src/app/Doctor.cpp" line="326"/>
-        <location filename="../src/app/Doctor.cpp" line="334"/>
-        <location filename="../src/app/Doctor.cpp" line="342"/>
+        <location filename="../src/app/Doctor.cpp" line="333"/>
+        <location filename="../src/app/Doctor.cpp" line="340"/>
+        <location filename="../src/app/Doctor.cpp" line="348"/>
+        <location filename="../src/app/Doctor.cpp" line="356"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="313"/>
+        <location filename="../src/app/Doctor.cpp" line="327"/>
         <source>%1 not written yet; the first start shows the setup wizard</source>
         <translation>%1 aún no se ha escrito; el primer inicio muestra el asistente de configuración</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="320"/>
+        <location filename="../src/app/Doctor.cpp" line="334"/>
         <source>%1 cannot be read; Ovelin starts with defaults; check the file&apos;s owner and permissions</source>
         <translation>no se puede leer %1; Ovelin se inicia con los valores predeterminados; compruebe el propietario y los permisos del archivo</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="327"/>
+        <location filename="../src/app/Doctor.cpp" line="341"/>
         <source>%1 is not valid (%2); Ovelin runs with defaults, leaves the file as it is and keeps it aside as .corrupt when a setting is changed</source>
         <translation>%1 no es válido (%2); Ovelin funciona con los valores predeterminados, deja el archivo como está y lo aparta como .corrupt cuando se cambia un ajuste</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="335"/>
+        <location filename="../src/app/Doctor.cpp" line="349"/>
         <source>%1 is valid; widgets in use: %2</source>
         <translation>%1 es válido; widgets en uso: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="343"/>
+        <location filename="../src/app/Doctor.cpp" line="357"/>
         <source>%n value(s) could not be used and take their defaults: %1</source>
         <translation>
             <numerusform>%n valor no se pudo usar y toma su valor predeterminado: %1</numerusform>
@@ -533,27 +538,27 @@ el Ovelin en ejecución abre su ventana de configuración.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="352"/>
+        <location filename="../src/app/Doctor.cpp" line="366"/>
         <source>Settings folder</source>
         <translation>Carpeta de configuración</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="354"/>
+        <location filename="../src/app/Doctor.cpp" line="368"/>
         <source>%1 can be written</source>
         <translation>se puede escribir en %1</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="355"/>
+        <location filename="../src/app/Doctor.cpp" line="369"/>
         <source>%1 cannot be written; changes made in Ovelin are lost when it quits; check the folder&apos;s owner, permissions and free space</source>
         <translation>no se puede escribir en %1; los cambios hechos en Ovelin se pierden al cerrarlo; compruebe el propietario, los permisos y el espacio libre de la carpeta</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="365"/>
+        <location filename="../src/app/Doctor.cpp" line="379"/>
         <source>Everything Ovelin uses here is in place.</source>
         <translation>Todo lo que Ovelin usa aquí está en su sitio.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="368"/>
+        <location filename="../src/app/Doctor.cpp" line="382"/>
         <source>%n missing piece(s) marked FAIL affect what you use.</source>
         <translation>
             <numerusform>Falta %n componente, marcado FAIL, que afecta a lo que usa.</numerusform>
@@ -561,17 +566,17 @@ el Ovelin en ejecución abre su ventana de configuración.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="391"/>
+        <location filename="../src/app/Doctor.cpp" line="405"/>
         <source>Language: %1; %2</source>
         <translation>Idioma: %1; %2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="394"/>
+        <location filename="../src/app/Doctor.cpp" line="408"/>
         <source>no catalogue; the texts are English</source>
         <translation>sin catálogo; los textos están en inglés</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="395"/>
+        <location filename="../src/app/Doctor.cpp" line="409"/>
         <source>catalogues %1</source>
         <translation>catálogos %1</translation>
     </message>
@@ -1310,7 +1315,7 @@ el Ovelin en ejecución abre su ventana de configuración.</translation>
 <context>
     <name>Workspace</name>
     <message>
-        <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="417"/>
+        <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="475"/>
         <source>The folder does not exist.</source>
         <translation>La carpeta no existe.</translation>
     </message>

@@ -190,32 +190,32 @@ o Ovelin em execução abre sua janela de configurações.</translation>
 <context>
     <name>DisplayBackend</name>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="152"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="154"/>
         <source>ovelin: %1</source>
         <translation>ovelin: %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="166"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="168"/>
         <source>QT_QPA_PLATFORM asks for Wayland, but no Wayland compositor answers</source>
         <translation>QT_QPA_PLATFORM pede Wayland, mas nenhum compositor Wayland responde</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="170"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="172"/>
         <source>this Wayland compositor has no layer shell (GNOME has none); running through XWayland, where it places the bars itself</source>
         <translation>este compositor Wayland não tem layer shell (o GNOME não tem); executando via XWayland, onde o próprio compositor posiciona as barras</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="175"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="177"/>
         <source>the layer-shell integration is not installed; running through XWayland</source>
         <translation>a integração layer-shell não está instalada; executando via XWayland</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="179"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="181"/>
         <source>built for Qt %1, but Qt %2 (Wayland client %3) is installed; running through XWayland until Ovelin is rebuilt</source>
         <translation>compilado para o Qt %1, mas o Qt %2 (cliente Wayland %3) está instalado; executando via XWayland até que o Ovelin seja recompilado</translation>
     </message>
     <message>
-        <location filename="../src/platform/linux/DisplayBackend.cpp" line="186"/>
+        <location filename="../src/platform/linux/DisplayBackend.cpp" line="188"/>
         <source>missing</source>
         <translation>ausente</translation>
     </message>
@@ -280,7 +280,7 @@ o Ovelin em execução abre sua janela de configurações.</translation>
     </message>
     <message>
         <location filename="../src/app/Doctor.cpp" line="170"/>
-        <location filename="../src/app/Doctor.cpp" line="190"/>
+        <location filename="../src/app/Doctor.cpp" line="204"/>
         <source>X11 display</source>
         <translation>Tela X11</translation>
     </message>
@@ -290,242 +290,247 @@ o Ovelin em execução abre sua janela de configurações.</translation>
         <translation>não é necessária neste compositor</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="173"/>
+        <location filename="../src/app/Doctor.cpp" line="172"/>
         <source>Running applications</source>
         <translation>Aplicativos em execução</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="174"/>
+        <location filename="../src/app/Doctor.cpp" line="175"/>
+        <source>KWin lists its windows to Ovelin (KDE Plasma window management); running and urgent applications show on the bars</source>
+        <translation>O KWin informa suas janelas ao Ovelin (KDE Plasma window management); os aplicativos em execução e os que pedem atenção aparecem nas barras</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="180"/>
         <source>the compositor lists its windows (wlr foreign toplevel management); running applications show on the bars</source>
         <translation>o compositor lista suas janelas (wlr foreign toplevel management); os aplicativos em execução aparecem nas barras</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="178"/>
-        <source>KWin&apos;s window list is not read yet; the bars show pinned applications only</source>
-        <translation>a lista de janelas do KWin ainda não é lida; as barras mostram apenas os aplicativos fixados</translation>
+        <location filename="../src/app/Doctor.cpp" line="185"/>
+        <source>KWin keeps its window list from Ovelin: it gives it only to a program whose desktop entry has X-KDE-Wayland-Interfaces=org_kde_plasma_window_management and Exec=%1 (this program); the bars show pinned applications only</source>
+        <translation>O KWin não informa sua lista de janelas ao Ovelin: ele só a entrega a um programa cujo arquivo .desktop tenha X-KDE-Wayland-Interfaces=org_kde_plasma_window_management e Exec=%1 (este programa); as barras mostram apenas os aplicativos fixados</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="181"/>
+        <location filename="../src/app/Doctor.cpp" line="194"/>
         <source>the compositor lists no windows to other programs; the bars show pinned applications only</source>
         <translation>o compositor não informa suas janelas a outros programas; as barras mostram apenas os aplicativos fixados</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="185"/>
+        <location filename="../src/app/Doctor.cpp" line="199"/>
         <source>cannot be taken on Wayland, where only the compositor binds keys for the whole desktop</source>
         <translation>não podem ser usadas no Wayland, onde só o compositor associa teclas para toda a área de trabalho</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="192"/>
+        <location filename="../src/app/Doctor.cpp" line="206"/>
         <source>none reachable (DISPLAY=&quot;%1&quot;); Ovelin runs inside an X11 desktop session or on a Wayland compositor with the layer shell</source>
         <translation>nenhuma acessível (DISPLAY=&quot;%1&quot;); o Ovelin funciona dentro de uma sessão gráfica X11 ou em um compositor Wayland com layer shell</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="201"/>
-        <location filename="../src/app/Doctor.cpp" line="231"/>
+        <location filename="../src/app/Doctor.cpp" line="215"/>
+        <location filename="../src/app/Doctor.cpp" line="245"/>
         <source>Tray host</source>
         <translation>Bandeja do sistema</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="202"/>
+        <location filename="../src/app/Doctor.cpp" line="216"/>
         <source>StatusNotifier host; the tray menu is there</source>
         <translation>hospedeiro StatusNotifier; o menu da bandeja está disponível</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="203"/>
+        <location filename="../src/app/Doctor.cpp" line="217"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; Plasma&apos;s panel and waybar&apos;s tray module host it</source>
         <translation>nenhuma; o ícone da bandeja não pode aparecer, use “ovelin --settings” e os outros comandos no lugar dele; o painel do Plasma e o módulo de bandeja do waybar o hospedam</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="210"/>
+        <location filename="../src/app/Doctor.cpp" line="224"/>
         <source>Window manager</source>
         <translation>Gerenciador de janelas</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="211"/>
+        <location filename="../src/app/Doctor.cpp" line="225"/>
         <source>none announces itself (_NET_SUPPORTING_WM_CHECK); running applications cannot be listed or activated; install a window manager, e.g. openbox</source>
         <translation>nenhum se anuncia (_NET_SUPPORTING_WM_CHECK); os aplicativos em execução não podem ser listados nem ativados; instale um gerenciador de janelas, p. ex. openbox</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="215"/>
+        <location filename="../src/app/Doctor.cpp" line="229"/>
         <source>Compositor</source>
         <translation>Compositor</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="216"/>
+        <location filename="../src/app/Doctor.cpp" line="230"/>
         <source>running; bars are translucent</source>
         <translation>em execução; as barras são translúcidas</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="217"/>
+        <location filename="../src/app/Doctor.cpp" line="231"/>
         <source>none; bars are cut to their rounded outline, without translucency; install picom or xcompmgr, or turn on your desktop&apos;s compositor</source>
         <translation>nenhum; as barras são recortadas no contorno arredondado, sem translucidez; instale picom ou xcompmgr, ou ative o compositor da sua área de trabalho</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="221"/>
+        <location filename="../src/app/Doctor.cpp" line="235"/>
         <source>XInput2</source>
         <translation>XInput2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="222"/>
+        <location filename="../src/app/Doctor.cpp" line="236"/>
         <source>present; auto-hide follows the pointer without polling</source>
         <translation>presente; a ocultação automática segue o ponteiro sem sondagem</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="224"/>
+        <location filename="../src/app/Doctor.cpp" line="238"/>
         <source>missing from the X server; auto-hide asks for the pointer position many times a second</source>
         <translation>ausente no servidor X; a ocultação automática consulta a posição do ponteiro muitas vezes por segundo</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="228"/>
+        <location filename="../src/app/Doctor.cpp" line="242"/>
         <source>StatusNotifier host</source>
         <translation>Hospedeiro StatusNotifier</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="229"/>
+        <location filename="../src/app/Doctor.cpp" line="243"/>
         <source>XEmbed system tray</source>
         <translation>Bandeja do sistema XEmbed</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="232"/>
+        <location filename="../src/app/Doctor.cpp" line="246"/>
         <source>%1; the tray menu is there</source>
         <translation>%1; o menu da bandeja está disponível</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="233"/>
+        <location filename="../src/app/Doctor.cpp" line="247"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; install a panel with a tray, e.g. tint2, or gnome-shell-extension-appindicator on GNOME</source>
         <translation>nenhuma; o ícone da bandeja não pode aparecer, use “ovelin --settings” e os outros comandos no lugar dele; instale um painel com bandeja, p. ex. tint2, ou gnome-shell-extension-appindicator no GNOME</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="240"/>
+        <location filename="../src/app/Doctor.cpp" line="254"/>
         <source>available; they open the applications of the bar under the pointer</source>
         <translation>disponíveis; abrem os aplicativos da barra sob o ponteiro</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="245"/>
+        <location filename="../src/app/Doctor.cpp" line="259"/>
         <source>held while Ovelin runs (it takes those no other program holds); quit it to see whether another program holds any</source>
         <translation>reservadas enquanto o Ovelin está em execução (ele pega as que nenhum outro programa reservou); encerre-o para ver se outro programa reservou alguma</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="253"/>
+        <location filename="../src/app/Doctor.cpp" line="267"/>
         <source>taken by another program (%1); Ovelin leaves those keys to it</source>
         <translation>ocupadas por outro programa (%1); o Ovelin deixa essas teclas para ele</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="262"/>
+        <location filename="../src/app/Doctor.cpp" line="276"/>
         <source>Music players</source>
         <translation>Reprodutores de música</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="264"/>
+        <location filename="../src/app/Doctor.cpp" line="278"/>
         <source>none running (Spotify and Cider appear once started)</source>
         <translation>nenhum em execução (Spotify e Cider aparecem quando iniciados)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="268"/>
+        <location filename="../src/app/Doctor.cpp" line="282"/>
         <source>GeoClue</source>
         <translation>GeoClue</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="269"/>
+        <location filename="../src/app/Doctor.cpp" line="283"/>
         <source>available; the weather follows your location</source>
         <translation>disponível; o clima segue sua localização</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="271"/>
+        <location filename="../src/app/Doctor.cpp" line="285"/>
         <source>not on the system bus; the weather needs a city set in the settings; install geoclue-2.0</source>
         <translation>não está no barramento do sistema; o clima precisa de uma cidade definida nas configurações; instale geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="274"/>
+        <location filename="../src/app/Doctor.cpp" line="288"/>
         <source>no system bus; the weather needs a city set in the settings; install dbus and geoclue-2.0</source>
         <translation>sem barramento do sistema; o clima precisa de uma cidade definida nas configurações; instale dbus e geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="278"/>
+        <location filename="../src/app/Doctor.cpp" line="292"/>
         <source>Desktop dock</source>
         <translation>Dock da área de trabalho</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="279"/>
+        <location filename="../src/app/Doctor.cpp" line="293"/>
         <source>%1 at the bar&apos;s edge (settings %2); Hide System Dock hides it</source>
         <translation>%1 na borda da barra (configurações %2); “Ocultar dock do sistema” o oculta</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="282"/>
+        <location filename="../src/app/Doctor.cpp" line="296"/>
         <source>no dock or panel Ovelin knows at the bar&apos;s edge; Hide System Dock has nothing to hide (GNOME: gnome-shell-extension-dashtodock; Plank and the Xfce, Cinnamon, MATE and Plasma panels are found by their settings)</source>
         <translation>nenhum dock ou painel que o Ovelin conheça na borda da barra; “Ocultar dock do sistema” não tem nada para ocultar (GNOME: gnome-shell-extension-dashtodock; o Plank e os painéis do Xfce, Cinnamon, MATE e Plasma são encontrados pelas suas configurações)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="287"/>
+        <location filename="../src/app/Doctor.cpp" line="301"/>
         <source>Icon theme</source>
         <translation>Tema de ícones</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="291"/>
+        <location filename="../src/app/Doctor.cpp" line="305"/>
         <source>%1; symbols from Adwaita</source>
         <translation>%1; símbolos do Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="292"/>
+        <location filename="../src/app/Doctor.cpp" line="306"/>
         <source>%1 is not installed; icons come from Adwaita</source>
         <translation>%1 não está instalado; os ícones vêm do Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="295"/>
+        <location filename="../src/app/Doctor.cpp" line="309"/>
         <source>Adwaita is missing; symbols are drawn plainly and applications without their own icon look generic; install adwaita-icon-theme</source>
         <translation>o Adwaita está ausente; os símbolos são desenhados de forma simples e os aplicativos sem ícone próprio ficam genéricos; instale adwaita-icon-theme</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="299"/>
+        <location filename="../src/app/Doctor.cpp" line="313"/>
         <source>Sound theme</source>
         <translation>Tema de sons</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="300"/>
+        <location filename="../src/app/Doctor.cpp" line="314"/>
         <source>none installed; the timer ends silently; install sound-theme-freedesktop</source>
         <translation>nenhum instalado; o temporizador termina em silêncio; instale sound-theme-freedesktop</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="304"/>
+        <location filename="../src/app/Doctor.cpp" line="318"/>
         <source>can play sounds</source>
         <translation>pode reproduzir sons</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="305"/>
+        <location filename="../src/app/Doctor.cpp" line="319"/>
         <source>cannot play (%1); the timer ends silently; a sound server (pipewire-pulse or pulseaudio) with libcanberra-pulse plays them</source>
         <translation>não pode reproduzir (%1); o temporizador termina em silêncio; um servidor de som (pipewire-pulse ou pulseaudio) com libcanberra-pulse os reproduz</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="312"/>
-        <location filename="../src/app/Doctor.cpp" line="319"/>
         <location filename="../src/app/Doctor.cpp" line="326"/>
-        <location filename="../src/app/Doctor.cpp" line="334"/>
-        <location filename="../src/app/Doctor.cpp" line="342"/>
+        <location filename="../src/app/Doctor.cpp" line="333"/>
+        <location filename="../src/app/Doctor.cpp" line="340"/>
+        <location filename="../src/app/Doctor.cpp" line="348"/>
+        <location filename="../src/app/Doctor.cpp" line="356"/>
         <source>Settings</source>
         <translation>Configurações</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="313"/>
+        <location filename="../src/app/Doctor.cpp" line="327"/>
         <source>%1 not written yet; the first start shows the setup wizard</source>
         <translation>%1 ainda não foi gravado; a primeira inicialização mostra o assistente de configuração</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="320"/>
+        <location filename="../src/app/Doctor.cpp" line="334"/>
         <source>%1 cannot be read; Ovelin starts with defaults; check the file&apos;s owner and permissions</source>
         <translation>não é possível ler %1; o Ovelin inicia com os valores padrão; verifique o dono e as permissões do arquivo</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="327"/>
+        <location filename="../src/app/Doctor.cpp" line="341"/>
         <source>%1 is not valid (%2); Ovelin runs with defaults, leaves the file as it is and keeps it aside as .corrupt when a setting is changed</source>
         <translation>%1 não é válido (%2); o Ovelin funciona com os valores padrão, deixa o arquivo como está e o guarda à parte como .corrupt quando uma configuração é alterada</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="335"/>
+        <location filename="../src/app/Doctor.cpp" line="349"/>
         <source>%1 is valid; widgets in use: %2</source>
         <translation>%1 é válido; widgets em uso: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="343"/>
+        <location filename="../src/app/Doctor.cpp" line="357"/>
         <source>%n value(s) could not be used and take their defaults: %1</source>
         <translation>
             <numerusform>%n valor não pôde ser usado e assume o padrão: %1</numerusform>
@@ -533,27 +538,27 @@ o Ovelin em execução abre sua janela de configurações.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="352"/>
+        <location filename="../src/app/Doctor.cpp" line="366"/>
         <source>Settings folder</source>
         <translation>Pasta de configurações</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="354"/>
+        <location filename="../src/app/Doctor.cpp" line="368"/>
         <source>%1 can be written</source>
         <translation>é possível gravar em %1</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="355"/>
+        <location filename="../src/app/Doctor.cpp" line="369"/>
         <source>%1 cannot be written; changes made in Ovelin are lost when it quits; check the folder&apos;s owner, permissions and free space</source>
         <translation>não é possível gravar em %1; as alterações feitas no Ovelin se perdem ao encerrá-lo; verifique o dono, as permissões e o espaço livre da pasta</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="365"/>
+        <location filename="../src/app/Doctor.cpp" line="379"/>
         <source>Everything Ovelin uses here is in place.</source>
         <translation>Tudo o que o Ovelin usa aqui está no lugar.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="368"/>
+        <location filename="../src/app/Doctor.cpp" line="382"/>
         <source>%n missing piece(s) marked FAIL affect what you use.</source>
         <translation>
             <numerusform>%n item ausente marcado FAIL afeta o que você usa.</numerusform>
@@ -561,17 +566,17 @@ o Ovelin em execução abre sua janela de configurações.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="391"/>
+        <location filename="../src/app/Doctor.cpp" line="405"/>
         <source>Language: %1; %2</source>
         <translation>Idioma: %1; %2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="394"/>
+        <location filename="../src/app/Doctor.cpp" line="408"/>
         <source>no catalogue; the texts are English</source>
         <translation>sem catálogo; os textos estão em inglês</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="395"/>
+        <location filename="../src/app/Doctor.cpp" line="409"/>
         <source>catalogues %1</source>
         <translation>catálogos %1</translation>
     </message>
@@ -1310,7 +1315,7 @@ o Ovelin em execução abre sua janela de configurações.</translation>
 <context>
     <name>Workspace</name>
     <message>
-        <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="417"/>
+        <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="475"/>
         <source>The folder does not exist.</source>
         <translation>A pasta não existe.</translation>
     </message>
