@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Puts what the Wayland side of Ovelin is built from, and that no Debian 12 binary package ships,
 # into a folder: the wlroots protocol files (layer shell, foreign toplevel management, virtual
-# pointer) and the private headers of the installed QtWaylandClient, both from Debian's source
-# packages of exactly the installed versions. Source packages are downloaded once through a
-# private apt list (nothing is installed, the system's apt state is not touched); later runs
-# reuse what was extracted.
+# pointer and keyboard) and the private headers of the installed QtWaylandClient, both from
+# Debian's source packages of exactly the installed versions. Source packages are downloaded once
+# through a private apt list (nothing is installed, the system's apt state is not touched); later
+# runs reuse what was extracted.
 #   fetch-wayland-sources.sh OUT_DIR
 # Prints nothing on success; exits 1 with the reason when a source cannot be had.
 set -euo pipefail
@@ -18,7 +18,7 @@ if [ -z "$qt_version" ]; then
   exit 1
 fi
 protocols=(wlr-layer-shell-unstable-v1.xml wlr-foreign-toplevel-management-unstable-v1.xml
-           wlr-virtual-pointer-unstable-v1.xml)
+           wlr-virtual-pointer-unstable-v1.xml virtual-keyboard-unstable-v1.xml)
 
 have_protocols() {
   local f

@@ -27,7 +27,8 @@ mkdir -p "$XDG_CONFIG_HOME/ovelin"
 cat >"$XDG_CONFIG_HOME/ovelin/ovelin.preferences.v1.json" <<JSON
 {"setupComplete": true, "autoHide": false, "launchAtLogin": false, "manualWeatherCity": "",
  "displays": {"$screen_id": {"position": "bottom", "theme": "nocturne", "iconSize": 48,
-  "barSize": 86, "appPaths": ["/usr/share/applications/debian-xterm.desktop"],
+  "barSize": 86, "tintHex": "D7CBFF", "backgroundHex": "151328", "backgroundOpacity": 0.96,
+  "appPaths": ["/usr/share/applications/debian-xterm.desktop"],
   "widgets": ["calendar", "music", "weather", "reminders", "timer", "activity"]}}}
 JSON
 # The same picture twice in a row: everything that was going to be drawn is.

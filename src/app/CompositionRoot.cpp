@@ -122,12 +122,16 @@ struct CompositionRoot::Parts {
 
     LoadableEventStore events{LoadableEventStore::defaultModuleFiles()};
     CalendarService calendar{events, clock};
+    bool agendaShown = false; // a calendar or reminders tile was shown at the last look
     UnityLauncherEntries launcherEntries;
     LauncherBadges badges{launcherEntries};
 
+    // Before the model, which hands it the stored key.
+    X11FocusShortcut focusKey;
+
     DockAppModel model{DockAppModelServices{&store, &clock, &screens, &workspace, &autostart,
                                             &samplers, &sounds, &weather, &calendar, &music,
-                                            &screenWatch, &clockJumps}};
+                                            &screenWatch, &clockJumps, &focusKey}};
     DockRuntime runtime{model, screens, pointer, hints, [this](const QString& displayID) {
                             auto* bar = new DockBarView(model, displayID);
                             bar->setBadges(&badges);
@@ -145,7 +149,6 @@ struct CompositionRoot::Parts {
                            [] { qApp->quit(); }, [this] { return keyboard.focusDock(); }};
     HelpWindow help;
     X11NumberShortcuts numberKeys;
-    X11FocusShortcut focusKey;
     ApplicationKeys applicationKeys{numberKeys, screens, runtime.controller(),
                                     [this] { return pointer.position(); }};
 };
@@ -248,13 +251,19 @@ void CompositionRoot::launch() {
             // bench/wayland.sh times the start to this line.
             qCDebug(lcApp) << "first frame out";
             d->events.loadWhenAsked();
-            const auto loadWhenShown = [this] {
-                if (d->model.showsAgenda())
+            // Released again when the last of those tiles goes (not when none was ever shown:
+            // then the settings asked for access, and keep what they asked for).
+            const auto followTiles = [this] {
+                const bool shown = d->model.showsAgenda();
+                if (shown)
                     d->events.load();
+                else if (d->agendaShown)
+                    d->events.release();
+                d->agendaShown = shown;
             };
-            loadWhenShown();
-            connect(&d->model, &DockAppModel::preferencesChanged, &d->events, loadWhenShown);
-            connect(&d->screens, &Screens::changed, &d->events, loadWhenShown);
+            followTiles();
+            connect(&d->model, &DockAppModel::preferencesChanged, &d->events, followTiles);
+            connect(&d->screens, &Screens::changed, &d->events, followTiles);
         },
         deferredStartMs, this);
     if (!d->model.preferences().setupComplete)

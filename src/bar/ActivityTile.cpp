@@ -78,15 +78,17 @@ void ActivityTile::paintMeter(QPainter& p, const QRectF& r, const QString& label
                        Qt::AlignHCenter);
         bar = QRectF(r.left(), r.top() + 13, r.width(), 4);
     } else {
-        drawFittedText(p, QRectF(r.left(), r.top(), 42, r.height()), text, font, 0.72, Qt::white,
-                       Qt::AlignLeft);
+        drawFittedText(p, placed(QRectF(r.left(), r.top(), 42, r.height())), text, font, 0.72,
+                       Qt::white, Qt::AlignLeft);
         bar = QRectF(r.left() + 47, r.center().y() - 2, r.width() - 47, 4);
     }
     const double segment = (bar.width() - 2 * (n - 1)) / n;
     p.setPen(Qt::NoPen);
     for (int i = 0; i < n; ++i) {
         p.setBrush(withOpacity(color, tiletext::segmentOpacity(value, i, n)));
-        p.drawRoundedRect(QRectF(bar.left() + i * (segment + 2), bar.top(), segment, 4), 2, 2);
+        // Mirrored, the meter fills from the right.
+        p.drawRoundedRect(placed(QRectF(bar.left() + i * (segment + 2), bar.top(), segment, 4)), 2,
+                          2);
     }
 }
 

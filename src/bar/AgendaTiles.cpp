@@ -36,8 +36,8 @@ void AgendaTile::paintContent(QPainter& p, const QRectF& r) {
         badgeRect = QRectF(QPointF(r.center().x() - badge.width() / 2, ys[0]), badge);
         readout = QRectF(r.left(), ys[1], r.width(), readoutHeight);
     } else {
-        badgeRect = QRectF(QPointF(r.left(), r.center().y() - badge.height() / 2), badge);
-        readout = r.adjusted(badge.width() + 7, 0, 0, 0);
+        badgeRect = placed(QRectF(QPointF(r.left(), r.center().y() - badge.height() / 2), badge));
+        readout = placed(r.adjusted(badge.width() + 7, 0, 0, 0));
     }
     paintBadge(p, badgeRect);
     paintReadout(p, readout, value, detail, false);

@@ -285,7 +285,8 @@ void DockBarView::speakTiles() {
         const TileBadge badge = badgeOf(tile);
         tile->setSpokenState(
             running, int(windows),
-            tiletext::spoken::badge(badge.text, badge.progress, badge.urgent || isUrgent(tile)));
+            tiletext::spoken::badge(badge.count > 0 ? tiletext::badgeText(badge.count) : QString(),
+                                    badge.progress, badge.urgent || isUrgent(tile)));
     }
 }
 
@@ -1069,7 +1070,7 @@ bool DockBarView::isUrgent(const DockApplicationTile* tile) const {
 
 bool DockBarView::reachesBeyondIcon(const DockApplicationTile* tile) const {
     const TileBadge badge = badgeOf(tile);
-    return badge.urgent || !badge.text.isEmpty() || badge.progress || isUrgent(tile);
+    return badge.urgent || badge.count > 0 || badge.progress || isUrgent(tile);
 }
 
 void DockBarView::paintApplication(QPainter& p, int slot, const QRectF& frame,
@@ -1121,8 +1122,8 @@ void DockBarView::paintApplication(QPainter& p, int slot, const QRectF& frame,
         p.drawPixmap(square, art, QRectF(art.rect()));
         p.setOpacity(1);
     }
-    if (!badge.text.isEmpty() || badge.progress)
-        paintTileBadge(p, square, badge);
+    if (badge.count > 0 || badge.progress)
+        paintTileBadge(p, square, badge, layoutDirection() == Qt::RightToLeft);
 }
 
 void DockBarView::paintEvent(QPaintEvent* event) {

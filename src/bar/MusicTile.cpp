@@ -101,9 +101,14 @@ MusicTile::Layout MusicTile::layout(const QRectF& r) const {
         l.artwork = QRectF(r.left(), ys[0], art, art);
         l.readout = QRectF(l.artwork.right() + 7, ys[0], r.width() - art - 7 - 7 - rowWidth, art);
         const double rowTop = ys[0] + art / 2 - buttonHeight / 2;
+        // Mirrored, the row moves to the other end but keeps its order, as the track's
+        // timeline does: media controls read left to right in every language.
+        const double rowLeft = placed(QRectF(r.right() - rowWidth, rowTop, rowWidth, 1)).left();
         for (int i = 0; i < 3; ++i)
-            l.buttons[i] = QRectF(r.right() - rowWidth + i * (buttonWidth + buttonSpacing), rowTop,
-                                  buttonWidth, buttonHeight);
+            l.buttons[i] = QRectF(rowLeft + i * (buttonWidth + buttonSpacing), rowTop, buttonWidth,
+                                  buttonHeight);
+        l.artwork = placed(l.artwork);
+        l.readout = placed(l.readout);
         l.progress = QRectF(r.left(), ys[1], r.width(), progressHeight);
     }
     return l;

@@ -89,13 +89,18 @@ void NameLabel::showName(QWidget* item, const QString& text, const QRect& anchor
         if (item_)
             connect(item_, &QObject::destroyed, this, &NameLabel::hideName);
     }
-    text_ = text;
-    const QSize size(static_cast<int>(std::ceil(textWidth(font(), text))) + 2 * kPadX,
-                     static_cast<int>(std::ceil(kTextPixels * 1.2)) + 2 * kPadY);
+    // The same name only follows its tile: the label window moves, its picture stays.
+    const bool newText = text != text_ || textSize_.isEmpty();
+    if (newText) {
+        text_ = text;
+        textSize_ = QSize(static_cast<int>(std::ceil(textWidth(font(), text))) + 2 * kPadX,
+                          static_cast<int>(std::ceil(kTextPixels * 1.2)) + 2 * kPadY);
+    }
     QScreen* screen = QGuiApplication::screenAt(anchor.center());
     const QRect bounds = screen ? screen->geometry() : QRect(anchor.center(), QSize(1, 1));
-    setGeometry(nameLabelFrame(size, anchor, position, bounds));
-    update();
+    setGeometry(nameLabelFrame(textSize_, anchor, position, bounds));
+    if (newText)
+        update();
     show();
 }
 

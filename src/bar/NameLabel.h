@@ -46,6 +46,7 @@ protected:
 private:
     QPointer<QWidget> item_;
     QString text_;
+    QSize textSize_; // of text_, measured once per text: a sweep moves the label every frame
     QColor fill_;
     QColor edge_;
     QColor ink_;

@@ -277,6 +277,14 @@ QString activityToolTip(double cpu, double memory, double bytesPerSecond,
              rateText(bytesPerSecond, locale));
 }
 
+QString badgeText(qint64 count, const QLocale& locale) {
+    constexpr qint64 largestShown = 99; // two digits fit the pill on the smallest icons
+    if (count > largestShown)
+        //: An application's badge past 99 items; at most 3 characters
+        return TileText::tr("%1+").arg(locale.toString(largestShown));
+    return locale.toString(count);
+}
+
 double segmentOpacity(double value, int i, int n) {
     const double x = value / 100.0 * n - i;
     if (!(x >= 0))

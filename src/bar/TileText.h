@@ -63,6 +63,8 @@ QString rateText(double bytesPerSecond, const QLocale& locale = QLocale());
 QString activityToolTip(double cpu, double memory, double bytesPerSecond,
                         std::optional<Instant> cpuSince, Instant now,
                         const QLocale& locale = QLocale());
+// An application's badge count: "7", or "99+" past 99.
+QString badgeText(qint64 count, const QLocale& locale = QLocale());
 // Opacity of meter segment i of n for a value in percent.
 double segmentOpacity(double value, int i, int n);
 // Tile name ("Calendar", "Spotify", ...).

@@ -90,7 +90,9 @@ TimerTile::Layout TimerTile::layout(const QRectF& r) const {
         l.name = QRectF(xs[1], r.center().y() - nameHeight / 2, nameWidth, nameHeight);
         const double top = r.center().y() - 17.5;
         for (int i = 0; i < 2; ++i)
-            l.buttons[i] = QRectF(xs[2], top + i * 18, button, button);
+            l.buttons[i] = placed(QRectF(xs[2], top + i * 18, button, button));
+        l.ring = placed(l.ring);
+        l.name = placed(l.name);
     }
     return l;
 }

@@ -70,8 +70,8 @@ void WeatherTile::paintContent(QPainter& p, const QRectF& r) {
         p.drawPixmap(QPointF(r.center().x() - px / 2.0, ys[0]), glyph);
         paintReadout(p, QRectF(r.left(), ys[1], r.width(), height), value, detail, bool(reading));
     } else {
-        p.drawPixmap(QPointF(r.left(), r.center().y() - px / 2.0), glyph);
-        paintReadout(p, r.adjusted(px + 7, 0, 0, 0), value, detail, bool(reading));
+        p.drawPixmap(placed(QRectF(r.left(), r.center().y() - px / 2.0, px, px)).topLeft(), glyph);
+        paintReadout(p, placed(r.adjusted(px + 7, 0, 0, 0)), value, detail, bool(reading));
     }
 }
 

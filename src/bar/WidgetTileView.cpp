@@ -93,8 +93,22 @@ QRectF WidgetTileView::contentRect() const {
     return QRectF(rect()).adjusted(side, 3, -side, -3);
 }
 
+QRectF WidgetTileView::placed(const QRectF& r) const {
+    if (!mirrored())
+        return r;
+    return QRectF(width() - r.right(), r.top(), r.width(), r.height());
+}
+
 void WidgetTileView::resizeEvent(QResizeEvent*) {
     placeChildren(contentRect());
+}
+
+bool WidgetTileView::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        placeChildren(contentRect());
+        update();
+    }
+    return QWidget::event(event);
 }
 
 void WidgetTileView::enterEvent(QEnterEvent*) {
@@ -147,6 +161,8 @@ void WidgetTileView::paintEvent(QPaintEvent*) {
         c.strokePath(edge, QPen(border_, 1));
     }
     QPainter p(this);
+    // Texts align to the widget's reading side, not to what each text's own letters suggest.
+    p.setLayoutDirection(layoutDirection());
     p.drawPixmap(0, 0, chrome_);
     p.setRenderHint(QPainter::Antialiasing);
     paintContent(p, contentRect());

@@ -64,6 +64,14 @@ protected:
     void setSpoken(const QString& name, const QString& description);
     QRectF contentRect() const;
     bool vertical() const { return vertical_; }
+    // Whether the content is laid out mirrored: a horizontal bar's tile under a right-to-left
+    // language (a side bar's column is centred already). The bar keeps its order; only each
+    // tile's inside mirrors, and texts align to their reading side by themselves (the painter
+    // takes the widget's direction).
+    bool mirrored() const { return !vertical_ && layoutDirection() == Qt::RightToLeft; }
+    // Where r, laid out left to right, goes: reflected across the tile's middle when mirrored.
+    QRectF placed(const QRectF& r) const;
+    bool event(QEvent* event) override;
     const QColor& accent() const { return accent_; }
     // A tinted symbol, cached across paints.
     const QPixmap& symbol(Symbol name, const QColor& color, int px);

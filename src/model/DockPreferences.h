@@ -80,6 +80,10 @@ struct DockPreferences {
     WindowOverlap hideForWindows = WindowOverlap::off;
     bool launchAtLogin = true;
     QString manualWeatherCity;
+    // The key that takes the keyboard to a bar, as Qt's portable key-sequence text
+    // ("Meta+Alt+D"); empty for none. Older versions keep it as an unknown key.
+    QString focusShortcut = defaultFocusShortcut();
+    static QString defaultFocusShortcut() { return QStringLiteral("Meta+Alt+D"); }
     QMap<QString, DockDisplayPreferences> displays;
     // When each display was last connected. Stored inside its record, where older versions
     // ignore it; a display without a time counts as seen longest ago.

@@ -1,5 +1,7 @@
 #include "model/Music.h"
 
+#include <QCoreApplication>
+
 namespace ovelin {
 
 std::optional<double> playerNumber(const QVariant& value) {
@@ -19,8 +21,11 @@ std::optional<double> playerNumber(const QVariant& value) {
 }
 
 QString displayName(MusicPlayer player) {
-    return player == MusicPlayer::spotify ? QStringLiteral("Spotify")
-                                          : QStringLiteral("Apple Music");
+    //: A music player's name: a brand, kept as written unless your language writes it otherwise
+    return player == MusicPlayer::spotify
+               ? QCoreApplication::translate("MusicPlayer", "Spotify")
+               //: A music player's name: a brand, as above
+               : QCoreApplication::translate("MusicPlayer", "Apple Music");
 }
 
 DockWidget widget(MusicPlayer player) {

@@ -19,7 +19,8 @@ constexpr QLatin1String kLastSeen("lastSeen");
 constexpr const char* kDocumentKeys[] = {
     "setupComplete",    "autoHide",          "launchAtLogin",       "manualWeatherCity",
     "displays",         "activeTimerEndsAt", "activeTimerDuration", "timerIsRunning",
-    "pomodoroSettings", "pomodoroSession",   "applicationNames",    "hideForWindows"};
+    "pomodoroSettings", "pomodoroSession",   "applicationNames",    "hideForWindows",
+    "focusShortcut"};
 constexpr const char* kDisplayKeys[] = {
     "position",      "widgets",           "appPaths", "theme",   "tintHex",
     "backgroundHex", "backgroundOpacity", "iconSize", "barSize", "lastSeen"};
@@ -400,6 +401,9 @@ Reading read(const QByteArray& json) {
     }
     p.launchAtLogin = in.boolean(o, "launchAtLogin", p.launchAtLogin, {});
     p.manualWeatherCity = in.string(o, "manualWeatherCity", p.manualWeatherCity, {});
+    // Absent in documents of older versions: the default, without a note.
+    if (Reader::present(o, "focusShortcut"))
+        p.focusShortcut = in.string(o, "focusShortcut", p.focusShortcut, {});
 
     if (const auto v = in.optionalNumber(o, "activeTimerEndsAt", {}))
         p.activeTimerEndsAt = fromReferenceSeconds(*v);
@@ -467,6 +471,7 @@ std::optional<QByteArray> encode(const DockPreferences& p, EncodeFailure* failur
     o.insert(QStringLiteral("hideForWindows"), toString(p.hideForWindows));
     o.insert(QStringLiteral("launchAtLogin"), p.launchAtLogin);
     o.insert(QStringLiteral("manualWeatherCity"), p.manualWeatherCity);
+    o.insert(QStringLiteral("focusShortcut"), p.focusShortcut);
     if (!p.applicationNames.isEmpty()) {
         QJsonObject names;
         for (auto it = p.applicationNames.constBegin(); it != p.applicationNames.constEnd(); ++it)

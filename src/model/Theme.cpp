@@ -1,5 +1,7 @@
 #include "model/Theme.h"
 
+#include <QCoreApplication>
+
 #include <QChar>
 
 namespace ovelin {
@@ -69,10 +71,26 @@ const Palette& palette(std::optional<DockTheme> theme) {
 }
 
 QString displayName(DockTheme theme) {
-    QString name = toString(theme);
-    if (!name.isEmpty())
-        name[0] = name[0].toUpper();
-    return name;
+    // The stored word stays English; the name shown is translated (a colour scheme's name,
+    // under its swatch: at most about 10 characters).
+    switch (theme) {
+    case DockTheme::graphite:
+        //: A colour theme's name, at most about 10 characters
+        return QCoreApplication::translate("Theme", "Graphite");
+    case DockTheme::nocturne:
+        //: A colour theme's name (night-like blue), at most about 10 characters
+        return QCoreApplication::translate("Theme", "Nocturne");
+    case DockTheme::lagoon:
+        //: A colour theme's name (sea green), at most about 10 characters
+        return QCoreApplication::translate("Theme", "Lagoon");
+    case DockTheme::porcelain:
+        //: A colour theme's name (light), at most about 10 characters
+        return QCoreApplication::translate("Theme", "Porcelain");
+    case DockTheme::orbit:
+        //: A colour theme's name, at most about 10 characters
+        return QCoreApplication::translate("Theme", "Orbit");
+    }
+    return {};
 }
 
 std::optional<ColorValue> parseHexColor(QStringView text, double opacity) {

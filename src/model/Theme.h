@@ -24,7 +24,7 @@ struct Palette {
 const Palette& palette(DockTheme theme);
 // An absent theme is drawn as graphite.
 const Palette& palette(std::optional<DockTheme> theme);
-// "graphite" -> "Graphite", as the settings show a theme.
+// The theme's name as the settings show it, in the user's language ("Graphite").
 QString displayName(DockTheme theme);
 
 // Toolkit-neutral colour: 8-bit components and an alpha in 0...1.

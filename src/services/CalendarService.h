@@ -12,7 +12,7 @@
 namespace ovelin {
 
 // Where one tile (calendar or reminders) stands. The tile words it in the user's language and
-// formats the start with the user's locale: nothing here is display text.
+// formats the start with the user's locale: nothing here is built for display.
 enum class AgendaState {
     permissionNeeded, // not asked yet, or not answered
     denied,

@@ -1,4 +1,5 @@
 #include "services/DockAppModel.h"
+#include "platform/api/FocusShortcut.h"
 
 #include "services/ActivityMeters.h"
 #include "services/Applications.h"
@@ -221,6 +222,30 @@ void DockAppModel::setAutoHide(bool on) {
 void DockAppModel::setHideForWindows(WindowOverlap overlap) {
     document_->edit([overlap](DockPreferences& p) { p.hideForWindows = overlap; });
     refreshPanels();
+}
+
+void DockAppModel::setFocusShortcut(const QString& sequence) {
+    document_->edit([&sequence](DockPreferences& p) { p.focusShortcut = sequence; });
+}
+
+// The stored key goes to the grab when it differs from the held one; the grab's answer is the
+// state the settings tell.
+void DockAppModel::applyFocusShortcut() {
+    FocusShortcut* shortcut = services_.focusShortcut;
+    FocusShortcutState state = FocusShortcutState::unavailable;
+    if (shortcut && shortcut->canGrab()) {
+        const QKeySequence wanted =
+            QKeySequence::fromString(preferences().focusShortcut, QKeySequence::PortableText);
+        if (wanted != shortcut->sequence())
+            shortcut->setSequence(wanted);
+        state = wanted.isEmpty()       ? FocusShortcutState::none
+                : shortcut->isActive() ? FocusShortcutState::held
+                                       : FocusShortcutState::taken;
+    }
+    if (state == focusShortcutState_)
+        return;
+    focusShortcutState_ = state;
+    Q_EMIT focusShortcutStateChanged();
 }
 
 void DockAppModel::setVisibility(bool autoHide, WindowOverlap overlap) {
@@ -447,6 +472,8 @@ void DockAppModel::startRefreshTimer() {
     // A tile added, removed or moved to another display, or a display coming or going, starts
     // or stops the timers.
     connect(this, &DockAppModel::preferencesChanged, this, &DockAppModel::updateRefreshTimers);
+    connect(this, &DockAppModel::preferencesChanged, this, &DockAppModel::applyFocusShortcut);
+    applyFocusShortcut();
     connect(services_.screens, &Screens::changed, this, &DockAppModel::updateRefreshTimers);
     connect(services_.screens, &Screens::changed, this, &DockAppModel::followSelectedDisplay);
     rememberApplicationNames();
@@ -501,6 +528,20 @@ void DockAppModel::updateRefreshTimers() {
     const QList<DockWidget> shown = shownWidgets();
     const QList<DockWidget> seen = shownWidgets(true);
     pomodoro_->setShown(seen.contains(DockWidget::timer));
+    // Players are followed (their bus signals heard) while a tile on a connected display shows
+    // them; the watch ends with the last such tile, and a player whose tile comes back is read
+    // at once.
+    if (MusicService* music = services_.music; music && preferences().setupComplete) {
+        const QSet<MusicPlayer> players = shownPlayers();
+        const QSet<MusicPlayer> before = music->followed();
+        if (players != before) {
+            music->setFollowed(players);
+            for (MusicPlayer player : allMusicPlayers) {
+                if (players.contains(player) && !before.contains(player))
+                    music->read(player);
+            }
+        }
+    }
     // The meters and the music progress run only while a bar that shows them can be seen.
     // When one comes into view they are read at once, so they never show figures older than
     // that moment; the CPU figure then covers the time since the previous sample.
@@ -535,6 +576,12 @@ void DockAppModel::updateRefreshTimers() {
     if (needs.weatherShown && !weatherAsked_) {
         weatherAsked_ = true;
         fetchWeather(false);
+    }
+    // The last weather tile went: nothing keeps a location client open for it.
+    if (!needs.weatherShown && weatherAsked_) {
+        weatherAsked_ = false;
+        if (services_.weather)
+            services_.weather->stopLocating();
     }
     const std::optional<std::chrono::milliseconds> delay = widgetRefreshDelay(needs, now);
     if (!delay) {
@@ -572,8 +619,10 @@ WidgetRefreshNeeds DockAppModel::widgetRefreshNeeds(const QList<DockWidget>& sho
         (services_.calendar->followsStore() || (!hasCalendarAccess() && !hasRemindersAccess()));
     needs.clockJumpsReported = services_.clockJumps != nullptr;
     needs.weatherShown = shown.contains(DockWidget::weather);
-    if (services_.weather)
+    if (services_.weather) {
         needs.lastWeatherRefresh = services_.weather->lastWeatherRefresh();
+        needs.weatherHasPlace = services_.weather->hasPlace();
+    }
     return needs;
 }
 
@@ -598,7 +647,7 @@ void DockAppModel::refreshSystemMetrics() {
 }
 
 // Weather, calendar, reminders, music.
-// A service that is not wired leaves its initial texts in place.
+// A service that is not wired leaves its initial values in place.
 
 void DockAppModel::connectWeather() {
     WeatherService* weather = services_.weather;

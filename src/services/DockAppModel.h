@@ -27,6 +27,7 @@ namespace ovelin {
 
 class ActivityMeters;
 class Applications;
+class FocusShortcut;
 class PomodoroTimer;
 class PreferencesDocument;
 struct PreferencesNotice;
@@ -34,8 +35,6 @@ class WeatherService;
 class MusicService;
 struct WidgetRefreshNeeds;
 
-// Data sources the later service layers fill in; each may be absent, and then the model keeps
-// its initial texts. All are called and answer on the main thread.
 // A dock action that failed: which one, and why (a text for the user, in their language).
 struct ActionError {
     enum class Action {
@@ -49,6 +48,8 @@ struct ActionError {
     bool operator==(const ActionError&) const = default;
 };
 
+// Data sources the later service layers fill in; each may be absent, and then the model keeps
+// its initial values. All are called and answer on the main thread.
 struct DockAppModelServices {
     PreferencesStore* store = nullptr; // required
     const Clock* clock = nullptr;      // required
@@ -60,9 +61,14 @@ struct DockAppModelServices {
     WeatherService* weather = nullptr;
     CalendarService* calendar = nullptr;
     MusicService* music = nullptr;
-    ScreenWatch* screenWatch = nullptr; // absent: the screens always count as seen
-    ClockJumps* clockJumps = nullptr;   // absent: waits for the wall clock stay short
+    ScreenWatch* screenWatch = nullptr;     // absent: the screens always count as seen
+    ClockJumps* clockJumps = nullptr;       // absent: waits for the wall clock stay short
+    FocusShortcut* focusShortcut = nullptr; // absent: the stored key is kept, not held
 };
+
+// Whether the stored focus key works: held, taken by another program (or not on the keyboard),
+// none chosen, or not possible on this display server.
+enum class FocusShortcutState { held, taken, none, unavailable };
 
 // The single observable model. Every observable value has a getter and a change signal
 // emitted on the main thread. Every user action ends in one of its operations, which delegate to
@@ -160,6 +166,9 @@ public:
     void setAutoHide(bool on);
     // Which windows hide a bar that hides (with auto-hide on).
     void setHideForWindows(WindowOverlap overlap);
+    // The key that takes the keyboard to a bar (portable key-sequence text, empty for none).
+    void setFocusShortcut(const QString& sequence);
+    FocusShortcutState focusShortcutState() const { return focusShortcutState_; }
     // Both at once: one save, one refresh.
     void setVisibility(bool autoHide, WindowOverlap overlap);
     // Runs the display update sequence with an arbitrary change of the selected display.
@@ -261,6 +270,7 @@ public:
 
 Q_SIGNALS:
     void preferencesChanged();
+    void focusShortcutStateChanged();
     void selectedDisplayIDChanged();
     void musicPlaybackChanged();
     void weatherStatusChanged();
@@ -342,6 +352,8 @@ private:
     // follows every change of preferences and screens.
     bool activityShown_ = false;
     bool agendaSeen_ = false;
+    FocusShortcutState focusShortcutState_ = FocusShortcutState::unavailable;
+    void applyFocusShortcut();
     bool weatherAsked_ = false; // a weather tile was shown once // the same for a calendar or
                                 // reminders tile on a seen bar
     // The displays whose bars are shown now; unknown (every connected one counts) until the

@@ -9,7 +9,6 @@
 namespace ovelin {
 
 namespace {
-constexpr qint64 kLargestShownCount = 99;
 
 std::optional<bool> boolOf(const QVariant& value) {
     if (value.metaType() != QMetaType::fromType<bool>())
@@ -181,9 +180,7 @@ QString LauncherBadges::desktopIdOf(const QString& entryPath) {
 TileBadge LauncherBadges::badgeOf(const Entry& entry) {
     TileBadge badge;
     if (entry.countVisible && entry.count > 0)
-        badge.text = entry.count > kLargestShownCount
-                         ? QStringLiteral("%1+").arg(kLargestShownCount)
-                         : QString::number(entry.count);
+        badge.count = entry.count;
     if (entry.progressVisible)
         badge.progress = entry.progress;
     badge.urgent = entry.urgent;

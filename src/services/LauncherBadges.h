@@ -12,7 +12,7 @@ class LauncherEntries;
 
 // What a tile shows from its application's launcher entry.
 struct TileBadge {
-    QString text;                   // the count ("7", "99+"); empty for none
+    qint64 count = 0;               // shown while above 0; the tile words it for its room
     std::optional<double> progress; // 0..1 while shown
     bool urgent = false;
 

@@ -39,6 +39,7 @@ public:
     // The players whose changes are followed as they happen (those with a tile on a connected
     // display); the others are only read when asked.
     void setFollowed(const QSet<MusicPlayer>& players);
+    const QSet<MusicPlayer>& followed() const { return followed_; }
     // Reads the player; the record arrives through playbackRead.
     void read(MusicPlayer player);
     // Sends the command, then reads the player; a failure arrives as a status record.

@@ -59,10 +59,16 @@ WeatherService::~WeatherService() {
 
 void WeatherService::fetchWeather(bool force) {
     // The location service is first asked when the weather is; its fix loads the forecast for
-    // the place it finds, meanwhile the fallback city serves.
-    if (location_ && !lastKnownLocation_ &&
-        location_->authorizationStatus() == LocationAuthorization::notDetermined)
-        location_->requestAuthorization();
+    // the place it finds, meanwhile the fallback city serves. A fix given up by stopLocating()
+    // is asked for again.
+    const bool resumed = !std::exchange(locating_, true);
+    if (location_ && !lastKnownLocation_) {
+        const LocationAuthorization status = location_->authorizationStatus();
+        if (status == LocationAuthorization::notDetermined)
+            location_->requestAuthorization();
+        else if (resumed && status == LocationAuthorization::authorized)
+            location_->requestLocation();
+    }
     if (!force && lastWeatherRefresh_) {
         // A clock that moved back makes the last success's age meaningless; load rather than
         // keep an old reading until the clock catches up.
@@ -96,10 +102,17 @@ void WeatherService::geocodeAndLoadWeather(const QString& city) {
 void WeatherService::requestInitialLocation() {
     if (!location_)
         return;
+    locating_ = true;
     if (location_->authorizationStatus() == LocationAuthorization::notDetermined)
         location_->requestAuthorization();
     else
         location_->requestLocation();
+}
+
+void WeatherService::stopLocating() {
+    locating_ = false;
+    if (location_)
+        location_->cancelFix();
 }
 
 bool WeatherService::openLocationSettings() {
@@ -210,7 +223,8 @@ void WeatherService::onAuthorizationChanged() {
             Q_EMIT statusReported(WeatherStatus::needCity);
         break;
     case LocationAuthorization::authorized:
-        location_->requestLocation();
+        if (locating_)
+            location_->requestLocation();
         break;
     case LocationAuthorization::notDetermined:
         break;

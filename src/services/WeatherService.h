@@ -55,7 +55,13 @@ public:
     // The first-run request: asks for authorization while it is not determined, else for a fix.
     void requestInitialLocation();
     bool openLocationSettings();
+    // No tile shows the weather any more: a fix on its way is given up, so the location service
+    // holds no client for Ovelin, and an answer on authorization asks for none. The next
+    // fetchWeather() or requestInitialLocation() locates again.
+    void stopLocating();
 
+    // A city or a location fix to load for; without either only a new city or a fix helps.
+    bool hasPlace() const { return lastKnownLocation_ || !city().trimmed().isEmpty(); }
     std::optional<Coordinate> lastKnownLocation() const { return lastKnownLocation_; }
     std::optional<Instant> lastWeatherRefresh() const { return lastWeatherRefresh_; }
     bool isLoading() const { return !reply_.isNull(); }
@@ -89,6 +95,7 @@ private:
 
     std::optional<Coordinate> lastKnownLocation_;
     std::optional<Instant> lastWeatherRefresh_;
+    bool locating_ = true; // off after stopLocating()
 
     // The load in flight.
     QPointer<QNetworkReply> reply_;

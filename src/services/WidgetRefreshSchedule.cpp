@@ -28,7 +28,8 @@ Instant nextLocalMidnight(Instant now) {
 } // namespace
 
 std::optional<milliseconds> widgetRefreshDelay(const WidgetRefreshNeeds& needs, Instant now) {
-    if (!needs.agendaShown && !needs.weatherShown)
+    const bool weatherAsked = needs.weatherShown && needs.weatherHasPlace;
+    if (!needs.agendaShown && !weatherAsked)
         return std::nullopt;
     // Without jumps reported, the longest wait; with them, a bound QTimer can hold.
     milliseconds delay = needs.clockJumpsReported ? kUnbounded : kLongest;
@@ -38,7 +39,7 @@ std::optional<milliseconds> widgetRefreshDelay(const WidgetRefreshNeeds& needs, 
         // A second past midnight, so the new day has begun in every reading of the clock.
         delay = std::min(delay, until(now, nextLocalMidnight(now)) + milliseconds(1000));
     }
-    if (needs.weatherShown) {
+    if (weatherAsked) {
         const bool fresh = needs.lastWeatherRefresh && *needs.lastWeatherRefresh <= now &&
                            now - *needs.lastWeatherRefresh < kWeatherLifetime;
         if (!fresh)

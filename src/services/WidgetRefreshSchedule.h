@@ -16,6 +16,9 @@ struct WidgetRefreshNeeds {
     bool weatherShown = false;
     std::optional<Instant> lastWeatherRefresh; // the last successful forecast
     bool clockJumpsReported = false;           // a resume or a time change re-arms the wait at once
+    // A city or a location fix to load the forecast for. Without one nothing a timer could ask
+    // changes: a city typed in or a fix found loads at once.
+    bool weatherHasPlace = true;
 };
 
 // The interval of the timed refresh: the agenda and the weather are asked every 30 s unless

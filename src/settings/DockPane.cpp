@@ -1,4 +1,5 @@
 #include "settings/DockPane.h"
+#include "settings/FocusShortcutControl.h"
 
 #include "bar/Symbols.h"
 #include "services/DockAppModel.h"
@@ -51,6 +52,8 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     loginProgram->setForegroundRole(QPalette::PlaceholderText);
     loginProgram->setVisible(!model_.loginProgram().isEmpty());
     behaviorForm->addRow(loginProgram);
+    auto* focusShortcut = new FocusShortcutControl(model_);
+    behaviorForm->addRow(tr("&Focus shortcut"), focusShortcut);
     layout->addWidget(behavior);
 
     auto* systemDock = new QGroupBox(tr("System Dock"));

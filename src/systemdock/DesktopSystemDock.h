@@ -4,6 +4,7 @@
 #include "systemdock/DockSuppression.h"
 #include "systemdock/SystemDock.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 namespace ovelin {
@@ -25,7 +26,7 @@ public:
     QString dockName() const override;
 
     static QString unsupportedDescription() {
-        return QStringLiteral("This desktop's dock is not supported.");
+        return QCoreApplication::translate("SystemDock", "This desktop's dock is not supported.");
     }
 
     // The settings that keep each kind of dock out of the way.

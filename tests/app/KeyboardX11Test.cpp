@@ -19,10 +19,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeySequenceEdit>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 
 #define WAIT_UNTIL(cond) OVELIN_WAIT_UNTIL(cond, 15000)
 
@@ -40,6 +45,24 @@ quint32 inputFocus() {
     if (!p.waitForFinished())
         return 0;
     return p.readAllStandardOutput().trimmed().toUInt();
+}
+
+// The key that types a keysym at its first level.
+xcb_keycode_t keycodeOf(xcb_connection_t* c, xcb_keysym_t keysym) {
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+        c, xcb_get_keyboard_mapping(c, setup->min_keycode, count), nullptr);
+    xcb_keycode_t found = 0;
+    if (map) {
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+        for (int k = 0; k < count && found == 0; ++k) {
+            if (syms[k * map->keysyms_per_keycode] == keysym)
+                found = xcb_keycode_t(setup->min_keycode + k);
+        }
+    }
+    std::free(map);
+    return found;
 }
 
 class KeyboardX11 : public ::testing::Test, protected testing::ProgramHome {
@@ -226,6 +249,95 @@ TEST_F(KeyboardX11, AnAutoHiddenBarStaysOutWhileItHasTheKeyboard) {
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     WAIT_UNTIL(!panel->wantsVisible());
     WAIT_UNTIL(inputFocus() == termWindow);
+}
+
+// The focus key chosen in the settings: typed into the field, stored in the document and held
+// at once, the old key let go; a key another program holds is told beside the field, and the
+// field refuses a key without Super, Alt or Ctrl.
+TEST_F(KeyboardX11, TheFocusKeyIsChosenInTheSettings) {
+    seed(true, false);
+    startTerminal();
+    CompositionRoot root;
+    root.launch();
+    WAIT_UNTIL(barOf(root));
+    DockBarView* bar = barOf(root);
+    const auto panel = xcb_window_t(bar->window()->winId());
+    WAIT_UNTIL(x.isViewable(panel));
+    ASSERT_EQ(root.commands().run(QStringLiteral("settings")).error, std::nullopt);
+    WAIT_UNTIL(root.settingsWindow() && root.settingsWindow()->isVisible());
+    auto* field =
+        root.settingsWindow()->findChild<QKeySequenceEdit*>(QStringLiteral("focusShortcut"));
+    auto* note = root.settingsWindow()->findChild<QLabel*>(QStringLiteral("focusShortcutNote"));
+    ASSERT_TRUE(field && note);
+    EXPECT_EQ(field->keySequence(), QKeySequence(QStringLiteral("Meta+Alt+D")));
+    EXPECT_FALSE(note->isVisibleTo(root.settingsWindow()));
+
+    // Another program holds Ctrl+Alt+J (with each lock, as a desktop's key daemon grabs).
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> program(
+        xcb_connect(nullptr, nullptr), xcb_disconnect);
+    xcb_connection_t* other = program.get();
+    ASSERT_FALSE(xcb_connection_has_error(other));
+    const xcb_keycode_t j = keycodeOf(other, 'j');
+    ASSERT_NE(j, 0);
+    for (const int locks :
+         {0, XCB_MOD_MASK_LOCK | 0, XCB_MOD_MASK_2 | 0, XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2})
+        ASSERT_EQ(
+            xcb_request_check(
+                other, xcb_grab_key_checked(other, 0, x.root(),
+                                            uint16_t(XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | locks),
+                                            j, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)),
+            nullptr);
+
+    const auto type = [&](Qt::Key key, Qt::KeyboardModifiers mods) {
+        field->setFocus();
+        QTest::keyClick(field, key, mods);
+        QSignalSpy finished(field, &QKeySequenceEdit::editingFinished);
+        WAIT_UNTIL(!finished.isEmpty()); // the field waits a moment for a longer sequence
+    };
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* stored;
+        bool told; // a note beside the field
+    };
+    const Case cases[] = {
+        {"free", Qt::Key_K, Qt::ControlModifier | Qt::AltModifier, "Ctrl+Alt+K", false},
+        {"held elsewhere", Qt::Key_J, Qt::ControlModifier | Qt::AltModifier, "Ctrl+Alt+J", true},
+        {"no modifier", Qt::Key_L, Qt::NoModifier, "Ctrl+Alt+J", true},
+        {"back to free", Qt::Key_F8, Qt::MetaModifier, "Meta+F8", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        type(c.key, c.mods);
+        EXPECT_EQ(root.model().preferences().focusShortcut, QLatin1String(c.stored));
+        EXPECT_EQ(note->isVisibleTo(root.settingsWindow()), c.told) << note->text().toStdString();
+    }
+    root.model().flushSave();
+    QFile saved(home.filePath("config/ovelin/ovelin.preferences.v1.json"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const std::optional<DockPreferences> document = PreferencesJson::decode(saved.readAll());
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->focusShortcut, QStringLiteral("Meta+F8"));
+
+    // The old keys are free again: another program can take them.
+    for (const auto& [keysym, mods] :
+         {std::pair<xcb_keysym_t, uint16_t>{'d', XCB_MOD_MASK_4 | XCB_MOD_MASK_1},
+          {'k', XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1}}) {
+        xcb_generic_error_t* error = xcb_request_check(
+            other, xcb_grab_key_checked(other, 0, x.root(), mods, keycodeOf(other, keysym),
+                                        XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+        EXPECT_EQ(error, nullptr) << "still held: " << char(keysym);
+        std::free(error);
+    }
+
+    // The new one takes the keyboard to the bar, from the terminal.
+    root.settingsWindow()->hide();
+    xcb_set_input_focus(other, XCB_INPUT_FOCUS_POINTER_ROOT, termWindow, XCB_CURRENT_TIME);
+    xcb_flush(other);
+    WAIT_UNTIL(inputFocus() == termWindow);
+    ASSERT_TRUE(xdotool({"key", "super+F8"}));
+    WAIT_UNTIL(inputFocus() == panel && bar->keyboardItem());
 }
 
 } // namespace

@@ -822,6 +822,33 @@ TEST(NameLabelTest, TheNameGoesBesideTheBarAcrossFromItsItem) {
     }
 }
 
+// A name that only follows its tile (the bar magnifying under the pointer) moves its window and
+// keeps its picture: no frame is drawn that equals the last. A new name is drawn.
+TEST(NameLabelTest, FollowingItsTileDrawsNoNewFrame) {
+    QWidget bar;
+    QWidget item(&bar);
+    NameLabel label(&bar);
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    label.installEventFilter(&paints);
+    const auto anchor = [](int x) { return QRect(x, 950, 56, 120); };
+    label.showName(&item, QStringLiteral("Files"), anchor(500), DockPosition::bottom);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }));
+    const int drawn = paints.count;
+    const int x = label.x();
+    label.showName(&item, QStringLiteral("Files"), anchor(530), DockPosition::bottom);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(label.x(), x + 30);
+    EXPECT_EQ(paints.count, drawn);
+    label.showName(&item, QStringLiteral("Terminal"), anchor(530), DockPosition::bottom);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > drawn; }));
+}
+
 // WCAG's contrast ratio of two opaque colours.
 double contrast(const QColor& a, const QColor& b) {
     const auto luminance = [](const QColor& c) {

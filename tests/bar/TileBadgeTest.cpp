@@ -97,6 +97,31 @@ TEST_F(TileBadgeTest, CountAndProgressAreDrawnOnTheirTileOnly) {
     EXPECT_EQ(render(), calm);
 }
 
+// Under a right-to-left language the bar keeps the order the user pinned; each icon's badge
+// takes the top-left corner and its progress fills from the right.
+TEST_F(TileBadgeTest, RightToLeftKeepsTheOrderAndMirrorsTheBadge) {
+    bar->setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(bar->applicationPaths(), (QStringList{"/apps/chat.desktop", "/apps/mail.desktop"}));
+    EXPECT_LT(bar->applicationTile(0)->geometry().left(),
+              bar->applicationTile(1)->geometry().left());
+    const QRectF mail = icon(1);
+    const double side = mail.width();
+    const double barY = mail.bottom() - side * 0.08 - std::max(3.0, side * 0.09) / 2;
+    badges.apply(":1.1", "application://mail.desktop",
+                 {{"count", qint64(3)},
+                  {"count-visible", true},
+                  {"progress", 0.25},
+                  {"progress-visible", true}});
+    const QImage shown = render();
+    const QColor left = pixel(shown, QPointF(mail.left() - 2, mail.top() + side * 0.09));
+    EXPECT_GT(left.red(), 180);
+    EXPECT_LT(left.green(), 90);
+    const QColor right = pixel(shown, QPointF(mail.right() + 2, mail.top() + side * 0.09));
+    EXPECT_LT(right.red(), 180);
+    EXPECT_GT(pixel(shown, QPointF(mail.left() + side * 0.8, barY)).blue(), 200); // done
+    EXPECT_LT(pixel(shown, QPointF(mail.left() + side * 0.2, barY)).blue(), 120); // to do
+}
+
 TEST_F(TileBadgeTest, ABadgeChangeRepaintsOnlyItsTile) {
     bar->show();
     QCoreApplication::processEvents();

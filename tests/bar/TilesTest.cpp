@@ -334,12 +334,14 @@ TEST(TileTextTest, TimesNumbersAndTemperaturesFollowTheLocale) {
         const char* slowRate;
         const char* fastRate;
         const char* timer;
+        const char* cappedBadge; // an application's badge past 99
     };
     const Case cases[] = {
-        {"en_US", "2:30 PM", "-4°", "CPU 12%", "3 KB/s", "1.5 MB/s", "1:02:05"},
-        {"de_DE", "14:30", "-4°", "CPU 12%", "3 KB/s", "1,5 MB/s", "1:02:05"},
+        {"en_US", "2:30 PM", "-4°", "CPU 12%", "3 KB/s", "1.5 MB/s", "1:02:05", "99+"},
+        {"de_DE", "14:30", "-4°", "CPU 12%", "3 KB/s", "1,5 MB/s", "1:02:05", "99+"},
         {"ar_EG", "\u0662:\u0663\u0660 \u0645", "\u061c-\u0664°", "CPU \u0661\u0662%",
-         "\u0663 KB/s", "\u0661\u066b\u0665 MB/s", "\u0661:\u0660\u0662:\u0660\u0665"},
+         "\u0663 KB/s", "\u0661\u066b\u0665 MB/s", "\u0661:\u0660\u0662:\u0660\u0665",
+         "\u0669\u0669+"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -356,7 +358,9 @@ TEST(TileTextTest, TimesNumbersAndTemperaturesFollowTheLocale) {
         EXPECT_EQ(rateText(3.5 * 1024, locale), QString::fromUtf8(c.slowRate));
         EXPECT_EQ(rateText(1.5 * 1024 * 1024, locale), QString::fromUtf8(c.fastRate));
         EXPECT_EQ(timerText(3725, locale), QString::fromUtf8(c.timer));
+        EXPECT_EQ(badgeText(100, locale), QString::fromUtf8(c.cappedBadge));
     }
+    EXPECT_EQ(badgeText(99, QLocale::c()), "99"); // still whole
 }
 
 // What a screen reader says, from the values a tile draws.
@@ -529,6 +533,92 @@ TEST_F(WidgetTileTest, TranslatedTextsKeepEveryTilesState) {
     EXPECT_EQ(tiletext::spoken::weather(true, offline.value, offline.detail),
               "[Weather: [3°], [Offline]]");
     QCoreApplication::removeTranslator(&translator);
+}
+
+// The smallest rectangle holding the pixels that pass, inside the tile's edge.
+template <typename Pass> QRect pixelBounds(const QImage& image, Pass pass) {
+    QRect bounds;
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 6; x < image.width() - 6; ++x)
+            if (pass(image.pixelColor(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+QRect mirroredIn(const QRect& r, int width) {
+    return QRect(width - r.x() - r.width(), r.y(), r.width(), r.height());
+}
+
+// Under a right-to-left language a horizontal bar's tile mirrors its inside: the symbol moves to
+// the other end, unmirrored (a sun is a sun), and the text aligns to its reading side; child
+// buttons and the ring move too, the music row keeping its order as media controls do.
+TEST_F(WidgetTileTest, RightToLeftMirrorsEachTilesInside) {
+    const auto grabbed = [&](DockWidget w, Qt::LayoutDirection direction) {
+        auto t = tile(w);
+        t->setLayoutDirection(direction);
+        return std::make_pair(t->grab().toImage(), std::move(t));
+    };
+    const int width = 116;
+    // The weather symbol: accent pixels (warm, never white text); the text: near-white pixels.
+    const auto symbolPixel = [](const QColor& c) {
+        return c.red() > 150 && c.blue() < 0.8 * c.red() && c.green() > 90;
+    };
+    const auto textPixel = [](const QColor& c) {
+        return c.red() > 200 && c.green() > 200 && c.blue() > 200;
+    };
+    const auto [ltr, ltrTile] = grabbed(DockWidget::weather, Qt::LeftToRight);
+    const auto [rtl, rtlTile] = grabbed(DockWidget::weather, Qt::RightToLeft);
+    const QRect symbol = pixelBounds(ltr, symbolPixel);
+    ASSERT_TRUE(symbol.isValid());
+    ASSERT_LT(symbol.right(), width / 2); // the symbol leads on the left
+    const QRect rtlSymbol = pixelBounds(rtl, symbolPixel);
+    ASSERT_TRUE(rtlSymbol.isValid());
+    EXPECT_GT(rtlSymbol.left(), width / 2);
+    // Moved, not flipped (a symbol's inked part need not be centred in its square, so the gap
+    // to the edge may differ by its margin).
+    EXPECT_EQ(rtl.copy(rtlSymbol), ltr.copy(symbol));
+    EXPECT_NEAR(width - 1 - rtlSymbol.right(), symbol.left(), 3);
+    const QRect text = pixelBounds(ltr, textPixel);
+    const QRect rtlText = pixelBounds(rtl, textPixel);
+    ASSERT_TRUE(text.isValid() && rtlText.isValid());
+    EXPECT_GT(text.left(), symbol.right());
+    EXPECT_LT(rtlText.right(), rtlSymbol.left());
+    // Each text starts at the same distance from its symbol, on its reading side.
+    EXPECT_NEAR(rtlSymbol.left() - rtlText.right(), text.left() - symbol.right(), 3);
+
+    // Children: the timer's ring and buttons swap ends; the music row moves as a block.
+    for (DockWidget w : {DockWidget::timer, DockWidget::music}) {
+        SCOPED_TRACE(tileName(w).toStdString());
+        const auto [ltrImage, left] = grabbed(w, Qt::LeftToRight);
+        const auto [rtlImage, right] = grabbed(w, Qt::RightToLeft);
+        const QList<SymbolButton*> a = left->actions(), b = right->actions();
+        ASSERT_EQ(a.size(), b.size());
+        if (w == DockWidget::timer) {
+            for (qsizetype i = 0; i < a.size(); ++i)
+                EXPECT_EQ(b[i]->geometry(), mirroredIn(a[i]->geometry(), width));
+            const auto ring = [](const WidgetTileView& t) {
+                for (QWidget* child : t.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (!qobject_cast<SymbolButton*>(child))
+                        return child->geometry();
+                return QRect();
+            };
+            EXPECT_EQ(ring(*right), mirroredIn(ring(*left), width));
+        } else {
+            const QRect row = a.first()->geometry() | a.last()->geometry();
+            const int shift = mirroredIn(row, width).left() - row.left();
+            for (qsizetype i = 0; i < a.size(); ++i)
+                EXPECT_EQ(b[i]->geometry(), a[i]->geometry().translated(shift, 0));
+            EXPECT_LT(b.first()->geometry().left(), width / 2);
+        }
+    }
+
+    // A side bar's column is centred: nothing to mirror.
+    auto side = tile(DockWidget::weather);
+    side->setLook(true, palette(DockTheme::graphite), Qt::white);
+    side->resize(58, 116);
+    const QImage sideLtr = side->grab().toImage();
+    side->setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(pixelBounds(side->grab().toImage(), symbolPixel), pixelBounds(sideLtr, symbolPixel));
 }
 
 // A side bar's tiles are narrow: what the default widgets say is broken over lines, not cut to

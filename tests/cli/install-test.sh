@@ -23,6 +23,8 @@ files=(
   share/ovelin/translations/ovelin_pt_BR.qm
   share/ovelin/translations/ovelin_zh_CN.qm
 )
+languages=(de es fr pt_BR zh_CN)
+for lang in "${languages[@]}"; do files+=("share/man/$lang/man1/ovelin.1.gz"); done
 
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
 for f in "${files[@]}"; do
@@ -34,6 +36,19 @@ appstreamcli validate --no-net "$tmp/prefix/share/metainfo/org.ovelin.Ovelin.met
   fail "appstreamcli rejects the metainfo"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tmp/prefix/share/man/man1/ovelin.1.gz" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man page warnings: $warnings"
+# Each language has the entry's comment, the metainfo's summary and the man page's NAME line.
+for lang in "${languages[@]}"; do
+  grep -q "^Comment\[$lang\]=." "$tmp/prefix/share/applications/ovelin.desktop" ||
+    fail "the desktop entry has no comment in $lang"
+  grep -q "<summary xml:lang=\"$lang\">" "$tmp/prefix/share/metainfo/org.ovelin.Ovelin.metainfo.xml" ||
+    fail "the metainfo has no summary in $lang"
+  page="$tmp/prefix/share/man/$lang/man1/ovelin.1.gz"
+  name=$(zcat "$page" | sed -n '/^\.SH NAME$/{n;p;q}')
+  [ -n "$name" ] && [ "$name" != "$(zcat "$tmp/prefix/share/man/man1/ovelin.1.gz" | sed -n '/^\.SH NAME$/{n;p;q}')" ] ||
+    fail "the $lang man page's NAME line is not translated: $name"
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "$lang man page warnings: $warnings"
+done
 # The entry's icon and the metainfo's launchable name what is installed.
 grep -qx 'Icon=ovelin' "$tmp/prefix/share/applications/ovelin.desktop" || fail "icon name"
 # KWin grants its window list to the program the entry declares it for, by full path.

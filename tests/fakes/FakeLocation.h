@@ -15,10 +15,12 @@ public:
     int authorizationRequests = 0;
     int locationRequests = 0;
     int settingsOpened = 0;
+    int cancelledFixes = 0;
 
     LocationAuthorization authorizationStatus() const override { return status; }
     void requestAuthorization() override { ++authorizationRequests; }
     void requestLocation() override { ++locationRequests; }
+    void cancelFix() override { ++cancelledFixes; }
     bool openPrivacySettings() override {
         ++settingsOpened;
         return settingsResult;

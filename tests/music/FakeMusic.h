@@ -22,6 +22,7 @@ public:
     bool holdReads = false; // keep read answers until answerHeld()
     std::array<int, 2> readCount{};
     QList<MusicCommand> commands;
+    bool watching = true; // as the real players are from construction on
 
     static int at(MusicPlayer p) { return p == MusicPlayer::spotify ? 0 : 1; }
     PlayerReport& report(MusicPlayer p) { return reports[at(p)]; }
@@ -37,6 +38,7 @@ public:
         commands.append(command);
         QTimer::singleShot(0, this, [this, done] { done(commandOutcome); });
     }
+    void setWatching(bool on) override { watching = on; }
     void answerHeld() {
         const auto answers = std::exchange(held_, {});
         for (const auto& answer : answers)

@@ -352,6 +352,26 @@ TEST_F(MusicServiceTest, TimerRunsForAMusicTileOnlyWhileItsPlayerIsRunning) {
     EXPECT_TRUE(m.isRefreshTimerRunning());
 }
 
+// The players' bus signals are heard while a connected display shows a music tile: its
+// display going (or the tile) ends the watch, its return starts it again and reads the player
+// at once.
+TEST_F(MusicServiceTest, PlayersAreWatchedOnlyWhileATileShowsThem) {
+    DockAppModel& m = makeModel({DockWidget::music});
+    m.fetchMusicPlayback();
+    EXPECT_TRUE(players.watching);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return players.readCount[0] == 1; }, 5000));
+
+    screens.setScreens({FakeScreens::screen("HDMI-1")});
+    EXPECT_FALSE(players.watching);
+    screens.setScreens({FakeScreens::screen("DP-1"), FakeScreens::screen("HDMI-1")});
+    EXPECT_TRUE(players.watching);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return players.readCount[0] == 2; }, 5000));
+
+    // The tile taken off its display by a change of the whole configuration.
+    m.updateDisplay("DP-1", [](DockDisplayPreferences& d) { d.widgets.clear(); });
+    EXPECT_FALSE(players.watching);
+}
+
 TEST_F(MusicServiceTest, NothingIsReadBeforeSetupCompletes) {
     DockAppModelServices s = services();
     s.music = &service;
@@ -360,7 +380,8 @@ TEST_F(MusicServiceTest, NothingIsReadBeforeSetupCompletes) {
     model->setWidget(DockWidget::music, true); // asks for a read through the event loop
     // A call queued behind that request runs after it.
     bool drained = false;
-    QMetaObject::invokeMethod(model.get(), [&] { drained = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        model.get(), [&] { drained = true; }, Qt::QueuedConnection);
     ASSERT_TRUE(QTest::qWaitFor([&] { return drained; }, 5000));
     EXPECT_EQ(players.readCount, (std::array<int, 2>{0, 0}));
     EXPECT_TRUE(model->musicPlayback().isEmpty());

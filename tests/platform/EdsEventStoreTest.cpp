@@ -4,6 +4,7 @@
 #include <libecal/libecal.h>
 #include <libedataserver/libedataserver.h>
 
+#include "EdsSeed.h"
 #include "platform/linux/EdsEventStore.h"
 #include "platform/linux/SystemClock.h"
 #include "services/CalendarService.h"
@@ -16,50 +17,11 @@
 #include <gtest/gtest.h>
 
 using namespace ovelin;
+using namespace ovelin::eds;
 
 namespace {
 
 constexpr int kWaitMs = 60000; // the registry and each calendar factory start on first use
-
-QString stamp(const QDateTime& t) {
-    return t.toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
-}
-QString day(const QDate& d) {
-    return d.toString(QStringLiteral("yyyyMMdd"));
-}
-
-void write(const QString& path, const QString& text) {
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.toUtf8());
-}
-
-QString calendarFile(const QStringList& components) {
-    return QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Ovelin//Test//EN\r\n") +
-           components.join(QString()) + QStringLiteral("END:VCALENDAR\r\n");
-}
-
-QString component(const char* kind, const QString& uid, const QStringList& lines) {
-    QString text = QStringLiteral("BEGIN:%1\r\nUID:%2\r\nDTSTAMP:20260101T000000Z\r\n")
-                       .arg(QLatin1String(kind), uid);
-    for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
-    return text + QStringLiteral("END:%1\r\n").arg(QLatin1String(kind));
-}
-
-QString dataDir() {
-    return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/evolution/");
-}
-
-// A local source as GNOME Calendar or Evolution saves it.
-void seedSource(const QString& uid, const char* extension, const QString& name) {
-    write(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) +
-              QStringLiteral("/evolution/sources/%1.source").arg(uid),
-          QStringLiteral("[Data Source]\nDisplayName=%1\nEnabled=true\nParent=local-stub\n\n"
-                         "[%2]\nBackendName=local\n")
-              .arg(name, QLatin1String(extension)));
-}
 
 template <typename T>
 std::optional<T> await(const std::function<void(std::function<void(T)>)>& ask) {
@@ -271,9 +233,6 @@ TEST_F(EdsEventStoreTest, ReportsChangesMadeByAnotherProgram) {
     await<std::optional<QList<TaskItem>>>([](auto done) { store->fetchIncompleteTasks(done); });
     EXPECT_TRUE(store->watchesContents());
 
-    GError* error = nullptr;
-    ESourceRegistry* registry = e_source_registry_new_sync(nullptr, &error);
-    ASSERT_TRUE(registry) << (error ? error->message : "");
     const QDate today = QDate::currentDate();
     struct Change {
         const char* source;
@@ -292,22 +251,9 @@ TEST_F(EdsEventStoreTest, ReportsChangesMadeByAnotherProgram) {
     for (const Change& c : changes) {
         SCOPED_TRACE(c.source);
         QSignalSpy reported(store, &EventStore::contentsChanged);
-        ESource* source = e_source_registry_ref_source(registry, c.source);
-        ASSERT_TRUE(source);
-        EClient* client =
-            e_cal_client_connect_sync(source, c.type, static_cast<guint32>(-1), nullptr, &error);
-        g_object_unref(source);
-        ASSERT_TRUE(client) << (error ? error->message : "");
-        ICalComponent* object = i_cal_component_new_from_string(c.object.toUtf8().constData());
-        ASSERT_TRUE(object);
-        ASSERT_TRUE(e_cal_client_create_object_sync(
-            E_CAL_CLIENT(client), object, E_CAL_OPERATION_FLAG_NONE, nullptr, nullptr, &error))
-            << (error ? error->message : "");
-        g_object_unref(object);
-        g_object_unref(client);
+        addObject(c.source, c.type, c.object);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !reported.isEmpty(); }, kWaitMs));
     }
-    g_object_unref(registry);
     EXPECT_TRUE(find(weekEvents(), QStringLiteral("Dentist")));
 }
 

@@ -3,7 +3,8 @@
 //   fake_geoclue grant LATITUDE LONGITUDE   every Start is followed by a fix
 //   fake_geoclue deny                       every Start is refused (as without an agent's consent)
 //   fake_geoclue silent                     Start succeeds, no fix ever comes
-// Prints "ready" once it owns the name, and "set NAME VALUE" for every property a client sets.
+// Prints "ready" once it owns the name, "set NAME VALUE" for every property a client sets, and
+// "stop" when a client is stopped.
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -79,6 +80,7 @@ public:
             return true;
         }
         if (path == kClient && member == QLatin1String("Stop")) {
+            say(QStringLiteral("stop"));
             bus.send(message.createReply());
             return true;
         }

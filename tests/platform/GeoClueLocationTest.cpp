@@ -157,6 +157,24 @@ TEST_F(GeoClueLocationTest, SilentGeoClueTimesOut) {
     EXPECT_EQ(location.authorizationStatus(), Auth::authorized);
 }
 
+// The weather tile removed while a fix is on its way: GeoClue's client is stopped (GeoClue
+// would go on locating for it), and the fix given up says nothing.
+TEST_F(GeoClueLocationTest, ACancelledFixLeavesNoClient) {
+    startGeoClue({QStringLiteral("silent")});
+    GeoClueLocation location(QStringLiteral("ovelin"));
+    QSignalSpy fixes(&location, &LocationService::locationsUpdated);
+    QSignalSpy failures(&location, &LocationService::locationFailed);
+    location.requestLocation();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readFake().contains("set RequestedAccuracyLevel 6"); },
+                                kWaitMs));
+    EXPECT_FALSE(readFake().contains("stop"));
+    location.cancelFix();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readFake().contains("stop"); }, kWaitMs))
+        << readFake().join('|').toStdString();
+    EXPECT_TRUE(fixes.isEmpty());
+    EXPECT_TRUE(failures.isEmpty());
+}
+
 TEST_F(GeoClueLocationTest, PrivacySettingsOpenTheDesktopsPanel) {
     // A location panel entry whose command leaves a mark, found through XDG_DATA_DIRS.
     const QString apps = systemBus->path() + QStringLiteral("/share/applications");

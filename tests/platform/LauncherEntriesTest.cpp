@@ -44,7 +44,7 @@ TEST(LauncherEntriesTest, BadgesFollowSendersAndEndWhenTheyLeave) {
                    QStringLiteral("application://org.example.Mail.desktop"),
                    {{"progress", 0.5}, {"progress-visible", true}, {"urgent", true}});
         EXPECT_TRUE(QTest::qWaitFor([&] { return badges.badgeFor(kMail).urgent; }, kWaitMs));
-        EXPECT_EQ(badges.badgeFor(kMail), (TileBadge{"12", 0.5, true}));
+        EXPECT_EQ(badges.badgeFor(kMail), (TileBadge{12, 0.5, true}));
     } // the last handle on the connection goes
     // The mail program quits (or crashes): its connection closes and the badge goes.
     QDBusConnection::disconnectFromBus(QStringLiteral("mail"));
@@ -100,7 +100,7 @@ TEST(LauncherEntriesTest, AForeignClientsWireTypesAreRead) {
     ASSERT_EQ(gdbus.exitCode(), 0) << gdbus.readAllStandardError().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return seen.size() >= 2; }, kWaitMs));
     ASSERT_EQ(seen.size(), 2);
-    EXPECT_EQ(seen[0], (TileBadge{"99+", 0.75, false}));
+    EXPECT_EQ(seen[0], (TileBadge{250, 0.75, false}));
     EXPECT_EQ(seen[1], TileBadge{});
 }
 
@@ -142,7 +142,7 @@ TEST(LauncherEntriesTest, WronglyTypedUpdatesAreIgnored) {
                      [&](const QString&) { seen << badges.badgeFor(chat); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }, kWaitMs));
     ASSERT_FALSE(seen.isEmpty());
-    EXPECT_EQ(seen.first().text, QStringLiteral("4"));
+    EXPECT_EQ(seen.first().count, 4);
 }
 
 } // namespace

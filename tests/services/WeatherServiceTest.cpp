@@ -13,6 +13,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 // Readable failure messages for the texts and request targets compared below.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -21,7 +22,8 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 using namespace ovelin;
 using Auth = LocationAuthorization;
-using Statuses = QList<WeatherStatus>;
+// A std::vector: comparing an empty QList of a plain enum hands memcmp a null pointer.
+using Statuses = std::vector<WeatherStatus>;
 
 namespace {
 
@@ -75,7 +77,7 @@ protected:
         QObject::connect(service.get(), &WeatherService::readingLoaded,
                          [this](const WeatherReading& r) { readings << r; });
         QObject::connect(service.get(), &WeatherService::statusReported,
-                         [this](WeatherStatus s) { statuses << s; });
+                         [this](WeatherStatus s) { statuses.push_back(s); });
         QObject::connect(service.get(), &WeatherService::loadEnded, [this] { ++loadsEnded; });
         readings.clear();
         statuses.clear();
@@ -98,7 +100,7 @@ TEST_F(WeatherServiceTest, CityIsResolvedThenItsForecastLoads) {
     ASSERT_TRUE(waitForLoads());
     EXPECT_EQ(server.requests, QStringList({kCordobaSearch, kCordobaForecast}));
     EXPECT_EQ(readings, QList<WeatherReading>{kFixtureReading});
-    EXPECT_TRUE(statuses.isEmpty());
+    EXPECT_TRUE(statuses.empty());
     EXPECT_EQ(service->lastWeatherRefresh(), clock.now());
 }
 
@@ -309,7 +311,7 @@ TEST_F(WeatherServiceTest, GeocodingOutcomes) {
             EXPECT_TRUE(server.requests[1].contains(c.forecast))
                 << server.requests[1].toStdString();
             EXPECT_EQ(readings.size(), 1);
-            EXPECT_TRUE(statuses.isEmpty());
+            EXPECT_TRUE(statuses.empty());
         } else {
             EXPECT_EQ(server.requests.size(), 1);
             EXPECT_EQ(statuses, Statuses{*c.status});
@@ -376,14 +378,14 @@ TEST_F(WeatherServiceTest, FailedFixSaysLocationUnavailableOnlyWithoutAlternativ
     city = QStringLiteral("Cordoba");
     make();
     location.fail();
-    EXPECT_TRUE(statuses.isEmpty());
+    EXPECT_TRUE(statuses.empty());
 
     city.clear();
     make();
     location.fix(1, 2);
     ASSERT_TRUE(waitForLoads());
     location.fail();
-    EXPECT_TRUE(statuses.isEmpty());
+    EXPECT_TRUE(statuses.empty());
     location.fix(3, 4); // an empty list changes nothing, a new fix loads at once
     Q_EMIT location.locationsUpdated({});
     ASSERT_TRUE(waitForLoads(2));
@@ -454,8 +456,9 @@ TEST_F(WeatherModelTest, FirstRunAsksForLocationOnceAndTheTileOpensSettings) {
 } // namespace
 
 // The location service (GeoClue, which the bus starts when asked) is asked only once a weather
-// tile is shown.
-TEST_F(WeatherModelTest, TheLocationIsAskedForOnlyOnceAWeatherTileIsShown) {
+// tile is shown, and let go when the last one goes: a fix on its way is given up and the
+// answer on authorization asks for none, until a weather tile is back.
+TEST_F(WeatherModelTest, TheLocationIsAskedForOnlyWhileAWeatherTileIsShown) {
     DockPreferences p;
     p.setupComplete = true;
     DockDisplayPreferences display;
@@ -467,4 +470,15 @@ TEST_F(WeatherModelTest, TheLocationIsAskedForOnlyOnceAWeatherTileIsShown) {
     EXPECT_EQ(location.authorizationRequests, 0);
     m.setWidget(DockWidget::weather, true);
     EXPECT_EQ(location.authorizationRequests, 1);
+    EXPECT_EQ(location.cancelledFixes, 0);
+
+    m.setWidget(DockWidget::weather, false);
+    EXPECT_EQ(location.cancelledFixes, 1);
+    location.report(Auth::authorized);
+    EXPECT_EQ(location.locationRequests, 0);
+    m.setWidget(DockWidget::timer, false);
+    EXPECT_EQ(location.cancelledFixes, 1) << "let go once";
+
+    m.setWidget(DockWidget::weather, true);
+    EXPECT_EQ(location.locationRequests, 1);
 }

@@ -3,6 +3,7 @@
 // compositor shows and says: screenshots (grim) and its tree (swaymsg).
 #include "app/ProgramHome.h"
 #include "model/BarMetrics.h"
+#include "model/PreferencesJson.h"
 #include "wayland/SwayProbe.h"
 
 #include <QDir>
@@ -299,6 +300,78 @@ TEST_F(DesktopSway, OnlyWhatTheBarDrawsTakesThePointer) {
     point("release");
     WAIT_UNTIL(testing::presses(log).size() >= before + 1);
     EXPECT_EQ(testing::presses(log).size(), before + 1);
+}
+
+// The bar walked with the keyboard alone, through one virtual keyboard that lasts the whole walk:
+// a terminal has the keyboard, --focus-dock hands it to the bar, Right moves to the second
+// tile, Enter opens that entry and only that one, Escape gives the keyboard back to the
+// terminal, which then types again.
+TEST_F(DesktopSway, TheBarIsWalkedWithTheKeyboardAfterFocusDock) {
+    QProcess keyboard;
+    keyboard.start(QStringLiteral(OVELIN_TEST_KEYBOARD), {});
+    ASSERT_TRUE(keyboard.waitForReadyRead(5000)) << "no virtual keyboard";
+    ASSERT_EQ(keyboard.readLine().trimmed(), "ready");
+    const auto press = [&](const QString& keys) {
+        keyboard.write("key " + keys.toUtf8() + '\n');
+        return keyboard.waitForReadyRead(5000) && keyboard.readLine().trimmed() == "ok";
+    };
+    QTemporaryDir dir;
+    const QString typed = dir.filePath("typed");
+    const auto opens = [&](const char* name) {
+        const QString path = home.home.filePath(QLatin1String(name) + QStringLiteral(".desktop"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=touch %2\n")
+                    .arg(QLatin1String(name), dir.filePath(QLatin1String(name)))
+                    .toUtf8());
+        // A launcher outside the application folders opens only when it is marked executable.
+        f.setPermissions(f.permissions() | QFile::ExeOwner);
+        return path;
+    };
+    DockPreferences p;
+    p.setupComplete = true;
+    p.autoHide = false;
+    p.launchAtLogin = false;
+    p.displays[QStringLiteral("HEADLESS-1")].appPaths = {opens("one"), opens("two")};
+    QDir().mkpath(home.home.filePath("config/ovelin"));
+    QFile f(home.home.filePath("config/ovelin/ovelin.preferences.v1.json"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(*PreferencesJson::encode(p));
+    f.close();
+
+    const auto typedText = [&] {
+        QFile text(typed);
+        return text.open(QIODevice::ReadOnly) ? text.readAll() : QByteArray();
+    };
+    startFoot("typing", "cat > " + typed);
+    WAIT_UNTIL(windowRect("typing"));
+    // The terminal types what the keyboard sends (once it has the keyboard); a last line typed
+    // once tells that every earlier key has arrived.
+    WAIT_UNTIL(press("a") && press("Return") && !typedText().isEmpty());
+    ASSERT_TRUE(press("z") && press("Return"));
+    WAIT_UNTIL(typedText().endsWith("z\n"));
+    const QByteArray before = typedText();
+    program.setProcessEnvironment(environment());
+    program.start(QStringLiteral(OVELIN_BINARY), {});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    settledBar();
+
+    QProcess focus;
+    focus.setProcessEnvironment(environment());
+    focus.start(QStringLiteral(OVELIN_BINARY), {"--focus-dock"});
+    ASSERT_TRUE(focus.waitForFinished(10000));
+    ASSERT_EQ(focus.exitCode(), 0) << focus.readAllStandardError().toStdString();
+    // The walk starts on the first tile; Right goes to the second, Enter opens it.
+    ASSERT_TRUE(press("Right"));
+    ASSERT_TRUE(press("Return"));
+    WAIT_UNTIL(QFile::exists(dir.filePath("two")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("one")));
+    EXPECT_EQ(typedText(), before) << "a key of the walk reached the terminal";
+
+    // Escape ends the walk: the terminal has the keyboard again (a key sent before the
+    // compositor has moved it is lost, so the next one is tried until one arrives).
+    ASSERT_TRUE(press("Escape"));
+    WAIT_UNTIL(press("b") && press("Return") && typedText().endsWith("b\n"));
 }
 
 // Last: the output it adds stays for the rest of the session (sway 1.7 cannot take a headless

@@ -34,6 +34,9 @@ public:
     // Opens the desktop's location privacy settings; false when there are none or they did not
     // open.
     virtual bool openPrivacySettings() = 0;
+    // Gives up a fix on its way: neither signal comes for it, and the service keeps no client
+    // of the location service open. Nothing happens when no fix is on its way.
+    virtual void cancelFix() {}
 
 Q_SIGNALS:
     // The status was first determined or changed; listeners read authorizationStatus().

@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QGeoCoordinate>
@@ -162,6 +163,31 @@ void GeoClueLocation::startFix() {
                     setStatus(LocationAuthorization::denied);
             });
     source->requestUpdate(fixTimeoutMs_);
+}
+
+// The plugin leaves GeoClue's client running when its source goes before the fix came (it stops
+// the client only after an answer or its own timeout), and GeoClue keeps locating for it. GeoClue
+// hands each bus connection one client, the one the plugin started on this same connection, so
+// it is asked for and stopped here.
+void GeoClueLocation::cancelFix() {
+    fixWanted_ = false;
+    if (!source_)
+        return;
+    dropSource();
+    QDBusConnection bus = QDBusConnection::systemBus();
+    const QDBusMessage getClient = QDBusMessage::createMethodCall(
+        kService, kManagerPath, QStringLiteral("org.freedesktop.GeoClue2.Manager"),
+        QStringLiteral("GetClient"));
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(getClient, kCheckTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        const QDBusPendingReply<QDBusObjectPath> client = *w;
+        if (client.isError())
+            return;
+        QDBusConnection::systemBus().asyncCall(QDBusMessage::createMethodCall(
+            kService, client.value().path(), QStringLiteral("org.freedesktop.GeoClue2.Client"),
+            QStringLiteral("Stop")));
+    });
 }
 
 // Called from the source's own signals, so it goes later.

@@ -26,6 +26,7 @@ public:
     void requestAuthorization() override;
     void requestLocation() override;
     bool openPrivacySettings() override;
+    void cancelFix() override;
 
 private:
     void check();

@@ -34,13 +34,17 @@ void LoadableEventStore::load() {
     if (attempted_)
         return;
     attempted_ = true;
-    for (const QString& file : std::as_const(moduleFiles_)) {
-        if (!QFileInfo(file).isFile())
-            continue;
-        library_.setFileName(file);
-        if (!library_.load()) {
-            qCWarning(lcCalendar) << "calendar module" << file << library_.errorString();
-            continue;
+    // After release() the module is mapped already: only a fresh store is made.
+    const QStringList files = library_.isLoaded() ? QStringList{library_.fileName()} : moduleFiles_;
+    for (const QString& file : files) {
+        if (!library_.isLoaded()) {
+            if (!QFileInfo(file).isFile())
+                continue;
+            library_.setFileName(file);
+            if (!library_.load()) {
+                qCWarning(lcCalendar) << "calendar module" << file << library_.errorString();
+                continue;
+            }
         }
         const auto create =
             reinterpret_cast<Factory>(library_.resolve("ovelin_create_eds_event_store"));
@@ -62,6 +66,34 @@ void LoadableEventStore::load() {
     // Restricted now instead of "not determined".
     if (!store_)
         Q_EMIT accessChanged();
+}
+
+void LoadableEventStore::release() {
+    if (!store_)
+        return;
+    qCInfo(lcCalendar) << "calendar services released";
+    delete std::exchange(store_, nullptr);
+    attempted_ = false;
+    accessRequested_ = false;
+    for (auto& fail : std::exchange(unanswered_, {}))
+        QMetaObject::invokeMethod(this, std::move(fail), Qt::QueuedConnection);
+    Q_EMIT accessChanged();
+}
+
+template <typename Answer>
+std::function<void(Answer)> LoadableEventStore::tracked(std::function<void(Answer)> done,
+                                                        Answer failed) {
+    const quint64 id = ++nextRequest_;
+    unanswered_.insert(id, [done, failed] {
+        if (done)
+            done(failed);
+    });
+    return [self = QPointer(this), id, done = std::move(done)](Answer answer) {
+        if (self)
+            self->unanswered_.remove(id);
+        if (done)
+            done(std::move(answer));
+    };
 }
 
 void LoadableEventStore::loadWhenAsked() {
@@ -88,9 +120,9 @@ EventAccess LoadableEventStore::accessStatus(EventEntity entity) const {
 }
 
 void LoadableEventStore::requestAccess(EventEntity entity, std::function<void(bool granted)> done) {
-    withStore([entity, done = std::move(done)](EventStore* store) mutable {
+    withStore([this, entity, done = std::move(done)](EventStore* store) mutable {
         if (store)
-            store->requestAccess(entity, std::move(done));
+            store->requestAccess(entity, tracked<bool>(std::move(done), false));
         else if (done)
             done(false);
     });
@@ -102,9 +134,10 @@ void LoadableEventStore::requestAccess(EventEntity entity, std::function<void(bo
 void LoadableEventStore::fetchEvents(
     const QDateTime& start, const QDateTime& end,
     std::function<void(std::optional<QList<CalendarEvent>>)> done) {
-    withStore([start, end, done = std::move(done)](EventStore* store) mutable {
+    withStore([this, start, end, done = std::move(done)](EventStore* store) mutable {
         if (store)
-            store->fetchEvents(start, end, std::move(done));
+            store->fetchEvents(start, end,
+                               tracked<std::optional<QList<CalendarEvent>>>(std::move(done), {}));
         else
             done(std::nullopt);
     });
@@ -112,9 +145,10 @@ void LoadableEventStore::fetchEvents(
 
 void LoadableEventStore::fetchIncompleteTasks(
     std::function<void(std::optional<QList<TaskItem>>)> done) {
-    withStore([done = std::move(done)](EventStore* store) mutable {
+    withStore([this, done = std::move(done)](EventStore* store) mutable {
         if (store)
-            store->fetchIncompleteTasks(std::move(done));
+            store->fetchIncompleteTasks(
+                tracked<std::optional<QList<TaskItem>>>(std::move(done), {}));
         else
             done(std::nullopt);
     });

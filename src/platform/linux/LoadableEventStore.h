@@ -2,6 +2,7 @@
 
 #include "platform/api/EventStore.h"
 
+#include <QHash>
 #include <QLibrary>
 #include <QPointer>
 #include <QStringList>
@@ -31,6 +32,12 @@ public:
     // while no tile shows them.
     void loadWhenAsked();
     bool loaded() const { return store_ != nullptr; }
+    // Lets go of the loaded store: its connections to the calendar services (clients, live
+    // views, the source registry) close, requests it had not answered are answered with "no
+    // access" / nothing on a later turn, and the state is "not determined" again. The module
+    // stays mapped; the next load() makes a fresh store from it. Waits at most as long as the
+    // store's own shutdown (two seconds) for a call into a hung service.
+    void release();
 
     EventAccess accessStatus(EventEntity entity) const override;
     void requestAccess(EventEntity entity, std::function<void(bool granted)> done) override;
@@ -47,6 +54,10 @@ private:
     // Runs job with the loaded store, or keeps it until load(); failed runs it with nullptr on
     // a later turn.
     void withStore(std::function<void(EventStore*)> job);
+    // Wraps an answer so that release() can still give one when the store that was asked goes
+    // first; failed answers the caller the way a store without access would.
+    template <typename Answer>
+    std::function<void(Answer)> tracked(std::function<void(Answer)> done, Answer failed);
 
     QStringList moduleFiles_;
     QLibrary library_;
@@ -55,6 +66,9 @@ private:
     bool loadOnRequest_ = false;
     bool accessRequested_ = false; // a kept request for access
     QList<std::function<void(EventStore*)>> pending_;
+    // Requests handed to the loaded store and not answered yet: how each is answered without it.
+    QHash<quint64, std::function<void()>> unanswered_;
+    quint64 nextRequest_ = 0;
 };
 
 } // namespace ovelin

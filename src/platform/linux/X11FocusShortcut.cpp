@@ -7,17 +7,39 @@
 #include <QCoreApplication>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 namespace ovelin {
 
 namespace {
-constexpr xcb_keysym_t kLetterD = 0x64;
 constexpr xcb_keysym_t kAltL = 0xffe9;
 constexpr xcb_keysym_t kAltR = 0xffea;
 constexpr uint8_t kBadAccess = 10;
 
-// The key that types a keysym at its first level, and the modifier Alt is on (Mod1 when the
-// map says nothing).
+// The X keysym of a Qt key: Latin-1 keys are their own keysyms (letters in lower case), the
+// rest from a short table of the keys a shortcut is made of. 0 for any other key.
+xcb_keysym_t keysymOf(int key) {
+    if ((key >= 0x20 && key <= 0x7e) || (key >= 0xa0 && key <= 0xff))
+        return QChar(key).toLower().unicode();
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
+        return 0xffbe + xcb_keysym_t(key - Qt::Key_F1);
+    static constexpr std::pair<int, xcb_keysym_t> named[] = {
+        {Qt::Key_Escape, 0xff1b}, {Qt::Key_Tab, 0xff09},      {Qt::Key_Backspace, 0xff08},
+        {Qt::Key_Return, 0xff0d}, {Qt::Key_Enter, 0xff8d},    {Qt::Key_Insert, 0xff63},
+        {Qt::Key_Delete, 0xffff}, {Qt::Key_Pause, 0xff13},    {Qt::Key_Print, 0xff61},
+        {Qt::Key_Home, 0xff50},   {Qt::Key_End, 0xff57},      {Qt::Key_Left, 0xff51},
+        {Qt::Key_Up, 0xff52},     {Qt::Key_Right, 0xff53},    {Qt::Key_Down, 0xff54},
+        {Qt::Key_PageUp, 0xff55}, {Qt::Key_PageDown, 0xff56}, {Qt::Key_Menu, 0xff67},
+    };
+    for (const auto& [qt, sym] : named) {
+        if (qt == key)
+            return sym;
+    }
+    return 0;
+}
+
+// The key that types a keysym (at its first level if any key does, else at any), and the
+// modifier Alt is on (Mod1 when the map says nothing).
 struct Combo {
     xcb_keycode_t keycode = 0;
     uint16_t altMask = XCB_MOD_MASK_1;
@@ -38,14 +60,21 @@ Combo comboFor(xcb_connection_t* conn, xcb_keysym_t keysym) {
     if (map) {
         const int perKey = map->keysyms_per_keycode;
         const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+        xcb_keycode_t otherLevel = 0;
         for (int k = 0; k < count; ++k) {
             const xcb_keysym_t sym = syms[k * perKey];
             const auto code = static_cast<xcb_keycode_t>(first + k);
-            if (sym == keysym && combo.keycode == 0)
+            if (keysym != 0 && sym == keysym && combo.keycode == 0)
                 combo.keycode = code;
             else if (sym == kAltL || sym == kAltR)
                 alt << code;
+            for (int level = 1; keysym != 0 && otherLevel == 0 && level < perKey; ++level) {
+                if (syms[k * perKey + level] == keysym)
+                    otherLevel = code;
+            }
         }
+        if (combo.keycode == 0)
+            combo.keycode = otherLevel;
     }
     if (mods) {
         const int per = mods->keycodes_per_modifier;
@@ -71,8 +100,8 @@ struct X11FocusShortcut::Grab {
     x11::Connection x;
     x11::DigitKeys keys; // Super's and Num Lock's modifiers
     Combo combo;
+    uint16_t held = 0; // the sequence's modifiers as X masks
     std::array<uint16_t, 4> variants() const {
-        const auto held = static_cast<uint16_t>(keys.superMask | combo.altMask);
         return {held, static_cast<uint16_t>(held | XCB_MOD_MASK_LOCK),
                 static_cast<uint16_t>(held | keys.numLockMask),
                 static_cast<uint16_t>(held | XCB_MOD_MASK_LOCK | keys.numLockMask)};
@@ -83,11 +112,20 @@ X11FocusShortcut::X11FocusShortcut(QObject* parent) : FocusShortcut(parent) {
     const std::optional<x11::Connection> x = x11::Connection::fromQt();
     if (!x)
         return;
-    grab_ = std::make_unique<Grab>(Grab{*x, {}, {}});
+    grab_ = std::make_unique<Grab>(Grab{*x, {}, {}, 0});
     grab();
-    if (!active_)
-        qCWarning(lcWorkspace) << "held by another program, left to it: Super+Alt+D";
     QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+void X11FocusShortcut::setSequence(const QKeySequence& sequence) {
+    const QKeySequence first = sequence.isEmpty() ? QKeySequence() : QKeySequence(sequence[0]);
+    if (first == sequence_)
+        return;
+    if (grab_ && active_)
+        ungrab();
+    sequence_ = first;
+    if (grab_)
+        grab();
 }
 
 X11FocusShortcut::~X11FocusShortcut() {
@@ -100,10 +138,23 @@ X11FocusShortcut::~X11FocusShortcut() {
 void X11FocusShortcut::grab() {
     xcb_connection_t* c = grab_->x.conn;
     grab_->keys = x11::digitKeys(c);
-    grab_->combo = comboFor(c, kLetterD);
     active_ = false;
-    if (grab_->combo.keycode == 0)
+    if (sequence_.isEmpty()) {
+        grab_->combo = {};
         return;
+    }
+    const QKeyCombination key = sequence_[0];
+    grab_->combo = comboFor(c, keysymOf(key.key()));
+    const Qt::KeyboardModifiers mods = key.keyboardModifiers();
+    grab_->held = static_cast<uint16_t>((mods & Qt::ShiftModifier ? XCB_MOD_MASK_SHIFT : 0) |
+                                        (mods & Qt::ControlModifier ? XCB_MOD_MASK_CONTROL : 0) |
+                                        (mods & Qt::AltModifier ? grab_->combo.altMask : 0) |
+                                        (mods & Qt::MetaModifier ? grab_->keys.superMask : 0));
+    if (grab_->combo.keycode == 0) {
+        qCWarning(lcWorkspace) << "no key on this keyboard for"
+                               << sequence_.toString(QKeySequence::PortableText);
+        return;
+    }
     // All requests before the first answer: one round trip.
     std::array<xcb_void_cookie_t, 4> cookies{};
     const auto variants = grab_->variants();
@@ -118,8 +169,11 @@ void X11FocusShortcut::grab() {
         }
     }
     active_ = !refused;
-    if (refused)
+    if (refused) {
         ungrab(); // half a key is no key
+        qCWarning(lcWorkspace) << "held by another program, left to it:"
+                               << sequence_.toString(QKeySequence::PortableText);
+    }
     xcb_flush(c);
 }
 
@@ -139,7 +193,8 @@ bool X11FocusShortcut::nativeEventFilter(const QByteArray& type, void* message, 
     if (kind == XCB_MAPPING_NOTIFY) {
         // Another layout may put the letter on another key: grab that one instead.
         if (reinterpret_cast<xcb_mapping_notify_event_t*>(event)->request != XCB_MAPPING_POINTER) {
-            ungrab();
+            if (active_)
+                ungrab();
             grab();
         }
         return false;
@@ -147,7 +202,7 @@ bool X11FocusShortcut::nativeEventFilter(const QByteArray& type, void* message, 
     if (!active_ || (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE))
         return false;
     auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
-    const auto held = static_cast<uint16_t>(grab_->keys.superMask | grab_->combo.altMask);
+    const uint16_t held = grab_->held;
     if (key->event != grab_->x.root || key->detail != grab_->combo.keycode ||
         (key->state & held) != held)
         return false;

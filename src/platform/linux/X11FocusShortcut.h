@@ -7,9 +7,10 @@
 
 namespace ovelin {
 
-// Super+Alt+D as a passive key grab on the root window of Qt's own xcb connection, with either
-// lock on; presses arrive through a native event filter. Left to another program that holds it
-// (logged once). Inactive where Qt does not run on xcb. Main thread only.
+// The key (Super+Alt+D at first) as a passive key grab on the root window of Qt's own xcb
+// connection, with either lock on; presses arrive through a native event filter. Left to
+// another program that holds it (logged). Inactive where Qt does not run on xcb. Main thread
+// only.
 class X11FocusShortcut : public FocusShortcut, private QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -17,6 +18,9 @@ public:
     ~X11FocusShortcut() override;
 
     bool isActive() const override { return active_; }
+    bool canGrab() const override { return grab_ != nullptr; }
+    QKeySequence sequence() const override { return sequence_; }
+    void setSequence(const QKeySequence& sequence) override;
 
 private:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override;
@@ -26,6 +30,7 @@ private:
     struct Grab;
     std::unique_ptr<Grab> grab_;
     bool active_ = false;
+    QKeySequence sequence_{QStringLiteral("Meta+Alt+D")};
 };
 
 } // namespace ovelin

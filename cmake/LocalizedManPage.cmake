@@ -1,0 +1,15 @@
+# cmake -DSOURCE=ovelin.1 -DNAME_LINE=<line> -DOUTPUT=<lang>/ovelin.1 -P LocalizedManPage.cmake:
+# the English page with its NAME line in another language, so whatis and apropos find it there.
+file(READ ${SOURCE} _page)
+set(_heading ".SH NAME\n")
+string(FIND "${_page}" "${_heading}" _at)
+if(_at LESS 0)
+  message(FATAL_ERROR "${SOURCE} has no NAME section")
+endif()
+string(LENGTH "${_heading}" _length)
+math(EXPR _line_start "${_at} + ${_length}")
+string(SUBSTRING "${_page}" 0 ${_line_start} _before)
+string(SUBSTRING "${_page}" ${_line_start} -1 _rest)
+string(FIND "${_rest}" "\n" _line_end)
+string(SUBSTRING "${_rest}" ${_line_end} -1 _after)
+file(WRITE ${OUTPUT} "${_before}${NAME_LINE}${_after}")
