@@ -653,6 +653,20 @@ o Ovelin em execução abre sua janela de configurações.</translation>
     </message>
 </context>
 <context>
+    <name>MusicPlayer</name>
+    <message>
+        <location filename="../src/model/Music.cpp" line="26"/>
+        <source>Spotify</source>
+        <extracomment>A music player&apos;s name: a brand, kept as written unless your language writes it otherwise</extracomment>
+        <translation>Spotify</translation>
+    </message>
+    <message>
+        <location filename="../src/model/Music.cpp" line="28"/>
+        <source>Apple Music</source>
+        <translation>Apple Music</translation>
+    </message>
+</context>
+<context>
     <name>PomodoroToast</name>
     <message>
         <location filename="../src/panels/PomodoroToast.cpp" line="26"/>
@@ -769,6 +783,44 @@ o Ovelin em execução abre sua janela de configurações.</translation>
         <location filename="../src/systemdock/DockSuppression.cpp" line="180"/>
         <source>The backup of your dock settings at %1 holds a value of the wrong type for &quot;%2&quot;; nothing was changed.</source>
         <translation>O backup das configurações do seu dock em %1 contém um valor de tipo errado para “%2”; nada foi alterado.</translation>
+    </message>
+    <message>
+        <location filename="../src/systemdock/DesktopSystemDock.h" line="29"/>
+        <source>This desktop&apos;s dock is not supported.</source>
+        <translation>O dock desta área de trabalho não é compatível.</translation>
+    </message>
+</context>
+<context>
+    <name>Theme</name>
+    <message>
+        <location filename="../src/model/Theme.cpp" line="79"/>
+        <source>Graphite</source>
+        <extracomment>A colour theme&apos;s name, at most about 10 characters</extracomment>
+        <translation>Grafite</translation>
+    </message>
+    <message>
+        <location filename="../src/model/Theme.cpp" line="82"/>
+        <source>Nocturne</source>
+        <extracomment>A colour theme&apos;s name (night-like blue), at most about 10 characters</extracomment>
+        <translation>Noturno</translation>
+    </message>
+    <message>
+        <location filename="../src/model/Theme.cpp" line="85"/>
+        <source>Lagoon</source>
+        <extracomment>A colour theme&apos;s name (sea green), at most about 10 characters</extracomment>
+        <translation>Lagoa</translation>
+    </message>
+    <message>
+        <location filename="../src/model/Theme.cpp" line="88"/>
+        <source>Porcelain</source>
+        <extracomment>A colour theme&apos;s name (light), at most about 10 characters</extracomment>
+        <translation>Porcelana</translation>
+    </message>
+    <message>
+        <location filename="../src/model/Theme.cpp" line="91"/>
+        <source>Orbit</source>
+        <extracomment>A colour theme&apos;s name, at most about 10 characters</extracomment>
+        <translation>Órbita</translation>
     </message>
 </context>
 <context>
@@ -1145,25 +1197,31 @@ o Ovelin em execução abre sua janela de configurações.</translation>
         <translation>RAM</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="298"/>
-        <location filename="../src/bar/TileText.cpp" line="323"/>
+        <location filename="../src/bar/TileText.cpp" line="284"/>
+        <source>%1+</source>
+        <extracomment>An application&apos;s badge past 99 items; at most 3 characters</extracomment>
+        <translation>%1+</translation>
+    </message>
+    <message>
+        <location filename="../src/bar/TileText.cpp" line="306"/>
+        <location filename="../src/bar/TileText.cpp" line="331"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="306"/>
+        <location filename="../src/bar/TileText.cpp" line="314"/>
         <source>%1, running</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>%1, em execução</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="308"/>
+        <location filename="../src/bar/TileText.cpp" line="316"/>
         <source>%1, running, 1 window</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>%1, em execução, 1 janela</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/bar/TileText.cpp" line="310"/>
+        <location filename="../src/bar/TileText.cpp" line="318"/>
         <source>%1, running, %n windows</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>
@@ -1172,84 +1230,84 @@ o Ovelin em execução abre sua janela de configurações.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="317"/>
+        <location filename="../src/bar/TileText.cpp" line="325"/>
         <source>%1 new</source>
         <extracomment>Read aloud for an application&apos;s badge, %1 its count (&quot;3&quot;, &quot;99+&quot;)</extracomment>
         <translation>novidades: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="320"/>
+        <location filename="../src/bar/TileText.cpp" line="328"/>
         <source>%1 % done</source>
         <extracomment>Read aloud for an application&apos;s progress, %1 percent</extracomment>
         <translation>%1% concluído</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="322"/>
+        <location filename="../src/bar/TileText.cpp" line="330"/>
         <source>needs attention</source>
         <translation>requer atenção</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="329"/>
-        <location filename="../src/bar/TileText.cpp" line="346"/>
+        <location filename="../src/bar/TileText.cpp" line="337"/>
+        <location filename="../src/bar/TileText.cpp" line="354"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="331"/>
+        <location filename="../src/bar/TileText.cpp" line="339"/>
         <source>Weather: %1, %2</source>
         <extracomment>Read aloud for the weather tile: &quot;Weather: -4°, Snow&quot;</extracomment>
         <translation>Clima: %1, %2</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="337"/>
+        <location filename="../src/bar/TileText.cpp" line="345"/>
         <source>Calendar: %1</source>
         <extracomment>Read aloud for an agenda tile without an item: &quot;Calendar: No upcoming events&quot;</extracomment>
         <translation>Calendário: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="338"/>
+        <location filename="../src/bar/TileText.cpp" line="346"/>
         <source>Reminders: %1</source>
         <translation>Lembretes: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="339"/>
+        <location filename="../src/bar/TileText.cpp" line="347"/>
         <source>Next event: %1</source>
         <translation>Próximo evento: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="340"/>
+        <location filename="../src/bar/TileText.cpp" line="348"/>
         <source>Next reminder: %1</source>
         <translation>Próximo lembrete: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="348"/>
+        <location filename="../src/bar/TileText.cpp" line="356"/>
         <source>%1: %2 by %3, playing</source>
         <extracomment>Read aloud for a music tile: &quot;Spotify: Polar Night by Ice Choir, playing&quot;</extracomment>
         <translation>%1: %2 de %3, tocando</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="349"/>
+        <location filename="../src/bar/TileText.cpp" line="357"/>
         <source>%1: %2 by %3, paused</source>
         <translation>%1: %2 de %3, pausado</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="356"/>
+        <location filename="../src/bar/TileText.cpp" line="364"/>
         <source>%1 timer %2, running</source>
         <extracomment>Read aloud for the pomodoro tile: &quot;Focus timer 25:00, running&quot;</extracomment>
         <translation>Temporizador de %1: %2, em andamento</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="358"/>
+        <location filename="../src/bar/TileText.cpp" line="366"/>
         <source>%1 timer %2, paused</source>
         <translation>Temporizador de %1: %2, pausado</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="359"/>
+        <location filename="../src/bar/TileText.cpp" line="367"/>
         <source>%1 timer %2, stopped</source>
         <translation>Temporizador de %1: %2, parado</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="364"/>
+        <location filename="../src/bar/TileText.cpp" line="372"/>
         <source>CPU %1 %, memory %2 %</source>
         <extracomment>Read aloud for the activity tile: &quot;CPU 12 %, memory 48 %&quot;</extracomment>
         <translation>CPU %1%, memória %2%</translation>
@@ -1323,13 +1381,13 @@ o Ovelin em execução abre sua janela de configurações.</translation>
 <context>
     <name>ovelin::ActivityTile</name>
     <message>
-        <location filename="../src/bar/ActivityTile.cpp" line="96"/>
+        <location filename="../src/bar/ActivityTile.cpp" line="98"/>
         <source>CPU</source>
         <extracomment>Processor meter&apos;s label on the activity tile, at most about 4 characters</extracomment>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../src/bar/ActivityTile.cpp" line="98"/>
+        <location filename="../src/bar/ActivityTile.cpp" line="100"/>
         <source>RAM</source>
         <extracomment>Memory meter&apos;s label on the activity tile, at most about 4 characters</extracomment>
         <translation>RAM</translation>
@@ -1518,7 +1576,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::CompositionRoot</name>
     <message>
-        <location filename="../src/app/CompositionRoot.cpp" line="165"/>
+        <location filename="../src/app/CompositionRoot.cpp" line="168"/>
         <source>Calendar and Reminders</source>
         <translation>Calendário e lembretes</translation>
     </message>
@@ -1539,13 +1597,13 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockAppModel</name>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="294"/>
-        <location filename="../src/services/DockAppModel.cpp" line="822"/>
+        <location filename="../src/services/DockAppModel.cpp" line="319"/>
+        <location filename="../src/services/DockAppModel.cpp" line="871"/>
         <source>Choose an application.</source>
         <translation>Escolha um aplicativo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/services/DockAppModel.cpp" line="313"/>
+        <location filename="../src/services/DockAppModel.cpp" line="338"/>
         <source>The dock holds at most %n applications. Remove one to add another.</source>
         <translation>
             <numerusform>O Dock comporta no máximo %n aplicativo. Remova-o para adicionar outro.</numerusform>
@@ -1553,7 +1611,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         </translation>
     </message>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="364"/>
+        <location filename="../src/services/DockAppModel.cpp" line="389"/>
         <source>%1 is no longer installed. To take it off the Dock, choose &quot;Remove from Dock&quot; in its menu.</source>
         <extracomment>&quot;Remove from Dock&quot; is the tile menu&apos;s command of that name</extracomment>
         <translation>%1 não está mais instalado. Para tirá-lo do Dock, escolha “Remover do Dock” no menu dele.</translation>
@@ -1576,7 +1634,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <translation>Dock em %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/DockBarView.cpp" line="834"/>
+        <location filename="../src/bar/DockBarView.cpp" line="835"/>
         <source>Only applications can be added to the Dock.</source>
         <translation>Somente aplicativos podem ser adicionados ao Dock.</translation>
     </message>
@@ -1584,89 +1642,122 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockPane</name>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="28"/>
+        <location filename="../src/settings/DockPane.cpp" line="29"/>
         <source>Behavior</source>
         <translation>Comportamento</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="37"/>
+        <location filename="../src/settings/DockPane.cpp" line="38"/>
         <source>Position</source>
         <translation>Posição</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="39"/>
+        <location filename="../src/settings/DockPane.cpp" line="40"/>
         <source>Visibility</source>
         <translation>Visibilidade</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="40"/>
+        <location filename="../src/settings/DockPane.cpp" line="41"/>
         <source>Open at &amp;login</source>
         <translation>Abrir ao &amp;iniciar sessão</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="47"/>
+        <location filename="../src/settings/DockPane.cpp" line="48"/>
         <source>Starts %1</source>
         <translation>Inicia %1</translation>
     </message>
     <message>
         <location filename="../src/settings/DockPane.cpp" line="56"/>
+        <source>&amp;Focus shortcut</source>
+        <translation>Atalho de &amp;foco</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/DockPane.cpp" line="59"/>
         <source>System Dock</source>
         <translation>Dock do sistema</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="59"/>
+        <location filename="../src/settings/DockPane.cpp" line="62"/>
         <source>Choose Hide System Dock from the tray menu to keep the desktop&apos;s own dock hidden, even after quitting. Choose Restore System Dock to restore your previous settings. These commands change the desktop&apos;s dock settings; opening or quitting this app does not.</source>
         <translation>Escolha “Ocultar dock do sistema” no menu da bandeja para manter oculto o dock próprio da área de trabalho, mesmo depois de sair. Escolha “Restaurar dock do sistema” para restaurar suas configurações anteriores. Esses comandos alteram as configurações do dock da área de trabalho; abrir ou encerrar este aplicativo não as altera.</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="73"/>
+        <location filename="../src/settings/DockPane.cpp" line="76"/>
         <source>&amp;Open Desktop &amp;&amp; Dock Settings</source>
         <translation>&amp;Abrir configurações da área de trabalho e do dock</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="82"/>
+        <location filename="../src/settings/DockPane.cpp" line="85"/>
         <source>This desktop has no dock settings that Ovelin can open.</source>
         <translation>Esta área de trabalho não tem configurações de dock que o Ovelin possa abrir.</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="90"/>
+        <location filename="../src/settings/DockPane.cpp" line="93"/>
         <source>Pinned apps</source>
         <translation>Aplicativos fixados</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="96"/>
+        <location filename="../src/settings/DockPane.cpp" line="99"/>
         <source>&amp;Add application…</source>
         <translation>A&amp;dicionar aplicativo…</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="150"/>
+        <location filename="../src/settings/DockPane.cpp" line="153"/>
         <source>Could not enable launch at login: %1</source>
         <translation>Não foi possível ativar a abertura ao iniciar sessão: %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="152"/>
+        <location filename="../src/settings/DockPane.cpp" line="155"/>
         <source>Could not disable launch at login: %1</source>
         <translation>Não foi possível desativar a abertura ao iniciar sessão: %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="185"/>
+        <location filename="../src/settings/DockPane.cpp" line="188"/>
         <source>%1 (not installed)</source>
         <translation>%1 (não instalado)</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="193"/>
+        <location filename="../src/settings/DockPane.cpp" line="196"/>
         <source>Move %1 up</source>
         <translation>Mover %1 para cima</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="200"/>
+        <location filename="../src/settings/DockPane.cpp" line="203"/>
         <source>Move %1 down</source>
         <translation>Mover %1 para baixo</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="204"/>
+        <location filename="../src/settings/DockPane.cpp" line="207"/>
         <source>Re&amp;move</source>
         <translation>&amp;Remover</translation>
+    </message>
+</context>
+<context>
+    <name>ovelin::FocusShortcutControl</name>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="17"/>
+        <source>Focus shortcut</source>
+        <translation>Atalho de foco</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="18"/>
+        <source>Press the keys that move the keyboard to the dock</source>
+        <translation>Pressione as teclas que levam o teclado ao dock</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="53"/>
+        <source>Hold Super, Alt or Ctrl with the key.</source>
+        <translation>Segure Super, Alt ou Ctrl junto com a tecla.</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="57"/>
+        <source>%1 is used by another program, so it does nothing for now. Choose another key, or free it there.</source>
+        <translation>%1 está em uso por outro programa, então por enquanto não faz nada. Escolha outra tecla ou libere-a nesse programa.</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/FocusShortcutControl.cpp" line="63"/>
+        <source>This desktop keeps global keys to itself: bind “ovelin --focus-dock” to a key in its keyboard settings.</source>
+        <translation>Esta área de trabalho reserva as teclas globais para si: associe “ovelin --focus-dock” a uma tecla nas configurações de teclado dela.</translation>
     </message>
 </context>
 <context>
