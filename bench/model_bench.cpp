@@ -5,6 +5,7 @@
 #include "platform/linux/FilePreferencesStore.h"
 #include "platform/linux/ProcSystemSamplers.h"
 #include "platform/linux/SystemClock.h"
+#include "services/ActivityMeters.h"
 #include "services/DockAppModel.h"
 
 #include <QCoreApplication>
@@ -87,7 +88,7 @@ void BM_RefreshSystemMetrics(benchmark::State& state) {
     Rig rig(1);
     for (auto _ : state)
         rig.model->refreshSystemMetrics();
-    benchmark::DoNotOptimize(rig.model->cpuLoad());
+    benchmark::DoNotOptimize(rig.model->meters().cpuLoad());
 }
 BENCHMARK(BM_RefreshSystemMetrics)->Unit(benchmark::kMicrosecond);
 

@@ -30,6 +30,8 @@ PACKAGES=(
   # test peers and the virtual session of the start command
   xvfb openbox xcompmgr tint2 xdotool x11-utils x11-xserver-utils imagemagick
   ccache dbus dbus-x11 xterm x11-apps mpv mpv-mpris sox python3
+  # a screen locker that grabs the keyboard and pointer over a window of its own
+  i3lock
   # the session's accessibility bus and a screen reader's view of it (pyatspi), for the tests
   # of what a screen reader reads
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0

@@ -30,7 +30,6 @@
 #include "platform/linux/WaylandWindowHints.h"
 #include "platform/linux/X11FocusShortcut.h"
 #include "platform/linux/X11NumberShortcuts.h"
-#include "platform/linux/X11WindowFrames.h"
 #include "platform/linux/X11WindowHints.h"
 #include "platform/linux/XdgAutostart.h"
 #include "services/ArtworkLoader.h"
@@ -99,11 +98,6 @@ struct CompositionRoot::Parts {
         wayland ? std::unique_ptr<WindowHints>(std::make_unique<WaylandWindowHints>())
                 : std::make_unique<X11WindowHints>();
     WindowHints& hints = *windowHints;
-    // Other windows' frames, for bars that make way for them: X11 only so far.
-    std::unique_ptr<X11WindowFrames> windowFrames =
-        !wayland && x11::Connection::fromQt()
-            ? std::make_unique<X11WindowFrames>(*x11::Connection::fromQt())
-            : nullptr;
     FreedesktopNotifications notifications;
     LinuxDesktopDocks desktopDocks{qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
                                    QDBusConnection::sessionBus()};
@@ -133,7 +127,11 @@ struct CompositionRoot::Parts {
                                             &samplers, &sounds, &weather, &calendar, &music,
                                             &screenWatch, &clockJumps, &focusKey}};
     DockRuntime runtime{model, screens, pointer, hints, [this](const QString& displayID) {
-                            auto* bar = new DockBarView(model, displayID);
+                            // Each widget tile gets the part it draws.
+                            auto* bar =
+                                new DockBarView(BarParts{model, model.pomodoro(), model.meters(),
+                                                         model.applications(), clock},
+                                                displayID);
                             bar->setBadges(&badges);
                             bar->setDisplayName(displayNameOf(displayID));
                             return bar;
@@ -156,7 +154,8 @@ struct CompositionRoot::Parts {
 CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
     d->model.setSaveDelay(saveDelayMs);
     d->model.setPanelRefresh([this] { d->runtime.scheduleRefresh(); });
-    d->runtime.controller().setWindowFrames(d->windowFrames.get());
+    // Other windows' frames, for bars that make way for them: X11 only so far.
+    d->runtime.controller().setWindowFrames(d->workspace.windowFrames());
     connect(&d->model, &DockAppModel::pomodoroToastRequested, &d->toast, &PomodoroToast::show);
     connect(&d->focusKey, &FocusShortcut::pressed, this, [this] { d->keyboard.focusDock(); });
     // A failed open is told where the user clicked: a desktop notification, else a short tip
@@ -167,6 +166,11 @@ CompositionRoot::CompositionRoot() : d(std::make_unique<Parts>()) {
     connect(&d->model, &DockAppModel::eventStoreHelpRequested, this, [this] {
         d->help.show(tr("Calendar and Reminders"),
                      DoctorReport::eventStoreLines(QDBusConnection::sessionBus().isConnected()));
+    });
+    // The weather tile's problem, in the same small window.
+    connect(&d->model, &DockAppModel::weatherHelpRequested, this, [this](WeatherStatus status) {
+        d->help.show(tr("Weather"), DoctorReport::weatherLines(
+                                        status, QDBusConnection::systemBus().isConnected()));
     });
     connect(&d->notifications, &Notifications::unavailable, this, [this](const QString& summary) {
         // The settings window tells what became of an unreadable settings file when no

@@ -23,6 +23,25 @@ void DockRuntime::start() {
     // Windows without an entry get tiles too: the bars grow and shrink with them.
     connect(&model_, &DockAppModel::runningWindowGroupsChanged, this,
             &DockRuntime::scheduleRefresh);
+    // A bar that counts only some windows grows and shrinks as they move.
+    connect(&model_, &DockAppModel::windowPlacesChanged, this, &DockRuntime::windowPlacesChanged);
+}
+
+void DockRuntime::windowPlacesChanged() {
+    QHash<QString, QStringList> shown;
+    for (const ScreenInfo& screen : screens_.screens()) {
+        if (!model_.windowFilter(screen.id).filters())
+            continue;
+        QStringList tiles = model_.runningApplicationPathsOn(screen.id).values();
+        for (const WindowGroup& group : model_.runningWindowGroupsOn(screen.id))
+            tiles << group.key;
+        tiles.sort();
+        shown.insert(screen.id, tiles);
+    }
+    if (shown == lastShown_)
+        return;
+    lastShown_ = shown;
+    scheduleRefresh();
 }
 
 void DockRuntime::runningApplicationsChanged() {

@@ -2,6 +2,7 @@
 
 #include "panels/DockPanelController.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -34,6 +35,7 @@ Q_SIGNALS:
 
 private:
     void runningApplicationsChanged();
+    void windowPlacesChanged();
 
     DockAppModel& model_;
     Screens& screens_;
@@ -41,6 +43,8 @@ private:
     bool started_ = false;
     bool refreshScheduled_ = false;
     QSet<QString> lastRunning_;
+    // The tiles of bars that count only some windows, by display, as last laid out.
+    QHash<QString, QStringList> lastShown_;
 };
 
 } // namespace ovelin

@@ -84,9 +84,9 @@ public:
     int failures = 0;
 };
 
-QString widgetList(const QSet<DockWidget>& widgets, std::initializer_list<DockWidget> among) {
+QString widgetList(const QSet<DockWidget>& widgets) {
     QStringList names;
-    for (DockWidget widget : among) {
+    for (DockWidget widget : allDockWidgets) {
         if (widgets.contains(widget))
             names << toString(widget);
     }
@@ -122,6 +122,50 @@ QStringList DoctorReport::eventStoreLines(bool sessionBus) {
     return out.lines;
 }
 
+QStringList DoctorReport::weatherLines(WeatherStatus status, bool systemBus) {
+    QString what;
+    switch (status) {
+    case WeatherStatus::current:
+    case WeatherStatus::unavailable:
+        return {};
+    case WeatherStatus::needCity:
+    case WeatherStatus::locationUnavailable:
+        what = QCoreApplication::translate(
+            "Doctor", "no place to show the weather for; type a city in Ovelin's settings "
+                      "(Widgets), or allow location in the desktop's privacy settings");
+        break;
+    case WeatherStatus::cityNotFound:
+        what = QCoreApplication::translate(
+            "Doctor", "Open-Meteo knows no place by the city set in Ovelin's settings "
+                      "(Widgets); check its spelling, or try a larger town nearby");
+        break;
+    case WeatherStatus::offline:
+        what = QCoreApplication::translate(
+            "Doctor", "no answer from Open-Meteo (api.open-meteo.com); check the network "
+                      "connection; the tile keeps the last reading with its age and tries "
+                      "again by itself");
+        break;
+    case WeatherStatus::serviceError:
+        what = QCoreApplication::translate(
+            "Doctor", "Open-Meteo answered with something other than weather (the service may "
+                      "be down, or a proxy or captive portal answered instead); the tile tries "
+                      "again by itself");
+        break;
+    }
+    Lines out;
+    out.add(Mark::fail, QCoreApplication::translate("Doctor", "Weather"), what);
+    if (status == WeatherStatus::needCity || status == WeatherStatus::locationUnavailable) {
+        out.add(systemBus ? Mark::info : Mark::note, QStringLiteral("GeoClue"),
+                systemBus ? QCoreApplication::translate(
+                                "Doctor", "finds your location when geoclue-2.0 is installed "
+                                          "and allows it")
+                          : QCoreApplication::translate(
+                                "Doctor", "no system bus; install dbus and geoclue-2.0, or set "
+                                          "a city"));
+    }
+    return out.lines;
+}
+
 DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFileCheck& settings) {
     // What is in use: every display's widgets; the defaults until a valid document exists.
     DockPreferences preferences = settings.preferences.value_or(DockPreferences{});
@@ -134,13 +178,11 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
         for (DockWidget widget : DockDisplayPreferences::defaultWidgets())
             widgets.insert(widget);
     }
-    const bool events =
-        widgets.contains(DockWidget::calendar) || widgets.contains(DockWidget::reminders);
-    const bool music =
-        widgets.contains(DockWidget::music) || widgets.contains(DockWidget::appleMusic);
-    const bool location =
-        widgets.contains(DockWidget::weather) && preferences.manualWeatherCity.trimmed().isEmpty();
-    const bool timer = widgets.contains(DockWidget::timer);
+    const bool events = needsFeed(widgets, WidgetFeed::agenda);
+    const bool music = needsFeed(widgets, WidgetFeed::music);
+    const bool location = needsFeed(widgets, WidgetFeed::weather) &&
+                          preferences.manualWeatherCity.trimmed().isEmpty();
+    const bool timer = needsFeed(widgets, WidgetFeed::pomodoro);
 
     Lines out;
     const bool onWayland = facts.backend.backend == DisplayBackend::wayland;
@@ -347,11 +389,7 @@ DoctorReport DoctorReport::diagnose(const DesktopFacts& facts, const SettingsFil
     case SettingsFileCheck::State::valid:
         out.add(Mark::ok, QCoreApplication::translate("Doctor", "Settings"),
                 QCoreApplication::translate("Doctor", "%1 is valid; widgets in use: %2")
-                    .arg(settings.path,
-                         widgetList(widgets, {DockWidget::calendar, DockWidget::music,
-                                              DockWidget::appleMusic, DockWidget::weather,
-                                              DockWidget::reminders, DockWidget::timer,
-                                              DockWidget::activity})));
+                    .arg(settings.path, widgetList(widgets)));
         if (!settings.problems.isEmpty())
             out.add(Mark::note, QCoreApplication::translate("Doctor", "Settings"),
                     QCoreApplication::translate(

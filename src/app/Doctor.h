@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DockPreferences.h"
+#include "model/Weather.h"
 #include "platform/linux/DesktopProbe.h"
 
 #include <QString>
@@ -38,6 +39,9 @@ struct DoctorReport {
     // The doctor's lines about what the calendar and reminders need, for a store that cannot
     // be reached (with or without a session bus).
     static QStringList eventStoreLines(bool sessionBus);
+    // What the weather tile's problem means and what to do, for a click on the tile (with or
+    // without a system bus, which the location service needs).
+    static QStringList weatherLines(WeatherStatus status, bool systemBus);
 };
 
 // Probes this desktop, prints the report to standard output and answers the exit status.

@@ -2,7 +2,7 @@
 
 #include "bar/TilePainting.h"
 #include "bar/TileText.h"
-#include "services/DockAppModel.h"
+#include "services/ActivityMeters.h"
 
 #include <QPainter>
 #include <cmath>
@@ -20,24 +20,25 @@ QString whole(double v) {
 
 } // namespace
 
-ActivityTile::ActivityTile(DockAppModel& model, Animator& animator, QWidget* parent)
-    : WidgetTileView(model, animator, DockWidget::activity, parent) {
-    refreshOn(&DockAppModel::cpuLoadChanged, [this] { refresh(); });
-    refreshOn(&DockAppModel::memoryUsageChanged, [this] { refresh(); });
-    refreshOn(&DockAppModel::networkRateChanged, [this] { refresh(); });
+ActivityTile::ActivityTile(ActivityMeters& meters, const Clock& clock, Animator& animator,
+                           QWidget* parent)
+    : WidgetTileView(animator, DockWidget::activity, parent), meters_(meters), clock_(clock) {
+    refreshOn(&meters, &ActivityMeters::cpuLoadChanged, [this] { refresh(); });
+    refreshOn(&meters, &ActivityMeters::memoryUsageChanged, [this] { refresh(); });
+    refreshOn(&meters, &ActivityMeters::networkRateChanged, [this] { refresh(); });
     refresh();
 }
 
 std::array<QByteArray, 3> ActivityTile::shownState() const {
     std::array<QByteArray, 3> rows;
     const int n = vertical() ? 5 : 10;
-    const double meters[2] = {model_.cpuLoad(), model_.memoryUsage()};
+    const double meters[2] = {meters_.cpuLoad(), meters_.memoryUsage()};
     for (int row = 0; row < 2; ++row) {
         rows[row] = whole(meters[row]).toLatin1() + ' ';
         for (int i = 0; i < n; ++i)
             rows[row] += char(qRound(tiletext::segmentOpacity(meters[row], i, n) * 255) & 0xff);
     }
-    rows[2] = tiletext::rateText(model_.networkRate()).toUtf8();
+    rows[2] = tiletext::rateText(meters_.networkRate()).toUtf8();
     return rows;
 }
 
@@ -61,10 +62,10 @@ void ActivityTile::refresh() {
     }
     shown_ = std::move(state);
     const QString tip =
-        tiletext::activityToolTip(model_.cpuLoad(), model_.memoryUsage(), model_.networkRate(),
-                                  model_.cpuLoadSince(), model_.clock().now());
+        tiletext::activityToolTip(meters_.cpuLoad(), meters_.memoryUsage(), meters_.networkRate(),
+                                  meters_.cpuLoadSince(), clock_.now());
     setToolTip(tip);
-    setSpoken(tiletext::spoken::activity(model_.cpuLoad(), model_.memoryUsage()), tip);
+    setSpoken(tiletext::spoken::activity(meters_.cpuLoad(), meters_.memoryUsage()), tip);
 }
 
 void ActivityTile::paintMeter(QPainter& p, const QRectF& r, const QString& label, double value,
@@ -95,10 +96,10 @@ void ActivityTile::paintMeter(QPainter& p, const QRectF& r, const QString& label
 void ActivityTile::paintContent(QPainter& p, const QRectF& r) {
     const std::array<QRectF, 3> rows = rowRects(r);
     //: Processor meter's label on the activity tile, at most about 4 characters
-    paintMeter(p, rows[0], tr("CPU"), model_.cpuLoad(), accent());
+    paintMeter(p, rows[0], tr("CPU"), meters_.cpuLoad(), accent());
     //: Memory meter's label on the activity tile, at most about 4 characters
-    paintMeter(p, rows[1], tr("RAM"), model_.memoryUsage(), kRamColor);
-    drawFittedText(p, rows[2], tiletext::rateText(model_.networkRate()),
+    paintMeter(p, rows[1], tr("RAM"), meters_.memoryUsage(), kRamColor);
+    drawFittedText(p, rows[2], tiletext::rateText(meters_.networkRate()),
                    barFont(8, QFont::Medium, true), 0.65, kTileSecondaryText, Qt::AlignHCenter);
 }
 

@@ -12,7 +12,7 @@ namespace ovelin {
 class ActivityTile : public WidgetTileView {
     Q_OBJECT
 public:
-    ActivityTile(DockAppModel& model, Animator& animator, QWidget* parent);
+    ActivityTile(ActivityMeters& meters, const Clock& clock, Animator& animator, QWidget* parent);
 
 private:
     void refresh();
@@ -24,6 +24,8 @@ private:
     void paintMeter(QPainter& painter, const QRectF& rect, const QString& label, double value,
                     const QColor& color) const;
 
+    const ActivityMeters& meters_;
+    const Clock& clock_;
     std::array<QByteArray, 3> shown_;
 };
 

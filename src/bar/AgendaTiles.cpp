@@ -13,7 +13,7 @@
 namespace ovelin {
 
 AgendaTile::AgendaTile(DockAppModel& model, Animator& animator, DockWidget widget, QWidget* parent)
-    : WidgetTileView(model, animator, widget, parent) {}
+    : ModelTileView(model, animator, widget, parent) {}
 
 void AgendaTile::refresh() {
     const tiletext::AgendaTexts t = texts();

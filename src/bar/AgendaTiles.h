@@ -7,7 +7,7 @@ namespace ovelin {
 
 // Shared shape of the calendar and reminders tiles: a badge beside (or above) the summary and a
 // detail line. The whole tile opens the application, or asks for access while there is none.
-class AgendaTile : public WidgetTileView {
+class AgendaTile : public ModelTileView {
     Q_OBJECT
 protected:
     AgendaTile(DockAppModel& model, Animator& animator, DockWidget widget, QWidget* parent);

@@ -53,7 +53,8 @@ void DockApplicationTile::setSpokenState(bool running, int windows, const QStrin
 }
 
 QList<AppWindow> DockApplicationTile::windows() const {
-    return isGroup() ? model_.groupWindows(groupKey_) : model_.applicationWindows(path_);
+    return isGroup() ? model_.groupWindows(groupKey_, displayID_)
+                     : model_.applicationWindows(path_, displayID_);
 }
 
 void DockApplicationTile::setUp(const QString& name) {
@@ -66,7 +67,7 @@ void DockApplicationTile::setUp(const QString& name) {
     emphasis.snap(0);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (isGroup()) {
-            model_.activateGroup(groupKey_);
+            model_.activateGroup(groupKey_, displayID_);
             return;
         }
         // An application that is gone says so in its menu, which offers to remove it.
@@ -78,7 +79,7 @@ void DockApplicationTile::setUp(const QString& name) {
             openMenu(QCursor::pos());
             return;
         }
-        model_.launchOrActivate(path_);
+        model_.launchOrActivate(path_, displayID_);
     });
     longPress_ = new QTimer(this);
     longPress_->setSingleShot(true);
@@ -99,7 +100,7 @@ void DockApplicationTile::openMenu(const QPoint& globalPos) {
     auto* menu = new QMenu(parentWidget());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     if (isGroup())
-        TileMenu::fillGroup(*menu, model_, groupKey_);
+        TileMenu::fillGroup(*menu, model_, displayID_, groupKey_);
     else
         TileMenu::fillApplication(*menu, model_, displayID_, path_);
     menu->popup(globalPos);
@@ -173,9 +174,9 @@ void DockApplicationTile::wheelEvent(QWheelEvent* event) {
         const int step = wheelAngle_ > 0 ? -1 : 1; // wheel down: the next window
         wheelAngle_ += step * 120;
         if (isGroup())
-            model_.cycleGroupWindows(groupKey_, step);
+            model_.cycleGroupWindows(groupKey_, step, displayID_);
         else
-            model_.cycleWindows(path_, step);
+            model_.cycleWindows(path_, step, displayID_);
     }
     event->accept();
 }

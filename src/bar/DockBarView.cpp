@@ -4,12 +4,10 @@
 #include "bar/BarKeyboard.h"
 #include "bar/BarNotice.h"
 #include "bar/Buttons.h"
-#include "bar/FileDrop.h"
 #include "bar/NameLabel.h"
 #include "bar/ScrollCue.h"
 #include "bar/Symbols.h"
 #include "bar/ThemeRail.h"
-#include "bar/TileBadgePainting.h"
 #include "bar/TileMenu.h"
 #include "bar/TilePainting.h"
 #include "bar/TileText.h"
@@ -17,21 +15,15 @@
 #include "bar/WindowOutline.h"
 #include "services/DockAppModel.h"
 #include "services/LauncherBadges.h"
-#include "services/PinnablePath.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEnterEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPointer>
-#include <QRadialGradient>
 #include <QRegion>
 #include <QTimer>
 #include <QWheelEvent>
@@ -42,25 +34,26 @@
 namespace ovelin {
 
 namespace {
-// The glow behind the icon of an application whose window demands attention.
-const QColor kUrgentGlow(255, 140, 40);
-// The plate under the icon nearest the pointer, drawn at its emphasis.
-const QColor kEmphasisPlate = QColor::fromRgbF(0.08f, 0.1f, 0.14f);
-} // namespace
-
-namespace {
 const SystemLocation kShortcutLocations[] = {SystemLocation::home, SystemLocation::downloads,
                                              SystemLocation::trash};
 const Symbol kShortcutSymbols[] = {Symbol::home, Symbol::downloads, Symbol::trash};
 } // namespace
 
 DockBarView::DockBarView(DockAppModel& model, const QString& screenID, QWidget* parent)
-    : DockBarView(model, screenID, std::make_unique<TimerFrameClock>(), parent) {}
+    : DockBarView(barParts(model), screenID, parent) {}
 
 DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
                          std::unique_ptr<FrameClock> clock, QWidget* parent)
-    : QWidget(parent), model_(model), screenID_(screenID),
-      animator_(std::move(clock), [&model] { return model.reduceMotion(); }), fileDrop_(model) {
+    : DockBarView(barParts(model), screenID, std::move(clock), parent) {}
+
+DockBarView::DockBarView(const BarParts& parts, const QString& screenID, QWidget* parent)
+    : DockBarView(parts, screenID, std::make_unique<TimerFrameClock>(), parent) {}
+
+DockBarView::DockBarView(const BarParts& parts, const QString& screenID,
+                         std::unique_ptr<FrameClock> clock, QWidget* parent)
+    : QWidget(parent), parts_(parts), model_(parts.model), screenID_(screenID),
+      animator_(std::move(clock), [&model = parts.model] { return model.reduceMotion(); }),
+      drops_(*this, parts.model, parts.applications) {
     setMouseTracking(true);
     setAcceptDrops(true);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -95,6 +88,11 @@ DockBarView::DockBarView(DockAppModel& model, const QString& screenID,
     connect(&model_, &DockAppModel::preferencesChanged, this, &DockBarView::rebuild);
     connect(&model_, &DockAppModel::runningApplicationPathsChanged, this, &DockBarView::rebuild);
     connect(&model_, &DockAppModel::runningWindowGroupsChanged, this, &DockBarView::rebuild);
+    // Only a bar that counts some windows cares where they are.
+    connect(&model_, &DockAppModel::windowPlacesChanged, this, [this] {
+        if (model_.windowFilter(screenID_).filters())
+            rebuild();
+    });
     // A glow comes or goes: only the strip repaints.
     connect(&model_, &DockAppModel::urgencyChanged, this, [this] {
         update(stripUpdateRect().toAlignedRect());
@@ -124,17 +122,17 @@ void DockBarView::rebuild() {
         setToolTip(saveError);
     const DockDisplayPreferences config =
         model_.highContrast() ? highContrastLook(this->config()) : this->config();
-    const QStringList paths = stripPaths(config, model_.runningApplicationPaths());
-    const QList<WindowGroup>& groups = model_.runningWindowGroups();
+    const QSet<QString> running = model_.runningApplicationPathsOn(screenID_);
+    const QStringList paths = stripPaths(config, running);
+    const QList<WindowGroup> groups = model_.runningWindowGroupsOn(screenID_);
     const bool pathsChanged = paths != paths_ || groups != groups_;
     const bool configChanged = !(config == config_) || layout_.items.isEmpty();
-    const QSet<QString>& running = model_.runningApplicationPaths();
     const bool runningChanged = running != running_;
     running_ = running;
     if (!pathsChanged && !configChanged) {
         if (runningChanged) {
             update(stripUpdateRect().toAlignedRect()); // running indicators
-            stillOutlineValid_ = false;
+            outline_.invalidateStill();
             Q_EMIT outlineChanged();
             speakTiles();
         }
@@ -195,7 +193,7 @@ void DockBarView::rebuild() {
                 }
             }
             if (!tile) {
-                tile = createWidgetTile(w, model_, animator_, this);
+                tile = createWidgetTile(w, parts_, animator_, this);
                 tile->installEventFilter(this);
                 tile->show();
             }
@@ -279,9 +277,10 @@ QList<QWidget*> DockBarView::spokenItems() const {
 void DockBarView::speakTiles() {
     for (DockApplicationTile* tile : std::as_const(tiles_)) {
         const bool running = tile->isGroup() || running_.contains(tile->path());
-        const auto windows = tile->isGroup() ? model_.groupWindows(tile->groupKey()).size()
-                             : running       ? model_.applicationWindows(tile->path()).size()
-                                             : 0;
+        const auto windows = tile->isGroup()
+                                 ? model_.groupWindows(tile->groupKey(), screenID_).size()
+                             : running ? model_.applicationWindows(tile->path(), screenID_).size()
+                                       : 0;
         const TileBadge badge = badgeOf(tile);
         tile->setSpokenState(
             running, int(windows),
@@ -336,7 +335,7 @@ QPointF DockBarView::contentShift() const {
 }
 
 void DockBarView::placeChildren() {
-    plateValid_ = false;
+    painter_.invalidatePlate();
     const QPointF shift = contentShift();
     int widgetIndex = 0;
     for (const BarItem& item : layout_.items) {
@@ -361,7 +360,7 @@ void DockBarView::placeChildren() {
         keyboard_->ring()->follow(item);
     if (QWidget* named = name_->item())
         showName(named);
-    stillOutlineValid_ = false;
+    outline_.invalidateStill();
     Q_EMIT outlineChanged();
 }
 
@@ -390,14 +389,15 @@ void DockBarView::placeScrollCues() {
 
 void DockBarView::relayout() {
     slots_.clear();
+    const QString& draggedPath = drops_.draggedPath();
     for (DockApplicationTile* tile : tiles_) {
-        const bool dragged = !draggedPath_.isEmpty() && tile->path() == draggedPath_;
+        const bool dragged = !draggedPath.isEmpty() && tile->path() == draggedPath;
         tile->setVisible(!dragged);
         if (!dragged)
             slots_ << tile;
     }
-    if (gap_)
-        slots_.insert(std::clamp<qsizetype>(*gap_, 0, slots_.size()), nullptr);
+    if (const std::optional<int> gap = drops_.gap())
+        slots_.insert(std::clamp<qsizetype>(*gap, 0, slots_.size()), nullptr);
     const int apps = static_cast<int>(slots_.size());
     // Until the panel sizes the bar, it is as long as its content wants.
     const bool vertical = config_.position != DockPosition::bottom;
@@ -414,7 +414,7 @@ void DockBarView::relayout() {
     scroll_ = std::clamp(scroll_, 0.0, std::max(0.0, layout_.contentLength - axisLength()));
     placeChildren();
     // Everything may have moved: the next frame starts from a whole repaint.
-    drawn_.clear();
+    repaint_.reset();
     update();
 }
 
@@ -469,8 +469,8 @@ void DockBarView::retarget() {
             d = metrics.distance(*appCursor_, i);
         const double scale = metrics.magnification(d, reduceMotion_);
         // While files are dragged only the tile that takes them is lit, as a hovered one is.
-        const double emphasis = fileDrop_.active() ? (tile == fileDrop_.lit() ? 1.0 : 0.0)
-                                                   : DockBarMetrics::emphasis(d);
+        const double emphasis = drops_.filesActive() ? (tile == drops_.litTile() ? 1.0 : 0.0)
+                                                     : DockBarMetrics::emphasis(d);
         if (reduceMotion_) {
             tile->scale.snap(scale);
             tile->emphasis.snap(emphasis);
@@ -499,7 +499,8 @@ bool DockBarView::advance(double dt) {
     for (DockApplicationTile* tile : tiles_) {
         tile->scale.step(dt);
         tile->emphasis.step(dt);
-        moving = moving || !near(tile->scale, side) || !near(tile->emphasis, emphasisSteps());
+        moving = moving || !near(tile->scale, side) ||
+                 !near(tile->emphasis, StripPainter::emphasisSteps(config_));
     }
     if (!moving) {
         for (DockApplicationTile* tile : tiles_) {
@@ -523,55 +524,24 @@ QRect DockBarView::iconRect(int slot, const DockBarMetrics& m) const {
 }
 
 QRect DockBarView::iconRect(int slot, const QRectF& frame, const DockBarMetrics& m) const {
-    const double e = m.effectiveIconSize();
-    const QRectF icon = BarLayout::iconFrame(frame, e);
-    const double r = m.magnificationRoom();
     const double scale = slots_[slot] ? slots_[slot]->scale.value : 1;
-    const LiftOffset lift = m.iconLift(scale);
-    const double side = scale * e;
-    const double dpr = devicePixelRatioF();
-    const QPointF topLeft(icon.center().x() - r / 2 + lift.width + (r - side) / 2,
-                          icon.center().y() - r / 2 + lift.height + (r - side) / 2);
-    const int deviceSide = std::max(1, qRound(side * dpr));
-    return QRect(qRound(topLeft.x() * dpr), qRound(topLeft.y() * dpr), deviceSide, deviceSide);
-}
-
-QRect DockBarView::repaintArea(const QRect& device, bool reachesOut) const {
-    const double dpr = devicePixelRatioF();
-    const QRect logical =
-        QRectF(device.x() / dpr, device.y() / dpr, device.width() / dpr, device.height() / dpr)
-            .toAlignedRect();
-    // An urgent glow or a badge reaches a quarter of the icon's side beyond it; a plain icon
-    // stays inside its square (whole pixels).
-    const int margin =
-        reachesOut ? static_cast<int>(std::ceil(device.width() * 0.25 / dpr)) + 1 : 1;
-    return logical.adjusted(-margin, -margin, margin, margin);
+    return tileIconRect(frame, scale, m, devicePixelRatioF());
 }
 
 void DockBarView::updateMovedTiles() {
     const DockBarMetrics m = fit_.metrics();
     const QPointF shift = contentShift();
-    QRect dirty;
+    repaint_.setDevicePixelRatio(devicePixelRatioF());
     for (const BarItem& item : layout_.items) {
         const DockApplicationTile* tile =
             item.kind == BarItem::Kind::app ? slots_.value(item.index) : nullptr;
         if (!tile)
             continue;
-        const std::pair<QRect, int> now{iconRect(item.index, item.frame.translated(shift), m),
-                                        emphasisStep(tile->emphasis.value)};
-        auto it = drawn_.find(tile);
-        if (it == drawn_.end()) {
-            // Painted whole by the last relayout; from here on only changes repaint.
-            drawn_.insert(tile, now);
-            continue;
-        }
-        if (*it == now)
-            continue;
-        const bool reachesOut = reachesBeyondIcon(tile);
-        dirty |= repaintArea(it->first, reachesOut);
-        dirty |= repaintArea(now.first, reachesOut);
-        *it = now;
+        repaint_.note(tile, iconRect(item.index, item.frame.translated(shift), m),
+                      StripPainter::emphasisStep(config_, tile->emphasis.value),
+                      [this, tile] { return reachesBeyondIcon(tile); });
     }
+    const QRect dirty = repaint_.takeDirty();
     if (!dirty.isEmpty()) {
         // One rectangle: a clip of many small ones turns every blit of the frame (the plate, the
         // backing store's clear) into span blending, which Qt's raster engine hands to its
@@ -598,7 +568,7 @@ void DockBarView::updateBadge(const QString& desktopId) {
         const DockApplicationTile* tile = slots_[i];
         if (!tile || tile->isGroup() || LauncherBadges::desktopIdOf(tile->path()) != desktopId)
             continue;
-        dirty += repaintArea(iconRect(i, m), true);
+        dirty += TileRepaint::area(iconRect(i, m), true, devicePixelRatioF());
     }
     if (!dirty.isEmpty()) {
         update(dirty);
@@ -606,131 +576,46 @@ void DockBarView::updateBadge(const QString& desktopId) {
     }
 }
 
+WindowOutline::Still DockBarView::stillOutline() const {
+    WindowOutline::Still still;
+    still.floating = isFloating(config_);
+    const double o = DockBarMetrics::outerPadding;
+    still.plate = barRect().adjusted(o, o, -o, -o);
+    still.corner = ovelin::palette(config_.theme).corner;
+    if (!still.floating)
+        return still;
+    const QPointF shift = contentShift();
+    const QRectF bounds(rect());
+    const double e = fit_.metrics().effectiveIconSize();
+    for (const BarItem& item : layout_.items) {
+        const QRectF frame = item.frame.translated(shift);
+        if (!frame.intersects(bounds))
+            continue; // scrolled out
+        if (item.kind == BarItem::Kind::app) {
+            const DockApplicationTile* tile = slots_.value(item.index);
+            if (tile && (tile->isGroup() || running_.contains(tile->path())))
+                still.indicators << BarLayout::indicatorFrame(frame, e);
+        } else if (item.kind == BarItem::Kind::widget) {
+            still.widgets << frame;
+        } else if (item.kind == BarItem::Kind::shortcut) {
+            if (ShortcutButton* s = shortcuts_.value(item.index))
+                still.shortcutPlates << s->plateRect().translated(s->pos());
+        }
+    }
+    return still;
+}
+
 QRegion DockBarView::visibleOutline() {
-    const bool floating = isFloating(config_);
     const QPointF shift = contentShift();
     const DockBarMetrics metrics = fit_.metrics();
-    const QRectF bounds(rect());
-    if (!stillOutlineValid_) {
-        QPainterPath still;
-        if (!floating) {
-            const double o = DockBarMetrics::outerPadding;
-            const double corner = ovelin::palette(config_.theme).corner;
-            still.addRoundedRect(barRect().adjusted(o, o, -o, -o), corner, corner);
-        }
-        for (const BarItem& item : layout_.items) {
-            if (!floating)
-                break;
-            const QRectF frame = item.frame.translated(shift);
-            if (!frame.intersects(bounds))
-                continue; // scrolled out
-            if (item.kind == BarItem::Kind::app) {
-                // The running indicator's dark rim.
-                const DockApplicationTile* tile = slots_.value(item.index);
-                if (tile && (tile->isGroup() || running_.contains(tile->path())))
-                    still.addRoundedRect(
-                        BarLayout::indicatorFrame(frame, metrics.effectiveIconSize())
-                            .adjusted(-1, -1, 1, 1),
-                        2.5, 2.5);
-            } else if (item.kind == BarItem::Kind::widget) {
-                still.addRoundedRect(frame, 12, 12);
-            } else if (item.kind == BarItem::Kind::shortcut) {
-                if (ShortcutButton* s = shortcuts_.value(item.index))
-                    still.addRoundedRect(s->plateRect().translated(s->pos()), 10, 10);
-            }
-        }
-        stillOutline_ = outlineRegion(still);
-        stillOutlineValid_ = true;
-    }
-    // The icons as drawn now: a magnified one reaches past the plate.
-    QRegion outline = stillOutline_;
-    QPainterPath plates;
-    const double dpr = devicePixelRatioF();
-    const QTransform toLogical = QTransform::fromScale(1 / dpr, 1 / dpr);
+    QList<WindowOutline::Icon> icons;
     for (const BarItem& item : layout_.items) {
         DockApplicationTile* tile =
             item.kind == BarItem::Kind::app ? slots_.value(item.index) : nullptr;
-        if (!tile)
-            continue;
-        const QRect device = iconRect(item.index, item.frame.translated(shift), metrics);
-        // Only what is on screen: the rest would load artwork no one sees.
-        if (!toLogical.mapRect(QRectF(device)).intersects(bounds))
-            continue;
-        const QPixmap& art = tile->artworkAt(device.width());
-        if (tile->emphasis.value > 0 || art.isNull() || art.size() != device.size())
-            plates.addRoundedRect(toLogical.mapRect(QRectF(device)), 10, 10);
-        else if (dpr == 1)
-            outline += tile->artworkOutlineAt(device.width()).translated(device.topLeft());
-        else
-            outline +=
-                toLogical.map(tile->artworkOutlineAt(device.width()).translated(device.topLeft()));
+        if (tile)
+            icons.append({tile, iconRect(item.index, item.frame.translated(shift), metrics)});
     }
-    return (outline + outlineRegion(plates)) & rect();
-}
-
-const QPixmap& DockBarView::plate() {
-    const double dpr = devicePixelRatioF();
-    const QSize device = (QSizeF(size()) * dpr).toSize();
-    if (plateValid_ && plate_.size() == device && plate_.devicePixelRatio() == dpr)
-        return plate_;
-    plateValid_ = true;
-    plate_ = QPixmap(device);
-    plate_.setDevicePixelRatio(dpr);
-    plate_.fill(Qt::transparent);
-    QPainter p(&plate_);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double o = DockBarMetrics::outerPadding;
-    paintThemeRail(p, barRect().adjusted(o, o, -o, -o), config_);
-    if (!isFloating(config_)) {
-        // Separators belong to the still picture; a floating bar keeps only their place.
-        const QPointF shift = contentShift();
-        const QColor tint = tintColor(config_);
-        for (const BarItem& item : layout_.items) {
-            if (item.kind != BarItem::Kind::separator)
-                continue;
-            const QRectF frame = item.frame.translated(shift);
-            QPainterPath capsule;
-            const double radius = std::min(frame.width(), frame.height()) / 2;
-            capsule.addRoundedRect(frame, radius, radius);
-            p.fillPath(capsule, withOpacity(tint, 0.24));
-        }
-    }
-    return plate_;
-}
-
-int DockBarView::emphasisSteps() const {
-    const QColor fill =
-        toQColor(parseHexColor(config_.backgroundHex, config_.backgroundOpacity), Qt::transparent);
-    const double a = fill.alphaF();
-    // Premultiplied, as the window's pixels are: the plate is opaque.
-    const double diff = std::max({std::abs(kEmphasisPlate.redF() - fill.redF() * a),
-                                  std::abs(kEmphasisPlate.greenF() - fill.greenF() * a),
-                                  std::abs(kEmphasisPlate.blueF() - fill.blueF() * a), 1 - a}) *
-                        255;
-    return std::clamp(static_cast<int>(diff / 2), 1, 128);
-}
-
-int DockBarView::emphasisStep(double emphasis) const {
-    return qRound(std::clamp(emphasis, 0.0, 1.0) * emphasisSteps());
-}
-
-const QPixmap& DockBarView::emphasisPlate(int deviceSide) {
-    auto it = emphasisPlates_.find(deviceSide);
-    if (it != emphasisPlates_.end())
-        return *it;
-    if (emphasisPlates_.size() >= 256)
-        emphasisPlates_.clear();
-    const double dpr = devicePixelRatioF();
-    QPixmap plate(deviceSide, deviceSide);
-    plate.setDevicePixelRatio(dpr);
-    plate.fill(Qt::transparent);
-    QPainter p(&plate);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(0, 0, deviceSide / dpr, deviceSide / dpr), 10, 10);
-    p.fillPath(path, kEmphasisPlate);
-    p.end();
-    return *emphasisPlates_.insert(deviceSide, plate);
+    return outline_.region([this] { return stillOutline(); }, icons, devicePixelRatioF(), rect());
 }
 
 QRectF DockBarView::stripUpdateRect() const {
@@ -817,24 +702,6 @@ void DockBarView::wheelEvent(QWheelEvent* event) {
     update();
 }
 
-const char* DockBarView::tileMimeType() {
-    return "application/x-ovelin-tile";
-}
-
-bool DockBarView::isPinnableDrag(const QMimeData* data) {
-    if (data->hasFormat(QLatin1String(tileMimeType())))
-        return true;
-    QUrl url = data->urls().value(0);
-    if (url.isEmpty() && data->hasText())
-        url = QUrl(data->text().trimmed(), QUrl::StrictMode);
-    return url.isValid() && pinnablePath(url).has_value();
-}
-
-void DockBarView::refuseDrop(QPointF pos) {
-    // The drag's source shows the refusal; the reason goes beside the bar, where the user looks.
-    showNotice(tr("Only applications can be added to the Dock."), pos);
-}
-
 void DockBarView::showNotice(const QString& text, std::optional<QPointF> at) {
     // From the top-level's geometry as placed, as the name label is (see showName).
     const QWidget* top = window();
@@ -852,211 +719,20 @@ void DockBarView::showNotice(const QString& text, std::optional<QPointF> at) {
                         layout_.vertical ? global.y() : global.x());
 }
 
-std::optional<int> DockBarView::gapAt(QPointF pos) const {
-    const QPointF content = pos - contentShift();
-    const double along = layout_.vertical ? content.y() : content.x();
-    const DockBarMetrics metrics = fit_.metrics();
-    // The application area: the strip and half a gap beyond it, or the start of an empty strip.
-    const double start = DockBarMetrics::endPadding;
-    const double end = layout_.strip.isEmpty()
-                           ? start + metrics.appTileLength()
-                           : (layout_.vertical ? layout_.strip.bottom() : layout_.strip.right()) +
-                                 DockBarMetrics::gap;
-    if (along < 0 || along > end)
-        return std::nullopt;
-    // Tiles whose centre lies before the pointer go before the gap; the gap's own slot counts
-    // as none, so the gap stays under the pointer.
-    int before = 0;
-    const double pitch = metrics.tilePitch();
-    for (int i = 0; i < slots_.size(); ++i) {
-        const double centre = start + i * pitch + metrics.appTileLength() / 2;
-        if (slots_[i] && centre < along)
-            ++before;
-    }
-    // Only among the pinned tiles: the running ones that are not pinned come after them.
-    int pinned = 0;
-    for (DockApplicationTile* tile : std::as_const(slots_)) {
-        if (tile && config_.appPaths.contains(tile->path()))
-            ++pinned;
-    }
-    return std::min(before, pinned);
-}
-
-void DockBarView::setGap(std::optional<int> gap) {
-    if (gap == gap_)
-        return;
-    gap_ = gap;
-    relayout();
-    retarget();
-    update();
-}
-
 void DockBarView::dragEnterEvent(QDragEnterEvent* event) {
-    // A drop that would do nothing is refused while dragging, not taken and then dropped.
-    if (!isPinnableDrag(event->mimeData())) {
-        // Files: taken by the items that take them, refused elsewhere, from the move that
-        // always follows the enter on.
-        const QList<QUrl> files = FileDrop::filesOf(event->mimeData());
-        if (!files.isEmpty()) {
-            fileDrop_.begin(files);
-            event->accept();
-            retarget(); // the hover highlight gives way to the drop's
-            return;
-        }
-        event->ignore();
-        refuseDrop(event->position());
-        return;
-    }
-    event->acceptProposedAction();
-    setGap(gapAt(event->position()));
+    drops_.enter(event);
 }
 
 void DockBarView::dragMoveEvent(QDragMoveEvent* event) {
-    if (fileDrop_.active()) {
-        moveFiles(event);
-        return;
-    }
-    event->acceptProposedAction();
-    setGap(gapAt(event->position()));
-}
-
-void DockBarView::moveFiles(QDragMoveEvent* event) {
-    QWidget* item = itemAt(event->position());
-    const DockApplicationTile* before = fileDrop_.lit();
-    if (fileDrop_.moveOver(item)) {
-        // Copied or opened, never moved away from the source (the Trash moves them itself).
-        if (event->possibleActions() & Qt::CopyAction)
-            event->setDropAction(Qt::CopyAction);
-        event->accept(item->geometry());
-    } else {
-        // Refused for as long as the drag stays over this item.
-        event->ignore(item ? item->geometry() : QRect());
-    }
-    if (fileDrop_.lit() != before)
-        retarget();
-}
-
-void DockBarView::endFileDrag() {
-    const bool wasActive = fileDrop_.active();
-    fileDrop_.end();
-    if (wasActive)
-        retarget();
-}
-
-QWidget* DockBarView::itemAt(QPointF pos) const {
-    QWidget* item = childAt(pos.toPoint());
-    while (item && item->parentWidget() != this)
-        item = item->parentWidget();
-    return item;
+    drops_.move(event);
 }
 
 void DockBarView::dragLeaveEvent(QDragLeaveEvent*) {
-    endFileDrag();
-    setGap(std::nullopt);
+    drops_.leave();
 }
 
 void DockBarView::dropEvent(QDropEvent* event) {
-    const QMimeData* data = event->mimeData();
-    if (fileDrop_.active()) {
-        if (fileDrop_.dropOn(itemAt(event->position()))) {
-            if (event->possibleActions() & Qt::CopyAction)
-                event->setDropAction(Qt::CopyAction);
-            event->accept();
-        } else {
-            event->ignore();
-        }
-        retarget();
-        return;
-    }
-    const std::optional<int> gap = gap_;
-    setGap(std::nullopt);
-    QString path;
-    if (data->hasFormat(QLatin1String(tileMimeType())))
-        path = QString::fromUtf8(data->data(QLatin1String(tileMimeType())));
-    else if (gap && !data->urls().isEmpty() && data->urls().first().isLocalFile())
-        path = data->urls().first().toLocalFile();
-    if (!path.isEmpty()) {
-        event->acceptProposedAction();
-        if (path == draggedPath_)
-            dragDropped_ = true;
-        if (!gap && config_.appPaths.contains(path))
-            return; // a pinned tile let go over the widgets keeps its place
-        // Dropped on no gap (over the widgets, say): the end of the pinned list.
-        const int index = gap.value_or(-1);
-        // Pinning refreshes the panels; leave the drop handler first.
-        QTimer::singleShot(
-            0, this, [this, path, index] { model_.pinApplicationAt(screenID_, path, index); });
-        return;
-    }
-    if (!isPinnableDrag(data)) {
-        event->ignore();
-        refuseDrop(event->position());
-        return;
-    }
-    if (dropURLs(data->urls(), data->hasText() ? data->text() : QString()))
-        event->acceptProposedAction();
-}
-
-void DockBarView::dragTile(DockApplicationTile* tile) {
-    const QString path = tile->path();
-    auto* drag = new QDrag(this);
-    auto* data = new QMimeData;
-    data->setData(QLatin1String(tileMimeType()), path.toUtf8());
-    drag->setMimeData(data);
-    const double e = fit_.metrics().effectiveIconSize();
-    const QPixmap& art = tile->artworkAt(static_cast<int>(std::ceil(e * devicePixelRatioF())));
-    if (!art.isNull()) {
-        QPixmap shown = art;
-        shown.setDevicePixelRatio(art.width() / e);
-        drag->setPixmap(shown);
-        drag->setHotSpot(QPoint(static_cast<int>(e / 2), static_cast<int>(e / 2)));
-    }
-    beginTileDrag(path);
-    // Runs its own event loop; a refresh may replace this bar meanwhile.
-    QPointer<DockBarView> self(this);
-    const Qt::DropAction action = drag->exec(Qt::MoveAction);
-    if (self)
-        endTileDrag(action != Qt::IgnoreAction);
-}
-
-void DockBarView::beginTileDrag(const QString& path) {
-    draggedPath_ = path;
-    dragDropped_ = false;
-    relayout();
-    retarget();
-    update();
-}
-
-void DockBarView::endTileDrag(bool dropped) {
-    const QString path = draggedPath_;
-    const bool pinned = config_.appPaths.contains(path);
-    const bool removed = !dropped && !dragDropped_ && pinned;
-    draggedPath_.clear();
-    dragDropped_ = false;
-    gap_.reset();
-    relayout();
-    retarget();
-    update();
-    // Let go off every bar: a pinned tile leaves the bar.
-    if (removed)
-        QTimer::singleShot(0, this, [this, path] { model_.setPinned(screenID_, path, false); });
-}
-
-bool DockBarView::dropURLs(const QList<QUrl>& urls, const QString& text) {
-    QUrl url;
-    if (!urls.isEmpty()) {
-        url = urls.first();
-    } else {
-        const QString trimmed = text.trimmed();
-        if (trimmed.isEmpty())
-            return false;
-        url = QUrl(trimmed, QUrl::StrictMode);
-    }
-    if (!url.isValid() || url.isEmpty())
-        return false;
-    // Pinning refreshes the panels; leave the drop handler first.
-    QTimer::singleShot(0, this, [this, url] { model_.pinApplication(url); });
-    return true;
+    drops_.drop(event);
 }
 
 TileBadge DockBarView::badgeOf(const DockApplicationTile* tile) const {
@@ -1073,80 +749,33 @@ bool DockBarView::reachesBeyondIcon(const DockApplicationTile* tile) const {
     return badge.urgent || badge.count > 0 || badge.progress || isUrgent(tile);
 }
 
-void DockBarView::paintApplication(QPainter& p, int slot, const QRectF& frame,
-                                   const DockBarMetrics& m, const QColor& tint, bool floating) {
-    DockApplicationTile* tile = slots_[slot];
-    const double e = m.effectiveIconSize();
-    const bool running = tile->isGroup() || model_.runningApplicationPaths().contains(tile->path());
-
-    // Running indicator: keeps its place even when not lit.
-    if (running) {
-        const QRectF indicator = BarLayout::indicatorFrame(frame, e);
-        p.setPen(Qt::NoPen);
-        if (floating) {
-            p.setBrush(withOpacity(Qt::black, 0.85));
-            p.drawRoundedRect(indicator.adjusted(-1, -1, 1, 1), 2.5, 2.5);
-        }
-        p.setBrush(tint);
-        p.drawRoundedRect(indicator, 1.5, 1.5);
-    }
-
-    // Whole device pixels in place and size: the plate and the icon are plain blits of
-    // pictures made once per size.
-    const QRect device = iconRect(slot, frame, m);
-    const double dpr = devicePixelRatioF();
-    const QRectF square(device.x() / dpr, device.y() / dpr, device.width() / dpr,
-                        device.height() / dpr);
-    // A window asks for attention: a warm glow behind the icon until it is answered.
-    const TileBadge badge = badgeOf(tile);
-    const bool urgent = badge.urgent || isUrgent(tile);
-    if (urgent) {
-        const double reach = square.width() * 0.75;
-        QRadialGradient glow(square.center(), reach);
-        glow.setColorAt(0, withOpacity(kUrgentGlow, 0.9));
-        glow.setColorAt(0.6, withOpacity(kUrgentGlow, 0.55));
-        glow.setColorAt(1, withOpacity(kUrgentGlow, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(glow);
-        p.drawEllipse(square.center(), reach, reach);
-    }
-    if (const int step = emphasisStep(tile->emphasis.value); step > 0) {
-        p.setOpacity(static_cast<double>(step) / emphasisSteps());
-        p.drawPixmap(square.topLeft(), emphasisPlate(device.width()));
-        p.setOpacity(1);
-    }
-    const QPixmap& art = tile->artworkAt(device.width());
-    if (!art.isNull()) {
-        // An uninstalled application stays where the user put it, faded.
-        p.setOpacity(tile->isInstalled() ? 1.0 : uninstalledOpacity);
-        p.drawPixmap(square, art, QRectF(art.rect()));
-        p.setOpacity(1);
-    }
-    if (badge.count > 0 || badge.progress)
-        paintTileBadge(p, square, badge, layoutDirection() == Qt::RightToLeft);
-}
-
 void DockBarView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.drawPixmap(QPointF(0, 0), plate());
+    const QPointF shift = contentShift();
+    const double dpr = devicePixelRatioF();
+    p.drawPixmap(QPointF(0, 0), painter_.plate(size(), dpr, barRect(), config_, layout_, shift));
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 
-    const QPointF shift = contentShift();
-    const bool floating = isFloating(config_);
-    const QColor tint = tint_;
     const QRectF dirty = QRectF(event->rect());
     const DockBarMetrics metrics = fit_.metrics();
     const double reach = metrics.magnificationRoom() / 2;
     for (const BarItem& item : layout_.items) {
-        if (item.kind != BarItem::Kind::app || !slots_.value(item.index))
+        DockApplicationTile* tile =
+            item.kind == BarItem::Kind::app ? slots_.value(item.index) : nullptr;
+        if (!tile)
             continue;
         const QRectF frame = item.frame.translated(shift);
         // A child's repaint (a hover fade, the timer's second) repaints the bar below it:
         // skip tiles whose icon canvas cannot reach the dirty area.
         if (!frame.adjusted(-reach, -reach, reach, reach).intersects(dirty))
             continue;
-        paintApplication(p, item.index, frame, metrics, tint, floating);
+        const TileBadge badge = badgeOf(tile);
+        const TileMarks marks{tile->isGroup() || running_.contains(tile->path()),
+                              badge.urgent || isUrgent(tile), &badge,
+                              layoutDirection() == Qt::RightToLeft};
+        painter_.paintApplication(p, *tile, frame, iconRect(item.index, frame, metrics), marks,
+                                  config_, metrics, tint_, dpr);
     }
 }
 

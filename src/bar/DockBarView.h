@@ -2,8 +2,12 @@
 
 #include "bar/Animation.h"
 #include "bar/ApplicationTile.h"
+#include "bar/BarDrops.h"
 #include "bar/BarLayout.h"
-#include "bar/FileDrop.h"
+#include "bar/StripPainter.h"
+#include "bar/TileRepaint.h"
+#include "bar/WidgetTileView.h"
+#include "bar/WindowOutline.h"
 #include "model/BarFit.h"
 #include "model/DockPreferences.h"
 #include "platform/api/Workspace.h"
@@ -41,8 +45,13 @@ class WidgetTileView;
 class DockBarView : public QWidget, private Animated {
     Q_OBJECT
 public:
-    DockBarView(DockAppModel& model, const QString& screenID, QWidget* parent = nullptr);
+    // parts: what its widget tiles draw.
+    DockBarView(const BarParts& parts, const QString& screenID, QWidget* parent = nullptr);
     // With the frame clock that steps the animations (tests pass one they drive).
+    DockBarView(const BarParts& parts, const QString& screenID, std::unique_ptr<FrameClock> clock,
+                QWidget* parent = nullptr);
+    // The widget tiles' parts as the model holds them.
+    DockBarView(DockAppModel& model, const QString& screenID, QWidget* parent = nullptr);
     DockBarView(DockAppModel& model, const QString& screenID, std::unique_ptr<FrameClock> clock,
                 QWidget* parent = nullptr);
     ~DockBarView() override;
@@ -70,17 +79,19 @@ public:
     // Moves the pointer to pos (widget coordinates) or away from the bar, as mouse events do.
     void setPointer(std::optional<QPointF> pos);
     // The first dropped URL goes to the model; false when there is nothing to pin.
-    bool dropURLs(const QList<QUrl>& urls, const QString& text = {});
+    bool dropURLs(const QList<QUrl>& urls, const QString& text = {}) {
+        return drops_.dropURLs(urls, text);
+    }
     // Where a dragged entry would be pinned: an index into this display's pinned list, shown as
     // a gap among the tiles. Absent while nothing pinnable is dragged over the strip.
-    std::optional<int> dropGap() const { return gap_; }
+    std::optional<int> dropGap() const { return drops_.gap(); }
     // Drags a tile off or along the bar: the tile leaves its place for the drag. A drag that
     // ends on no bar unpins it (a tile that was not pinned just comes back).
-    void dragTile(DockApplicationTile* tile);
-    void beginTileDrag(const QString& path);
-    void endTileDrag(bool dropped);
+    void dragTile(DockApplicationTile* tile) { drops_.dragTile(tile); }
+    void beginTileDrag(const QString& path) { drops_.beginTileDrag(path); }
+    void endTileDrag(bool dropped) { drops_.endTileDrag(dropped); }
     // The MIME type of a tile dragged from a bar: its entry path, which nothing else reads.
-    static const char* tileMimeType();
+    static const char* tileMimeType() { return BarDrops::tileMimeType(); }
 
     // The bar's accessible name: the display it is on.
     void setDisplayName(const QString& name);
@@ -103,7 +114,7 @@ public:
 
     QSize sizeHint() const override;
     // How opaque the icon of an application that is no longer installed is drawn.
-    static constexpr double uninstalledOpacity = 0.4;
+    static constexpr double uninstalledOpacity = StripPainter::uninstalledOpacity;
 
     // A short message beside the bar, centred on the pointer when it is over the bar (else on
     // the bar's middle), or on `at` (widget coordinates along the bar).
@@ -143,6 +154,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class BarDrops; // lays out the strip around its gap and its dragged tile
+
     bool advance(double dt) override;
     void rebuild();       // from the model: tiles, widgets, look, layout
     void relayout();      // fit and layout from the configuration and the bar's length
@@ -150,17 +163,6 @@ private:
     void placeScrollCues();
     void retarget(); // tile targets from appCursor
     double axisLength() const;
-    // The gap a drag at pos (widget coordinates) opens; absent outside the application area.
-    std::optional<int> gapAt(QPointF pos) const;
-    void setGap(std::optional<int> gap);
-    // Whether the drag carries something a drop could pin (a desktop entry or a tile).
-    static bool isPinnableDrag(const QMimeData* data);
-    void refuseDrop(QPointF pos);
-    // A drag of files over the bar: which item takes them (lit), and its end.
-    void moveFiles(QDragMoveEvent* event);
-    void endFileDrag();
-    // The child of the bar (tile, shortcut, widget tile) at pos; none over the plate.
-    QWidget* itemAt(QPointF pos) const;
     double thickness() const;
     // Shows the name of a tile or shortcut beside the bar, across from it.
     void showName(QWidget* item);
@@ -176,23 +178,14 @@ private:
     void speakTiles();
     // Repaints the tiles of the application with this desktop file id, and nothing else.
     void updateBadge(const QString& desktopId);
-    // The still picture (rail, sheen, border, separators) for the current size and look.
-    const QPixmap& plate();
-    const QPixmap& emphasisPlate(int deviceSide);
-    // The hover plate's opacity is drawn in this many steps: each one changes its pixels over
-    // the bar's fill by about two levels, so no step repaints the same picture.
-    int emphasisSteps() const;
-    int emphasisStep(double emphasis) const;
     TileBadge badgeOf(const DockApplicationTile* tile) const;
     bool isUrgent(const DockApplicationTile* tile) const;
     // An urgent glow or a badge draws outside the icon's square.
     bool reachesBeyondIcon(const DockApplicationTile* tile) const;
-    // Where an icon drawn at these device pixels paints, in widget coordinates.
-    QRect repaintArea(const QRect& device, bool reachesOut) const;
-    // Metrics, tint and floating are worked out once per paint, not once per tile.
-    void paintApplication(QPainter& p, int slot, const QRectF& frame, const DockBarMetrics& m,
-                          const QColor& tint, bool floating);
+    // The still part of the outline, from the layout and the running applications.
+    WindowOutline::Still stillOutline() const;
 
+    BarParts parts_;
     DockAppModel& model_;
     QString screenID_;
     Animator animator_;
@@ -207,10 +200,7 @@ private:
     // What the strip shows, slot by slot: the tiles without the dragged one, and nothing where
     // a drop gap is open. Layout items of kind app index this list.
     QList<DockApplicationTile*> slots_;
-    std::optional<int> gap_;
-    QString draggedPath_;
-    FileDrop fileDrop_;
-    bool dragDropped_ = false;
+    BarDrops drops_;
     QList<WidgetTileView*> widgetTiles_;
     QList<ShortcutButton*> shortcuts_;
     ScrollCue* cueBack_ = nullptr;
@@ -220,18 +210,12 @@ private:
     double headroom_ = 0;
     NameLabel* name_ = nullptr;
     bool reduceMotion_ = false;
-    // Per tile: the icon rectangle (device pixels) and emphasis alpha last scheduled to paint.
-    QHash<const DockApplicationTile*, std::pair<QRect, int>> drawn_;
-    QPixmap plate_;
-    bool plateValid_ = false;
-    QHash<int, QPixmap> emphasisPlates_;
+    TileRepaint repaint_;
+    StripPainter painter_;
     const LauncherBadges* badges_ = nullptr;
     BarNotice* notice_ = nullptr;
     BarKeyboard* keyboard_ = nullptr;
-    // The still part of the outline (plate, or the grounds of a floating bar's items), made
-    // again after a layout pass or a change of running applications.
-    QRegion stillOutline_;
-    bool stillOutlineValid_ = false;
+    WindowOutline outline_;
 };
 
 } // namespace ovelin

@@ -2,7 +2,7 @@
 
 #include "bar/ApplicationTile.h"
 #include "bar/Buttons.h"
-#include "services/DockAppModel.h"
+#include "services/Applications.h"
 
 #include <QMimeData>
 
@@ -40,13 +40,20 @@ void FileDrop::light(HoverButton* shortcut) {
         shortcut->setLit(true);
 }
 
+void FileDrop::transfer(SystemLocation location, const QList<QUrl>& files) {
+    // Only the folders and the Trash take files.
+    if (location == SystemLocation::home || location == SystemLocation::downloads ||
+        location == SystemLocation::trash)
+        applications_.transferFiles(files, location);
+}
+
 bool FileDrop::takes(QWidget* item) {
     if (auto* tile = qobject_cast<DockApplicationTile*>(item)) {
         if (tile->isGroup())
             return false; // windows without an entry: nothing to open files with
         auto it = accepts_.find(tile->path());
         if (it == accepts_.end())
-            it = accepts_.insert(tile->path(), model_.acceptsFiles(tile->path(), files_));
+            it = accepts_.insert(tile->path(), applications_.acceptsFiles(tile->path(), files_));
         return *it;
     }
     return qobject_cast<ShortcutButton*>(item) != nullptr;
@@ -67,9 +74,9 @@ bool FileDrop::dropOn(QWidget* item) {
     if (!taken)
         return false;
     if (auto* tile = qobject_cast<DockApplicationTile*>(item))
-        model_.openFiles(tile->path(), files);
+        applications_.openFiles(tile->path(), files);
     else if (auto* shortcut = qobject_cast<ShortcutButton*>(item))
-        model_.dropFilesOnLocation(shortcut->location(), files);
+        transfer(shortcut->location(), files);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/api/Workspace.h"
+
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -11,7 +13,7 @@ class QWidget;
 
 namespace ovelin {
 
-class DockAppModel;
+class Applications;
 class DockApplicationTile;
 class HoverButton;
 
@@ -21,7 +23,7 @@ class HoverButton;
 // moves them to the trash, Home and Downloads copy them. One per bar; main thread only.
 class FileDrop {
 public:
-    explicit FileDrop(DockAppModel& model) : model_(model) {}
+    explicit FileDrop(Applications& applications) : applications_(applications) {}
 
     // The local files a drag carries; none when it carries no local file.
     static QList<QUrl> filesOf(const QMimeData* data);
@@ -40,9 +42,10 @@ public:
 
 private:
     bool takes(QWidget* item);
+    void transfer(SystemLocation location, const QList<QUrl>& files);
     void light(HoverButton* shortcut);
 
-    DockAppModel& model_;
+    Applications& applications_;
     QList<QUrl> files_;
     QHash<QString, bool> accepts_; // by entry path, for this drag
     QPointer<DockApplicationTile> lit_;

@@ -13,9 +13,9 @@
 namespace ovelin {
 
 MusicTile::MusicTile(DockAppModel& model, Animator& animator, MusicPlayer player, QWidget* parent)
-    : WidgetTileView(model, animator,
-                     player == MusicPlayer::spotify ? DockWidget::music : DockWidget::appleMusic,
-                     parent),
+    : ModelTileView(model, animator,
+                    player == MusicPlayer::spotify ? DockWidget::music : DockWidget::appleMusic,
+                    parent),
       player_(player) {
     refreshOn(&DockAppModel::musicPlaybackChanged, [this] { refresh(); });
     for (int i = 0; i < 3; ++i)

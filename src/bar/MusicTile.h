@@ -9,7 +9,7 @@ namespace ovelin {
 
 // A music player's tile: artwork, title and artist, previous/play-pause/next, and a progress bar
 // that moves once a second while a track plays.
-class MusicTile : public WidgetTileView {
+class MusicTile : public ModelTileView {
     Q_OBJECT
 public:
     MusicTile(DockAppModel& model, Animator& animator, MusicPlayer player, QWidget* parent);

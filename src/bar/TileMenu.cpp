@@ -64,15 +64,15 @@ void addLaunchActions(QMenu& menu, DockAppModel& model, const QString& path) {
 
 } // namespace
 
-void fillGroup(QMenu& menu, DockAppModel& model, const QString& key) {
-    addWindows(menu, model, model.groupWindows(key));
+void fillGroup(QMenu& menu, DockAppModel& model, const QString& displayID, const QString& key) {
+    addWindows(menu, model, model.groupWindows(key, displayID));
     menu.addAction(TileMenu::tr("Quit"), &model,
                    later(model, [&model, key] { model.quitGroup(key); }));
 }
 
 void fillApplication(QMenu& menu, DockAppModel& model, const QString& displayID,
                      const QString& path) {
-    const QList<AppWindow> windows = model.applicationWindows(path);
+    const QList<AppWindow> windows = model.applicationWindows(path, displayID);
     const bool installed = model.isApplicationInstalled(path);
     if (!installed) {
         // Nothing can start it any more: the menu says so and offers to take it off.

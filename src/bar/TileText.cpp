@@ -240,23 +240,7 @@ QString rateText(double bytesPerSecond, const QLocale& locale) {
 }
 
 QString tileName(DockWidget widget) {
-    switch (widget) {
-    case DockWidget::calendar:
-        return QStringLiteral("Calendar");
-    case DockWidget::music:
-        return QStringLiteral("Spotify");
-    case DockWidget::appleMusic:
-        return QStringLiteral("Apple Music");
-    case DockWidget::weather:
-        return QStringLiteral("Weather");
-    case DockWidget::reminders:
-        return QStringLiteral("Reminders");
-    case DockWidget::timer:
-        return QStringLiteral("Pomodoro");
-    case DockWidget::activity:
-        return QStringLiteral("Activity");
-    }
-    return {};
+    return widgetName(widget);
 }
 
 QString activityToolTip(double cpu, double memory, double bytesPerSecond,
@@ -293,10 +277,7 @@ double segmentOpacity(double value, int i, int n) {
 }
 
 QColor accentColor(DockWidget widget) {
-    static constexpr const char* kAccents[] = {"F4ACA1", "84CBAA", "F58FA7", "F5C578",
-                                               "C6B7E9", "F5C578", "86CFB2"};
-    return toQColor(parseHexColor(QString::fromLatin1(kAccents[static_cast<int>(widget)]), 1),
-                    Qt::white);
+    return toQColor(parseHexColor(QString::fromLatin1(widgetKind(widget).accent), 1), Qt::white);
 }
 
 namespace spoken {

@@ -3,7 +3,7 @@
 #include "bar/Buttons.h"
 #include "bar/TilePainting.h"
 #include "bar/TileText.h"
-#include "services/DockAppModel.h"
+#include "services/PomodoroTimer.h"
 
 #include <QPainter>
 #include <cmath>
@@ -25,10 +25,10 @@ QString phaseName(const PomodoroSession& s) {
 
 } // namespace
 
-TimerTile::TimerTile(DockAppModel& model, Animator& animator, QWidget* parent)
-    : WidgetTileView(model, animator, DockWidget::timer, parent) {
-    refreshOn(&DockAppModel::timerRemainingChanged, [this] { refresh(); });
-    refreshOn(&DockAppModel::preferencesChanged, [this] { refresh(); });
+TimerTile::TimerTile(PomodoroTimer& pomodoro, Animator& animator, QWidget* parent)
+    : WidgetTileView(animator, DockWidget::timer, parent), pomodoro_(pomodoro) {
+    refreshOn(&pomodoro_, &PomodoroTimer::remainingChanged, [this] { refresh(); });
+    refreshOn(&pomodoro_, &PomodoroTimer::sessionChanged, [this] { refresh(); });
     addAction();
     addAction();
     ring_ = new QWidget(this);
@@ -41,24 +41,24 @@ QString TimerTile::ringText() const {
 }
 
 void TimerTile::refresh() {
-    const PomodoroSession s = model_.preferences().resolvedPomodoroSession();
+    const PomodoroSession s = pomodoro_.session();
     const QString name = phaseName(s);
     const QList<SymbolButton*> buttons = actions();
     if (s.isRunning()) {
         //: A button's tooltip, %1 the phase ("Focus", "Break")
         buttons[0]->set(tr("Pause %1").arg(name), Symbol::pause, accent(),
-                        [this] { model_.pauseTimer(); });
+                        [this] { pomodoro_.pause(); });
     } else {
         //: A button's tooltip, %1 the phase ("Focus", "Break")
         const QString title = s.pausedRemaining ? tr("Resume %1").arg(name)
                                                 //: A button's tooltip, %1 the phase
                                                 : tr("Start %1").arg(name);
-        buttons[0]->set(title, Symbol::play, accent(), [this] { model_.startTimer(); });
+        buttons[0]->set(title, Symbol::play, accent(), [this] { pomodoro_.start(); });
     }
     //: A button's tooltip, %1 the phase ("Focus", "Break")
     buttons[1]->set(tr("Reset %1").arg(name), Symbol::reset, accent(),
-                    [this] { model_.resetTimer(); });
-    const int seconds = tiletext::timerSeconds(model_.timerRemaining());
+                    [this] { pomodoro_.reset(); });
+    const int seconds = tiletext::timerSeconds(pomodoro_.remaining());
     const QString ring = tiletext::timerRingText(name, seconds);
     if (ring_->accessibleName() != ring)
         ring_->setAccessibleName(ring);
@@ -105,10 +105,10 @@ void TimerTile::placeChildren(const QRectF& content) {
 }
 
 void TimerTile::paintContent(QPainter& p, const QRectF& content) {
-    const PomodoroSession s = model_.preferences().resolvedPomodoroSession();
+    const PomodoroSession s = pomodoro_.session();
     const bool focus = s.phase == PomodoroSession::Phase::focus;
     const QColor phaseColor = focus ? accent() : kBreakColor;
-    const double remaining = model_.timerRemaining();
+    const double remaining = pomodoro_.remaining();
     const int seconds = tiletext::timerSeconds(remaining);
     double fraction = s.duration > 0 ? remaining / s.duration : 0;
     fraction = std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) : 0;

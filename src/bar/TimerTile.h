@@ -9,7 +9,7 @@ namespace ovelin {
 class TimerTile : public WidgetTileView {
     Q_OBJECT
 public:
-    TimerTile(DockAppModel& model, Animator& animator, QWidget* parent);
+    TimerTile(PomodoroTimer& pomodoro, Animator& animator, QWidget* parent);
     QString ringText() const override;
 
 private:
@@ -24,6 +24,7 @@ private:
     void paintContent(QPainter& painter, const QRectF& content) override;
     void placeChildren(const QRectF& content) override;
 
+    PomodoroTimer& pomodoro_;
     QWidget* ring_ = nullptr; // accessible stand-in for the ring
 };
 

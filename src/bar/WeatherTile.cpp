@@ -11,7 +11,7 @@
 namespace ovelin {
 
 WeatherTile::WeatherTile(DockAppModel& model, Animator& animator, QWidget* parent)
-    : WidgetTileView(model, animator, DockWidget::weather, parent) {
+    : ModelTileView(model, animator, DockWidget::weather, parent) {
     refreshOn(&DockAppModel::weatherReadingChanged, [this] { refresh(); });
     refreshOn(&DockAppModel::weatherStatusChanged, [this] { refresh(); });
     refresh();
@@ -51,7 +51,7 @@ bool WeatherTile::event(QEvent* event) {
 }
 
 void WeatherTile::activate() {
-    model_.openWeatherLocationSettings();
+    model_.activateWeather();
 }
 
 void WeatherTile::paintContent(QPainter& p, const QRectF& r) {

@@ -6,8 +6,9 @@
 namespace ovelin {
 
 // The weather tile: condition symbol, temperature and condition, or why there is none; after a
-// failed load, the last reading with the failure. The whole tile opens the location settings.
-class WeatherTile : public WidgetTileView {
+// failed load, the last reading with the failure. The whole tile opens the help for the problem
+// it shows, else the location settings.
+class WeatherTile : public ModelTileView {
     Q_OBJECT
 public:
     WeatherTile(DockAppModel& model, Animator& animator, QWidget* parent);

@@ -1,14 +1,9 @@
 #include "bar/WidgetTileView.h"
 
-#include "bar/ActivityTile.h"
-#include "bar/AgendaTiles.h"
 #include "bar/Buttons.h"
-#include "bar/MusicTile.h"
 #include "bar/Symbols.h"
 #include "bar/TilePainting.h"
 #include "bar/TileText.h"
-#include "bar/TimerTile.h"
-#include "bar/WeatherTile.h"
 #include "services/DockAppModel.h"
 
 #include <QEnterEvent>
@@ -18,31 +13,13 @@
 
 namespace ovelin {
 
-WidgetTileView* createWidgetTile(DockWidget widget, DockAppModel& model, Animator& animator,
-                                 QWidget* parent) {
-    switch (widget) {
-    case DockWidget::timer:
-        return new TimerTile(model, animator, parent);
-    case DockWidget::weather:
-        return new WeatherTile(model, animator, parent);
-    case DockWidget::activity:
-        return new ActivityTile(model, animator, parent);
-    case DockWidget::music:
-        return new MusicTile(model, animator, MusicPlayer::spotify, parent);
-    case DockWidget::appleMusic:
-        return new MusicTile(model, animator, MusicPlayer::appleMusic, parent);
-    case DockWidget::calendar:
-        return new CalendarTile(model, animator, parent);
-    case DockWidget::reminders:
-        return new RemindersTile(model, animator, parent);
-    }
-    return nullptr;
+BarParts barParts(DockAppModel& model) {
+    return {model, model.pomodoro(), model.meters(), model.applications(), model.clock()};
 }
 
-WidgetTileView::WidgetTileView(DockAppModel& model, Animator& animator, DockWidget widget,
-                               QWidget* parent)
-    : QWidget(parent), model_(model), animator_(animator), widget_(widget),
-      accent_(tiletext::accentColor(widget)), fade_(animator, [this] { update(); }) {
+WidgetTileView::WidgetTileView(Animator& animator, DockWidget widget, QWidget* parent)
+    : QWidget(parent), animator_(animator), widget_(widget), accent_(tiletext::accentColor(widget)),
+      fade_(animator, [this] { update(); }) {
     setAttribute(Qt::WA_Hover, false);
     // Reached by the keyboard walk only: a click never takes the focus.
     setFocusPolicy(Qt::TabFocus);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bar/Animation.h"
+#include "bar/BarParts.h"
 #include "bar/TilePainting.h"
 #include "model/DockPreferences.h"
 #include "model/Symbol.h"
@@ -44,7 +45,7 @@ public:
     void press();
 
 protected:
-    WidgetTileView(DockAppModel& model, Animator& animator, DockWidget widget, QWidget* parent);
+    WidgetTileView(Animator& animator, DockWidget widget, QWidget* parent);
 
     // The tile's content, inside contentRect(); the plate and hover are painted around it.
     virtual void paintContent(QPainter& painter, const QRectF& content) = 0;
@@ -54,9 +55,10 @@ protected:
     virtual bool activates() const { return false; }
     virtual void activate() {}
 
-    // Runs refresh whenever the model emits signal.
-    template <typename Signal, typename Refresh> void refreshOn(Signal signal, Refresh refresh) {
-        connect(&model_, signal, this, refresh);
+    // Runs refresh whenever sender emits signal.
+    template <typename Sender, typename Signal, typename Refresh>
+    void refreshOn(const Sender* sender, Signal signal, Refresh refresh) {
+        connect(sender, signal, this, refresh);
     }
     SymbolButton* addAction();
     // The tile's accessible name (what it shows) and description (what the name leaves out);
@@ -82,7 +84,6 @@ protected:
     double readoutHeight(double width, double maxHeight, const QString& value,
                          const QString& detail, bool prominent) const;
 
-    DockAppModel& model_;
     Animator& animator_;
 
 private:
@@ -125,7 +126,24 @@ private:
     mutable QStringList readoutLines_;
 };
 
-// The tile class for widget, as a child of parent.
+// A tile that reads several of the model's parts at once.
+class ModelTileView : public WidgetTileView {
+    Q_OBJECT
+protected:
+    ModelTileView(DockAppModel& model, Animator& animator, DockWidget widget, QWidget* parent)
+        : WidgetTileView(animator, widget, parent), model_(model) {}
+
+    // Runs refresh whenever the model emits signal.
+    template <typename Signal, typename Refresh> void refreshOn(Signal signal, Refresh refresh) {
+        WidgetTileView::refreshOn(&model_, signal, refresh);
+    }
+
+    DockAppModel& model_;
+};
+
+// The tile class for widget, as a child of parent (WidgetTiles.cpp registers one per kind).
+WidgetTileView* createWidgetTile(DockWidget widget, const BarParts& parts, Animator& animator,
+                                 QWidget* parent);
 WidgetTileView* createWidgetTile(DockWidget widget, DockAppModel& model, Animator& animator,
                                  QWidget* parent);
 

@@ -5,13 +5,6 @@
 
 namespace ovelin {
 
-namespace {
-
-// Bottom-bar widget lengths in declaration order of DockWidget.
-constexpr double kBottomWidgetLengths[] = {150, 210, 210, 124, 150, 116, 160};
-
-} // namespace
-
 double DockBarMetrics::effectiveIconSize() const {
     return config.barSize - 24 < config.iconSize ? config.barSize - 24 : config.iconSize;
 }
@@ -60,16 +53,8 @@ double DockBarMetrics::length(int appCount) const {
 }
 
 double DockBarMetrics::widgetLength(DockWidget widget) const {
-    if (!isVertical())
-        return kBottomWidgetLengths[static_cast<int>(widget)];
-    switch (widget) {
-    case DockWidget::weather:
-        return 72;
-    case DockWidget::timer:
-        return 88;
-    default:
-        return 94;
-    }
+    const WidgetKind& kind = widgetKind(widget);
+    return isVertical() ? kind.sideLength : kind.bottomLength;
 }
 
 double DockBarMetrics::distance(double coordinate, int index) const {

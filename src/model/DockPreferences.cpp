@@ -33,30 +33,6 @@ std::optional<DockPosition> parseDockPosition(const QString& raw) {
     return fromName(allDockPositions, raw);
 }
 
-QString toString(DockWidget widget) {
-    switch (widget) {
-    case DockWidget::calendar:
-        return QStringLiteral("calendar");
-    case DockWidget::music:
-        return QStringLiteral("music");
-    case DockWidget::appleMusic:
-        return QStringLiteral("appleMusic");
-    case DockWidget::weather:
-        return QStringLiteral("weather");
-    case DockWidget::reminders:
-        return QStringLiteral("reminders");
-    case DockWidget::timer:
-        return QStringLiteral("timer");
-    case DockWidget::activity:
-        return QStringLiteral("activity");
-    }
-    return {};
-}
-
-std::optional<DockWidget> parseDockWidget(const QString& raw) {
-    return fromName(allDockWidgets, raw);
-}
-
 QString toString(DockTheme theme) {
     switch (theme) {
     case DockTheme::graphite:
@@ -79,9 +55,9 @@ std::optional<DockTheme> parseDockTheme(const QString& raw) {
 
 QList<DockWidget> DockDisplayPreferences::defaultWidgets() {
     QList<DockWidget> list;
-    for (DockWidget w : allDockWidgets) {
-        if (w != DockWidget::appleMusic)
-            list.append(w);
+    for (const WidgetKind& kind : widgetKinds) {
+        if (kind.onByDefault)
+            list.append(kind.widget);
     }
     return list;
 }

@@ -2,6 +2,7 @@
 
 #include "model/Pomodoro.h"
 #include "model/Time.h"
+#include "model/WidgetKind.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -19,14 +20,6 @@ inline constexpr std::array<DockPosition, 3> allDockPositions{
     DockPosition::bottom, DockPosition::left, DockPosition::right};
 QString toString(DockPosition position);
 std::optional<DockPosition> parseDockPosition(const QString& raw);
-
-// Declaration order matters: it is a new display's widget order and indexes the length table.
-enum class DockWidget { calendar, music, appleMusic, weather, reminders, timer, activity };
-inline constexpr std::array<DockWidget, 7> allDockWidgets{
-    DockWidget::calendar,  DockWidget::music, DockWidget::appleMusic, DockWidget::weather,
-    DockWidget::reminders, DockWidget::timer, DockWidget::activity};
-QString toString(DockWidget widget);
-std::optional<DockWidget> parseDockWidget(const QString& raw);
 
 enum class DockTheme { graphite, nocturne, lagoon, porcelain, orbit };
 inline constexpr std::array<DockTheme, 5> allDockThemes{DockTheme::graphite, DockTheme::nocturne,
@@ -50,12 +43,17 @@ struct DockDisplayPreferences {
     double backgroundOpacity = 0.88;
     double iconSize = 48;
     double barSize = 86;
+    // Whether the bar's running indicators, window counts, window lists and cycling count only
+    // the windows on the current workspace, and only those mostly on this display. Stored as
+    // new keys, which older versions keep as unknown ones.
+    bool onlyThisWorkspace = false;
+    bool onlyThisDisplay = false;
     // What a newer version stored here that this one does not know (widget names, keys): kept
     // so that saving from this version loses none of it, and never shown.
     QStringList unknownWidgets;
     QJsonObject unknownKeys;
 
-    // Every widget except appleMusic, in declaration order.
+    // The widgets on by default, in declaration order.
     static QList<DockWidget> defaultWidgets();
 
     // Drops repeated widgets, keeps the first maxPinnedApplications pins and clamps opacity,

@@ -32,4 +32,12 @@ DockWidget widget(MusicPlayer player) {
     return player == MusicPlayer::spotify ? DockWidget::music : DockWidget::appleMusic;
 }
 
+std::optional<MusicPlayer> playerOf(DockWidget w) {
+    for (MusicPlayer player : allMusicPlayers) {
+        if (widget(player) == w)
+            return player;
+    }
+    return std::nullopt;
+}
+
 } // namespace ovelin

@@ -20,6 +20,8 @@ inline size_t qHash(MusicPlayer player, size_t seed = 0) noexcept {
 }
 QString displayName(MusicPlayer player);
 DockWidget widget(MusicPlayer player);
+// The player a music widget shows; none for the other widgets.
+std::optional<MusicPlayer> playerOf(DockWidget widget);
 
 enum class MusicCommand { previous, playPause, next };
 

@@ -22,8 +22,9 @@ constexpr const char* kDocumentKeys[] = {
     "pomodoroSettings", "pomodoroSession",   "applicationNames",    "hideForWindows",
     "focusShortcut"};
 constexpr const char* kDisplayKeys[] = {
-    "position",      "widgets",           "appPaths", "theme",   "tintHex",
-    "backgroundHex", "backgroundOpacity", "iconSize", "barSize", "lastSeen"};
+    "position", "widgets",       "appPaths",          "theme",
+    "tintHex",  "backgroundHex", "backgroundOpacity", "iconSize",
+    "barSize",  "lastSeen",      "onlyThisWorkspace", "onlyThisDisplay"};
 
 template <std::size_t N>
 QJsonObject unknownKeys(const QJsonObject& o, const char* const (&known)[N]) {
@@ -268,6 +269,11 @@ public:
         d.backgroundOpacity = number(o, "backgroundOpacity", d.backgroundOpacity, where);
         d.iconSize = number(o, "iconSize", d.iconSize, where);
         d.barSize = number(o, "barSize", d.barSize, where);
+        // Absent in documents written before them: off, silently.
+        if (present(o, "onlyThisWorkspace"))
+            d.onlyThisWorkspace = boolean(o, "onlyThisWorkspace", false, where);
+        if (present(o, "onlyThisDisplay"))
+            d.onlyThisDisplay = boolean(o, "onlyThisDisplay", false, where);
         return d;
     }
 
@@ -332,6 +338,8 @@ std::optional<QJsonObject> encodeDisplay(const DockDisplayPreferences& d) {
     o.insert(QStringLiteral("backgroundOpacity"), d.backgroundOpacity);
     o.insert(QStringLiteral("iconSize"), d.iconSize);
     o.insert(QStringLiteral("barSize"), d.barSize);
+    o.insert(QStringLiteral("onlyThisWorkspace"), d.onlyThisWorkspace);
+    o.insert(QStringLiteral("onlyThisDisplay"), d.onlyThisDisplay);
     o.remove(kLastSeen);
     return o;
 }

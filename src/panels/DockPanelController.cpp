@@ -141,8 +141,8 @@ void DockPanelController::position(DockPanel& panel, const ScreenInfo& screen,
                                    const QRectF& desktop, const DockAppModel& model) {
     const DockDisplayPreferences config = model.preferencesFor(screen.id);
     const int appCount =
-        PanelLayout::applicationCount(config.appPaths, model.runningApplicationPaths()) +
-        int(model.runningWindowGroups().size());
+        PanelLayout::applicationCount(config.appPaths, model.runningApplicationPathsOn(screen.id)) +
+        int(model.runningWindowGroupsOn(screen.id).size());
     const QRectF frame = PanelLayout::restingFrame(screen.visibleFrame, config, appCount);
     // The window keeps room beside the plate for the largest magnified icon.
     panel.place(frame, config.position, magnifiedHeadroom(DockBarMetrics(config)));

@@ -24,6 +24,34 @@ Applications::Applications(Workspace& workspace, QObject* parent)
             });
 }
 
+bool WindowFilter::shows(const WindowPlace& place) const {
+    if (thisWorkspace && !place.onCurrentWorkspace)
+        return false;
+    if (!thisDisplay)
+        return true;
+    if (place.frame.isEmpty())
+        return place.outputs.isEmpty() || place.outputs.contains(displayID);
+    const QRectF frame(place.frame);
+    const ScreenInfo* most = nullptr;
+    double mostArea = 0;
+    for (const ScreenInfo& screen : screens) {
+        const QRectF part = screen.frame.intersected(frame);
+        const double area = part.width() * part.height();
+        if (area > mostArea) {
+            mostArea = area;
+            most = &screen;
+        }
+    }
+    // Off every display: nowhere to count it but everywhere.
+    return !most || most->id == displayID;
+}
+
+QList<AppWindow> WindowFilter::apply(QList<AppWindow> windows) const {
+    if (filters())
+        windows.removeIf([this](const AppWindow& w) { return !shows(w.place); });
+    return windows;
+}
+
 QString Applications::standardized(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
@@ -61,8 +89,39 @@ void Applications::reportCouldNotOpen(const QString& path) {
     Q_EMIT openFailed(tr("Could not open %1.").arg(name));
 }
 
-void Applications::launchOrActivate(const QString& path) {
+QSet<QString> Applications::runningPaths(const WindowFilter& filter) const {
+    if (!filter.filters())
+        return runningPaths_;
+    QSet<QString> shown;
+    for (const QString& path : runningPaths_) {
+        if (!filter.apply(workspace_.windows(path)).isEmpty())
+            shown.insert(path);
+    }
+    return shown;
+}
+
+QList<WindowGroup> Applications::runningGroups(const WindowFilter& filter) const {
+    if (!filter.filters())
+        return runningGroups_;
+    QList<WindowGroup> shown;
+    for (const WindowGroup& group : runningGroups_) {
+        if (!filter.apply(workspace_.groupWindows(group.key)).isEmpty())
+            shown.append(group);
+    }
+    return shown;
+}
+
+void Applications::launchOrActivate(const QString& path, const WindowFilter& filter) {
     const QString entry = standardized(path);
+    if (filter.filters()) {
+        // The windows elsewhere stay where they are: this bar opens one here.
+        const QList<AppWindow> here = filter.apply(workspace_.windows(entry));
+        if (!here.isEmpty() && workspace_.activateWindow(here.first().id))
+            return;
+        if (!workspace_.launch(entry))
+            reportCouldNotOpen(entry);
+        return;
+    }
     if (workspace_.activate(entry))
         return;
     if (!workspace_.launch(entry))
@@ -105,8 +164,8 @@ bool Applications::openLocation(SystemLocation location) {
     return false;
 }
 
-QList<AppWindow> Applications::windows(const QString& path) const {
-    return workspace_.windows(standardized(path));
+QList<AppWindow> Applications::windows(const QString& path, const WindowFilter& filter) const {
+    return filter.apply(workspace_.windows(standardized(path)));
 }
 
 QList<DesktopAction> Applications::actions(const QString& path) const {
@@ -140,16 +199,16 @@ void Applications::quit(const QString& path) {
         workspace_.closeWindow(w.id);
 }
 
-void Applications::cycleWindows(const QString& path, int step) {
-    cycleThrough(workspace_.windows(standardized(path)), step);
+void Applications::cycleWindows(const QString& path, int step, const WindowFilter& filter) {
+    cycleThrough(windows(path, filter), step);
 }
 
-QList<AppWindow> Applications::groupWindows(const QString& key) const {
-    return workspace_.groupWindows(key);
+QList<AppWindow> Applications::groupWindows(const QString& key, const WindowFilter& filter) const {
+    return filter.apply(workspace_.groupWindows(key));
 }
 
-void Applications::activateGroup(const QString& key) {
-    const QList<AppWindow> windows = workspace_.groupWindows(key);
+void Applications::activateGroup(const QString& key, const WindowFilter& filter) {
+    const QList<AppWindow> windows = groupWindows(key, filter);
     if (!windows.isEmpty())
         workspace_.activateWindow(windows.first().id);
 }
@@ -159,8 +218,8 @@ void Applications::quitGroup(const QString& key) {
         workspace_.closeWindow(w.id);
 }
 
-void Applications::cycleGroupWindows(const QString& key, int step) {
-    cycleThrough(workspace_.groupWindows(key), step);
+void Applications::cycleGroupWindows(const QString& key, int step, const WindowFilter& filter) {
+    cycleThrough(groupWindows(key, filter), step);
 }
 
 void Applications::cycleThrough(const QList<AppWindow>& windows, int step) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/api/Screens.h"
 #include "platform/api/Workspace.h"
 
 #include <QList>
@@ -13,6 +14,20 @@ namespace ovelin {
 
 // The name a location is shown and told by: "Home", "Downloads", "Trash", "Calendar", "Reminders".
 QString locationTitle(SystemLocation location);
+
+// Which windows one bar counts: every one, or only those on the current workspace and/or
+// mostly on the bar's display (the display holding the largest part of the frame; a window
+// whose frame is unknown counts by the outputs it is on, and one of unknown place everywhere).
+struct WindowFilter {
+    bool thisWorkspace = false;
+    bool thisDisplay = false;
+    QString displayID;
+    QList<ScreenInfo> screens;
+
+    bool filters() const { return thisWorkspace || thisDisplay; }
+    bool shows(const WindowPlace& place) const;
+    QList<AppWindow> apply(QList<AppWindow> windows) const;
+};
 
 // Running applications and what the bar does with one: launch or activate, its windows, its
 // desktop actions, quitting. Entry paths are compared in one spelling ("." and ".." resolved,
@@ -33,24 +48,28 @@ public:
     const QList<WindowGroup>& runningGroups() const { return runningGroups_; }
     const QSet<QString>& urgentPaths() const { return urgentPaths_; }
     const QSet<QString>& urgentGroups() const { return urgentGroups_; }
+    // The running entries and groups with a window the filter shows.
+    QSet<QString> runningPaths(const WindowFilter& filter) const;
+    QList<WindowGroup> runningGroups(const WindowFilter& filter) const;
 
-    void launchOrActivate(const QString& path);
+    // With a filter, an application without a window it shows is launched again.
+    void launchOrActivate(const QString& path, const WindowFilter& filter = {});
     // True when the location opened; a failure is told through openFailed.
     bool openLocation(SystemLocation location);
 
-    QList<AppWindow> windows(const QString& path) const;
+    QList<AppWindow> windows(const QString& path, const WindowFilter& filter = {}) const;
     QList<DesktopAction> actions(const QString& path) const;
     void activateWindow(quint32 window);
     // The entry's "new-window" action when it has one, else the entry launched again.
     void openNewWindow(const QString& path);
     void runAction(const QString& path, const QString& action);
     void quit(const QString& path);
-    void cycleWindows(const QString& path, int step);
+    void cycleWindows(const QString& path, int step, const WindowFilter& filter = {});
 
-    QList<AppWindow> groupWindows(const QString& key) const;
-    void activateGroup(const QString& key);
+    QList<AppWindow> groupWindows(const QString& key, const WindowFilter& filter = {}) const;
+    void activateGroup(const QString& key, const WindowFilter& filter = {});
     void quitGroup(const QString& key);
-    void cycleGroupWindows(const QString& key, int step);
+    void cycleGroupWindows(const QString& key, int step, const WindowFilter& filter = {});
 
     void emptyTrash();
 

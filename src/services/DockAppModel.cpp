@@ -58,8 +58,7 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
             &DockAppModel::preferencesNoticeChanged);
     connect(document_, &PreferencesDocument::refusedChangeChanged, this,
             &DockAppModel::refusedChangeChanged);
-    connect(pomodoro_, &PomodoroTimer::remainingChanged, this,
-            &DockAppModel::timerRemainingChanged);
+    connect(document_, &PreferencesDocument::changed, pomodoro_, &PomodoroTimer::sessionChanged);
     connect(pomodoro_, &PomodoroTimer::toastRequested, this, &DockAppModel::pomodoroToastRequested);
     connect(applications_, &Applications::runningPathsChanged, this,
             &DockAppModel::runningApplicationPathsChanged);
@@ -67,9 +66,6 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
             &DockAppModel::runningWindowGroupsChanged);
     connect(applications_, &Applications::urgencyChanged, this, &DockAppModel::urgencyChanged);
     connect(applications_, &Applications::openFailed, this, &DockAppModel::reportOpenFailure);
-    connect(meters_, &ActivityMeters::cpuLoadChanged, this, &DockAppModel::cpuLoadChanged);
-    connect(meters_, &ActivityMeters::memoryUsageChanged, this, &DockAppModel::memoryUsageChanged);
-    connect(meters_, &ActivityMeters::networkRateChanged, this, &DockAppModel::networkRateChanged);
 
     // The workspace reports window-list changes as they happen; follow them at once rather than
     // waiting for the next five-second refresh.
@@ -77,6 +73,8 @@ DockAppModel::DockAppModel(const DockAppModelServices& services, QObject* parent
             &Applications::refresh);
     connect(services_.workspace, &Workspace::runningApplicationsChanged, this,
             &DockAppModel::applicationWindowsChanged);
+    connect(services_.workspace, &Workspace::windowPlacesChanged, this,
+            &DockAppModel::windowPlacesChanged);
     connect(services_.workspace, &Workspace::highContrastChanged, this,
             &DockAppModel::highContrastChanged);
     if (services_.music) {
@@ -359,16 +357,14 @@ void DockAppModel::setWidget(DockWidget widget, bool enabled) {
         }
     });
     // A music tile shows its player's playback at once and follows it from now on.
-    if (services_.music && preferences().setupComplete &&
-        (widget == DockWidget::music || widget == DockWidget::appleMusic)) {
-        const MusicPlayer player =
-            widget == DockWidget::music ? MusicPlayer::spotify : MusicPlayer::appleMusic;
+    const std::optional<MusicPlayer> player = playerOf(widget);
+    if (services_.music && preferences().setupComplete && player) {
         QSet<MusicPlayer> followed = shownPlayers();
         if (enabled)
-            followed.insert(player);
+            followed.insert(*player);
         services_.music->setFollowed(followed);
         if (enabled)
-            services_.music->read(player);
+            services_.music->read(*player);
     }
 }
 
@@ -383,15 +379,15 @@ void DockAppModel::moveWidget(DockWidget widget, int offset) {
     });
 }
 
-void DockAppModel::launchOrActivate(const QString& path) {
-    if (!isApplicationInstalled(path) && applicationWindows(path).isEmpty()) {
+void DockAppModel::launchOrActivate(const QString& path, const QString& displayID) {
+    if (!isApplicationInstalled(path) && applicationWindows(path, displayID).isEmpty()) {
         //: "Remove from Dock" is the tile menu's command of that name
         reportOpenFailure(tr("%1 is no longer installed. To take it off the Dock, choose \"Remove "
                              "from Dock\" in its menu.")
                               .arg(applicationName(path)));
         return;
     }
-    applications_->launchOrActivate(path);
+    applications_->launchOrActivate(path, windowFilter(displayID));
 }
 
 QString DockAppModel::applicationName(const QString& path) const {
@@ -484,7 +480,7 @@ void DockAppModel::startRefreshTimer() {
 
 bool DockAppModel::showsAgenda() const {
     const QList<DockWidget> shown = shownWidgets();
-    return shown.contains(DockWidget::calendar) || shown.contains(DockWidget::reminders);
+    return needsFeed(shown, WidgetFeed::agenda);
 }
 
 bool DockAppModel::isRefreshTimerRunning() const {
@@ -527,7 +523,7 @@ void DockAppModel::updateRefreshTimers() {
         return;
     const QList<DockWidget> shown = shownWidgets();
     const QList<DockWidget> seen = shownWidgets(true);
-    pomodoro_->setShown(seen.contains(DockWidget::timer));
+    pomodoro_->setShown(needsFeed(seen, WidgetFeed::pomodoro));
     // Players are followed (their bus signals heard) while a tile on a connected display shows
     // them; the watch ends with the last such tile, and a player whose tile comes back is read
     // at once.
@@ -546,7 +542,7 @@ void DockAppModel::updateRefreshTimers() {
     // When one comes into view they are read at once, so they never show figures older than
     // that moment; the CPU figure then covers the time since the previous sample.
     const bool wasShowingActivity = activityShown_;
-    activityShown_ = seen.contains(DockWidget::activity);
+    activityShown_ = needsFeed(seen, WidgetFeed::meters);
     const bool polling = !polledPlayers().isEmpty();
     const bool sampling = activityShown_ || polling;
     if (activityShown_ && !wasShowingActivity)
@@ -564,7 +560,7 @@ void DockAppModel::updateRefreshTimers() {
     // The agenda's texts follow the clock only where they can be seen; a bar that comes into
     // view on a later day reads it at once.
     const bool wasSeeingAgenda = agendaSeen_;
-    agendaSeen_ = seen.contains(DockWidget::calendar) || seen.contains(DockWidget::reminders);
+    agendaSeen_ = needsFeed(seen, WidgetFeed::agenda);
     if (agendaSeen_ && !wasSeeingAgenda && !agendaDay_.isNull() &&
         localDate(clock().now()) != agendaDay_) {
         fetchCalendar();
@@ -611,14 +607,14 @@ void DockAppModel::clockJumped() {
 WidgetRefreshNeeds DockAppModel::widgetRefreshNeeds(const QList<DockWidget>& shown,
                                                     const QList<DockWidget>& seen) const {
     WidgetRefreshNeeds needs;
-    needs.agendaShown = seen.contains(DockWidget::calendar) || seen.contains(DockWidget::reminders);
+    needs.agendaShown = needsFeed(seen, WidgetFeed::agenda);
     // Without access there is nothing to read: the store tells when access changes, and a
     // click on the tile asks again.
     needs.agendaFollowsStore =
         services_.calendar &&
         (services_.calendar->followsStore() || (!hasCalendarAccess() && !hasRemindersAccess()));
     needs.clockJumpsReported = services_.clockJumps != nullptr;
-    needs.weatherShown = shown.contains(DockWidget::weather);
+    needs.weatherShown = needsFeed(shown, WidgetFeed::weather);
     if (services_.weather) {
         needs.lastWeatherRefresh = services_.weather->lastWeatherRefresh();
         needs.weatherHasPlace = services_.weather->hasPlace();
@@ -688,6 +684,27 @@ bool DockAppModel::openWeatherLocationSettings() {
     return services_.weather && services_.weather->openLocationSettings();
 }
 
+void DockAppModel::activateWeather() {
+    switch (weatherStatus_) {
+    case WeatherStatus::current:
+    case WeatherStatus::unavailable: // nothing went wrong yet: nothing to help with
+        openWeatherLocationSettings();
+        return;
+    case WeatherStatus::needCity:
+    case WeatherStatus::locationUnavailable:
+        // Refused: the desktop's switch undoes it, where there is one to open.
+        if (services_.weather && services_.weather->locationRefused() &&
+            openWeatherLocationSettings())
+            return;
+        break;
+    case WeatherStatus::offline:
+    case WeatherStatus::serviceError:
+    case WeatherStatus::cityNotFound:
+        break;
+    }
+    Q_EMIT weatherHelpRequested(weatherStatus_);
+}
+
 void DockAppModel::fetchCalendar() {
     const QDate today = localDate(clock().now());
     if (std::exchange(agendaDay_, today) != today)
@@ -717,14 +734,21 @@ void DockAppModel::requestInitialPermissions(std::function<void()> onEventAccess
         services_.weather->requestInitialLocation();
 }
 
-// The calendar service holds the latest summaries; the model mirrors them as observable values.
+const EventSummary& DockAppModel::calendarSummary() const {
+    static const EventSummary none;
+    return services_.calendar ? services_.calendar->calendar() : none;
+}
+
+const EventSummary& DockAppModel::remindersSummary() const {
+    static const EventSummary none;
+    return services_.calendar ? services_.calendar->reminders() : none;
+}
+
+// The calendar service holds the summaries and tells each change; the model adds what access
+// decides (the refresh schedule).
 void DockAppModel::applyCalendar() {
-    const EventSummary& value = services_.calendar->calendar();
-    if (calendarSummary_ == value)
-        return;
-    const bool accessChanged = calendarSummary_.hasAccess != value.hasAccess;
-    calendarSummary_ = value;
-    if (accessChanged) {
+    if (calendarAccess_ != calendarSummary().hasAccess) {
+        calendarAccess_ = calendarSummary().hasAccess;
         Q_EMIT hasCalendarAccessChanged();
         updateRefreshTimers(); // access decides whether the agenda is asked on a schedule
     }
@@ -732,12 +756,8 @@ void DockAppModel::applyCalendar() {
 }
 
 void DockAppModel::applyReminders() {
-    const EventSummary& value = services_.calendar->reminders();
-    if (remindersSummary_ == value)
-        return;
-    const bool accessChanged = remindersSummary_.hasAccess != value.hasAccess;
-    remindersSummary_ = value;
-    if (accessChanged) {
+    if (remindersAccess_ != remindersSummary().hasAccess) {
+        remindersAccess_ = remindersSummary().hasAccess;
         Q_EMIT hasRemindersAccessChanged();
         updateRefreshTimers(); // access decides whether the agenda is asked on a schedule
     }
@@ -810,8 +830,39 @@ void DockAppModel::setActionError(std::optional<ActionError> error) {
 
 // Tile menu, middle click and wheel.
 
-QList<AppWindow> DockAppModel::applicationWindows(const QString& path) const {
-    return applications_->windows(path);
+WindowFilter DockAppModel::windowFilter(const QString& displayID) const {
+    if (displayID.isEmpty())
+        return {};
+    const DockDisplayPreferences config = preferencesFor(displayID);
+    WindowFilter filter;
+    filter.thisWorkspace = config.onlyThisWorkspace && knowsWorkspaces();
+    filter.thisDisplay = config.onlyThisDisplay;
+    if (filter.filters()) {
+        filter.displayID = displayID;
+        filter.screens = services_.screens->screens();
+    }
+    return filter;
+}
+
+bool DockAppModel::knowsWorkspaces() const {
+    return services_.workspace->knowsWorkspaces();
+}
+
+bool DockAppModel::knowsWindowGeometry() const {
+    return services_.workspace->knowsWindowGeometry();
+}
+
+QSet<QString> DockAppModel::runningApplicationPathsOn(const QString& displayID) const {
+    return applications_->runningPaths(windowFilter(displayID));
+}
+
+QList<WindowGroup> DockAppModel::runningWindowGroupsOn(const QString& displayID) const {
+    return applications_->runningGroups(windowFilter(displayID));
+}
+
+QList<AppWindow> DockAppModel::applicationWindows(const QString& path,
+                                                  const QString& displayID) const {
+    return applications_->windows(path, windowFilter(displayID));
 }
 
 QList<DesktopAction> DockAppModel::applicationActions(const QString& path) const {
@@ -834,24 +885,24 @@ void DockAppModel::quitApplication(const QString& path) {
     applications_->quit(path);
 }
 
-void DockAppModel::cycleWindows(const QString& path, int step) {
-    applications_->cycleWindows(path, step);
+void DockAppModel::cycleWindows(const QString& path, int step, const QString& displayID) {
+    applications_->cycleWindows(path, step, windowFilter(displayID));
 }
 
-QList<AppWindow> DockAppModel::groupWindows(const QString& key) const {
-    return applications_->groupWindows(key);
+QList<AppWindow> DockAppModel::groupWindows(const QString& key, const QString& displayID) const {
+    return applications_->groupWindows(key, windowFilter(displayID));
 }
 
-void DockAppModel::activateGroup(const QString& key) {
-    applications_->activateGroup(key);
+void DockAppModel::activateGroup(const QString& key, const QString& displayID) {
+    applications_->activateGroup(key, windowFilter(displayID));
 }
 
 void DockAppModel::quitGroup(const QString& key) {
     applications_->quitGroup(key);
 }
 
-void DockAppModel::cycleGroupWindows(const QString& key, int step) {
-    applications_->cycleGroupWindows(key, step);
+void DockAppModel::cycleGroupWindows(const QString& key, int step, const QString& displayID) {
+    applications_->cycleGroupWindows(key, step, windowFilter(displayID));
 }
 
 void DockAppModel::setPinned(const QString& displayID, const QString& path, bool pinned) {
@@ -885,21 +936,6 @@ void DockAppModel::emptyTrash() {
     applications_->emptyTrash();
 }
 
-bool DockAppModel::acceptsFiles(const QString& path, const QList<QUrl>& files) const {
-    return applications_->acceptsFiles(path, files);
-}
-
-void DockAppModel::openFiles(const QString& path, const QList<QUrl>& files) {
-    applications_->openFiles(path, files);
-}
-
-void DockAppModel::dropFilesOnLocation(SystemLocation location, const QList<QUrl>& files) {
-    // Only the folders and the Trash take files.
-    if (location == SystemLocation::home || location == SystemLocation::downloads ||
-        location == SystemLocation::trash)
-        applications_->transferFiles(files, location);
-}
-
 // Reads and pomodoro operations answered by the parts.
 
 const DockPreferences& DockAppModel::preferences() const {
@@ -922,22 +958,6 @@ const QSet<QString>& DockAppModel::urgentWindowGroups() const {
     return applications_->urgentGroups();
 }
 
-double DockAppModel::cpuLoad() const {
-    return meters_->cpuLoad();
-}
-
-std::optional<Instant> DockAppModel::cpuLoadSince() const {
-    return meters_->cpuLoadSince();
-}
-
-double DockAppModel::memoryUsage() const {
-    return meters_->memoryUsage();
-}
-
-double DockAppModel::networkRate() const {
-    return meters_->networkRate();
-}
-
 std::optional<PreferencesNotice> DockAppModel::preferencesNotice() const {
     return document_->notice();
 }
@@ -948,42 +968,6 @@ std::optional<QString> DockAppModel::refusedChange() const {
 
 std::optional<QString> DockAppModel::saveError() const {
     return document_->saveError();
-}
-
-double DockAppModel::timerRemaining() const {
-    return pomodoro_->remaining();
-}
-
-void DockAppModel::startTimer() {
-    pomodoro_->start();
-}
-
-void DockAppModel::pauseTimer() {
-    pomodoro_->pause();
-}
-
-void DockAppModel::resetTimer() {
-    pomodoro_->reset();
-}
-
-void DockAppModel::storeTimerSession(const PomodoroSession& session, Instant t) {
-    pomodoro_->store(session, t);
-}
-
-void DockAppModel::startTimerTicker() {
-    pomodoro_->startTicker();
-}
-
-void DockAppModel::tick() {
-    pomodoro_->tick();
-}
-
-bool DockAppModel::isTickerRunning() const {
-    return pomodoro_->isTickerRunning();
-}
-
-bool DockAppModel::isSecondHandRunning() const {
-    return pomodoro_->isSecondHandRunning();
 }
 
 void DockAppModel::updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit) {

@@ -10,6 +10,7 @@
 #include "platform/api/Screens.h"
 #include "platform/api/SystemServices.h"
 #include "platform/api/Workspace.h"
+#include "services/Applications.h"
 #include "services/CalendarService.h"
 
 #include <QDate>
@@ -105,19 +106,26 @@ public:
     // Running applications without a desktop entry, by WM_CLASS (no paths: they cannot be
     // pinned), sorted by name.
     const QList<WindowGroup>& runningWindowGroups() const;
+    // The same as one display's bar counts them: with its "only this workspace" or "only this
+    // display" switch on, the applications with a window it shows.
+    QSet<QString> runningApplicationPathsOn(const QString& displayID) const;
+    QList<WindowGroup> runningWindowGroupsOn(const QString& displayID) const;
+    // Which windows that bar counts.
+    WindowFilter windowFilter(const QString& displayID) const;
+    // Whether windows say their workspace, so that "only this workspace" can work.
+    bool knowsWorkspaces() const;
+    // Whether bars that make way for windows know every window's frame, or only which are
+    // maximised or fullscreen.
+    bool knowsWindowGeometry() const;
     // Entry paths and group keys whose windows ask for attention.
     const QSet<QString>& urgentApplicationPaths() const;
     const QSet<QString>& urgentWindowGroups() const;
-    double cpuLoad() const;
-    // When the period cpuLoad() averages over began (the sample before the last).
-    std::optional<Instant> cpuLoadSince() const;
-    double memoryUsage() const;
-    double networkRate() const;
-    bool hasCalendarAccess() const { return calendarSummary_.hasAccess; }
-    bool hasRemindersAccess() const { return remindersSummary_.hasAccess; }
+    bool hasCalendarAccess() const { return calendarSummary().hasAccess; }
+    bool hasRemindersAccess() const { return remindersSummary().hasAccess; }
     // Where the calendar and reminders tiles stand, and their next items.
-    const EventSummary& calendarSummary() const { return calendarSummary_; }
-    const EventSummary& remindersSummary() const { return remindersSummary_; }
+    // As the calendar service holds them; without one, access is still needed.
+    const EventSummary& calendarSummary() const;
+    const EventSummary& remindersSummary() const;
     // The last dock action that failed, until one of its kind succeeds.
     std::optional<ActionError> actionError() const { return actionError_; }
     // Whether the autostart entry exists now.
@@ -132,7 +140,6 @@ public:
     // Why the last refused settings change was not made (it would have made the document
     // unsavable); cleared by the next change that is made.
     std::optional<QString> refusedChange() const;
-    double timerRemaining() const;
 
     // What views may read of the platform: names and icons of applications, the displays, the
     // time, and whether the desktop asks for reduced motion (a cached flag, cheap to read).
@@ -189,11 +196,13 @@ public:
     void movePinnedApplication(const QString& path, int offset);
     void setWidget(DockWidget widget, bool enabled);
     void moveWidget(DockWidget widget, int offset);
-    void launchOrActivate(const QString& path);
+    // From a display's bar (displayID), among the windows it counts.
+    void launchOrActivate(const QString& path, const QString& displayID = {});
     void openSystemLocation(SystemLocation location);
 
-    // What a tile's menu, middle click and wheel do with one application (its entry path).
-    QList<AppWindow> applicationWindows(const QString& path) const;
+    // What a tile's menu, middle click and wheel do with one application (its entry path); with
+    // a display, among the windows its bar counts.
+    QList<AppWindow> applicationWindows(const QString& path, const QString& displayID = {}) const;
     QList<DesktopAction> applicationActions(const QString& path) const;
     void activateWindow(quint32 window);
     // The entry's "new-window" action when it has one, else the entry launched again.
@@ -203,25 +212,19 @@ public:
     void quitApplication(const QString& path);
     // Activates the next (step > 0) or previous window in a fixed order of the application's
     // windows, starting from the most recent one; nothing with fewer than two windows.
-    void cycleWindows(const QString& path, int step);
+    void cycleWindows(const QString& path, int step, const QString& displayID = {});
     // Pins or unpins on one display (the bar the user acted on), not the selected one.
     void setPinned(const QString& displayID, const QString& path, bool pinned);
     // Pins at a place of one display's pinned list, or moves it there when already pinned.
     void pinApplicationAt(const QString& displayID, const QString& path, int index);
     // The same for an application without an entry (a window group, by key).
-    QList<AppWindow> groupWindows(const QString& key) const;
+    QList<AppWindow> groupWindows(const QString& key, const QString& displayID = {}) const;
     // Activates the group's most recent window.
-    void activateGroup(const QString& key);
+    void activateGroup(const QString& key, const QString& displayID = {});
     void quitGroup(const QString& key);
-    void cycleGroupWindows(const QString& key, int step);
+    void cycleGroupWindows(const QString& key, int step, const QString& displayID = {});
     // Deletes the trash's content for good; a failure is reported as an opening failure is.
     void emptyTrash();
-    // Files dropped on a tile (local file URLs): whether the application takes them all (its
-    // entry's types), opening them with it; on the "Trash" shortcut moving them to the trash,
-    // on "Home" or "Downloads" copying them there. Failures are reported as opening ones are.
-    bool acceptsFiles(const QString& path, const QList<QUrl>& files) const;
-    void openFiles(const QString& path, const QList<QUrl>& files);
-    void dropFilesOnLocation(SystemLocation location, const QList<QUrl>& files);
 
     // Refresh schedule and activity meters. Each timer runs only while a tile shown on a
     // connected display needs it: the 5 s one for activity tiles and music tiles whose player
@@ -237,11 +240,23 @@ public:
     std::optional<Instant> nextWidgetRefresh() const;
     void refreshSystemMetrics();
 
+    // The parts views draw from directly, handed out by the composition root: the pomodoro
+    // (every transition is saved at once) and the activity meters.
+    PomodoroTimer& pomodoro() { return *pomodoro_; }
+    ActivityMeters& meters() { return *meters_; }
+    // Running applications, launching and files dropped on them.
+    Applications& applications() { return *applications_; }
+    void updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit);
+
     // Weather, calendar, reminders, music (their services arrive later).
     void fetchWeather(bool force);
     void setManualWeatherCity(const QString& city);
     // False when the desktop has no location settings or they did not open.
     bool openWeatherLocationSettings();
+    // A click on the weather tile: with a problem shown, its help (the desktop's location
+    // settings for a refused location, where they open; else weatherHelpRequested); without
+    // one, the location settings.
+    void activateWeather();
     void fetchCalendar();
     void fetchReminders();
     void requestEventAccess(EventEntity entity, bool openSettingsIfDenied,
@@ -251,22 +266,8 @@ public:
     // Shown players worth reading on the five-second timer: those on the bus. The others are
     // read when the bus announces them.
     QSet<MusicPlayer> polledPlayers() const;
-    void pollMusicPlayback();
     void updatePlayback(MusicPlayer player, const MusicPlayback& playback);
     void controlMusic(MusicPlayer player, MusicCommand command);
-
-    // Pomodoro, kept by its own part; every transition is saved at once.
-    void startTimer();
-    void pauseTimer();
-    void resetTimer();
-    void storeTimerSession(const PomodoroSession& session, Instant t);
-    void updatePomodoroSettings(const std::function<void(PomodoroSettings&)>& edit);
-    void startTimerTicker();
-    void tick();
-    // Whether a running phase's end is awaited; the second hand ticks only while a timer tile
-    // can be seen.
-    bool isTickerRunning() const;
-    bool isSecondHandRunning() const;
 
 Q_SIGNALS:
     void preferencesChanged();
@@ -279,14 +280,15 @@ Q_SIGNALS:
     void runningWindowGroupsChanged();
     // The window list changed: an application's windows may be more or fewer.
     void applicationWindowsChanged();
+    // Windows moved, changed workspace, or the workspace changed: filtered bars re-read.
+    void windowPlacesChanged();
     void highContrastChanged();
     void urgencyChanged();
-    void cpuLoadChanged();
-    void memoryUsageChanged();
-    void networkRateChanged();
     void hasCalendarAccessChanged();
     // Asking for access from a tile found the event store unavailable: show what to install.
     void eventStoreHelpRequested(EventEntity entity);
+    // The weather tile was clicked while it showed this problem.
+    void weatherHelpRequested(WeatherStatus status);
     void hasRemindersAccessChanged();
     void calendarSummaryChanged();
     void remindersSummaryChanged();
@@ -299,13 +301,14 @@ Q_SIGNALS:
     void saveFailed(const QString& message);
     void preferencesNoticeChanged();
     void refusedChangeChanged();
-    void timerRemainingChanged();
     // The local day the agenda reads changed (midnight, a resume); the calendar's date follows.
     void agendaDayChanged();
     // A pomodoro phase ended and the settings ask for a toast.
     void pomodoroToastRequested(PomodoroSession::Phase finished);
 
 private:
+    // Reads the players polledPlayers() names.
+    void pollMusicPlayback();
     void followSelectedDisplay();
     // Keeps the names of installed pinned applications, and only of pinned ones.
     void rememberApplicationNames();
@@ -342,8 +345,9 @@ private:
     std::optional<WeatherReading> weatherReading_;
     std::optional<Instant> weatherReadingTime_;
     std::optional<Instant> widgetRefreshDue_;
-    EventSummary calendarSummary_;
-    EventSummary remindersSummary_;
+    // Access as last announced: a change of the services' summaries that flips it is told apart.
+    bool calendarAccess_ = false;
+    bool remindersAccess_ = false;
     std::optional<ActionError> actionError_;
 
     QTimer* refreshTimer_ = nullptr;

@@ -23,6 +23,8 @@ public:
 
     // Seconds left in the current phase.
     double remaining() const { return remaining_; }
+    // The current phase and its durations, from the stored document.
+    PomodoroSession session() const { return document_.resolvedPomodoroSession(); }
 
     void start();
     void pause();
@@ -45,6 +47,8 @@ public:
 
 Q_SIGNALS:
     void remainingChanged();
+    // The stored document changed (the owner says so): the session or its settings may have.
+    void sessionChanged();
     // A phase ended and the settings ask for a toast.
     void toastRequested(PomodoroSession::Phase finished);
 

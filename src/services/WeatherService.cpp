@@ -109,6 +109,10 @@ void WeatherService::requestInitialLocation() {
         location_->requestLocation();
 }
 
+bool WeatherService::locationRefused() const {
+    return location_ && location_->authorizationStatus() == LocationAuthorization::denied;
+}
+
 void WeatherService::stopLocating() {
     locating_ = false;
     if (location_)

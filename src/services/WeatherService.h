@@ -55,6 +55,8 @@ public:
     // The first-run request: asks for authorization while it is not determined, else for a fix.
     void requestInitialLocation();
     bool openLocationSettings();
+    // Whether the location service refused (not: is missing).
+    bool locationRefused() const;
     // No tile shows the weather any more: a fix on its way is given up, so the location service
     // holds no client for Ovelin, and an answer on authorization asks for none. The next
     // fetchWeather() or requestInitialLocation() locates again.

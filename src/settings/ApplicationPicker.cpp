@@ -1,6 +1,6 @@
 #include "settings/ApplicationPicker.h"
 
-#include "services/DockAppModel.h"
+#include "platform/api/Workspace.h"
 
 #include <QCollator>
 #include <QDialogButtonBox>
@@ -18,8 +18,8 @@ namespace {
 constexpr int kIconsPerPass = 12;
 } // namespace
 
-ApplicationPicker::ApplicationPicker(DockAppModel& model, QWidget* parent)
-    : QDialog(parent), model_(model) {
+ApplicationPicker::ApplicationPicker(const ApplicationDirectory& directory, QWidget* parent)
+    : QDialog(parent), directory_(directory) {
     setWindowTitle(tr("Choose an application"));
     resize(420, 520);
     auto* layout = new QVBoxLayout(this);
@@ -35,7 +35,7 @@ ApplicationPicker::ApplicationPicker(DockAppModel& model, QWidget* parent)
     list_->setIconSize(QSize(32, 32));
     list_->setUniformItemSizes(true);
     // By name as the user reads it: "mpv" between "Firefox" and "XTerm", whatever the case.
-    QList<InstalledApplication> apps = model_.directory().installedApplications();
+    QList<InstalledApplication> apps = directory_.installedApplications();
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
@@ -86,7 +86,7 @@ void ApplicationPicker::loadSomeIcons() {
     const int end = std::min(iconsLoaded_ + kIconsPerPass, list_->count());
     for (; iconsLoaded_ < end; ++iconsLoaded_) {
         QListWidgetItem* item = list_->item(iconsLoaded_);
-        item->setIcon(model_.directory().applicationIcon(item->data(Qt::UserRole).toString()));
+        item->setIcon(directory_.applicationIcon(item->data(Qt::UserRole).toString()));
     }
     if (iconsLoaded_ >= list_->count())
         iconLoader_->stop();

@@ -9,7 +9,7 @@ class QTimer;
 
 namespace ovelin {
 
-class DockAppModel;
+class ApplicationDirectory;
 
 // Chooses an installed application by its icon and localised name, sorted by name, with a
 // search field. "Other…" hands over to the file dialog for entries outside the application
@@ -18,7 +18,7 @@ class DockAppModel;
 class ApplicationPicker : public QDialog {
     Q_OBJECT
 public:
-    explicit ApplicationPicker(DockAppModel& model, QWidget* parent = nullptr);
+    explicit ApplicationPicker(const ApplicationDirectory& directory, QWidget* parent = nullptr);
     // Shows only the applications whose name or entry file name contains text (any case).
     void setFilter(const QString& text);
     // The entry of the selected visible application; empty when none is selected.
@@ -35,7 +35,7 @@ Q_SIGNALS:
 private:
     void loadSomeIcons();
 
-    DockAppModel& model_;
+    const ApplicationDirectory& directory_;
     QLineEdit* search_ = nullptr;
     QListWidget* list_ = nullptr;
     QTimer* iconLoader_ = nullptr;

@@ -8,6 +8,7 @@
 #include "settings/SettingsLabels.h"
 #include "settings/TabOrder.h"
 #include "settings/VisibilityControls.h"
+#include "settings/WindowFilterControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +39,9 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
     behaviorForm->addRow(tr("Position"), position_);
     visibility_ = new VisibilityControls(model_, QString());
     behaviorForm->addRow(tr("Visibility"), visibility_);
+    windowFilters_ = new WindowFilterControls(model_, QString());
+    //: Form label of the window filters: application windows, not the operating system
+    behaviorForm->addRow(tr("Windows"), windowFilters_);
     openAtLogin_ = new QCheckBox(tr("Open at &login"));
     openAtLogin_->setObjectName(QStringLiteral("openAtLogin"));
     // Shows the autostart entry as it is on disk, not as it was asked for.
@@ -111,7 +115,7 @@ DockPane::DockPane(DockAppModel& model, QWidget* parent) : QWidget(parent), mode
 }
 
 void DockPane::addApplication() {
-    auto* picker = new ApplicationPicker(model_, this);
+    auto* picker = new ApplicationPicker(model_.directory(), this);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     picker->setWindowModality(Qt::WindowModal);
     connect(picker, &ApplicationPicker::applicationChosen, this,
@@ -140,6 +144,7 @@ void DockPane::sync() {
         position_->setCurrentIndex(position_->findData(toString(config.position)));
     }
     visibility_->sync();
+    windowFilters_->sync();
     {
         const QSignalBlocker blocker(openAtLogin_);
         openAtLogin_->setChecked(model_.launchesAtLogin());

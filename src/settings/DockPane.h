@@ -12,6 +12,7 @@ namespace ovelin {
 
 class DockAppModel;
 class VisibilityControls;
+class WindowFilterControls;
 
 // Position, visibility, the system dock notes and the selected display's pinned applications.
 // Reads the model on every change signal; every control calls a model operation.
@@ -32,6 +33,7 @@ private:
     DockAppModel& model_;
     QComboBox* position_;
     VisibilityControls* visibility_;
+    WindowFilterControls* windowFilters_;
     QCheckBox* openAtLogin_;
     QLabel* launchError_;
     QWidget* pinnedRows_;

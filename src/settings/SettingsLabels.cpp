@@ -7,23 +7,7 @@
 namespace ovelin {
 
 WidgetLabel widgetLabel(DockWidget widget) {
-    switch (widget) {
-    case DockWidget::calendar:
-        return {QStringLiteral("Calendar"), Symbol::calendar};
-    case DockWidget::music:
-        return {QStringLiteral("Spotify"), Symbol::music};
-    case DockWidget::appleMusic:
-        return {QStringLiteral("Apple Music"), Symbol::music};
-    case DockWidget::weather:
-        return {QStringLiteral("Weather"), Symbol::partlyCloudy};
-    case DockWidget::reminders:
-        return {QStringLiteral("Reminders"), Symbol::checklist};
-    case DockWidget::timer:
-        return {QStringLiteral("Pomodoro"), Symbol::timer};
-    case DockWidget::activity:
-        return {QStringLiteral("Activity"), Symbol::activity};
-    }
-    return {};
+    return {widgetName(widget), widgetKind(widget).symbol};
 }
 
 QString positionLabel(DockPosition position) {

@@ -5,6 +5,7 @@
 #include "settings/SettingsLabels.h"
 #include "settings/SettingsView.h"
 #include "settings/VisibilityControls.h"
+#include "settings/WindowFilterControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,6 +79,9 @@ SetupWizard::SetupWizard(DockAppModel& model, CityDraft& cityDraft, QWidget* par
     form->addRow(tr("Position"), position_);
     visibility_ = new VisibilityControls(model_, QStringLiteral("wizard"));
     form->addRow(tr("Visibility"), visibility_);
+    windowFilters_ = new WindowFilterControls(model_, QStringLiteral("wizard"));
+    //: Form label of the window filters: application windows, not the operating system
+    form->addRow(tr("Windows"), windowFilters_);
 
     city_ = new QLineEdit;
     city_->setObjectName(QStringLiteral("wizardCity"));
@@ -156,6 +160,7 @@ void SetupWizard::sync() {
     const QSignalBlocker blocker(position_);
     position_->setCurrentIndex(position_->findData(toString(config.position)));
     visibility_->sync();
+    windowFilters_->sync();
     whereItLives_->setVisible(model_.preferences().autoHide);
     // Whole sentences: a language may decline the edge's name.
     switch (config.position) {

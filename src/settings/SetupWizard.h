@@ -16,6 +16,7 @@ namespace ovelin {
 class CityDraft;
 class DockAppModel;
 class VisibilityControls;
+class WindowFilterControls;
 
 // The single first-run page: widgets, position, fallback city and "Start using Dock". Every
 // choice but the city is applied to the selected display at once. Main thread only.
@@ -42,6 +43,7 @@ private:
     QMap<DockWidget, QCheckBox*> boxes_;
     QComboBox* position_;
     VisibilityControls* visibility_;
+    WindowFilterControls* windowFilters_;
     QLineEdit* city_;
     QCheckBox* openAtLogin_;
     QPushButton* start_;

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -30,6 +31,16 @@ VisibilityControls::VisibilityControls(DockAppModel& model, const QString& prefi
     activeOnly_ = new QCheckBox(tr("Only windows of the active application"));
     activeOnly_->setObjectName(name(QStringLiteral("ActiveWindowsOnly")));
     layout->addWidget(activeOnly_);
+    if (!model_.knowsWindowGeometry()) {
+        // wlroots compositors tell which windows are maximised or fullscreen, not where any is.
+        onlyCovering_ = new QLabel(
+            tr("On this desktop, only maximised and fullscreen windows on the bar's display make "
+               "it hide."));
+        onlyCovering_->setObjectName(name(QStringLiteral("OnlyCoveringWindows")));
+        onlyCovering_->setWordWrap(true);
+        onlyCovering_->setForegroundRole(QPalette::PlaceholderText);
+        layout->addWidget(onlyCovering_);
+    }
     // The model saves and refreshes the bars, which take up the new behaviour at once.
     connect(mode_, &QComboBox::activated, this, &VisibilityControls::apply);
     connect(activeOnly_, &QCheckBox::clicked, this, &VisibilityControls::apply);
@@ -42,7 +53,13 @@ void VisibilityControls::apply() {
                                   : activeOnly_->isChecked() ? WindowOverlap::activeApplication
                                                              : WindowOverlap::anyWindow;
     model_.setVisibility(mode != alwaysVisible, overlap);
-    activeOnly_->setVisible(mode == windowOverlap);
+    showOverlapChoices(mode == windowOverlap);
+}
+
+void VisibilityControls::showOverlapChoices(bool shown) {
+    activeOnly_->setVisible(shown);
+    if (onlyCovering_)
+        onlyCovering_->setVisible(shown);
 }
 
 void VisibilityControls::sync() {
@@ -59,7 +76,7 @@ void VisibilityControls::sync() {
         // Unset, the box suggests what most docks do: the active application's windows.
         activeOnly_->setChecked(p.hideForWindows != WindowOverlap::anyWindow);
     }
-    activeOnly_->setVisible(mode == windowOverlap);
+    showOverlapChoices(mode == windowOverlap);
 }
 
 } // namespace ovelin

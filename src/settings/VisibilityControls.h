@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 
 namespace ovelin {
 
@@ -23,10 +24,12 @@ public:
 
 private:
     void apply();
+    void showOverlapChoices(bool shown);
 
     DockAppModel& model_;
     QComboBox* mode_;
     QCheckBox* activeOnly_;
+    QLabel* onlyCovering_ = nullptr; // where only maximised and fullscreen windows count
 };
 
 } // namespace ovelin

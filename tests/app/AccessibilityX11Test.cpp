@@ -11,6 +11,7 @@
 #include "panels/DockPanel.h"
 #include "services/DockAppModel.h"
 #include "services/LauncherBadges.h"
+#include "services/PomodoroTimer.h"
 #include "x11support/X11Probe.h"
 
 #include <QDBusConnection>
@@ -247,7 +248,7 @@ TEST_F(AccessibilityX11, ChangesAreAnnouncedAsTheyHappen) {
     };
     WAIT_UNTIL((heard += watcher.readAllStandardOutput()).startsWith("ready"));
 
-    root.model().startTimer();
+    root.model().pomodoro().start();
     WAIT_UNTIL(hear(QStringLiteral("accessible-name"),
                     QStringLiteral("^Focus timer 2\\d:\\d\\d, running$")));
     WAIT_UNTIL(hear(QStringLiteral("accessible-description"),

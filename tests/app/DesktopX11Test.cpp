@@ -10,6 +10,7 @@
 #include "model/PreferencesJson.h"
 #include "panels/DockPanelController.h"
 #include "platform/linux/LinuxPointerMonitor.h"
+#include "platform/linux/LinuxScreenWatch.h"
 #include "platform/linux/X11WindowFrames.h"
 #include "services/DockAppModel.h"
 #include "x11support/X11Probe.h"
@@ -20,8 +21,10 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -155,6 +158,27 @@ protected:
         const QList<DockPanel*> bars = root.runtime().controller().panels();
         return bars.size() == count &&
                std::all_of(bars.begin(), bars.end(), [&](DockPanel* b) { return inPlace(*b); });
+    }
+
+    // Starts an xterm at an X geometry and answers its window (by its process: bars come and go
+    // on the client list too) once the window manager lists it and it is shown; none when it
+    // did not come.
+    xcb_window_t startTerminal(QProcess& term, const char* geometry) {
+        term.start(QStringLiteral("xterm"), {QStringLiteral("-geometry"), geometry});
+        if (!term.waitForStarted())
+            return XCB_NONE;
+        const auto pid = std::uint32_t(term.processId());
+        xcb_window_t client = XCB_NONE;
+        const bool came = QTest::qWaitFor(
+            [&] {
+                for (const xcb_window_t c : x.clientList()) {
+                    if (x.cardinal(c, "_NET_WM_PID") == pid && x.isViewable(c))
+                        client = c;
+                }
+                return client != XCB_NONE;
+            },
+            8000);
+        return came ? client : XCB_NONE;
     }
 
     template <typename T> static T* find(DockPanel& bar, const std::function<bool(T*)>& match) {
@@ -534,19 +558,9 @@ TEST_F(DesktopX11, ABarMakesWayForAWindowMovedOverIt) {
     const auto xdotool = [](const QStringList& args) {
         return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
     };
-    const QList<xcb_window_t> existing = x.clientList();
     QProcess term;
-    term.start(QStringLiteral("xterm"),
-               {QStringLiteral("-geometry"), QStringLiteral("80x10+50+50")});
-    ASSERT_TRUE(term.waitForStarted());
-    xcb_window_t client = XCB_NONE;
-    WAIT_UNTIL((client = [&] {
-                   for (const xcb_window_t c : x.clientList()) {
-                       if (!existing.contains(c) && x.isViewable(c))
-                           return c;
-                   }
-                   return xcb_window_t(XCB_NONE);
-               }()) != XCB_NONE);
+    const xcb_window_t client = startTerminal(term, "80x10+50+50");
+    ASSERT_NE(client, xcb_window_t(XCB_NONE));
     const QString termId = QString::number(client);
     WAIT_UNTIL(bar->wantsVisible() && bar->animation() == nullptr);
 
@@ -593,8 +607,129 @@ TEST_F(DesktopX11, ABarMakesWayForAWindowMovedOverIt) {
     term.waitForFinished();
 }
 
+// Two displays side by side and openbox's workspaces: the left bar counts only the terminals of
+// this workspace mostly on its display, the right bar every terminal. Moving a terminal across,
+// sending it to another workspace and switching workspaces are followed as they happen.
+TEST_F(DesktopX11, ABarCanCountOnlyTheWindowsOfThisWorkspaceOnItsDisplay) {
+    // The one screen again and the first workspace shown, however the test ends.
+    struct Restore {
+        ~Restore() {
+            X11Probe::xrandr({"--delmonitor", "OVL-R"});
+            X11Probe::xrandr({"--delmonitor", "OVL-L"});
+            QProcess::execute(QStringLiteral("xdotool"), {"set_desktop", "0"});
+        }
+    } restore;
+    ASSERT_TRUE(X11Probe::xrandr({"--setmonitor", "OVL-L", "960/254x1080/286+0+0", "screen"}));
+    ASSERT_TRUE(X11Probe::xrandr({"--setmonitor", "OVL-R", "960/254x1080/286+960+0", "none"}));
+    {
+        DockPreferences p;
+        p.setupComplete = true;
+        p.autoHide = false;
+        p.launchAtLogin = false;
+        p.displays.insert("OVL-L", DockDisplayPreferences());
+        p.displays["OVL-L"].onlyThisWorkspace = true;
+        p.displays["OVL-L"].onlyThisDisplay = true;
+        p.displays.insert("OVL-R", DockDisplayPreferences());
+        QDir().mkpath(home.filePath("config/ovelin"));
+        QFile f(home.filePath("config/ovelin/ovelin.preferences.v1.json"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(*PreferencesJson::encode(p));
+    }
+    const auto xdotool = [](const QStringList& args) {
+        return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
+    };
+    const auto desktop = [&] { return x.cardinal(x.root(), "_NET_CURRENT_DESKTOP"); };
+    ASSERT_TRUE(xdotool({"set_desktop", "0"}));
+    WAIT_UNTIL(desktop() == 0u);
+
+    // Qt has both displays before the bars are made.
+    const auto qtHas = [](const QString& name) {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        return std::any_of(screens.begin(), screens.end(),
+                           [&](const QScreen* s) { return s->name() == name; });
+    };
+    WAIT_UNTIL(QGuiApplication::screens().size() == 2 && qtHas("OVL-L") && qtHas("OVL-R"));
+
+    CompositionRoot root;
+    root.launch();
+    WAIT_UNTIL(root.runtime().controller().panels().size() == 2);
+    const auto barOn = [&](const QString& id) -> DockPanel* {
+        for (DockPanel* b : root.runtime().controller().panels()) {
+            if (b->screen() && b->screen()->name() == id)
+                return b;
+        }
+        return nullptr;
+    };
+    WAIT_UNTIL(barOn("OVL-L") && barOn("OVL-R"));
+    const QString left = QStringLiteral("OVL-L"), right = QStringLiteral("OVL-R");
+    // The windows a display's bar counts: the sum over its tiles (the terminals are all one
+    // application), as its tiles' menus list them and their wheels go round them; and its
+    // tiles.
+    const auto counted = [&](const QString& id) {
+        DockPanel* bar = barOn(id);
+        if (!bar)
+            return -1;
+        int n = 0;
+        for (DockApplicationTile* t : bar->content()->findChildren<DockApplicationTile*>())
+            n += int(t->isGroup() ? root.model().groupWindows(t->groupKey(), id).size()
+                                  : root.model().applicationWindows(t->path(), id).size());
+        return n;
+    };
+    const auto tiles = [&](const QString& id) {
+        DockPanel* bar = barOn(id);
+        return bar ? bar->content()->findChildren<DockApplicationTile*>().size() : -1;
+    };
+
+    QList<QProcess*> terms;
+    QList<QString> ids;
+    for (const char* geometry : {"60x10+100+100", "60x10+1100+100"}) {
+        auto* term = new QProcess(&root);
+        terms << term;
+        const xcb_window_t client = startTerminal(*term, geometry);
+        ASSERT_NE(client, xcb_window_t(XCB_NONE));
+        ids << QString::number(client);
+    }
+    WAIT_UNTIL(counted(right) == 2 && counted(left) == 1);
+    const qsizetype leftTiles = tiles(left);
+
+    // The left one moved onto the right display: the left bar has no terminal (and no tile
+    // for it, it is not pinned); back again, it has.
+    ASSERT_TRUE(xdotool({"windowmove", ids[0], "1200", "300"}));
+    WAIT_UNTIL(counted(left) == 0 && tiles(left) == leftTiles - 1);
+    EXPECT_EQ(counted(right), 2);
+    ASSERT_TRUE(xdotool({"windowmove", ids[0], "100", "100"}));
+    WAIT_UNTIL(counted(left) == 1 && tiles(left) == leftTiles);
+
+    // The left terminal sent to the second workspace, then that workspace shown with the
+    // right terminal brought over onto the left display.
+    ASSERT_TRUE(xdotool({"set_desktop_for_window", ids[0], "1"}));
+    WAIT_UNTIL(counted(left) == 0);
+    EXPECT_EQ(counted(right), 2);
+    ASSERT_TRUE(xdotool({"set_desktop", "1"}));
+    WAIT_UNTIL(desktop() == 1u);
+    WAIT_UNTIL(counted(left) == 1);
+    ASSERT_TRUE(xdotool({"set_desktop_for_window", ids[1], "1"}));
+    ASSERT_TRUE(xdotool({"windowmove", ids[1], "300", "500"}));
+    WAIT_UNTIL(counted(left) == 2);
+
+    // Switched off, the left bar counts every terminal wherever it is.
+    ASSERT_TRUE(xdotool({"set_desktop", "0"}));
+    WAIT_UNTIL(counted(left) == 0);
+    root.model().setSelectedDisplayID("OVL-L");
+    root.model().updateActiveDisplay([](DockDisplayPreferences& d) {
+        d.onlyThisWorkspace = false;
+        d.onlyThisDisplay = false;
+    });
+    WAIT_UNTIL(counted(left) == 2);
+
+    for (QProcess* term : terms) {
+        term->terminate();
+        term->waitForFinished();
+    }
+}
+
 // What users say kills other docks: after each, every bar is back in place, takes the pointer
-// on its plate and reserves its edge. (Xvfb has no DPMS to turn off.) These come last: the
+// on its plate and reserves its edge. These come last: the
 // compositor and the window manager they start replace the session's.
 TEST_F(DesktopX11, ShowDesktopLeavesTheBarInPlace) {
     seed(true, false); // bars that stay, reserving their edge
@@ -605,6 +740,50 @@ TEST_F(DesktopX11, ShowDesktopLeavesTheBarInPlace) {
         SCOPED_TRACE(on);
         x.setShowingDesktop(on);
         WAIT_UNTIL(x.cardinal(x.root(), "_NET_SHOWING_DESKTOP") == std::uint32_t(on));
+        WAIT_UNTIL(allInPlace(root, 1));
+    }
+}
+
+// A screen locker (i3lock: the keyboard and pointer grabbed, its own window over everything)
+// and the screen blanked (the X server's screen saver, which a display whose power is off also
+// turns on; Xvfb has no DPMS, so its power is switched only where the server can). During and
+// after each, the bar stays in place, takes the pointer on its plate and reserves its edge.
+TEST_F(DesktopX11, AScreenLockerAndABlankedScreenLeaveTheBarInPlace) {
+    seed(true, false); // bars that stay, reserving their edge
+    CompositionRoot root;
+    root.launch();
+    WAIT_UNTIL(allInPlace(root, 1));
+
+    QProcess locker;
+    locker.start(QStringLiteral("i3lock"),
+                 {QStringLiteral("-n"), QStringLiteral("-c"), QStringLiteral("203040")});
+    ASSERT_TRUE(locker.waitForStarted());
+    WAIT_UNTIL(x.pointerGrabbedElsewhere());
+    WAIT_UNTIL(allInPlace(root, 1));
+    locker.terminate();
+    ASSERT_TRUE(locker.waitForFinished());
+    WAIT_UNTIL(!x.pointerGrabbedElsewhere());
+    WAIT_UNTIL(allInPlace(root, 1));
+
+    LinuxScreenWatch watch{QDBusConnection::systemBus()};
+    const auto xset = [](const QStringList& args) {
+        return QProcess::execute(QStringLiteral("xset"), args) == 0;
+    };
+    ASSERT_TRUE(xset({"s", "activate"}));
+    WAIT_UNTIL(!watch.isSeen());
+    WAIT_UNTIL(allInPlace(root, 1));
+    ASSERT_TRUE(xset({"s", "reset"}));
+    WAIT_UNTIL(watch.isSeen());
+    WAIT_UNTIL(allInPlace(root, 1));
+    // Where the server has DPMS, the display's power off and on again.
+    QProcess query;
+    query.start(QStringLiteral("xset"), {QStringLiteral("q")});
+    ASSERT_TRUE(query.waitForFinished());
+    if (!query.readAllStandardOutput().contains("does not have the DPMS Extension")) {
+        ASSERT_TRUE(xset({"dpms", "force", "off"}));
+        WAIT_UNTIL(!watch.isSeen());
+        ASSERT_TRUE(xset({"dpms", "force", "on"}));
+        WAIT_UNTIL(watch.isSeen());
         WAIT_UNTIL(allInPlace(root, 1));
     }
 }

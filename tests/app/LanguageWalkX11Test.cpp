@@ -288,11 +288,9 @@ TEST_F(LanguageWalkX11, EveryWindowAndTileShowsItsTextsTranslatedAndUnclipped) {
          }},
     };
 
-    // The widget kinds' names, moved into one descriptor and made translatable on the refactor
-    // branch. A name no window shows untranslated any more must leave this list.
-    const QStringList awaited = {QStringLiteral("Calendar"), QStringLiteral("Weather"),
-                                 QStringLiteral("Reminders"), QStringLiteral("Pomodoro"),
-                                 QStringLiteral("Activity")};
+    // Texts known to be shown untranslated until a branch makes them translatable (none now:
+    // the widget kinds' names are). A name no window shows untranslated any more must leave.
+    const QStringList awaited;
     QSet<QString> awaitedSeen;
     std::unique_ptr<CompositionRoot> root;
     std::optional<bool> rootComplete;

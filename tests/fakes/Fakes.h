@@ -191,6 +191,10 @@ public:
     }
     bool reduceMotion() const override { return reduceMotionValue; }
     bool highContrast() const override { return highContrastValue; }
+    bool workspacesKnown = true;
+    bool knowsWorkspaces() const override { return workspacesKnown; }
+    bool geometryKnown = true;
+    bool knowsWindowGeometry() const override { return geometryKnown; }
 
     // Replaces the running set and emits runningApplicationsChanged().
     void setRunning(const QSet<QString>& paths) {

@@ -1,10 +1,13 @@
 #include "model/DockPreferences.h"
 #include "model/PreferencesJson.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTranslator>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <cmath>
 #include <functional>
@@ -167,8 +170,10 @@ TEST(PreferencesJson, RoundTripKeepsEveryField) {
     d.theme = DockTheme::porcelain;
     d.appPaths = {"/usr/share/applications/firefox-esr.desktop"};
     d.backgroundOpacity = 0.3333333333333333;
+    d.onlyThisWorkspace = true;
     p.displays.insert("DP-2", d);
     p.displays.insert("main", DockDisplayPreferences());
+    p.displays["main"].onlyThisDisplay = true;
     p.activeTimerEndsAt = fromReferenceSeconds(123456.789);
     p.activeTimerDuration = 300;
     p.timerIsRunning = false;
@@ -197,6 +202,30 @@ TEST(PreferencesJson, RoundTripKeepsEveryField) {
     EXPECT_EQ(back->pomodoroSettings, p.pomodoroSettings);
     EXPECT_EQ(back->pomodoroSession, p.pomodoroSession);
     EXPECT_EQ(back->applicationNames, p.applicationNames);
+}
+
+// The window filters came after the first documents: a display written without them shows
+// every window and says nothing about it; a value that is no switch is off.
+TEST(PreferencesJson, WindowFiltersAreOffUnlessStored) {
+    const auto before = PreferencesJson::decode(kFullDocument);
+    ASSERT_TRUE(before);
+    EXPECT_FALSE(before->displays["DP-1"].onlyThisWorkspace);
+    EXPECT_FALSE(before->displays["DP-1"].onlyThisDisplay);
+    const PreferencesJson::Reading plain = PreferencesJson::read(kFullDocument);
+    EXPECT_TRUE(plain.problems.isEmpty());
+
+    QJsonObject o = fullObject();
+    QJsonObject displays = o["displays"].toObject();
+    QJsonObject dp1 = displays["DP-1"].toObject();
+    dp1.insert("onlyThisWorkspace", "yes");
+    dp1.insert("onlyThisDisplay", true);
+    displays.insert("DP-1", dp1);
+    o.insert("displays", displays);
+    const PreferencesJson::Reading odd = PreferencesJson::read(toJson(o));
+    ASSERT_TRUE(odd.preferences);
+    EXPECT_FALSE(odd.preferences->displays["DP-1"].onlyThisWorkspace);
+    EXPECT_TRUE(odd.preferences->displays["DP-1"].onlyThisDisplay);
+    EXPECT_EQ(odd.problems.size(), 1);
 }
 
 TEST(PreferencesJson, AbsentOptionalsAreLeftOutAndNullReadsAsAbsent) {
@@ -344,6 +373,32 @@ TEST(PreferencesJson, AMissingSetupFlagMeansSetUpOnlyWhenDisplaysAreConfigured) 
 
 // A newer version's keys and widget names survive a round trip through this one, in the
 // shapes older versions read.
+// A language whose widget names differ from the English ones: what is shown follows it, what is
+// stored does not.
+TEST(PreferencesJson, WidgetNamesFollowTheLanguageAndStoredKeysDoNot) {
+    struct Bracketing : QTranslator {
+        QString translate(const char* context, const char* source, const char*,
+                          int) const override {
+            return qstrcmp(context, "Widget") == 0 ? QStringLiteral("[%1]").arg(source) : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+    auto language = std::make_unique<Bracketing>();
+    QCoreApplication::installTranslator(language.get());
+    DockDisplayPreferences display;
+    display.widgets = {DockWidget::appleMusic, DockWidget::weather};
+    const std::optional<QJsonObject> stored = PreferencesJson::encodeDisplay(display);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)[QStringLiteral("widgets")].toArray(),
+              QJsonArray({QStringLiteral("appleMusic"), QStringLiteral("weather")}));
+    for (DockWidget widget : allDockWidgets) {
+        EXPECT_EQ(parseDockWidget(toString(widget)), widget);
+        EXPECT_EQ(widgetName(widget), QStringLiteral("[%1]").arg(widgetKind(widget).name));
+    }
+    QCoreApplication::removeTranslator(language.get());
+    EXPECT_EQ(widgetName(DockWidget::timer), QStringLiteral("Pomodoro"));
+}
+
 TEST(PreferencesJson, UnknownEntriesAreWrittenBack) {
     QJsonObject o = fullObject();
     QJsonObject displays = o["displays"].toObject();

@@ -128,5 +128,48 @@ TEST_F(ToplevelListSway, ActivatesAndClosesThroughTheCompositor) {
     EXPECT_FALSE(list->isTracked(*window));
 }
 
+// Bars that count only their display's windows follow the outputs a window is on; bars that
+// make way for windows, the fullscreen ones (sway reports no maximised state), each covering
+// its outputs. A window moved to another output, and in and out of fullscreen, is followed.
+TEST_F(ToplevelListSway, OutputsAndFullscreenWindowsAreFollowed) {
+    const auto sway = [](const QString& command) {
+        return QProcess::execute(QStringLiteral("swaymsg"), {command}) == 0;
+    };
+    QSignalSpy moved(list.get(), &WindowList::placesChanged);
+    const QRect first(0, 0, 1920, 1080), second(1920, 0, 1280, 1024);
+    ToplevelFrames frames(*list, [&] {
+        return QList<std::pair<QString, QRect>>{{"HEADLESS-1", first}, {"HEADLESS-2", second}};
+    });
+    using Scope = WindowFrames::Scope;
+    start("foot", "Shell");
+    WAIT_UNTIL(list->windowsOf("/apps/foot.desktop").size() == 1);
+    const quint32 window = list->windowsOf("/apps/foot.desktop").first();
+    WAIT_UNTIL(list->place(window).outputs == QStringList{"HEADLESS-1"});
+    EXPECT_TRUE(list->place(window).onCurrentWorkspace);
+    EXPECT_TRUE(list->place(window).frame.isEmpty());
+    EXPECT_TRUE(frames.frames(Scope::anyWindow).isEmpty()); // tiled: no state to go by
+
+    // Fullscreen, it covers its output; it is the active application's too.
+    QSignalSpy changed(&frames, &WindowFrames::changed);
+    ASSERT_TRUE(sway("[app_id=foot] fullscreen enable"));
+    WAIT_UNTIL(frames.frames(Scope::anyWindow) == QList<QRect>{first});
+    EXPECT_EQ(frames.frames(Scope::activeApplication), QList<QRect>{first});
+    EXPECT_GE(changed.count(), 1);
+    ASSERT_TRUE(sway("[app_id=foot] fullscreen disable"));
+    WAIT_UNTIL(frames.frames(Scope::anyWindow).isEmpty());
+
+    ASSERT_TRUE(sway("create_output"));
+    ASSERT_TRUE(sway("[app_id=foot] move container to output HEADLESS-2"));
+    WAIT_UNTIL(list->place(window).outputs == QStringList{"HEADLESS-2"});
+    EXPECT_GE(moved.count(), 3);
+    // Fullscreen there, it covers that output only.
+    ASSERT_TRUE(sway("[app_id=foot] fullscreen enable"));
+    WAIT_UNTIL(frames.frames(Scope::anyWindow) == QList<QRect>{second});
+    ASSERT_TRUE(sway("[app_id=foot] fullscreen disable"));
+    WAIT_UNTIL(frames.frames(Scope::anyWindow).isEmpty());
+    ASSERT_TRUE(sway("[app_id=foot] move container to output HEADLESS-1"));
+    WAIT_UNTIL(list->place(window).outputs == QStringList{"HEADLESS-1"});
+}
+
 } // namespace
 } // namespace ovelin

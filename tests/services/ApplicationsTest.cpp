@@ -130,3 +130,85 @@ TEST_F(ApplicationsTest, PinnedListEdits) {
 }
 
 } // namespace
+
+// Which windows a bar counts: two displays side by side, windows on them, across them, off
+// them, on another workspace, and of unknown place.
+TEST(WindowFilter, CountsWindowsOfThisWorkspaceAndMostlyOnThisDisplay) {
+    const QList<ScreenInfo> screens{FakeScreens::screen("L", QRectF(0, 0, 960, 1080)),
+                                    FakeScreens::screen("R", QRectF(960, 0, 960, 1080))};
+    const auto at = [](QRect frame, bool here = true) {
+        WindowPlace p;
+        p.frame = frame;
+        p.onCurrentWorkspace = here;
+        return p;
+    };
+    WindowPlace onOutputR;
+    onOutputR.outputs = {"R"};
+    WindowPlace onBoth;
+    onBoth.outputs = {"L", "R"};
+    const struct {
+        const char* name;
+        WindowPlace place;
+        bool workspaceL, displayL; // shown by a bar on L with only the workspace / the display
+    } cases[] = {
+        {"left, here", at({100, 100, 400, 300}), true, true},
+        {"right, here", at({1000, 100, 400, 300}), true, false},
+        {"mostly left", at({700, 100, 400, 300}), true, true},
+        {"mostly right", at({900, 100, 400, 300}), true, false},
+        {"left, elsewhere", at({100, 100, 400, 300}, false), false, true},
+        {"off every display", at({3000, 100, 400, 300}), true, true},
+        {"unknown place", WindowPlace{}, true, true},
+        {"outputs only", onOutputR, true, false},
+        {"on both outputs", onBoth, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowFilter workspace{true, false, "L", screens};
+        WindowFilter display{false, true, "L", screens};
+        WindowFilter both{true, true, "L", screens};
+        EXPECT_EQ(workspace.shows(c.place), c.workspaceL);
+        EXPECT_EQ(display.shows(c.place), c.displayL);
+        EXPECT_EQ(both.shows(c.place), c.workspaceL && c.displayL);
+        EXPECT_TRUE(WindowFilter{}.shows(c.place));
+    }
+}
+
+// With a filter, an application is running on a bar while it has a window there; a click
+// raises the most recent of those (else starts it anew), and the wheel goes round only those.
+TEST_F(ApplicationsTest, AFilteredBarCountsOpensAndCyclesOnlyItsWindows) {
+    const QList<ScreenInfo> screens{FakeScreens::screen("L", QRectF(0, 0, 960, 1080)),
+                                    FakeScreens::screen("R", QRectF(960, 0, 960, 1080))};
+    const auto window = [](quint32 id, int x, bool here) {
+        AppWindow w{id, QString()};
+        w.place.frame = QRect(x, 100, 300, 200);
+        w.place.onCurrentWorkspace = here;
+        return w;
+    };
+    workspace.running = {"/a.desktop", "/b.desktop"};
+    // Most recent first: a right one, another workspace's, then two on the left.
+    workspace.windowLists.insert("/a.desktop", {window(1, 1200, true), window(2, 100, false),
+                                                window(3, 100, true), window(4, 200, true)});
+    workspace.windowLists.insert("/b.desktop", {window(5, 1200, true)});
+    workspace.groups = {{"xeyes", "xeyes"}};
+    workspace.groupWindowLists.insert("xeyes", {window(6, 100, false)});
+    apps.refresh();
+    const WindowFilter left{true, true, "L", screens};
+
+    EXPECT_EQ(apps.runningPaths(left), QSet<QString>{"/a.desktop"});
+    EXPECT_TRUE(apps.runningGroups(left).isEmpty());
+    EXPECT_EQ(apps.runningPaths(WindowFilter{}).size(), 2);
+    EXPECT_EQ(apps.windows("/a.desktop", left).size(), 2);
+
+    apps.launchOrActivate("/a.desktop", left);
+    EXPECT_EQ(workspace.activatedWindows, QList<quint32>{3});
+    EXPECT_TRUE(workspace.activated.isEmpty()); // not the most recent window of all
+    apps.launchOrActivate("/b.desktop", left);
+    EXPECT_EQ(workspace.launched, QStringList{"/b.desktop"});
+
+    workspace.activatedWindows.clear();
+    apps.cycleWindows("/a.desktop", 1, left);
+    EXPECT_EQ(workspace.activatedWindows, QList<quint32>{4});
+    workspace.activatedWindows.clear();
+    apps.activateGroup("xeyes", left);
+    EXPECT_TRUE(workspace.activatedWindows.isEmpty());
+}

@@ -1,7 +1,9 @@
 #include "services/DockAppModel.h"
 #include "fakes/FakePlatform.h"
 #include "model/PreferencesJson.h"
+#include "services/ActivityMeters.h"
 #include "services/PinnablePath.h"
+#include "services/PomodoroTimer.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,8 +95,8 @@ TEST_F(DockAppModelTest, StartsFromDefaultsWhenNothingOrNothingValidIsStored) {
         EXPECT_EQ(m.weatherStatus(), WeatherStatus::unavailable);
         EXPECT_EQ(m.calendarSummary().state, AgendaState::permissionNeeded);
         EXPECT_EQ(m.remindersSummary().state, AgendaState::permissionNeeded);
-        EXPECT_DOUBLE_EQ(m.timerRemaining(), 1500);
-        EXPECT_FALSE(m.isTickerRunning());
+        EXPECT_DOUBLE_EQ(m.pomodoro().remaining(), 1500);
+        EXPECT_FALSE(m.pomodoro().isTickerRunning());
         // Nothing is written back until the first change.
         EXPECT_EQ(store.data, data);
         EXPECT_EQ(store.saveCount, 0);
@@ -639,7 +641,7 @@ TEST_F(DockAppModelTest, RefreshTimersRunOnlyWhileAShownTileNeedsThem) {
         DockAppModel& m = make();
         EXPECT_EQ(m.isRefreshTimerRunning(), c.sampling);
         EXPECT_EQ(m.isWidgetRefreshTimerRunning(), c.agenda);
-        EXPECT_DOUBLE_EQ(m.memoryUsage(),
+        EXPECT_DOUBLE_EQ(m.meters().memoryUsage(),
                          c.onMain.contains(W::activity) && c.setupComplete ? 42 : 0)
             << "the meters are read only when shown";
     }
@@ -683,11 +685,11 @@ TEST_F(DockAppModelTest, MetersRunOnlyWhileABarShowingThemIsVisible) {
     samplers.memory = 30;
     m.setVisibleDisplays({});
     EXPECT_FALSE(m.isRefreshTimerRunning());
-    EXPECT_DOUBLE_EQ(m.memoryUsage(), 10) << "nothing read while hidden";
+    EXPECT_DOUBLE_EQ(m.meters().memoryUsage(), 10) << "nothing read while hidden";
 
     m.setVisibleDisplays({QStringLiteral("DP-1")});
     EXPECT_TRUE(m.isRefreshTimerRunning());
-    EXPECT_DOUBLE_EQ(m.memoryUsage(), 30) << "read at once when it comes into view";
+    EXPECT_DOUBLE_EQ(m.meters().memoryUsage(), 30) << "read at once when it comes into view";
 
     // A blanked or locked screen hides every bar alike.
     screenWatch.setSeen(false);
@@ -697,21 +699,21 @@ TEST_F(DockAppModelTest, MetersRunOnlyWhileABarShowingThemIsVisible) {
     EXPECT_FALSE(m.isRefreshTimerRunning()) << "a bar shown on a blank screen is not seen";
     screenWatch.setSeen(true);
     EXPECT_TRUE(m.isRefreshTimerRunning());
-    EXPECT_DOUBLE_EQ(m.memoryUsage(), 50) << "read at once when the screen is seen again";
+    EXPECT_DOUBLE_EQ(m.meters().memoryUsage(), 50) << "read at once when the screen is seen again";
 }
 
 TEST_F(DockAppModelTest, MetersAndRunningSetFollowEachRefresh) {
     samplers.memory = 42;
     workspace.running = {"/usr/share/applications/./a.desktop"};
     DockAppModel& m = makeShowingActivity();
-    EXPECT_DOUBLE_EQ(m.memoryUsage(), 42);
+    EXPECT_DOUBLE_EQ(m.meters().memoryUsage(), 42);
     EXPECT_EQ(m.runningApplicationPaths(), QSet<QString>{"/usr/share/applications/a.desktop"});
-    QSignalSpy memory(&m, &DockAppModel::memoryUsageChanged);
+    QSignalSpy memory(&m.meters(), &ActivityMeters::memoryUsageChanged);
     QSignalSpy running(&m, &DockAppModel::runningApplicationPathsChanged);
     samplers.memory = 50;
     m.refreshSystemMetrics();
     workspace.setRunning({"/b.desktop"}); // followed at once, not at the next refresh
-    EXPECT_DOUBLE_EQ(m.memoryUsage(), 50);
+    EXPECT_DOUBLE_EQ(m.meters().memoryUsage(), 50);
     EXPECT_EQ(m.runningApplicationPaths(), QSet<QString>{"/b.desktop"});
     EXPECT_EQ(memory.count(), 1);
     EXPECT_EQ(running.count(), 1);
@@ -726,24 +728,24 @@ TEST_F(DockAppModelTest, StartPauseResumeStoresEveryStep) {
     p.pomodoroSession = paused;
     seed(p);
     DockAppModel& m = make();
-    EXPECT_DOUBLE_EQ(m.timerRemaining(), 42.5);
+    EXPECT_DOUBLE_EQ(m.pomodoro().remaining(), 42.5);
 
-    m.startTimer();
-    EXPECT_TRUE(m.isTickerRunning());
+    m.pomodoro().start();
+    EXPECT_TRUE(m.pomodoro().isTickerRunning());
     EXPECT_EQ(stored().pomodoroSession->deadline, clock.now() + Seconds(42.5));
-    m.startTimer(); // running: nothing
+    m.pomodoro().start(); // running: nothing
     EXPECT_EQ(store.saveCount, 1);
 
     clock.advance(10);
-    m.tick();
-    EXPECT_DOUBLE_EQ(m.timerRemaining(), 32.5);
+    m.pomodoro().tick();
+    EXPECT_DOUBLE_EQ(m.pomodoro().remaining(), 32.5);
     EXPECT_EQ(store.saveCount, 1); // ticks do not save
 
-    m.pauseTimer();
-    EXPECT_FALSE(m.isTickerRunning());
+    m.pomodoro().pause();
+    EXPECT_FALSE(m.pomodoro().isTickerRunning());
     EXPECT_TRUE(stored().pomodoroSession->isPaused());
     EXPECT_DOUBLE_EQ(*stored().pomodoroSession->pausedRemaining, 32.5);
-    EXPECT_DOUBLE_EQ(m.timerRemaining(), 32.5);
+    EXPECT_DOUBLE_EQ(m.pomodoro().remaining(), 32.5);
 }
 
 TEST_F(DockAppModelTest, PhaseEndAlerts) {
@@ -764,13 +766,13 @@ TEST_F(DockAppModelTest, PhaseEndAlerts) {
         seed(p);
         DockAppModel& m = make();
         QSignalSpy toast(&m, &DockAppModel::pomodoroToastRequested);
-        m.startTimer();
+        m.pomodoro().start();
         clock.advance(1499.5);
-        m.tick();
-        EXPECT_TRUE(m.isTickerRunning());
+        m.pomodoro().tick();
+        EXPECT_TRUE(m.pomodoro().isTickerRunning());
         clock.advance(0.5); // exactly at the deadline
-        m.tick();
-        EXPECT_FALSE(m.isTickerRunning());
+        m.pomodoro().tick();
+        EXPECT_FALSE(m.pomodoro().isTickerRunning());
         EXPECT_EQ(sounds.played, c.sound ? QStringList{"complete"} : QStringList{});
         ASSERT_EQ(toast.count(), c.toast ? 1 : 0);
         if (c.toast) {
@@ -779,7 +781,7 @@ TEST_F(DockAppModelTest, PhaseEndAlerts) {
         const PomodoroSession next = *stored().pomodoroSession;
         EXPECT_TRUE(next.isReady());
         EXPECT_EQ(next.phase, Phase::rest);
-        EXPECT_DOUBLE_EQ(m.timerRemaining(), 300);
+        EXPECT_DOUBLE_EQ(m.pomodoro().remaining(), 300);
     }
 }
 
@@ -794,39 +796,39 @@ TEST_F(DockAppModelTest, ThePomodoroTicksOnlyWhileSeenAndEndsOnTimeUnseen) {
     p.pomodoroSettings = PomodoroSettings{25, 5, Alert::both};
     seed(p);
     DockAppModel& m = make();
-    m.startTimer();
-    EXPECT_TRUE(m.isSecondHandRunning());
+    m.pomodoro().start();
+    EXPECT_TRUE(m.pomodoro().isSecondHandRunning());
     m.setVisibleDisplays({});
-    EXPECT_FALSE(m.isSecondHandRunning());
-    EXPECT_TRUE(m.isTickerRunning());
+    EXPECT_FALSE(m.pomodoro().isSecondHandRunning());
+    EXPECT_TRUE(m.pomodoro().isTickerRunning());
     clock.advance(100);
     m.setVisibleDisplays({QStringLiteral("DP-1")});
-    EXPECT_TRUE(m.isSecondHandRunning());
-    EXPECT_DOUBLE_EQ(m.timerRemaining(), 1400) << "read when it comes into view";
+    EXPECT_TRUE(m.pomodoro().isSecondHandRunning());
+    EXPECT_DOUBLE_EQ(m.pomodoro().remaining(), 1400) << "read when it comes into view";
     screenWatch.setSeen(false);
-    EXPECT_FALSE(m.isSecondHandRunning());
+    EXPECT_FALSE(m.pomodoro().isSecondHandRunning());
 
     // The phase ends 50 ms (of real time) from here, with nothing shown.
     PomodoroSession nearlyOver = *stored().pomodoroSession;
     nearlyOver.deadline = clock.now() + Seconds(0.05);
-    m.storeTimerSession(nearlyOver, clock.now());
-    m.startTimerTicker();
+    m.pomodoro().store(nearlyOver, clock.now());
+    m.pomodoro().startTicker();
     clock.advance(0.05);
     QSignalSpy toast(&m, &DockAppModel::pomodoroToastRequested);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !toast.isEmpty(); }, 5000));
     EXPECT_EQ(sounds.played, QStringList{"complete"});
-    EXPECT_FALSE(m.isTickerRunning());
+    EXPECT_FALSE(m.pomodoro().isTickerRunning());
 }
 
 TEST_F(DockAppModelTest, PausingAtTheDeadlineCompletesThePhase) {
     DockAppModel& m = make();
-    m.startTimer();
+    m.pomodoro().start();
     clock.advance(2000);
-    m.pauseTimer();
+    m.pomodoro().pause();
     EXPECT_EQ(sounds.played, QStringList{"complete"});
     EXPECT_TRUE(stored().pomodoroSession->isReady());
     EXPECT_EQ(stored().pomodoroSession->phase, Phase::rest);
-    EXPECT_DOUBLE_EQ(m.timerRemaining(), 300);
+    EXPECT_DOUBLE_EQ(m.pomodoro().remaining(), 300);
 }
 
 TEST_F(DockAppModelTest, PhaseThatEndedWhileClosedCompletesOnTheFirstTick) {
@@ -836,11 +838,11 @@ TEST_F(DockAppModelTest, PhaseThatEndedWhileClosedCompletesOnTheFirstTick) {
     p.activeTimerDuration = 1500;
     seed(p);
     DockAppModel& m = make();
-    EXPECT_DOUBLE_EQ(m.timerRemaining(), 0);
-    EXPECT_TRUE(m.isTickerRunning());
+    EXPECT_DOUBLE_EQ(m.pomodoro().remaining(), 0);
+    EXPECT_TRUE(m.pomodoro().isTickerRunning());
     EXPECT_TRUE(sounds.played.isEmpty());
 
-    m.tick();
+    m.pomodoro().tick();
     EXPECT_EQ(sounds.played, QStringList{"complete"});
     const DockPreferences after = stored();
     EXPECT_EQ(after.pomodoroSession->phase, Phase::rest);
@@ -857,12 +859,12 @@ TEST_F(DockAppModelTest, ResetKeepsThePhaseWithItsFullLength) {
     p.pomodoroSession = rest;
     seed(p);
     DockAppModel& m = make();
-    ASSERT_TRUE(m.isTickerRunning());
-    m.resetTimer();
-    EXPECT_FALSE(m.isTickerRunning());
+    ASSERT_TRUE(m.pomodoro().isTickerRunning());
+    m.pomodoro().reset();
+    EXPECT_FALSE(m.pomodoro().isTickerRunning());
     EXPECT_TRUE(stored().pomodoroSession->isReady());
     EXPECT_EQ(stored().pomodoroSession->phase, Phase::rest);
-    EXPECT_DOUBLE_EQ(m.timerRemaining(), 600);
+    EXPECT_DOUBLE_EQ(m.pomodoro().remaining(), 600);
     EXPECT_TRUE(sounds.played.isEmpty());
 }
 
@@ -875,27 +877,27 @@ TEST_F(DockAppModelTest, SettingsEditsRescaleOnlyAReadySession) {
     };
     DockAppModel& m = make();
     m.updatePomodoroSettings(setBreak(15)); // ready focus: the focus length stays
-    EXPECT_DOUBLE_EQ(m.timerRemaining(), 1500);
+    EXPECT_DOUBLE_EQ(m.pomodoro().remaining(), 1500);
     EXPECT_EQ(stored().pomodoroSettings->breakMinutes, 15);
 
     m.updatePomodoroSettings(setFocus(50)); // ready focus: rescaled
-    EXPECT_DOUBLE_EQ(m.timerRemaining(), 3000);
+    EXPECT_DOUBLE_EQ(m.pomodoro().remaining(), 3000);
     EXPECT_DOUBLE_EQ(stored().pomodoroSession->duration, 3000);
 
-    m.startTimer();
+    m.pomodoro().start();
     clock.advance(60);
     m.updatePomodoroSettings(setFocus(10)); // running: untouched
     EXPECT_DOUBLE_EQ(stored().pomodoroSession->duration, 3000);
-    EXPECT_DOUBLE_EQ(m.timerRemaining(), 2940);
-    EXPECT_TRUE(m.isTickerRunning());
+    EXPECT_DOUBLE_EQ(m.pomodoro().remaining(), 2940);
+    EXPECT_TRUE(m.pomodoro().isTickerRunning());
     EXPECT_EQ(stored().pomodoroSettings->focusMinutes, 10);
 }
 
 TEST_F(DockAppModelTest, PausingAReadySessionOnlyStoresItAgain) {
     DockAppModel& m = make();
-    m.pauseTimer();
+    m.pomodoro().pause();
     EXPECT_TRUE(stored().pomodoroSession->isReady());
-    EXPECT_DOUBLE_EQ(m.timerRemaining(), 1500);
+    EXPECT_DOUBLE_EQ(m.pomodoro().remaining(), 1500);
     EXPECT_TRUE(sounds.played.isEmpty());
 }
 
@@ -911,3 +913,40 @@ TEST_F(DockAppModelTest, ManualCityIsStoredAsTyped) {
 }
 
 } // namespace
+
+// Each display's bar counts windows by its own switches; the workspace switch does nothing
+// where windows do not say their workspace; moving windows is told on.
+TEST_F(DockAppModelTest, EachDisplayFiltersWindowsByItsOwnSwitches) {
+    DockPreferences p;
+    p.displays.insert(QStringLiteral("DP-1"), DockDisplayPreferences());
+    p.displays["DP-1"].onlyThisWorkspace = true;
+    p.displays.insert(QStringLiteral("HDMI-1"), DockDisplayPreferences());
+    p.displays["HDMI-1"].onlyThisDisplay = true;
+    seed(p);
+    AppWindow left{1, QString()};
+    left.place.frame = QRect(100, 100, 300, 200);
+    left.place.onCurrentWorkspace = false;
+    workspace.windowLists.insert("/a.desktop", {left});
+    workspace.setRunning({"/a.desktop"});
+    DockAppModel& m = make();
+    QSignalSpy moved(&m, &DockAppModel::windowPlacesChanged);
+
+    EXPECT_TRUE(m.runningApplicationPathsOn("DP-1").isEmpty());   // another workspace
+    EXPECT_TRUE(m.runningApplicationPathsOn("HDMI-1").isEmpty()); // another display
+    EXPECT_EQ(m.runningApplicationPaths().size(), 1);
+    EXPECT_EQ(m.applicationWindows("/a.desktop").size(), 1);
+    EXPECT_FALSE(m.windowFilter({}).filters());
+
+    workspace.workspacesKnown = false;
+    EXPECT_EQ(m.runningApplicationPathsOn("DP-1").size(), 1);
+    EXPECT_EQ(m.applicationWindows("/a.desktop", "DP-1").size(), 1);
+
+    m.setSelectedDisplayID("HDMI-1");
+    m.updateActiveDisplay([](DockDisplayPreferences& d) { d.onlyThisDisplay = false; });
+    EXPECT_EQ(m.runningApplicationPathsOn("HDMI-1").size(), 1);
+    EXPECT_TRUE(stored().displays["DP-1"].onlyThisWorkspace);
+    EXPECT_FALSE(stored().displays["HDMI-1"].onlyThisDisplay);
+
+    Q_EMIT workspace.windowPlacesChanged();
+    EXPECT_EQ(moved.count(), 1);
+}

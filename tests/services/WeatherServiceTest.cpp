@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QProcessEnvironment>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -451,6 +452,66 @@ TEST_F(WeatherModelTest, FirstRunAsksForLocationOnceAndTheTileOpensSettings) {
     location.settingsResult = false;
     EXPECT_FALSE(again.openWeatherLocationSettings());
     EXPECT_EQ(location.settingsOpened, 2);
+}
+
+// A click on the weather tile while it shows a problem opens that problem's help; for a refused
+// location the desktop's location settings, where there are any to open. With a reading it
+// opens the location settings, as it always did.
+TEST_F(WeatherModelTest, AClickOnAProblemOpensItsHelp) {
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const QUrl nowhere(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
+    closed.close();
+    using Status = WeatherStatus;
+    const struct {
+        const char* name;
+        Auth location;
+        bool settingsOpen;
+        const char* city;
+        QByteArray search; // the geocoding answer; none: the server is not there
+        Status status;
+        bool opensSettings;
+    } cases[] = {
+        {"no city, no location service", Auth::restricted, true, "", "{}", Status::needCity, false},
+        {"no city, location refused", Auth::denied, true, "", "{}", Status::needCity, true},
+        {"refused, no settings to open", Auth::denied, false, "", "{}", Status::needCity, false},
+        {"city not found", Auth::restricted, true, "Nowhere", R"({"results":[]})",
+         Status::cityNotFound, false},
+        {"service error", Auth::restricted, true, "Cordoba", R"({"results":{}})",
+         Status::serviceError, false},
+        {"offline", Auth::restricted, true, "Cordoba", {}, Status::offline, false},
+        {"a reading", Auth::denied, true, "Cordoba",
+         fixture("open-meteo-geocoding-cordoba-count1.json"), Status::current, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        location.status = c.location;
+        location.settingsResult = c.settingsOpen;
+        location.settingsOpened = 0;
+        WeatherService::Options o = options();
+        if (c.search.isNull())
+            o.geocodingBase = nowhere;
+        else
+            server.route(kSearch, {c.search});
+        model.reset(); // the model goes before the service it was built over
+        make(o);
+        DockAppModel& m = build();
+        QSignalSpy help(&m, &DockAppModel::weatherHelpRequested);
+        if (*c.city) {
+            m.setManualWeatherCity(QString::fromUtf8(c.city));
+            ASSERT_TRUE(waitForLoads());
+        } else {
+            m.fetchWeather(true);
+        }
+        EXPECT_EQ(m.weatherStatus(), c.status);
+        m.activateWeather();
+        EXPECT_EQ(location.settingsOpened > 0 && location.settingsResult, c.opensSettings);
+        const bool helps = c.status != Status::current && !c.opensSettings;
+        ASSERT_EQ(help.size(), helps ? 1 : 0);
+        if (helps) {
+            EXPECT_EQ(help[0][0].value<Status>(), c.status);
+        }
+    }
 }
 
 } // namespace

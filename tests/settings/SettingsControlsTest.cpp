@@ -43,6 +43,42 @@ QWidget* pinnedRow(const QWidget& root, const QString& path) {
 
 // Dock pane.
 
+// The window filters are the selected display's. Where windows do not say their workspace
+// (Wayland), that switch is off limits and says why; where window frames are unknown
+// (wlroots), the overlap mode says which windows count.
+TEST_F(SettingsControlsTest, WindowFiltersAreTheSelectedDisplaysAndSayWhatWaylandLacks) {
+    seedComplete(DockDisplayPreferences());
+    show();
+    auto* thisWorkspace = find<QCheckBox>("onlyThisWorkspace");
+    auto* thisDisplay = find<QCheckBox>("onlyThisDisplay");
+    EXPECT_FALSE(thisWorkspace->isChecked() || thisDisplay->isChecked());
+    EXPECT_TRUE(thisWorkspace->isEnabled());
+    EXPECT_EQ(view->findChild<QLabel*>("noWorkspaces"), nullptr);
+    EXPECT_EQ(view->findChild<QLabel*>("onlyCoveringWindows"), nullptr);
+    thisWorkspace->click();
+    EXPECT_TRUE(storedDisplay("DP-1").onlyThisWorkspace);
+    EXPECT_FALSE(storedDisplay("HDMI-1").onlyThisWorkspace);
+    model->setSelectedDisplayID("HDMI-1");
+    EXPECT_FALSE(thisWorkspace->isChecked());
+    thisDisplay->click();
+    EXPECT_TRUE(storedDisplay("HDMI-1").onlyThisDisplay);
+    EXPECT_FALSE(storedDisplay("DP-1").onlyThisDisplay);
+    model->setSelectedDisplayID("DP-1");
+    EXPECT_TRUE(thisWorkspace->isChecked());
+    EXPECT_FALSE(thisDisplay->isChecked());
+
+    workspace.workspacesKnown = false;
+    workspace.geometryKnown = false;
+    show();
+    EXPECT_FALSE(find<QCheckBox>("onlyThisWorkspace")->isEnabled());
+    EXPECT_TRUE(find<QCheckBox>("onlyThisDisplay")->isEnabled());
+    EXPECT_TRUE(find<QLabel>("noWorkspaces")->isVisible());
+    auto* covering = find<QLabel>("onlyCoveringWindows");
+    EXPECT_FALSE(covering->isVisible());
+    choose(find<QComboBox>("visibility"), 2);
+    EXPECT_TRUE(covering->isVisible());
+}
+
 TEST_F(SettingsControlsTest, DockPaneControlsCallTheModel) {
     seedComplete(DockDisplayPreferences());
     show();

@@ -226,6 +226,36 @@ TEST_F(DesktopSway, AutoHideRevealsFromTheEdgeAndHidesAfterTheBarIsLeft) {
     WAIT_UNTIL(bar().isValid());
 }
 
+// "Hide when a window overlaps" on sway, which tells no window's place: a tiled terminal
+// (neither maximised nor fullscreen to sway) leaves the bar shown where auto-hide would hide
+// it; the terminal made fullscreen and back, the bar is there again.
+TEST_F(DesktopSway, ABarThatMakesWayForWindowsStaysBesideATiledOne) {
+    moveTo(960, 400);
+    startFoot("foot");
+    {
+        DockPreferences p;
+        p.setupComplete = true;
+        p.autoHide = true;
+        p.hideForWindows = WindowOverlap::anyWindow;
+        p.launchAtLogin = false;
+        QDir().mkpath(home.home.filePath("config/ovelin"));
+        QFile f(home.home.filePath("config/ovelin/ovelin.preferences.v1.json"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(*PreferencesJson::encode(p));
+    }
+    program.setProcessEnvironment(environment());
+    program.start(QStringLiteral(OVELIN_BINARY), {});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    WAIT_UNTIL(windowRect("foot"));
+    // It reserves nothing, as a bar that may hide.
+    EXPECT_EQ(windowRect("foot")->height(), 1080);
+    EXPECT_TRUE(settledBar().isValid());
+    run("swaymsg", {"[app_id=foot] fullscreen enable"});
+    WAIT_UNTIL(!bar().isValid());
+    run("swaymsg", {"[app_id=foot] fullscreen disable"});
+    EXPECT_TRUE(settledBar().isValid());
+}
+
 TEST_F(DesktopSway, ATileMenuOpensBesideItsTileAndClosesOnAClickElsewhere) {
     startProgram(false);
     const QRect plate = settledBar();

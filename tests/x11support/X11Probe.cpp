@@ -181,6 +181,21 @@ void X11Probe::setShowingDesktop(bool on) {
     flush();
 }
 
+bool X11Probe::pointerGrabbedElsewhere() {
+    xcb_grab_pointer_reply_t* reply = xcb_grab_pointer_reply(
+        connection(),
+        xcb_grab_pointer(connection(), 0, root(), 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                         XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+        nullptr);
+    const bool elsewhere = reply && reply->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
+    if (reply && reply->status == XCB_GRAB_STATUS_SUCCESS) {
+        xcb_ungrab_pointer(connection(), XCB_CURRENT_TIME);
+        xcb_flush(connection());
+    }
+    std::free(reply);
+    return elsewhere;
+}
+
 xcb_window_t X11Probe::selectionOwner(const char* selection) {
     xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
         connection(), xcb_get_selection_owner(connection(), atom(selection)), nullptr);

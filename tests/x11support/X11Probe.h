@@ -67,6 +67,9 @@ public:
     void setShowingDesktop(bool on);
     // The window owning a selection (a compositor's _NET_WM_CM_S0); none when unowned.
     xcb_window_t selectionOwner(const char* selection);
+    // Whether another client holds the pointer grabbed (a screen locker): a grab of our own is
+    // refused then; when it is not, ours is let go at once.
+    bool pointerGrabbedElsewhere();
     // Closes the connection of the client that made the window, as xkill does.
     void killClient(xcb_window_t window);
 

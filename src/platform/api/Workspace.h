@@ -3,18 +3,30 @@
 #include <QIcon>
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace ovelin {
 
 enum class SystemLocation { home, downloads, trash, calendar, reminders };
 
+// Where a window is, for bars that count only this workspace's or this display's windows.
+// What the display server does not say is left at "everywhere".
+struct WindowPlace {
+    bool onCurrentWorkspace = true; // sticky windows too
+    QRect frame;                    // Qt's global coordinates; empty when unknown
+    QStringList outputs;            // the outputs it is on (Wayland), when the frame is unknown
+    bool operator==(const WindowPlace&) const = default;
+};
+
 // One normal top-level window of an application.
 struct AppWindow {
     quint32 id = 0;
     QString title;
+    WindowPlace place;
     bool operator==(const AppWindow&) const = default;
 };
 
@@ -118,6 +130,12 @@ public:
     // Whether the desktop asks for high contrast (GNOME's accessibility switch, or a
     // HighContrast GTK theme).
     virtual bool highContrast() const { return false; }
+    // Whether windows' places say which workspace they are on (X11 does, Wayland's toplevel
+    // list does not).
+    virtual bool knowsWorkspaces() const { return true; }
+    // Whether the bars that make way for windows get their frames; where not (wlroots), only
+    // maximised and fullscreen windows count.
+    virtual bool knowsWindowGeometry() const { return true; }
 
 Q_SIGNALS:
     // A file of transferFiles stayed where it was; reason is the system's sentence.
@@ -125,6 +143,9 @@ Q_SIGNALS:
 
     // The running set may have changed (window list events). Listeners re-read it.
     void runningApplicationsChanged();
+    // A window moved, changed workspace or output, or the current workspace changed: the
+    // places windows() reports. Listeners that filter by place re-read them.
+    void windowPlacesChanged();
     void highContrastChanged();
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/linux/WaylandWindowList.h"
 
+struct wl_output;
+struct wl_registry;
 struct zwlr_foreign_toplevel_manager_v1;
 struct zwlr_foreign_toplevel_handle_v1;
 
@@ -30,9 +32,19 @@ public:
 private:
     using WaylandWindowList::WaylandWindowList;
     zwlr_foreign_toplevel_handle_v1* handle(quint32 window) const;
+    // Applies what the handle's events since its last batch say, its outputs by name.
+    void apply(Handle& h);
 
     zwlr_foreign_toplevel_manager_v1* manager_ = nullptr;
     QHash<quint32, std::shared_ptr<Handle>> handles_;
+    // The outputs by name (wl_output version 4), on a registry of this list's own so that
+    // outputs that come later are bound too; a name is empty once its output is gone.
+    struct Output {
+        uint32_t global = 0;
+        QString name;
+    };
+    wl_registry* outputRegistry_ = nullptr;
+    QHash<wl_output*, Output> outputs_;
 };
 
 } // namespace ovelin

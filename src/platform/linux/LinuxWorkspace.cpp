@@ -6,6 +6,7 @@
 #include "platform/linux/Logging.h"
 #include "platform/linux/ReduceMotionSetting.h"
 #include "platform/linux/StartupNotification.h"
+#include "platform/linux/X11WindowFrames.h"
 #include "platform/linux/X11WindowTracker.h"
 #ifdef OVELIN_WAYLAND_TOPLEVELS
 #include "platform/linux/WaylandConnection.h"
@@ -279,6 +280,9 @@ struct LinuxWorkspace::Private {
     std::unique_ptr<XdgActivation> activation;
 #endif
     std::unique_ptr<WindowList> tracker;
+    std::unique_ptr<X11WindowFrames> frames;      // X11 only
+    std::unique_ptr<WindowFrames> toplevelFrames; // Wayland without geometry
+    const bool onWayland = QGuiApplication::platformName() == QLatin1String("wayland");
     GPtr<GSettings> interfaceSettings;
     GPtr<GSettings> a11ySettings; // org.gnome.desktop.a11y.interface, when installed
     bool hasGtkTheme = false;
@@ -313,6 +317,13 @@ struct LinuxWorkspace::Private {
         return launch(info, QString());
     }
 
+    QList<AppWindow> describe(const QList<quint32>& ids) const {
+        QList<AppWindow> windows;
+        for (const quint32 w : ids)
+            windows.append({w, tracker->title(w), frames ? frames->place(w) : tracker->place(w)});
+        return windows;
+    }
+
     // Lets a pinned entry outside the application dirs match its windows too (the catalog
     // emits changed() once the burst of additions is indexed).
     void remember(const QString& path) {
@@ -327,13 +338,20 @@ LinuxWorkspace::LinuxWorkspace(QObject* parent)
     : Workspace(parent), d(std::make_unique<Private>()) {
     if (d->x) {
         d->tracker = std::make_unique<X11WindowTracker>(*d->x);
+        d->frames = std::make_unique<X11WindowFrames>(*d->x);
+        connect(d->frames.get(), &WindowFrames::changed, this, &Workspace::windowPlacesChanged);
     }
 #ifdef OVELIN_WAYLAND_TOPLEVELS
     else if (QGuiApplication::platformName() == QLatin1String("wayland")) {
         d->wayland = WaylandConnection::open(waylandTimeoutMs);
         // Ovelin's own settings window is listed too, under its application id.
-        d->tracker = WaylandWindowList::create(d->wayland, QGuiApplication::desktopFileName(),
-                                               waylandTimeoutMs);
+        auto list = WaylandWindowList::create(d->wayland, QGuiApplication::desktopFileName(),
+                                              waylandTimeoutMs);
+        // wlroots tells no window's place: the maximised and fullscreen ones cover their
+        // outputs. KWin's list gives geometry (a WindowFrames of its own is still to come).
+        if (list && list->protocol() == WaylandWindowList::Protocol::wlroots)
+            d->toplevelFrames = std::make_unique<ToplevelFrames>(*list);
+        d->tracker = std::move(list);
         d->activation = XdgActivation::create(d->wayland);
     }
 #endif
@@ -341,6 +359,8 @@ LinuxWorkspace::LinuxWorkspace(QObject* parent)
         d->tracker->setMatcher(d->catalog.matcher());
         connect(d->tracker.get(), &WindowList::pathsChanged, this,
                 &Workspace::runningApplicationsChanged);
+        connect(d->tracker.get(), &WindowList::placesChanged, this,
+                &Workspace::windowPlacesChanged);
     }
     connect(&d->catalog, &AppCatalog::changed, this, [this] {
         if (d->tracker)
@@ -562,10 +582,23 @@ QIcon LinuxWorkspace::applicationIcon(const QString& path) const {
 QList<AppWindow> LinuxWorkspace::windows(const QString& path) const {
     if (!d->tracker)
         return {};
-    QList<AppWindow> windows;
-    for (xcb_window_t w : d->tracker->windowsOf(d->normalize(path)))
-        windows.append({w, d->tracker->title(w)});
-    return windows;
+    return d->describe(d->tracker->windowsOf(d->normalize(path)));
+}
+
+bool LinuxWorkspace::knowsWorkspaces() const {
+    return !d->onWayland;
+}
+
+bool LinuxWorkspace::knowsWindowGeometry() const {
+    return d->toplevelFrames == nullptr;
+}
+
+WindowFrames* LinuxWorkspace::windowFrames() const {
+    if (d->frames)
+        return d->frames.get();
+    // KWin (plasma-window-management) reports every window's geometry: its own WindowFrames
+    // goes here, before the wlroots fallback, with knowsWindowGeometry() true for it.
+    return d->toplevelFrames.get();
 }
 
 bool LinuxWorkspace::activateWindow(quint32 window) {
@@ -653,10 +686,7 @@ QList<WindowGroup> LinuxWorkspace::windowGroups() const {
 QList<AppWindow> LinuxWorkspace::groupWindows(const QString& key) const {
     if (!d->tracker)
         return {};
-    QList<AppWindow> windows;
-    for (xcb_window_t w : d->tracker->windowsOfGroup(key))
-        windows.append({w, d->tracker->title(w)});
-    return windows;
+    return d->describe(d->tracker->windowsOfGroup(key));
 }
 
 QIcon LinuxWorkspace::groupIcon(const QString& key) const {

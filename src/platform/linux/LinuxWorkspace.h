@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/api/WindowFrames.h"
 #include "platform/api/Workspace.h"
 
 #include <memory>
@@ -60,6 +61,12 @@ public:
     QList<AppWindow> groupWindows(const QString& key) const override;
     // The largest image the window sets, scaled here never: the bar scales it once per size.
     QIcon groupIcon(const QString& key) const override;
+    // X11 gives every window's workspace; the Wayland toplevel list gives only outputs.
+    bool knowsWorkspaces() const override;
+    bool knowsWindowGeometry() const override;
+    // The other windows' frames on X11, followed once for both the window places here and the
+    // bars that make way for windows; nothing elsewhere. Owned here.
+    WindowFrames* windowFrames() const;
 
 private:
     struct Private;

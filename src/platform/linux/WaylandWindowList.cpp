@@ -4,8 +4,11 @@
 #include "platform/linux/PlasmaWindowList.h"
 #include "platform/linux/WaylandConnection.h"
 
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 #include <algorithm>
+#include <utility>
 
 namespace ovelin {
 
@@ -44,6 +47,9 @@ void WaylandWindowList::applyState(quint32 id, const State& state) {
     // Most recently used: when it is first listed and each time it becomes the active one.
     if (!w.listed || (state.activated && !w.state.activated))
         w.stamp = ++clock_;
+    placesMoved_ = placesMoved_ || !w.listed || w.state.outputs != state.outputs ||
+                   w.state.maximized != state.maximized || w.state.fullscreen != state.fullscreen ||
+                   w.state.minimized != state.minimized || w.state.activated != state.activated;
     w.state = state;
     w.listed = true;
     if (renamed)
@@ -52,8 +58,58 @@ void WaylandWindowList::applyState(quint32 id, const State& state) {
 }
 
 void WaylandWindowList::removeWindow(quint32 id) {
-    if (windows_.remove(id))
+    if (windows_.remove(id)) {
+        placesMoved_ = true;
         schedulePublish();
+    }
+}
+
+WindowPlace WaylandWindowList::place(quint32 window) const {
+    const auto it = windows_.constFind(window);
+    if (it == windows_.constEnd())
+        return {};
+    WindowPlace place;
+    place.outputs = it->state.outputs;
+    return place;
+}
+
+QList<WaylandWindowList::Covering> WaylandWindowList::coverings() const {
+    const std::optional<quint32> active = activeWindow();
+    const QString activeAppId = active ? windows_.value(*active).state.appId : QString();
+    QList<Covering> out;
+    for (const Window& w : windows_) {
+        if (!shown(w) || w.state.minimized || !(w.state.maximized || w.state.fullscreen))
+            continue;
+        out.append({w.state.outputs, !activeAppId.isEmpty() && w.state.appId == activeAppId});
+    }
+    return out;
+}
+
+ToplevelFrames::ToplevelFrames(const WaylandWindowList& list, OutputPlaces outputs, QObject* parent)
+    : WindowFrames(parent), list_(list), outputs_(std::move(outputs)) {
+    if (!outputs_) {
+        outputs_ = [] {
+            QList<std::pair<QString, QRect>> places;
+            for (const QScreen* screen : QGuiApplication::screens())
+                places.append({screen->name(), screen->geometry()});
+            return places;
+        };
+    }
+    connect(&list_, &WindowList::placesChanged, this, &WindowFrames::changed);
+}
+
+QList<QRect> ToplevelFrames::frames(Scope scope) const {
+    QList<QRect> out;
+    const QList<std::pair<QString, QRect>> outputs = outputs_();
+    for (const WaylandWindowList::Covering& c : list_.coverings()) {
+        if (scope == Scope::activeApplication && !c.activeApplication)
+            continue;
+        for (const auto& [name, place] : outputs) {
+            if (c.outputs.contains(name))
+                out.append(place);
+        }
+    }
+    return out;
 }
 
 bool WaylandWindowList::shown(const Window& w) const {
@@ -92,6 +148,8 @@ void WaylandWindowList::schedulePublish() {
 }
 
 void WaylandWindowList::publish() {
+    if (std::exchange(placesMoved_, false))
+        Q_EMIT placesChanged();
     QSet<QString> paths, urgentPaths, urgentGroups;
     QSet<quint32> listed; // a window more or less changes a tile's count of windows
     QHash<QString, QString> groupNames;

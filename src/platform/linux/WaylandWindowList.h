@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/api/WindowFrames.h"
 #include "platform/linux/WindowList.h"
 
 #include <QHash>
@@ -45,6 +46,15 @@ public:
     int windowCount() const { return int(windows_.size()); }
     // The window the compositor has activated, when it is one of the listed ones.
     std::optional<quint32> activeWindow() const;
+    // The outputs the window is on; the protocols say nothing of workspaces.
+    WindowPlace place(quint32 window) const override;
+    // The maximised and fullscreen windows (not minimised): the outputs each covers, and
+    // whether it belongs to the active window's application.
+    struct Covering {
+        QStringList outputs;
+        bool activeApplication = false;
+    };
+    QList<Covering> coverings() const;
 
 protected:
     // What a protocol says of one window.
@@ -53,6 +63,8 @@ protected:
         bool activated = false;
         bool urgent = false;
         bool hidden = false; // not an application window to list (skip-taskbar, Ovelin's own)
+        bool maximized = false, fullscreen = false, minimized = false;
+        QStringList outputs; // by name, sorted
     };
 
     WaylandWindowList(std::shared_ptr<WaylandConnection> c, QString ownAppId);
@@ -84,9 +96,27 @@ private:
     quint32 nextId_ = 1;
     quint64 clock_ = 0;
     bool publishQueued_ = false;
+    bool placesMoved_ = false; // outputs or states changed since the last publish
     QSet<QString> paths_, urgentPaths_, urgentGroups_;
     QSet<quint32> listed_;
     QList<WindowGroup> groups_;
+};
+
+// Bars that make way for windows, where the compositor gives no geometry (wlroots): each
+// maximised or fullscreen window counts as covering the whole of the outputs it is on.
+// Compositors that report geometry (KWin's window management) want a WindowFrames of their own.
+class ToplevelFrames final : public WindowFrames {
+    Q_OBJECT
+public:
+    // The outputs' names and places in Qt's global coordinates; Qt's screens unless told.
+    using OutputPlaces = std::function<QList<std::pair<QString, QRect>>()>;
+    explicit ToplevelFrames(const WaylandWindowList& list, OutputPlaces outputs = {},
+                            QObject* parent = nullptr);
+    QList<QRect> frames(Scope scope) const override;
+
+private:
+    const WaylandWindowList& list_;
+    OutputPlaces outputs_;
 };
 
 } // namespace ovelin

@@ -40,10 +40,14 @@ public:
     virtual QString title(quint32 window) const = 0;
     virtual void activate(quint32 window) = 0;
     virtual void close(quint32 window) = 0;
+    // Where the window is, as far as the list knows (nothing: everywhere).
+    virtual WindowPlace place(quint32) const { return {}; }
 
 Q_SIGNALS:
     // The paths, the groups, which of them are urgent or the windows of entries changed.
     void pathsChanged();
+    // What place() says of some window changed.
+    void placesChanged();
 };
 
 } // namespace ovelin

@@ -53,11 +53,27 @@ X11WindowFrames::~X11WindowFrames() {
         QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-QList<QRect> X11WindowFrames::frames(Scope scope) const {
-    const QByteArray activeClass = clients_.value(active_).wmClass;
+QRect X11WindowFrames::logical(const QRect& rect) {
     const qreal dpr = QGuiApplication::primaryScreen()
                           ? QGuiApplication::primaryScreen()->devicePixelRatio()
                           : 1.0;
+    return QRectF(rect.x() / dpr, rect.y() / dpr, rect.width() / dpr, rect.height() / dpr)
+        .toAlignedRect();
+}
+
+WindowPlace X11WindowFrames::place(xcb_window_t client) const {
+    const auto it = clients_.constFind(client);
+    if (it == clients_.constEnd())
+        return {};
+    WindowPlace place;
+    place.onCurrentWorkspace = it->desktop == 0xFFFFFFFF || it->desktop == currentDesktop_;
+    if (!it->rect.isEmpty())
+        place.frame = logical(it->rect);
+    return place;
+}
+
+QList<QRect> X11WindowFrames::frames(Scope scope) const {
+    const QByteArray activeClass = clients_.value(active_).wmClass;
     QList<QRect> out;
     for (auto it = clients_.begin(); it != clients_.end(); ++it) {
         const Client& c = it.value();
@@ -67,9 +83,7 @@ QList<QRect> X11WindowFrames::frames(Scope scope) const {
         if (scope == Scope::activeApplication &&
             (active_ == XCB_NONE || !clients_.contains(active_) || c.wmClass != activeClass))
             continue;
-        const QRectF logical(c.rect.x() / dpr, c.rect.y() / dpr, c.rect.width() / dpr,
-                             c.rect.height() / dpr);
-        out.append(logical.toAlignedRect());
+        out.append(logical(c.rect));
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/api/WindowFrames.h"
+#include "platform/api/Workspace.h"
 #include "platform/linux/X11Support.h"
 
 #include <QAbstractNativeEventFilter>
@@ -21,6 +22,8 @@ public:
     ~X11WindowFrames() override;
 
     QList<QRect> frames(Scope scope) const override;
+    // The client's workspace and frame; everywhere when it is not listed.
+    WindowPlace place(xcb_window_t client) const;
 
 private:
     struct Client {
@@ -38,6 +41,8 @@ private:
     // Reads everything of one client again; false when it is gone.
     bool read(xcb_window_t window, Client& client);
     void readFrame(xcb_window_t window, Client& client);
+    // Device pixels to Qt's global coordinates.
+    static QRect logical(const QRect& rect);
 
     x11::Connection x_;
     xcb_atom_t currentDesktopAtom_ = XCB_NONE;
