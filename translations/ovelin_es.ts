@@ -258,279 +258,314 @@ el Ovelin en ejecución abre su ventana de configuración.</translation>
         <translation>no está en el bus de sesión; el calendario y los recordatorios aparecen sin acceso; instale evolution-data-server</translation>
     </message>
     <message>
+        <location filename="../src/app/Doctor.cpp" line="133"/>
+        <source>no place to show the weather for; type a city in Ovelin&apos;s settings (Widgets), or allow location in the desktop&apos;s privacy settings</source>
+        <translation>ningún lugar del que mostrar el tiempo; escriba una ciudad en la configuración de Ovelin (Widgets) o permita la ubicación en la configuración de privacidad del escritorio</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="138"/>
+        <source>Open-Meteo knows no place by the city set in Ovelin&apos;s settings (Widgets); check its spelling, or try a larger town nearby</source>
+        <translation>Open-Meteo no conoce ningún lugar con el nombre de la ciudad establecida en la configuración de Ovelin (Widgets); compruebe cómo está escrita o pruebe con una población mayor cercana</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="143"/>
+        <source>no answer from Open-Meteo (api.open-meteo.com); check the network connection; the tile keeps the last reading with its age and tries again by itself</source>
+        <translation>sin respuesta de Open-Meteo (api.open-meteo.com); compruebe la conexión de red; el widget conserva la última lectura con su antigüedad y lo reintenta por sí solo</translation>
+    </message>
+    <message>
         <location filename="../src/app/Doctor.cpp" line="149"/>
+        <source>Open-Meteo answered with something other than weather (the service may be down, or a proxy or captive portal answered instead); the tile tries again by itself</source>
+        <translation>Open-Meteo respondió con algo que no es el tiempo (puede que el servicio no funcione, o que respondiera un proxy o un portal cautivo en su lugar); el widget lo reintenta por sí solo</translation>
+    </message>
+    <message>
         <location filename="../src/app/Doctor.cpp" line="156"/>
+        <source>Weather</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="159"/>
+        <source>finds your location when geoclue-2.0 is installed and allows it</source>
+        <translation>encuentra su ubicación cuando geoclue-2.0 está instalado y lo permite</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="162"/>
+        <source>no system bus; install dbus and geoclue-2.0, or set a city</source>
+        <translation>no hay bus del sistema; instale dbus y geoclue-2.0, o establezca una ciudad</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="191"/>
+        <location filename="../src/app/Doctor.cpp" line="198"/>
         <source>Wayland display</source>
         <translation>Pantalla Wayland</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="150"/>
+        <location filename="../src/app/Doctor.cpp" line="192"/>
         <source>%1; its compositor offers the layer shell: each bar sits at its edge and, with auto-hide off, keeps it free of windows</source>
         <translation>%1; su compositor ofrece layer shell: cada barra se sitúa en su borde y, sin ocultación automática, lo mantiene libre de ventanas</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="157"/>
+        <location filename="../src/app/Doctor.cpp" line="199"/>
         <source>%1, but Ovelin runs through XWayland: %2</source>
         <translation>%1, pero Ovelin se ejecuta mediante XWayland: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="161"/>
+        <location filename="../src/app/Doctor.cpp" line="203"/>
         <source>its compositor has no layer shell (GNOME has none), so it places the bars itself, keeps no room free for them, and windows of Wayland-only applications show no running indicators</source>
         <translation>su compositor no tiene layer shell (GNOME no lo tiene), así que coloca él mismo las barras, no les reserva espacio y las ventanas de aplicaciones solo Wayland no muestran indicadores de ejecución</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="170"/>
-        <location filename="../src/app/Doctor.cpp" line="204"/>
+        <location filename="../src/app/Doctor.cpp" line="212"/>
+        <location filename="../src/app/Doctor.cpp" line="246"/>
         <source>X11 display</source>
         <translation>Pantalla X11</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="171"/>
+        <location filename="../src/app/Doctor.cpp" line="213"/>
         <source>not needed on this compositor</source>
         <translation>no hace falta en este compositor</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="172"/>
+        <location filename="../src/app/Doctor.cpp" line="214"/>
         <source>Running applications</source>
         <translation>Aplicaciones en ejecución</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="175"/>
+        <location filename="../src/app/Doctor.cpp" line="217"/>
         <source>KWin lists its windows to Ovelin (KDE Plasma window management); running and urgent applications show on the bars</source>
         <translation>KWin muestra sus ventanas a Ovelin (KDE Plasma window management); las aplicaciones en ejecución y las que requieren atención aparecen en las barras</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="180"/>
+        <location filename="../src/app/Doctor.cpp" line="222"/>
         <source>the compositor lists its windows (wlr foreign toplevel management); running applications show on the bars</source>
         <translation>el compositor enumera sus ventanas (wlr foreign toplevel management); las aplicaciones en ejecución aparecen en las barras</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="185"/>
+        <location filename="../src/app/Doctor.cpp" line="227"/>
         <source>KWin keeps its window list from Ovelin: it gives it only to a program whose desktop entry has X-KDE-Wayland-Interfaces=org_kde_plasma_window_management and Exec=%1 (this program); the bars show pinned applications only</source>
         <translation>KWin no muestra su lista de ventanas a Ovelin: solo la da a un programa cuyo archivo .desktop tenga X-KDE-Wayland-Interfaces=org_kde_plasma_window_management y Exec=%1 (este programa); las barras solo muestran las aplicaciones fijadas</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="194"/>
+        <location filename="../src/app/Doctor.cpp" line="236"/>
         <source>the compositor lists no windows to other programs; the bars show pinned applications only</source>
         <translation>el compositor no da a conocer sus ventanas a otros programas; las barras solo muestran las aplicaciones fijadas</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="199"/>
+        <location filename="../src/app/Doctor.cpp" line="241"/>
         <source>cannot be taken on Wayland, where only the compositor binds keys for the whole desktop</source>
         <translation>no se pueden tomar en Wayland, donde solo el compositor asigna teclas para todo el escritorio</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="206"/>
+        <location filename="../src/app/Doctor.cpp" line="248"/>
         <source>none reachable (DISPLAY=&quot;%1&quot;); Ovelin runs inside an X11 desktop session or on a Wayland compositor with the layer shell</source>
         <translation>ninguna accesible (DISPLAY=&quot;%1&quot;); Ovelin funciona dentro de una sesión de escritorio X11 o en un compositor Wayland con layer shell</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="215"/>
-        <location filename="../src/app/Doctor.cpp" line="245"/>
+        <location filename="../src/app/Doctor.cpp" line="257"/>
+        <location filename="../src/app/Doctor.cpp" line="287"/>
         <source>Tray host</source>
         <translation>Bandeja del sistema</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="216"/>
+        <location filename="../src/app/Doctor.cpp" line="258"/>
         <source>StatusNotifier host; the tray menu is there</source>
         <translation>anfitrión StatusNotifier; el menú de la bandeja está disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="217"/>
+        <location filename="../src/app/Doctor.cpp" line="259"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; Plasma&apos;s panel and waybar&apos;s tray module host it</source>
         <translation>ninguna; el icono de la bandeja no puede mostrarse, use «ovelin --settings» y las otras órdenes en su lugar; el panel de Plasma y el módulo de bandeja de waybar lo alojan</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="224"/>
+        <location filename="../src/app/Doctor.cpp" line="266"/>
         <source>Window manager</source>
         <translation>Gestor de ventanas</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="225"/>
+        <location filename="../src/app/Doctor.cpp" line="267"/>
         <source>none announces itself (_NET_SUPPORTING_WM_CHECK); running applications cannot be listed or activated; install a window manager, e.g. openbox</source>
         <translation>ninguno se anuncia (_NET_SUPPORTING_WM_CHECK); no se pueden listar ni activar las aplicaciones en ejecución; instale un gestor de ventanas, p. ej. openbox</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="229"/>
+        <location filename="../src/app/Doctor.cpp" line="271"/>
         <source>Compositor</source>
         <translation>Compositor</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="230"/>
+        <location filename="../src/app/Doctor.cpp" line="272"/>
         <source>running; bars are translucent</source>
         <translation>en ejecución; las barras son translúcidas</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="231"/>
+        <location filename="../src/app/Doctor.cpp" line="273"/>
         <source>none; bars are cut to their rounded outline, without translucency; install picom or xcompmgr, or turn on your desktop&apos;s compositor</source>
         <translation>ninguno; las barras se recortan a su contorno redondeado, sin translucidez; instale picom o xcompmgr, o active el compositor de su escritorio</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="235"/>
+        <location filename="../src/app/Doctor.cpp" line="277"/>
         <source>XInput2</source>
         <translation>XInput2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="236"/>
+        <location filename="../src/app/Doctor.cpp" line="278"/>
         <source>present; auto-hide follows the pointer without polling</source>
         <translation>presente; la ocultación automática sigue al puntero sin sondeos</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="238"/>
+        <location filename="../src/app/Doctor.cpp" line="280"/>
         <source>missing from the X server; auto-hide asks for the pointer position many times a second</source>
         <translation>ausente en el servidor X; la ocultación automática consulta la posición del puntero muchas veces por segundo</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="242"/>
+        <location filename="../src/app/Doctor.cpp" line="284"/>
         <source>StatusNotifier host</source>
         <translation>Anfitrión StatusNotifier</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="243"/>
+        <location filename="../src/app/Doctor.cpp" line="285"/>
         <source>XEmbed system tray</source>
         <translation>Bandeja del sistema XEmbed</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="246"/>
+        <location filename="../src/app/Doctor.cpp" line="288"/>
         <source>%1; the tray menu is there</source>
         <translation>%1; el menú de la bandeja está disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="247"/>
+        <location filename="../src/app/Doctor.cpp" line="289"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; install a panel with a tray, e.g. tint2, or gnome-shell-extension-appindicator on GNOME</source>
         <translation>ninguna; el icono de la bandeja no puede mostrarse, use «ovelin --settings» y las otras órdenes en su lugar; instale un panel con bandeja, p. ej. tint2, o gnome-shell-extension-appindicator en GNOME</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="254"/>
+        <location filename="../src/app/Doctor.cpp" line="296"/>
         <source>available; they open the applications of the bar under the pointer</source>
         <translation>disponibles; abren las aplicaciones de la barra bajo el puntero</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="259"/>
+        <location filename="../src/app/Doctor.cpp" line="301"/>
         <source>held while Ovelin runs (it takes those no other program holds); quit it to see whether another program holds any</source>
         <translation>ocupadas mientras Ovelin se ejecuta (toma las que ningún otro programa ocupa); ciérrelo para ver si otro programa ocupa alguna</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="267"/>
+        <location filename="../src/app/Doctor.cpp" line="309"/>
         <source>taken by another program (%1); Ovelin leaves those keys to it</source>
         <translation>ocupadas por otro programa (%1); Ovelin le deja esas teclas</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="276"/>
+        <location filename="../src/app/Doctor.cpp" line="318"/>
         <source>Music players</source>
         <translation>Reproductores de música</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="278"/>
+        <location filename="../src/app/Doctor.cpp" line="320"/>
         <source>none running (Spotify and Cider appear once started)</source>
         <translation>ninguno en ejecución (Spotify y Cider aparecen al iniciarse)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="282"/>
+        <location filename="../src/app/Doctor.cpp" line="324"/>
         <source>GeoClue</source>
         <translation>GeoClue</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="283"/>
+        <location filename="../src/app/Doctor.cpp" line="325"/>
         <source>available; the weather follows your location</source>
         <translation>disponible; el tiempo sigue su ubicación</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="285"/>
+        <location filename="../src/app/Doctor.cpp" line="327"/>
         <source>not on the system bus; the weather needs a city set in the settings; install geoclue-2.0</source>
         <translation>no está en el bus del sistema; el tiempo necesita una ciudad establecida en la configuración; instale geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="288"/>
+        <location filename="../src/app/Doctor.cpp" line="330"/>
         <source>no system bus; the weather needs a city set in the settings; install dbus and geoclue-2.0</source>
         <translation>no hay bus del sistema; el tiempo necesita una ciudad establecida en la configuración; instale dbus y geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="292"/>
+        <location filename="../src/app/Doctor.cpp" line="334"/>
         <source>Desktop dock</source>
         <translation>Dock del escritorio</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="293"/>
+        <location filename="../src/app/Doctor.cpp" line="335"/>
         <source>%1 at the bar&apos;s edge (settings %2); Hide System Dock hides it</source>
         <translation>%1 en el borde de la barra (configuración %2); «Ocultar el dock del sistema» lo oculta</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="296"/>
+        <location filename="../src/app/Doctor.cpp" line="338"/>
         <source>no dock or panel Ovelin knows at the bar&apos;s edge; Hide System Dock has nothing to hide (GNOME: gnome-shell-extension-dashtodock; Plank and the Xfce, Cinnamon, MATE and Plasma panels are found by their settings)</source>
         <translation>ningún dock ni panel que Ovelin conozca en el borde de la barra; «Ocultar el dock del sistema» no tiene nada que ocultar (GNOME: gnome-shell-extension-dashtodock; Plank y los paneles de Xfce, Cinnamon, MATE y Plasma se detectan por su configuración)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="301"/>
+        <location filename="../src/app/Doctor.cpp" line="343"/>
         <source>Icon theme</source>
         <translation>Tema de iconos</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="305"/>
+        <location filename="../src/app/Doctor.cpp" line="347"/>
         <source>%1; symbols from Adwaita</source>
         <translation>%1; símbolos de Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="306"/>
+        <location filename="../src/app/Doctor.cpp" line="348"/>
         <source>%1 is not installed; icons come from Adwaita</source>
         <translation>%1 no está instalado; los iconos vienen de Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="309"/>
+        <location filename="../src/app/Doctor.cpp" line="351"/>
         <source>Adwaita is missing; symbols are drawn plainly and applications without their own icon look generic; install adwaita-icon-theme</source>
         <translation>falta Adwaita; los símbolos se dibujan de forma sencilla y las aplicaciones sin icono propio se ven genéricas; instale adwaita-icon-theme</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="313"/>
+        <location filename="../src/app/Doctor.cpp" line="355"/>
         <source>Sound theme</source>
         <translation>Tema de sonido</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="314"/>
+        <location filename="../src/app/Doctor.cpp" line="356"/>
         <source>none installed; the timer ends silently; install sound-theme-freedesktop</source>
         <translation>ninguno instalado; el temporizador termina en silencio; instale sound-theme-freedesktop</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="318"/>
+        <location filename="../src/app/Doctor.cpp" line="360"/>
         <source>can play sounds</source>
         <translation>puede reproducir sonidos</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="319"/>
+        <location filename="../src/app/Doctor.cpp" line="361"/>
         <source>cannot play (%1); the timer ends silently; a sound server (pipewire-pulse or pulseaudio) with libcanberra-pulse plays them</source>
         <translation>no puede reproducir (%1); el temporizador termina en silencio; un servidor de sonido (pipewire-pulse o pulseaudio) con libcanberra-pulse los reproduce</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="326"/>
-        <location filename="../src/app/Doctor.cpp" line="333"/>
-        <location filename="../src/app/Doctor.cpp" line="340"/>
-        <location filename="../src/app/Doctor.cpp" line="348"/>
-        <location filename="../src/app/Doctor.cpp" line="356"/>
+        <location filename="../src/app/Doctor.cpp" line="368"/>
+        <location filename="../src/app/Doctor.cpp" line="375"/>
+        <location filename="../src/app/Doctor.cpp" line="382"/>
+        <location filename="../src/app/Doctor.cpp" line="390"/>
+        <location filename="../src/app/Doctor.cpp" line="394"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="327"/>
+        <location filename="../src/app/Doctor.cpp" line="369"/>
         <source>%1 not written yet; the first start shows the setup wizard</source>
         <translation>%1 aún no se ha escrito; el primer inicio muestra el asistente de configuración</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="334"/>
+        <location filename="../src/app/Doctor.cpp" line="376"/>
         <source>%1 cannot be read; Ovelin starts with defaults; check the file&apos;s owner and permissions</source>
         <translation>no se puede leer %1; Ovelin se inicia con los valores predeterminados; compruebe el propietario y los permisos del archivo</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="341"/>
+        <location filename="../src/app/Doctor.cpp" line="383"/>
         <source>%1 is not valid (%2); Ovelin runs with defaults, leaves the file as it is and keeps it aside as .corrupt when a setting is changed</source>
         <translation>%1 no es válido (%2); Ovelin funciona con los valores predeterminados, deja el archivo como está y lo aparta como .corrupt cuando se cambia un ajuste</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="349"/>
+        <location filename="../src/app/Doctor.cpp" line="391"/>
         <source>%1 is valid; widgets in use: %2</source>
         <translation>%1 es válido; widgets en uso: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="357"/>
+        <location filename="../src/app/Doctor.cpp" line="395"/>
         <source>%n value(s) could not be used and take their defaults: %1</source>
         <translation>
             <numerusform>%n valor no se pudo usar y toma su valor predeterminado: %1</numerusform>
@@ -538,27 +573,27 @@ el Ovelin en ejecución abre su ventana de configuración.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="366"/>
+        <location filename="../src/app/Doctor.cpp" line="404"/>
         <source>Settings folder</source>
         <translation>Carpeta de configuración</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="368"/>
+        <location filename="../src/app/Doctor.cpp" line="406"/>
         <source>%1 can be written</source>
         <translation>se puede escribir en %1</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="369"/>
+        <location filename="../src/app/Doctor.cpp" line="407"/>
         <source>%1 cannot be written; changes made in Ovelin are lost when it quits; check the folder&apos;s owner, permissions and free space</source>
         <translation>no se puede escribir en %1; los cambios hechos en Ovelin se pierden al cerrarlo; compruebe el propietario, los permisos y el espacio libre de la carpeta</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="379"/>
+        <location filename="../src/app/Doctor.cpp" line="417"/>
         <source>Everything Ovelin uses here is in place.</source>
         <translation>Todo lo que Ovelin usa aquí está en su sitio.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="382"/>
+        <location filename="../src/app/Doctor.cpp" line="420"/>
         <source>%n missing piece(s) marked FAIL affect what you use.</source>
         <translation>
             <numerusform>Falta %n componente, marcado FAIL, que afecta a lo que usa.</numerusform>
@@ -566,17 +601,17 @@ el Ovelin en ejecución abre su ventana de configuración.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="405"/>
+        <location filename="../src/app/Doctor.cpp" line="443"/>
         <source>Language: %1; %2</source>
         <translation>Idioma: %1; %2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="408"/>
+        <location filename="../src/app/Doctor.cpp" line="446"/>
         <source>no catalogue; the texts are English</source>
         <translation>sin catálogo; los textos están en inglés</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="409"/>
+        <location filename="../src/app/Doctor.cpp" line="447"/>
         <source>catalogues %1</source>
         <translation>catálogos %1</translation>
     </message>
@@ -692,39 +727,39 @@ el Ovelin en ejecución abre su ventana de configuración.</translation>
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="33"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="17"/>
         <source>Bottom</source>
         <extracomment>The bar&apos;s place on the screen</extracomment>
         <translation>Inferior</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="35"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="19"/>
         <source>Left</source>
         <translation>Izquierda</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="37"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="21"/>
         <source>Right</source>
         <translation>Derecha</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="46"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="30"/>
         <source>None</source>
         <extracomment>What happens when a pomodoro session ends</extracomment>
         <translation>Nada</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="48"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="32"/>
         <source>Sound</source>
         <translation>Sonido</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="50"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="34"/>
         <source>On-screen toast</source>
         <translation>Aviso en pantalla</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="52"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="36"/>
         <source>Sound and toast</source>
         <translation>Sonido y aviso</translation>
     </message>
@@ -1174,54 +1209,54 @@ el Ovelin en ejecución abre su ventana de configuración.</translation>
         <translation>%1 MB/s</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="267"/>
+        <location filename="../src/bar/TileText.cpp" line="251"/>
         <source>CPU</source>
         <extracomment>The activity tooltip&apos;s processor figure</extracomment>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="271"/>
+        <location filename="../src/bar/TileText.cpp" line="255"/>
         <source>%1 (average since %2)</source>
         <extracomment>%1 the CPU figure, %2 a clock time</extracomment>
         <translation>%1 (media desde %2)</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="275"/>
+        <location filename="../src/bar/TileText.cpp" line="259"/>
         <source>Activity: %1, %2, %3</source>
         <extracomment>The activity tooltip: %1 the CPU figure, %2 the memory figure, %3 the network rate</extracomment>
         <translation>Actividad: %1, %2, %3</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="276"/>
+        <location filename="../src/bar/TileText.cpp" line="260"/>
         <source>RAM</source>
         <translation>RAM</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="284"/>
+        <location filename="../src/bar/TileText.cpp" line="268"/>
         <source>%1+</source>
         <extracomment>An application&apos;s badge past 99 items; at most 3 characters</extracomment>
         <translation>%1+</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="306"/>
-        <location filename="../src/bar/TileText.cpp" line="331"/>
+        <location filename="../src/bar/TileText.cpp" line="287"/>
+        <location filename="../src/bar/TileText.cpp" line="312"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="314"/>
+        <location filename="../src/bar/TileText.cpp" line="295"/>
         <source>%1, running</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>%1, en ejecución</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="316"/>
+        <location filename="../src/bar/TileText.cpp" line="297"/>
         <source>%1, running, 1 window</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>%1, en ejecución, 1 ventana</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/bar/TileText.cpp" line="318"/>
+        <location filename="../src/bar/TileText.cpp" line="299"/>
         <source>%1, running, %n windows</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>
@@ -1230,84 +1265,84 @@ el Ovelin en ejecución abre su ventana de configuración.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="325"/>
+        <location filename="../src/bar/TileText.cpp" line="306"/>
         <source>%1 new</source>
         <extracomment>Read aloud for an application&apos;s badge, %1 its count (&quot;3&quot;, &quot;99+&quot;)</extracomment>
         <translation>novedades: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="328"/>
+        <location filename="../src/bar/TileText.cpp" line="309"/>
         <source>%1 % done</source>
         <extracomment>Read aloud for an application&apos;s progress, %1 percent</extracomment>
         <translation>%1 % completado</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="330"/>
+        <location filename="../src/bar/TileText.cpp" line="311"/>
         <source>needs attention</source>
         <translation>requiere atención</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="337"/>
-        <location filename="../src/bar/TileText.cpp" line="354"/>
+        <location filename="../src/bar/TileText.cpp" line="318"/>
+        <location filename="../src/bar/TileText.cpp" line="335"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="339"/>
+        <location filename="../src/bar/TileText.cpp" line="320"/>
         <source>Weather: %1, %2</source>
         <extracomment>Read aloud for the weather tile: &quot;Weather: -4°, Snow&quot;</extracomment>
         <translation>Tiempo: %1, %2</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="345"/>
+        <location filename="../src/bar/TileText.cpp" line="326"/>
         <source>Calendar: %1</source>
         <extracomment>Read aloud for an agenda tile without an item: &quot;Calendar: No upcoming events&quot;</extracomment>
         <translation>Calendario: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="346"/>
+        <location filename="../src/bar/TileText.cpp" line="327"/>
         <source>Reminders: %1</source>
         <translation>Recordatorios: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="347"/>
+        <location filename="../src/bar/TileText.cpp" line="328"/>
         <source>Next event: %1</source>
         <translation>Próximo evento: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="348"/>
+        <location filename="../src/bar/TileText.cpp" line="329"/>
         <source>Next reminder: %1</source>
         <translation>Próximo recordatorio: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="356"/>
+        <location filename="../src/bar/TileText.cpp" line="337"/>
         <source>%1: %2 by %3, playing</source>
         <extracomment>Read aloud for a music tile: &quot;Spotify: Polar Night by Ice Choir, playing&quot;</extracomment>
         <translation>%1: %2 de %3, en reproducción</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="357"/>
+        <location filename="../src/bar/TileText.cpp" line="338"/>
         <source>%1: %2 by %3, paused</source>
         <translation>%1: %2 de %3, en pausa</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="364"/>
+        <location filename="../src/bar/TileText.cpp" line="345"/>
         <source>%1 timer %2, running</source>
         <extracomment>Read aloud for the pomodoro tile: &quot;Focus timer 25:00, running&quot;</extracomment>
         <translation>Temporizador de %1: %2, en marcha</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="366"/>
+        <location filename="../src/bar/TileText.cpp" line="347"/>
         <source>%1 timer %2, paused</source>
         <translation>Temporizador de %1: %2, en pausa</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="367"/>
+        <location filename="../src/bar/TileText.cpp" line="348"/>
         <source>%1 timer %2, stopped</source>
         <translation>Temporizador de %1: %2, detenido</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="372"/>
+        <location filename="../src/bar/TileText.cpp" line="353"/>
         <source>CPU %1 %, memory %2 %</source>
         <extracomment>Read aloud for the activity tile: &quot;CPU 12 %, memory 48 %&quot;</extracomment>
         <translation>CPU %1 %, memoria %2 %</translation>
@@ -1371,9 +1406,49 @@ el Ovelin en ejecución abre su ventana de configuración.</translation>
     </message>
 </context>
 <context>
+    <name>Widget</name>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="33"/>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="35"/>
+        <source>Spotify</source>
+        <translation>Spotify</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="37"/>
+        <source>Apple Music</source>
+        <translation>Apple Music</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="39"/>
+        <source>Weather</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="41"/>
+        <source>Reminders</source>
+        <translation>Recordatorios</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="44"/>
+        <source>Pomodoro</source>
+        <extracomment>The pomodoro timer widget</extracomment>
+        <translation>Pomodoro</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="47"/>
+        <source>Activity</source>
+        <extracomment>The CPU, memory and network meters widget</extracomment>
+        <translation>Actividad</translation>
+    </message>
+</context>
+<context>
     <name>Workspace</name>
     <message>
-        <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="475"/>
+        <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="495"/>
         <source>The folder does not exist.</source>
         <translation>La carpeta no existe.</translation>
     </message>
@@ -1381,13 +1456,13 @@ el Ovelin en ejecución abre su ventana de configuración.</translation>
 <context>
     <name>ovelin::ActivityTile</name>
     <message>
-        <location filename="../src/bar/ActivityTile.cpp" line="98"/>
+        <location filename="../src/bar/ActivityTile.cpp" line="99"/>
         <source>CPU</source>
         <extracomment>Processor meter&apos;s label on the activity tile, at most about 4 characters</extracomment>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../src/bar/ActivityTile.cpp" line="100"/>
+        <location filename="../src/bar/ActivityTile.cpp" line="101"/>
         <source>RAM</source>
         <extracomment>Memory meter&apos;s label on the activity tile, at most about 4 characters</extracomment>
         <translation>RAM</translation>
@@ -1520,8 +1595,8 @@ el Ovelin en ejecución abre su ventana de configuración.</translation>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="61"/>
-        <location filename="../src/services/Applications.cpp" line="104"/>
+        <location filename="../src/services/Applications.cpp" line="89"/>
+        <location filename="../src/services/Applications.cpp" line="163"/>
         <source>Could not open %1.</source>
         <extracomment>A notification, %1 an application&apos;s name
 ----------
@@ -1529,46 +1604,46 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <translation>No se pudo abrir %1.</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="77"/>
+        <location filename="../src/services/Applications.cpp" line="136"/>
         <source>Home</source>
         <extracomment>The home folder</extracomment>
         <translation>Carpeta personal</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="80"/>
+        <location filename="../src/services/Applications.cpp" line="139"/>
         <source>Downloads</source>
         <extracomment>The downloads folder</extracomment>
         <translation>Descargas</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="82"/>
+        <location filename="../src/services/Applications.cpp" line="141"/>
         <source>Trash</source>
         <translation>Papelera</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="85"/>
+        <location filename="../src/services/Applications.cpp" line="144"/>
         <source>Calendar</source>
         <extracomment>The calendar application</extracomment>
         <translation>Calendario</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="88"/>
+        <location filename="../src/services/Applications.cpp" line="147"/>
         <source>Reminders</source>
         <extracomment>The task application</extracomment>
         <translation>Recordatorios</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="99"/>
+        <location filename="../src/services/Applications.cpp" line="158"/>
         <source>No calendar application is installed.</source>
         <translation>No hay ninguna aplicación de calendario instalada.</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="100"/>
+        <location filename="../src/services/Applications.cpp" line="159"/>
         <source>No task application is installed.</source>
         <translation>No hay ninguna aplicación de tareas instalada.</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="182"/>
+        <location filename="../src/services/Applications.cpp" line="241"/>
         <source>Could not empty the Trash.</source>
         <translation>No se pudo vaciar la papelera.</translation>
     </message>
@@ -1576,9 +1651,14 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::CompositionRoot</name>
     <message>
-        <location filename="../src/app/CompositionRoot.cpp" line="168"/>
+        <location filename="../src/app/CompositionRoot.cpp" line="167"/>
         <source>Calendar and Reminders</source>
         <translation>Calendario y recordatorios</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CompositionRoot.cpp" line="172"/>
+        <source>Weather</source>
+        <translation>Tiempo</translation>
     </message>
 </context>
 <context>
@@ -1597,13 +1677,13 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockAppModel</name>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="319"/>
-        <location filename="../src/services/DockAppModel.cpp" line="871"/>
+        <location filename="../src/services/DockAppModel.cpp" line="317"/>
+        <location filename="../src/services/DockAppModel.cpp" line="922"/>
         <source>Choose an application.</source>
         <translation>Elija una aplicación.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/services/DockAppModel.cpp" line="338"/>
+        <location filename="../src/services/DockAppModel.cpp" line="336"/>
         <source>The dock holds at most %n applications. Remove one to add another.</source>
         <translation>
             <numerusform>El Dock admite como máximo %n aplicación. Quítela para añadir otra.</numerusform>
@@ -1611,7 +1691,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         </translation>
     </message>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="389"/>
+        <location filename="../src/services/DockAppModel.cpp" line="385"/>
         <source>%1 is no longer installed. To take it off the Dock, choose &quot;Remove from Dock&quot; in its menu.</source>
         <extracomment>&quot;Remove from Dock&quot; is the tile menu&apos;s command of that name</extracomment>
         <translation>%1 ya no está instalado. Para quitarlo del Dock, elija «Quitar del Dock» en su menú.</translation>
@@ -1628,13 +1708,13 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockBarView</name>
     <message>
-        <location filename="../src/bar/DockBarView.cpp" line="226"/>
+        <location filename="../src/bar/DockBarView.cpp" line="224"/>
         <source>Dock on %1</source>
         <extracomment>The bar&apos;s name for screen readers, %1 the display&apos;s name</extracomment>
         <translation>Dock en %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/DockBarView.cpp" line="835"/>
+        <location filename="../src/bar/BarDrops.cpp" line="37"/>
         <source>Only applications can be added to the Dock.</source>
         <translation>Solo se pueden añadir aplicaciones al Dock.</translation>
     </message>
@@ -1642,92 +1722,98 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockPane</name>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="29"/>
+        <location filename="../src/settings/DockPane.cpp" line="30"/>
         <source>Behavior</source>
         <translation>Comportamiento</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="38"/>
+        <location filename="../src/settings/DockPane.cpp" line="39"/>
         <source>Position</source>
         <translation>Posición</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="40"/>
+        <location filename="../src/settings/DockPane.cpp" line="41"/>
         <source>Visibility</source>
         <translation>Visibilidad</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="41"/>
+        <location filename="../src/settings/DockPane.cpp" line="44"/>
+        <source>Windows</source>
+        <extracomment>Form label of the window filters: application windows, not the operating system</extracomment>
+        <translation>Ventanas</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/DockPane.cpp" line="45"/>
         <source>Open at &amp;login</source>
         <translation>Abrir al iniciar &amp;sesión</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="48"/>
+        <location filename="../src/settings/DockPane.cpp" line="52"/>
         <source>Starts %1</source>
         <translation>Inicia %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="56"/>
+        <location filename="../src/settings/DockPane.cpp" line="60"/>
         <source>&amp;Focus shortcut</source>
         <translation>Atajo de &amp;foco</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="59"/>
+        <location filename="../src/settings/DockPane.cpp" line="63"/>
         <source>System Dock</source>
         <translation>Dock del sistema</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="62"/>
+        <location filename="../src/settings/DockPane.cpp" line="66"/>
         <source>Choose Hide System Dock from the tray menu to keep the desktop&apos;s own dock hidden, even after quitting. Choose Restore System Dock to restore your previous settings. These commands change the desktop&apos;s dock settings; opening or quitting this app does not.</source>
         <translation>Elija «Ocultar el dock del sistema» en el menú de la bandeja para mantener oculto el dock propio del escritorio, incluso después de salir. Elija «Restaurar el dock del sistema» para recuperar su configuración anterior. Estas órdenes cambian la configuración del dock del escritorio; abrir o cerrar esta aplicación no la cambia.</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="76"/>
+        <location filename="../src/settings/DockPane.cpp" line="80"/>
         <source>&amp;Open Desktop &amp;&amp; Dock Settings</source>
         <translation>Abrir configuración del &amp;escritorio y del dock</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="85"/>
+        <location filename="../src/settings/DockPane.cpp" line="89"/>
         <source>This desktop has no dock settings that Ovelin can open.</source>
         <translation>Este escritorio no tiene ninguna configuración de dock que Ovelin pueda abrir.</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="93"/>
+        <location filename="../src/settings/DockPane.cpp" line="97"/>
         <source>Pinned apps</source>
         <translation>Aplicaciones fijadas</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="99"/>
+        <location filename="../src/settings/DockPane.cpp" line="103"/>
         <source>&amp;Add application…</source>
         <translation>&amp;Añadir aplicación…</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="153"/>
+        <location filename="../src/settings/DockPane.cpp" line="158"/>
         <source>Could not enable launch at login: %1</source>
         <translation>No se pudo activar la apertura al iniciar sesión: %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="155"/>
+        <location filename="../src/settings/DockPane.cpp" line="160"/>
         <source>Could not disable launch at login: %1</source>
         <translation>No se pudo desactivar la apertura al iniciar sesión: %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="188"/>
+        <location filename="../src/settings/DockPane.cpp" line="193"/>
         <source>%1 (not installed)</source>
         <translation>%1 (no instalado)</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="196"/>
+        <location filename="../src/settings/DockPane.cpp" line="201"/>
         <source>Move %1 up</source>
         <translation>Subir %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="203"/>
+        <location filename="../src/settings/DockPane.cpp" line="208"/>
         <source>Move %1 down</source>
         <translation>Bajar %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="207"/>
+        <location filename="../src/settings/DockPane.cpp" line="212"/>
         <source>Re&amp;move</source>
         <translation>&amp;Quitar</translation>
     </message>
@@ -1987,62 +2073,68 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::SetupWizard</name>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="34"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="35"/>
         <source>Your Dock is ready to be personalized</source>
         <translation>Su Dock está listo para personalizarlo</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="44"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="45"/>
         <source>Choose the widgets to pin. Calendar, Reminders, weather and music widgets may ask for access.</source>
         <translation>Elija los widgets que quiere fijar. Los widgets de calendario, recordatorios, tiempo y música pueden pedir acceso.</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="78"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="79"/>
         <source>Position</source>
         <translation>Posición</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="80"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="81"/>
         <source>Visibility</source>
         <translation>Visibilidad</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="86"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="84"/>
+        <source>Windows</source>
+        <extracomment>Form label of the window filters: application windows, not the operating system</extracomment>
+        <translation>Ventanas</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/SetupWizard.cpp" line="90"/>
         <source>Fallback weather city (optional)</source>
         <translation>Ciudad alternativa para el tiempo (opcional)</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="88"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="92"/>
         <source>Fallback weather city</source>
         <translation>Ciudad alternativa para el tiempo</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="98"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="102"/>
         <source>Weather requests send coordinates or the selected city to Open-Meteo.</source>
         <translation>Las consultas del tiempo envían las coordenadas o la ciudad elegida a Open-Meteo.</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="106"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="110"/>
         <source>Open at &amp;login</source>
         <translation>Abrir al iniciar &amp;sesión</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="122"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="126"/>
         <source>&amp;Start using Dock</source>
         <translation>Empezar a &amp;usar el Dock</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="163"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="168"/>
         <source>Move the pointer to the bottom edge to show the Dock.</source>
         <translation>Lleve el puntero al borde inferior para mostrar el Dock.</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="166"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="171"/>
         <source>Move the pointer to the left edge to show the Dock.</source>
         <translation>Lleve el puntero al borde izquierdo para mostrar el Dock.</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="169"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="174"/>
         <source>Move the pointer to the right edge to show the Dock.</source>
         <translation>Lleve el puntero al borde derecho para mostrar el Dock.</translation>
     </message>
@@ -2147,24 +2239,29 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::VisibilityControls</name>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="26"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="27"/>
         <source>Always visible</source>
         <translation>Siempre visible</translation>
     </message>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="27"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="28"/>
         <source>Auto-hide at screen edge</source>
         <translation>Ocultar automáticamente en el borde de la pantalla</translation>
     </message>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="28"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="29"/>
         <source>Hide when a window overlaps</source>
         <translation>Ocultar cuando una ventana se superponga</translation>
     </message>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="30"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="31"/>
         <source>Only windows of the active application</source>
         <translation>Solo ventanas de la aplicación activa</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/VisibilityControls.cpp" line="37"/>
+        <source>On this desktop, only maximised and fullscreen windows on the bar&apos;s display make it hide.</source>
+        <translation>En este escritorio, solo la ocultan las ventanas maximizadas o a pantalla completa que estén en su misma pantalla.</translation>
     </message>
 </context>
 <context>
@@ -2223,6 +2320,24 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <location filename="../src/settings/WidgetsPane.cpp" line="180"/>
         <source>Move %1 down</source>
         <translation>Bajar %1</translation>
+    </message>
+</context>
+<context>
+    <name>ovelin::WindowFilterControls</name>
+    <message>
+        <location filename="../src/settings/WindowFilterControls.cpp" line="20"/>
+        <source>Show only windows of this &amp;workspace</source>
+        <translation>Mostrar solo &amp;ventanas de esta área de trabajo</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/WindowFilterControls.cpp" line="22"/>
+        <source>Show only windows on this &amp;display</source>
+        <translation>Mostrar solo ventanas de esta &amp;pantalla</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/WindowFilterControls.cpp" line="29"/>
+        <source>On Wayland, the compositor does not tell other applications which workspace a window is on.</source>
+        <translation>En Wayland, el compositor no indica a otras aplicaciones en qué área de trabajo está cada ventana.</translation>
     </message>
 </context>
 </TS>

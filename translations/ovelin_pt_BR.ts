@@ -258,279 +258,314 @@ o Ovelin em execução abre sua janela de configurações.</translation>
         <translation>não está no barramento de sessão; calendário e lembretes aparecem sem acesso; instale evolution-data-server</translation>
     </message>
     <message>
+        <location filename="../src/app/Doctor.cpp" line="133"/>
+        <source>no place to show the weather for; type a city in Ovelin&apos;s settings (Widgets), or allow location in the desktop&apos;s privacy settings</source>
+        <translation>nenhum lugar para mostrar o clima; digite uma cidade nas configurações do Ovelin (Widgets) ou permita a localização nas configurações de privacidade da área de trabalho</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="138"/>
+        <source>Open-Meteo knows no place by the city set in Ovelin&apos;s settings (Widgets); check its spelling, or try a larger town nearby</source>
+        <translation>o Open-Meteo não conhece nenhum lugar com o nome da cidade definida nas configurações do Ovelin (Widgets); verifique a grafia ou tente uma cidade maior próxima</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="143"/>
+        <source>no answer from Open-Meteo (api.open-meteo.com); check the network connection; the tile keeps the last reading with its age and tries again by itself</source>
+        <translation>sem resposta do Open-Meteo (api.open-meteo.com); verifique a conexão de rede; o widget mantém a última leitura com a idade dela e tenta de novo sozinho</translation>
+    </message>
+    <message>
         <location filename="../src/app/Doctor.cpp" line="149"/>
+        <source>Open-Meteo answered with something other than weather (the service may be down, or a proxy or captive portal answered instead); the tile tries again by itself</source>
+        <translation>o Open-Meteo respondeu com algo que não é o clima (o serviço pode estar fora do ar, ou um proxy ou portal cativo respondeu no lugar dele); o widget tenta de novo sozinho</translation>
+    </message>
+    <message>
         <location filename="../src/app/Doctor.cpp" line="156"/>
+        <source>Weather</source>
+        <translation>Clima</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="159"/>
+        <source>finds your location when geoclue-2.0 is installed and allows it</source>
+        <translation>encontra sua localização quando o geoclue-2.0 está instalado e permite</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="162"/>
+        <source>no system bus; install dbus and geoclue-2.0, or set a city</source>
+        <translation>sem barramento do sistema; instale dbus e geoclue-2.0, ou defina uma cidade</translation>
+    </message>
+    <message>
+        <location filename="../src/app/Doctor.cpp" line="191"/>
+        <location filename="../src/app/Doctor.cpp" line="198"/>
         <source>Wayland display</source>
         <translation>Tela Wayland</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="150"/>
+        <location filename="../src/app/Doctor.cpp" line="192"/>
         <source>%1; its compositor offers the layer shell: each bar sits at its edge and, with auto-hide off, keeps it free of windows</source>
         <translation>%1; seu compositor oferece layer shell: cada barra fica em sua borda e, sem a ocultação automática, a mantém livre de janelas</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="157"/>
+        <location filename="../src/app/Doctor.cpp" line="199"/>
         <source>%1, but Ovelin runs through XWayland: %2</source>
         <translation>%1, mas o Ovelin é executado via XWayland: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="161"/>
+        <location filename="../src/app/Doctor.cpp" line="203"/>
         <source>its compositor has no layer shell (GNOME has none), so it places the bars itself, keeps no room free for them, and windows of Wayland-only applications show no running indicators</source>
         <translation>seu compositor não tem layer shell (o GNOME não tem), então ele mesmo posiciona as barras, não reserva espaço para elas, e as janelas de aplicativos só Wayland não mostram indicadores de execução</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="170"/>
-        <location filename="../src/app/Doctor.cpp" line="204"/>
+        <location filename="../src/app/Doctor.cpp" line="212"/>
+        <location filename="../src/app/Doctor.cpp" line="246"/>
         <source>X11 display</source>
         <translation>Tela X11</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="171"/>
+        <location filename="../src/app/Doctor.cpp" line="213"/>
         <source>not needed on this compositor</source>
         <translation>não é necessária neste compositor</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="172"/>
+        <location filename="../src/app/Doctor.cpp" line="214"/>
         <source>Running applications</source>
         <translation>Aplicativos em execução</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="175"/>
+        <location filename="../src/app/Doctor.cpp" line="217"/>
         <source>KWin lists its windows to Ovelin (KDE Plasma window management); running and urgent applications show on the bars</source>
         <translation>O KWin informa suas janelas ao Ovelin (KDE Plasma window management); os aplicativos em execução e os que pedem atenção aparecem nas barras</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="180"/>
+        <location filename="../src/app/Doctor.cpp" line="222"/>
         <source>the compositor lists its windows (wlr foreign toplevel management); running applications show on the bars</source>
         <translation>o compositor lista suas janelas (wlr foreign toplevel management); os aplicativos em execução aparecem nas barras</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="185"/>
+        <location filename="../src/app/Doctor.cpp" line="227"/>
         <source>KWin keeps its window list from Ovelin: it gives it only to a program whose desktop entry has X-KDE-Wayland-Interfaces=org_kde_plasma_window_management and Exec=%1 (this program); the bars show pinned applications only</source>
         <translation>O KWin não informa sua lista de janelas ao Ovelin: ele só a entrega a um programa cujo arquivo .desktop tenha X-KDE-Wayland-Interfaces=org_kde_plasma_window_management e Exec=%1 (este programa); as barras mostram apenas os aplicativos fixados</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="194"/>
+        <location filename="../src/app/Doctor.cpp" line="236"/>
         <source>the compositor lists no windows to other programs; the bars show pinned applications only</source>
         <translation>o compositor não informa suas janelas a outros programas; as barras mostram apenas os aplicativos fixados</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="199"/>
+        <location filename="../src/app/Doctor.cpp" line="241"/>
         <source>cannot be taken on Wayland, where only the compositor binds keys for the whole desktop</source>
         <translation>não podem ser usadas no Wayland, onde só o compositor associa teclas para toda a área de trabalho</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="206"/>
+        <location filename="../src/app/Doctor.cpp" line="248"/>
         <source>none reachable (DISPLAY=&quot;%1&quot;); Ovelin runs inside an X11 desktop session or on a Wayland compositor with the layer shell</source>
         <translation>nenhuma acessível (DISPLAY=&quot;%1&quot;); o Ovelin funciona dentro de uma sessão gráfica X11 ou em um compositor Wayland com layer shell</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="215"/>
-        <location filename="../src/app/Doctor.cpp" line="245"/>
+        <location filename="../src/app/Doctor.cpp" line="257"/>
+        <location filename="../src/app/Doctor.cpp" line="287"/>
         <source>Tray host</source>
         <translation>Bandeja do sistema</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="216"/>
+        <location filename="../src/app/Doctor.cpp" line="258"/>
         <source>StatusNotifier host; the tray menu is there</source>
         <translation>hospedeiro StatusNotifier; o menu da bandeja está disponível</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="217"/>
+        <location filename="../src/app/Doctor.cpp" line="259"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; Plasma&apos;s panel and waybar&apos;s tray module host it</source>
         <translation>nenhuma; o ícone da bandeja não pode aparecer, use “ovelin --settings” e os outros comandos no lugar dele; o painel do Plasma e o módulo de bandeja do waybar o hospedam</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="224"/>
+        <location filename="../src/app/Doctor.cpp" line="266"/>
         <source>Window manager</source>
         <translation>Gerenciador de janelas</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="225"/>
+        <location filename="../src/app/Doctor.cpp" line="267"/>
         <source>none announces itself (_NET_SUPPORTING_WM_CHECK); running applications cannot be listed or activated; install a window manager, e.g. openbox</source>
         <translation>nenhum se anuncia (_NET_SUPPORTING_WM_CHECK); os aplicativos em execução não podem ser listados nem ativados; instale um gerenciador de janelas, p. ex. openbox</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="229"/>
+        <location filename="../src/app/Doctor.cpp" line="271"/>
         <source>Compositor</source>
         <translation>Compositor</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="230"/>
+        <location filename="../src/app/Doctor.cpp" line="272"/>
         <source>running; bars are translucent</source>
         <translation>em execução; as barras são translúcidas</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="231"/>
+        <location filename="../src/app/Doctor.cpp" line="273"/>
         <source>none; bars are cut to their rounded outline, without translucency; install picom or xcompmgr, or turn on your desktop&apos;s compositor</source>
         <translation>nenhum; as barras são recortadas no contorno arredondado, sem translucidez; instale picom ou xcompmgr, ou ative o compositor da sua área de trabalho</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="235"/>
+        <location filename="../src/app/Doctor.cpp" line="277"/>
         <source>XInput2</source>
         <translation>XInput2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="236"/>
+        <location filename="../src/app/Doctor.cpp" line="278"/>
         <source>present; auto-hide follows the pointer without polling</source>
         <translation>presente; a ocultação automática segue o ponteiro sem sondagem</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="238"/>
+        <location filename="../src/app/Doctor.cpp" line="280"/>
         <source>missing from the X server; auto-hide asks for the pointer position many times a second</source>
         <translation>ausente no servidor X; a ocultação automática consulta a posição do ponteiro muitas vezes por segundo</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="242"/>
+        <location filename="../src/app/Doctor.cpp" line="284"/>
         <source>StatusNotifier host</source>
         <translation>Hospedeiro StatusNotifier</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="243"/>
+        <location filename="../src/app/Doctor.cpp" line="285"/>
         <source>XEmbed system tray</source>
         <translation>Bandeja do sistema XEmbed</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="246"/>
+        <location filename="../src/app/Doctor.cpp" line="288"/>
         <source>%1; the tray menu is there</source>
         <translation>%1; o menu da bandeja está disponível</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="247"/>
+        <location filename="../src/app/Doctor.cpp" line="289"/>
         <source>none; the tray icon cannot show, use &quot;ovelin --settings&quot; and the other commands instead; install a panel with a tray, e.g. tint2, or gnome-shell-extension-appindicator on GNOME</source>
         <translation>nenhuma; o ícone da bandeja não pode aparecer, use “ovelin --settings” e os outros comandos no lugar dele; instale um painel com bandeja, p. ex. tint2, ou gnome-shell-extension-appindicator no GNOME</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="254"/>
+        <location filename="../src/app/Doctor.cpp" line="296"/>
         <source>available; they open the applications of the bar under the pointer</source>
         <translation>disponíveis; abrem os aplicativos da barra sob o ponteiro</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="259"/>
+        <location filename="../src/app/Doctor.cpp" line="301"/>
         <source>held while Ovelin runs (it takes those no other program holds); quit it to see whether another program holds any</source>
         <translation>reservadas enquanto o Ovelin está em execução (ele pega as que nenhum outro programa reservou); encerre-o para ver se outro programa reservou alguma</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="267"/>
+        <location filename="../src/app/Doctor.cpp" line="309"/>
         <source>taken by another program (%1); Ovelin leaves those keys to it</source>
         <translation>ocupadas por outro programa (%1); o Ovelin deixa essas teclas para ele</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="276"/>
+        <location filename="../src/app/Doctor.cpp" line="318"/>
         <source>Music players</source>
         <translation>Reprodutores de música</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="278"/>
+        <location filename="../src/app/Doctor.cpp" line="320"/>
         <source>none running (Spotify and Cider appear once started)</source>
         <translation>nenhum em execução (Spotify e Cider aparecem quando iniciados)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="282"/>
+        <location filename="../src/app/Doctor.cpp" line="324"/>
         <source>GeoClue</source>
         <translation>GeoClue</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="283"/>
+        <location filename="../src/app/Doctor.cpp" line="325"/>
         <source>available; the weather follows your location</source>
         <translation>disponível; o clima segue sua localização</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="285"/>
+        <location filename="../src/app/Doctor.cpp" line="327"/>
         <source>not on the system bus; the weather needs a city set in the settings; install geoclue-2.0</source>
         <translation>não está no barramento do sistema; o clima precisa de uma cidade definida nas configurações; instale geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="288"/>
+        <location filename="../src/app/Doctor.cpp" line="330"/>
         <source>no system bus; the weather needs a city set in the settings; install dbus and geoclue-2.0</source>
         <translation>sem barramento do sistema; o clima precisa de uma cidade definida nas configurações; instale dbus e geoclue-2.0</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="292"/>
+        <location filename="../src/app/Doctor.cpp" line="334"/>
         <source>Desktop dock</source>
         <translation>Dock da área de trabalho</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="293"/>
+        <location filename="../src/app/Doctor.cpp" line="335"/>
         <source>%1 at the bar&apos;s edge (settings %2); Hide System Dock hides it</source>
         <translation>%1 na borda da barra (configurações %2); “Ocultar dock do sistema” o oculta</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="296"/>
+        <location filename="../src/app/Doctor.cpp" line="338"/>
         <source>no dock or panel Ovelin knows at the bar&apos;s edge; Hide System Dock has nothing to hide (GNOME: gnome-shell-extension-dashtodock; Plank and the Xfce, Cinnamon, MATE and Plasma panels are found by their settings)</source>
         <translation>nenhum dock ou painel que o Ovelin conheça na borda da barra; “Ocultar dock do sistema” não tem nada para ocultar (GNOME: gnome-shell-extension-dashtodock; o Plank e os painéis do Xfce, Cinnamon, MATE e Plasma são encontrados pelas suas configurações)</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="301"/>
+        <location filename="../src/app/Doctor.cpp" line="343"/>
         <source>Icon theme</source>
         <translation>Tema de ícones</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="305"/>
+        <location filename="../src/app/Doctor.cpp" line="347"/>
         <source>%1; symbols from Adwaita</source>
         <translation>%1; símbolos do Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="306"/>
+        <location filename="../src/app/Doctor.cpp" line="348"/>
         <source>%1 is not installed; icons come from Adwaita</source>
         <translation>%1 não está instalado; os ícones vêm do Adwaita</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="309"/>
+        <location filename="../src/app/Doctor.cpp" line="351"/>
         <source>Adwaita is missing; symbols are drawn plainly and applications without their own icon look generic; install adwaita-icon-theme</source>
         <translation>o Adwaita está ausente; os símbolos são desenhados de forma simples e os aplicativos sem ícone próprio ficam genéricos; instale adwaita-icon-theme</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="313"/>
+        <location filename="../src/app/Doctor.cpp" line="355"/>
         <source>Sound theme</source>
         <translation>Tema de sons</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="314"/>
+        <location filename="../src/app/Doctor.cpp" line="356"/>
         <source>none installed; the timer ends silently; install sound-theme-freedesktop</source>
         <translation>nenhum instalado; o temporizador termina em silêncio; instale sound-theme-freedesktop</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="318"/>
+        <location filename="../src/app/Doctor.cpp" line="360"/>
         <source>can play sounds</source>
         <translation>pode reproduzir sons</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="319"/>
+        <location filename="../src/app/Doctor.cpp" line="361"/>
         <source>cannot play (%1); the timer ends silently; a sound server (pipewire-pulse or pulseaudio) with libcanberra-pulse plays them</source>
         <translation>não pode reproduzir (%1); o temporizador termina em silêncio; um servidor de som (pipewire-pulse ou pulseaudio) com libcanberra-pulse os reproduz</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="326"/>
-        <location filename="../src/app/Doctor.cpp" line="333"/>
-        <location filename="../src/app/Doctor.cpp" line="340"/>
-        <location filename="../src/app/Doctor.cpp" line="348"/>
-        <location filename="../src/app/Doctor.cpp" line="356"/>
+        <location filename="../src/app/Doctor.cpp" line="368"/>
+        <location filename="../src/app/Doctor.cpp" line="375"/>
+        <location filename="../src/app/Doctor.cpp" line="382"/>
+        <location filename="../src/app/Doctor.cpp" line="390"/>
+        <location filename="../src/app/Doctor.cpp" line="394"/>
         <source>Settings</source>
         <translation>Configurações</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="327"/>
+        <location filename="../src/app/Doctor.cpp" line="369"/>
         <source>%1 not written yet; the first start shows the setup wizard</source>
         <translation>%1 ainda não foi gravado; a primeira inicialização mostra o assistente de configuração</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="334"/>
+        <location filename="../src/app/Doctor.cpp" line="376"/>
         <source>%1 cannot be read; Ovelin starts with defaults; check the file&apos;s owner and permissions</source>
         <translation>não é possível ler %1; o Ovelin inicia com os valores padrão; verifique o dono e as permissões do arquivo</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="341"/>
+        <location filename="../src/app/Doctor.cpp" line="383"/>
         <source>%1 is not valid (%2); Ovelin runs with defaults, leaves the file as it is and keeps it aside as .corrupt when a setting is changed</source>
         <translation>%1 não é válido (%2); o Ovelin funciona com os valores padrão, deixa o arquivo como está e o guarda à parte como .corrupt quando uma configuração é alterada</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="349"/>
+        <location filename="../src/app/Doctor.cpp" line="391"/>
         <source>%1 is valid; widgets in use: %2</source>
         <translation>%1 é válido; widgets em uso: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="357"/>
+        <location filename="../src/app/Doctor.cpp" line="395"/>
         <source>%n value(s) could not be used and take their defaults: %1</source>
         <translation>
             <numerusform>%n valor não pôde ser usado e assume o padrão: %1</numerusform>
@@ -538,27 +573,27 @@ o Ovelin em execução abre sua janela de configurações.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="366"/>
+        <location filename="../src/app/Doctor.cpp" line="404"/>
         <source>Settings folder</source>
         <translation>Pasta de configurações</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="368"/>
+        <location filename="../src/app/Doctor.cpp" line="406"/>
         <source>%1 can be written</source>
         <translation>é possível gravar em %1</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="369"/>
+        <location filename="../src/app/Doctor.cpp" line="407"/>
         <source>%1 cannot be written; changes made in Ovelin are lost when it quits; check the folder&apos;s owner, permissions and free space</source>
         <translation>não é possível gravar em %1; as alterações feitas no Ovelin se perdem ao encerrá-lo; verifique o dono, as permissões e o espaço livre da pasta</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="379"/>
+        <location filename="../src/app/Doctor.cpp" line="417"/>
         <source>Everything Ovelin uses here is in place.</source>
         <translation>Tudo o que o Ovelin usa aqui está no lugar.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/Doctor.cpp" line="382"/>
+        <location filename="../src/app/Doctor.cpp" line="420"/>
         <source>%n missing piece(s) marked FAIL affect what you use.</source>
         <translation>
             <numerusform>%n item ausente marcado FAIL afeta o que você usa.</numerusform>
@@ -566,17 +601,17 @@ o Ovelin em execução abre sua janela de configurações.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="405"/>
+        <location filename="../src/app/Doctor.cpp" line="443"/>
         <source>Language: %1; %2</source>
         <translation>Idioma: %1; %2</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="408"/>
+        <location filename="../src/app/Doctor.cpp" line="446"/>
         <source>no catalogue; the texts are English</source>
         <translation>sem catálogo; os textos estão em inglês</translation>
     </message>
     <message>
-        <location filename="../src/app/Doctor.cpp" line="409"/>
+        <location filename="../src/app/Doctor.cpp" line="447"/>
         <source>catalogues %1</source>
         <translation>catálogos %1</translation>
     </message>
@@ -692,39 +727,39 @@ o Ovelin em execução abre sua janela de configurações.</translation>
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="33"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="17"/>
         <source>Bottom</source>
         <extracomment>The bar&apos;s place on the screen</extracomment>
         <translation>Inferior</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="35"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="19"/>
         <source>Left</source>
         <translation>Esquerda</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="37"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="21"/>
         <source>Right</source>
         <translation>Direita</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="46"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="30"/>
         <source>None</source>
         <extracomment>What happens when a pomodoro session ends</extracomment>
         <translation>Nada</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="48"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="32"/>
         <source>Sound</source>
         <translation>Som</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="50"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="34"/>
         <source>On-screen toast</source>
         <translation>Aviso na tela</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsLabels.cpp" line="52"/>
+        <location filename="../src/settings/SettingsLabels.cpp" line="36"/>
         <source>Sound and toast</source>
         <translation>Som e aviso</translation>
     </message>
@@ -1174,54 +1209,54 @@ o Ovelin em execução abre sua janela de configurações.</translation>
         <translation>%1 MB/s</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="267"/>
+        <location filename="../src/bar/TileText.cpp" line="251"/>
         <source>CPU</source>
         <extracomment>The activity tooltip&apos;s processor figure</extracomment>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="271"/>
+        <location filename="../src/bar/TileText.cpp" line="255"/>
         <source>%1 (average since %2)</source>
         <extracomment>%1 the CPU figure, %2 a clock time</extracomment>
         <translation>%1 (média desde %2)</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="275"/>
+        <location filename="../src/bar/TileText.cpp" line="259"/>
         <source>Activity: %1, %2, %3</source>
         <extracomment>The activity tooltip: %1 the CPU figure, %2 the memory figure, %3 the network rate</extracomment>
         <translation>Atividade: %1, %2, %3</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="276"/>
+        <location filename="../src/bar/TileText.cpp" line="260"/>
         <source>RAM</source>
         <translation>RAM</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="284"/>
+        <location filename="../src/bar/TileText.cpp" line="268"/>
         <source>%1+</source>
         <extracomment>An application&apos;s badge past 99 items; at most 3 characters</extracomment>
         <translation>%1+</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="306"/>
-        <location filename="../src/bar/TileText.cpp" line="331"/>
+        <location filename="../src/bar/TileText.cpp" line="287"/>
+        <location filename="../src/bar/TileText.cpp" line="312"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="314"/>
+        <location filename="../src/bar/TileText.cpp" line="295"/>
         <source>%1, running</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>%1, em execução</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="316"/>
+        <location filename="../src/bar/TileText.cpp" line="297"/>
         <source>%1, running, 1 window</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>%1, em execução, 1 janela</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/bar/TileText.cpp" line="318"/>
+        <location filename="../src/bar/TileText.cpp" line="299"/>
         <source>%1, running, %n windows</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>
@@ -1230,84 +1265,84 @@ o Ovelin em execução abre sua janela de configurações.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="325"/>
+        <location filename="../src/bar/TileText.cpp" line="306"/>
         <source>%1 new</source>
         <extracomment>Read aloud for an application&apos;s badge, %1 its count (&quot;3&quot;, &quot;99+&quot;)</extracomment>
         <translation>novidades: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="328"/>
+        <location filename="../src/bar/TileText.cpp" line="309"/>
         <source>%1 % done</source>
         <extracomment>Read aloud for an application&apos;s progress, %1 percent</extracomment>
         <translation>%1% concluído</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="330"/>
+        <location filename="../src/bar/TileText.cpp" line="311"/>
         <source>needs attention</source>
         <translation>requer atenção</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="337"/>
-        <location filename="../src/bar/TileText.cpp" line="354"/>
+        <location filename="../src/bar/TileText.cpp" line="318"/>
+        <location filename="../src/bar/TileText.cpp" line="335"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="339"/>
+        <location filename="../src/bar/TileText.cpp" line="320"/>
         <source>Weather: %1, %2</source>
         <extracomment>Read aloud for the weather tile: &quot;Weather: -4°, Snow&quot;</extracomment>
         <translation>Clima: %1, %2</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="345"/>
+        <location filename="../src/bar/TileText.cpp" line="326"/>
         <source>Calendar: %1</source>
         <extracomment>Read aloud for an agenda tile without an item: &quot;Calendar: No upcoming events&quot;</extracomment>
         <translation>Calendário: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="346"/>
+        <location filename="../src/bar/TileText.cpp" line="327"/>
         <source>Reminders: %1</source>
         <translation>Lembretes: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="347"/>
+        <location filename="../src/bar/TileText.cpp" line="328"/>
         <source>Next event: %1</source>
         <translation>Próximo evento: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="348"/>
+        <location filename="../src/bar/TileText.cpp" line="329"/>
         <source>Next reminder: %1</source>
         <translation>Próximo lembrete: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="356"/>
+        <location filename="../src/bar/TileText.cpp" line="337"/>
         <source>%1: %2 by %3, playing</source>
         <extracomment>Read aloud for a music tile: &quot;Spotify: Polar Night by Ice Choir, playing&quot;</extracomment>
         <translation>%1: %2 de %3, tocando</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="357"/>
+        <location filename="../src/bar/TileText.cpp" line="338"/>
         <source>%1: %2 by %3, paused</source>
         <translation>%1: %2 de %3, pausado</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="364"/>
+        <location filename="../src/bar/TileText.cpp" line="345"/>
         <source>%1 timer %2, running</source>
         <extracomment>Read aloud for the pomodoro tile: &quot;Focus timer 25:00, running&quot;</extracomment>
         <translation>Temporizador de %1: %2, em andamento</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="366"/>
+        <location filename="../src/bar/TileText.cpp" line="347"/>
         <source>%1 timer %2, paused</source>
         <translation>Temporizador de %1: %2, pausado</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="367"/>
+        <location filename="../src/bar/TileText.cpp" line="348"/>
         <source>%1 timer %2, stopped</source>
         <translation>Temporizador de %1: %2, parado</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="372"/>
+        <location filename="../src/bar/TileText.cpp" line="353"/>
         <source>CPU %1 %, memory %2 %</source>
         <extracomment>Read aloud for the activity tile: &quot;CPU 12 %, memory 48 %&quot;</extracomment>
         <translation>CPU %1%, memória %2%</translation>
@@ -1371,9 +1406,49 @@ o Ovelin em execução abre sua janela de configurações.</translation>
     </message>
 </context>
 <context>
+    <name>Widget</name>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="33"/>
+        <source>Calendar</source>
+        <translation>Calendário</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="35"/>
+        <source>Spotify</source>
+        <translation>Spotify</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="37"/>
+        <source>Apple Music</source>
+        <translation>Apple Music</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="39"/>
+        <source>Weather</source>
+        <translation>Clima</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="41"/>
+        <source>Reminders</source>
+        <translation>Lembretes</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="44"/>
+        <source>Pomodoro</source>
+        <extracomment>The pomodoro timer widget</extracomment>
+        <translation>Pomodoro</translation>
+    </message>
+    <message>
+        <location filename="../src/model/WidgetKind.h" line="47"/>
+        <source>Activity</source>
+        <extracomment>The CPU, memory and network meters widget</extracomment>
+        <translation>Atividade</translation>
+    </message>
+</context>
+<context>
     <name>Workspace</name>
     <message>
-        <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="475"/>
+        <location filename="../src/platform/linux/LinuxWorkspace.cpp" line="495"/>
         <source>The folder does not exist.</source>
         <translation>A pasta não existe.</translation>
     </message>
@@ -1381,13 +1456,13 @@ o Ovelin em execução abre sua janela de configurações.</translation>
 <context>
     <name>ovelin::ActivityTile</name>
     <message>
-        <location filename="../src/bar/ActivityTile.cpp" line="98"/>
+        <location filename="../src/bar/ActivityTile.cpp" line="99"/>
         <source>CPU</source>
         <extracomment>Processor meter&apos;s label on the activity tile, at most about 4 characters</extracomment>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../src/bar/ActivityTile.cpp" line="100"/>
+        <location filename="../src/bar/ActivityTile.cpp" line="101"/>
         <source>RAM</source>
         <extracomment>Memory meter&apos;s label on the activity tile, at most about 4 characters</extracomment>
         <translation>RAM</translation>
@@ -1520,8 +1595,8 @@ o Ovelin em execução abre sua janela de configurações.</translation>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="61"/>
-        <location filename="../src/services/Applications.cpp" line="104"/>
+        <location filename="../src/services/Applications.cpp" line="89"/>
+        <location filename="../src/services/Applications.cpp" line="163"/>
         <source>Could not open %1.</source>
         <extracomment>A notification, %1 an application&apos;s name
 ----------
@@ -1529,46 +1604,46 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <translation>Não foi possível abrir %1.</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="77"/>
+        <location filename="../src/services/Applications.cpp" line="136"/>
         <source>Home</source>
         <extracomment>The home folder</extracomment>
         <translation>Pasta pessoal</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="80"/>
+        <location filename="../src/services/Applications.cpp" line="139"/>
         <source>Downloads</source>
         <extracomment>The downloads folder</extracomment>
         <translation>Downloads</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="82"/>
+        <location filename="../src/services/Applications.cpp" line="141"/>
         <source>Trash</source>
         <translation>Lixeira</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="85"/>
+        <location filename="../src/services/Applications.cpp" line="144"/>
         <source>Calendar</source>
         <extracomment>The calendar application</extracomment>
         <translation>Calendário</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="88"/>
+        <location filename="../src/services/Applications.cpp" line="147"/>
         <source>Reminders</source>
         <extracomment>The task application</extracomment>
         <translation>Lembretes</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="99"/>
+        <location filename="../src/services/Applications.cpp" line="158"/>
         <source>No calendar application is installed.</source>
         <translation>Nenhum aplicativo de calendário está instalado.</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="100"/>
+        <location filename="../src/services/Applications.cpp" line="159"/>
         <source>No task application is installed.</source>
         <translation>Nenhum aplicativo de tarefas está instalado.</translation>
     </message>
     <message>
-        <location filename="../src/services/Applications.cpp" line="182"/>
+        <location filename="../src/services/Applications.cpp" line="241"/>
         <source>Could not empty the Trash.</source>
         <translation>Não foi possível esvaziar a lixeira.</translation>
     </message>
@@ -1576,9 +1651,14 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::CompositionRoot</name>
     <message>
-        <location filename="../src/app/CompositionRoot.cpp" line="168"/>
+        <location filename="../src/app/CompositionRoot.cpp" line="167"/>
         <source>Calendar and Reminders</source>
         <translation>Calendário e lembretes</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CompositionRoot.cpp" line="172"/>
+        <source>Weather</source>
+        <translation>Clima</translation>
     </message>
 </context>
 <context>
@@ -1597,13 +1677,13 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockAppModel</name>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="319"/>
-        <location filename="../src/services/DockAppModel.cpp" line="871"/>
+        <location filename="../src/services/DockAppModel.cpp" line="317"/>
+        <location filename="../src/services/DockAppModel.cpp" line="922"/>
         <source>Choose an application.</source>
         <translation>Escolha um aplicativo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/services/DockAppModel.cpp" line="338"/>
+        <location filename="../src/services/DockAppModel.cpp" line="336"/>
         <source>The dock holds at most %n applications. Remove one to add another.</source>
         <translation>
             <numerusform>O Dock comporta no máximo %n aplicativo. Remova-o para adicionar outro.</numerusform>
@@ -1611,7 +1691,7 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         </translation>
     </message>
     <message>
-        <location filename="../src/services/DockAppModel.cpp" line="389"/>
+        <location filename="../src/services/DockAppModel.cpp" line="385"/>
         <source>%1 is no longer installed. To take it off the Dock, choose &quot;Remove from Dock&quot; in its menu.</source>
         <extracomment>&quot;Remove from Dock&quot; is the tile menu&apos;s command of that name</extracomment>
         <translation>%1 não está mais instalado. Para tirá-lo do Dock, escolha “Remover do Dock” no menu dele.</translation>
@@ -1628,13 +1708,13 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockBarView</name>
     <message>
-        <location filename="../src/bar/DockBarView.cpp" line="226"/>
+        <location filename="../src/bar/DockBarView.cpp" line="224"/>
         <source>Dock on %1</source>
         <extracomment>The bar&apos;s name for screen readers, %1 the display&apos;s name</extracomment>
         <translation>Dock em %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/DockBarView.cpp" line="835"/>
+        <location filename="../src/bar/BarDrops.cpp" line="37"/>
         <source>Only applications can be added to the Dock.</source>
         <translation>Somente aplicativos podem ser adicionados ao Dock.</translation>
     </message>
@@ -1642,92 +1722,98 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::DockPane</name>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="29"/>
+        <location filename="../src/settings/DockPane.cpp" line="30"/>
         <source>Behavior</source>
         <translation>Comportamento</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="38"/>
+        <location filename="../src/settings/DockPane.cpp" line="39"/>
         <source>Position</source>
         <translation>Posição</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="40"/>
+        <location filename="../src/settings/DockPane.cpp" line="41"/>
         <source>Visibility</source>
         <translation>Visibilidade</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="41"/>
+        <location filename="../src/settings/DockPane.cpp" line="44"/>
+        <source>Windows</source>
+        <extracomment>Form label of the window filters: application windows, not the operating system</extracomment>
+        <translation>Janelas</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/DockPane.cpp" line="45"/>
         <source>Open at &amp;login</source>
         <translation>Abrir ao &amp;iniciar sessão</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="48"/>
+        <location filename="../src/settings/DockPane.cpp" line="52"/>
         <source>Starts %1</source>
         <translation>Inicia %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="56"/>
+        <location filename="../src/settings/DockPane.cpp" line="60"/>
         <source>&amp;Focus shortcut</source>
         <translation>Atalho de &amp;foco</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="59"/>
+        <location filename="../src/settings/DockPane.cpp" line="63"/>
         <source>System Dock</source>
         <translation>Dock do sistema</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="62"/>
+        <location filename="../src/settings/DockPane.cpp" line="66"/>
         <source>Choose Hide System Dock from the tray menu to keep the desktop&apos;s own dock hidden, even after quitting. Choose Restore System Dock to restore your previous settings. These commands change the desktop&apos;s dock settings; opening or quitting this app does not.</source>
         <translation>Escolha “Ocultar dock do sistema” no menu da bandeja para manter oculto o dock próprio da área de trabalho, mesmo depois de sair. Escolha “Restaurar dock do sistema” para restaurar suas configurações anteriores. Esses comandos alteram as configurações do dock da área de trabalho; abrir ou encerrar este aplicativo não as altera.</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="76"/>
+        <location filename="../src/settings/DockPane.cpp" line="80"/>
         <source>&amp;Open Desktop &amp;&amp; Dock Settings</source>
         <translation>&amp;Abrir configurações da área de trabalho e do dock</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="85"/>
+        <location filename="../src/settings/DockPane.cpp" line="89"/>
         <source>This desktop has no dock settings that Ovelin can open.</source>
         <translation>Esta área de trabalho não tem configurações de dock que o Ovelin possa abrir.</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="93"/>
+        <location filename="../src/settings/DockPane.cpp" line="97"/>
         <source>Pinned apps</source>
         <translation>Aplicativos fixados</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="99"/>
+        <location filename="../src/settings/DockPane.cpp" line="103"/>
         <source>&amp;Add application…</source>
         <translation>A&amp;dicionar aplicativo…</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="153"/>
+        <location filename="../src/settings/DockPane.cpp" line="158"/>
         <source>Could not enable launch at login: %1</source>
         <translation>Não foi possível ativar a abertura ao iniciar sessão: %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="155"/>
+        <location filename="../src/settings/DockPane.cpp" line="160"/>
         <source>Could not disable launch at login: %1</source>
         <translation>Não foi possível desativar a abertura ao iniciar sessão: %1</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="188"/>
+        <location filename="../src/settings/DockPane.cpp" line="193"/>
         <source>%1 (not installed)</source>
         <translation>%1 (não instalado)</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="196"/>
+        <location filename="../src/settings/DockPane.cpp" line="201"/>
         <source>Move %1 up</source>
         <translation>Mover %1 para cima</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="203"/>
+        <location filename="../src/settings/DockPane.cpp" line="208"/>
         <source>Move %1 down</source>
         <translation>Mover %1 para baixo</translation>
     </message>
     <message>
-        <location filename="../src/settings/DockPane.cpp" line="207"/>
+        <location filename="../src/settings/DockPane.cpp" line="212"/>
         <source>Re&amp;move</source>
         <translation>&amp;Remover</translation>
     </message>
@@ -1987,62 +2073,68 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::SetupWizard</name>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="34"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="35"/>
         <source>Your Dock is ready to be personalized</source>
         <translation>Seu Dock está pronto para ser personalizado</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="44"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="45"/>
         <source>Choose the widgets to pin. Calendar, Reminders, weather and music widgets may ask for access.</source>
         <translation>Escolha os widgets a fixar. Os widgets de calendário, lembretes, clima e música podem pedir acesso.</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="78"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="79"/>
         <source>Position</source>
         <translation>Posição</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="80"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="81"/>
         <source>Visibility</source>
         <translation>Visibilidade</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="86"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="84"/>
+        <source>Windows</source>
+        <extracomment>Form label of the window filters: application windows, not the operating system</extracomment>
+        <translation>Janelas</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/SetupWizard.cpp" line="90"/>
         <source>Fallback weather city (optional)</source>
         <translation>Cidade alternativa para o clima (opcional)</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="88"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="92"/>
         <source>Fallback weather city</source>
         <translation>Cidade alternativa para o clima</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="98"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="102"/>
         <source>Weather requests send coordinates or the selected city to Open-Meteo.</source>
         <translation>As consultas de clima enviam as coordenadas ou a cidade escolhida ao Open-Meteo.</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="106"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="110"/>
         <source>Open at &amp;login</source>
         <translation>Abrir ao &amp;iniciar sessão</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="122"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="126"/>
         <source>&amp;Start using Dock</source>
         <translation>Começar a &amp;usar o Dock</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="163"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="168"/>
         <source>Move the pointer to the bottom edge to show the Dock.</source>
         <translation>Leve o ponteiro até a borda inferior para mostrar o Dock.</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="166"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="171"/>
         <source>Move the pointer to the left edge to show the Dock.</source>
         <translation>Leve o ponteiro até a borda esquerda para mostrar o Dock.</translation>
     </message>
     <message>
-        <location filename="../src/settings/SetupWizard.cpp" line="169"/>
+        <location filename="../src/settings/SetupWizard.cpp" line="174"/>
         <source>Move the pointer to the right edge to show the Dock.</source>
         <translation>Leve o ponteiro até a borda direita para mostrar o Dock.</translation>
     </message>
@@ -2147,24 +2239,29 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
 <context>
     <name>ovelin::VisibilityControls</name>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="26"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="27"/>
         <source>Always visible</source>
         <translation>Sempre visível</translation>
     </message>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="27"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="28"/>
         <source>Auto-hide at screen edge</source>
         <translation>Ocultar automaticamente na borda da tela</translation>
     </message>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="28"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="29"/>
         <source>Hide when a window overlaps</source>
         <translation>Ocultar quando uma janela se sobrepuser</translation>
     </message>
     <message>
-        <location filename="../src/settings/VisibilityControls.cpp" line="30"/>
+        <location filename="../src/settings/VisibilityControls.cpp" line="31"/>
         <source>Only windows of the active application</source>
         <translation>Somente janelas do aplicativo ativo</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/VisibilityControls.cpp" line="37"/>
+        <source>On this desktop, only maximised and fullscreen windows on the bar&apos;s display make it hide.</source>
+        <translation>Nesta área de trabalho, só as janelas maximizadas ou em tela cheia na mesma tela da barra a ocultam.</translation>
     </message>
 </context>
 <context>
@@ -2223,6 +2320,24 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <location filename="../src/settings/WidgetsPane.cpp" line="180"/>
         <source>Move %1 down</source>
         <translation>Mover %1 para baixo</translation>
+    </message>
+</context>
+<context>
+    <name>ovelin::WindowFilterControls</name>
+    <message>
+        <location filename="../src/settings/WindowFilterControls.cpp" line="20"/>
+        <source>Show only windows of this &amp;workspace</source>
+        <translation>Mostrar apenas janelas deste &amp;espaço de trabalho</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/WindowFilterControls.cpp" line="22"/>
+        <source>Show only windows on this &amp;display</source>
+        <translation>Mostrar apenas &amp;janelas desta tela</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/WindowFilterControls.cpp" line="29"/>
+        <source>On Wayland, the compositor does not tell other applications which workspace a window is on.</source>
+        <translation>No Wayland, o compositor não informa a outros aplicativos em qual espaço de trabalho cada janela está.</translation>
     </message>
 </context>
 </TS>
