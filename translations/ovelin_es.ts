@@ -2027,37 +2027,38 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <translation>Pantalla</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="146"/>
+        <location filename="../src/settings/SettingsView.cpp" line="148"/>
         <source>Dock</source>
         <translation>Dock</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="148"/>
+        <location filename="../src/settings/SettingsView.cpp" line="150"/>
         <source>Widgets</source>
         <translation>Widgets</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="150"/>
+        <location filename="../src/settings/SettingsView.cpp" line="152"/>
         <source>Appearance</source>
         <translation>Apariencia</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="203"/>
+        <location filename="../src/settings/SettingsView.cpp" line="205"/>
         <source>Dock Settings</source>
         <translation>Configuración del Dock</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="203"/>
+        <location filename="../src/settings/SettingsView.cpp" line="138"/>
+        <location filename="../src/settings/SettingsView.cpp" line="205"/>
         <source>Set up your Dock</source>
         <translation>Configure su Dock</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="204"/>
+        <location filename="../src/settings/SettingsView.cpp" line="206"/>
         <source>A personal Dock, configured for your desktop.</source>
         <translation>Un Dock personal, configurado para su escritorio.</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="205"/>
+        <location filename="../src/settings/SettingsView.cpp" line="207"/>
         <source>Choose the essentials before the Dock starts.</source>
         <translation>Elija lo esencial antes de que se inicie el Dock.</translation>
     </message>

@@ -2015,37 +2015,38 @@ A notification, %1 a place (&quot;Downloads&quot;, &quot;Trash&quot;)</extracomm
         <translation>显示器</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="146"/>
+        <location filename="../src/settings/SettingsView.cpp" line="148"/>
         <source>Dock</source>
         <translation>程序坞</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="148"/>
+        <location filename="../src/settings/SettingsView.cpp" line="150"/>
         <source>Widgets</source>
         <translation>小部件</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="150"/>
+        <location filename="../src/settings/SettingsView.cpp" line="152"/>
         <source>Appearance</source>
         <translation>外观</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="203"/>
+        <location filename="../src/settings/SettingsView.cpp" line="205"/>
         <source>Dock Settings</source>
         <translation>程序坞设置</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="203"/>
+        <location filename="../src/settings/SettingsView.cpp" line="138"/>
+        <location filename="../src/settings/SettingsView.cpp" line="205"/>
         <source>Set up your Dock</source>
         <translation>设置您的程序坞</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="204"/>
+        <location filename="../src/settings/SettingsView.cpp" line="206"/>
         <source>A personal Dock, configured for your desktop.</source>
         <translation>专属于您的程序坞，为您的桌面量身配置。</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="205"/>
+        <location filename="../src/settings/SettingsView.cpp" line="207"/>
         <source>Choose the essentials before the Dock starts.</source>
         <translation>在程序坞启动前，先选好基本设置。</translation>
     </message>
