@@ -56,7 +56,7 @@ void LayerSurface::place() {
     const bool horizontal = anchor == Shell::anchor_bottom;
     if (role_ == QLatin1String(layer::toastRole)) {
         set_anchor(Shell::anchor_top | Shell::anchor_right);
-        set_size(uint32_t(frame.width()), uint32_t(frame.height()));
+        ask(frame.width(), frame.height());
         set_margin(frame.y() - output.y(),
                    output.x() + output.width() - (frame.x() + frame.width()), 0, 0);
         return;
@@ -64,19 +64,23 @@ void LayerSurface::place() {
     if (role_ == QLatin1String(layer::stripRole)) {
         // Along the whole side, at the very edge, whatever other panels reserve there.
         set_anchor(anchor | across);
-        set_size(horizontal ? 0 : uint32_t(frame.width()),
-                 horizontal ? uint32_t(frame.height()) : 0);
+        ask(horizontal ? 0 : frame.width(), horizontal ? frame.height() : 0);
         set_exclusive_zone(-1);
         set_margin(0, 0, 0, 0);
         return;
     }
     // Anchored to one edge only: the compositor centres the bar along it.
     set_anchor(anchor);
-    set_size(uint32_t(frame.width()), uint32_t(frame.height()));
+    ask(frame.width(), frame.height());
     set_margin(top, right, bottom, left);
     // The compositor keeps the zone and the margin free: together always the depth asked for.
     const int margin = top + right + bottom + left;
     set_exclusive_zone(reservedDepth_ > 0 ? std::max(1, reservedDepth_ - margin) : 0);
+}
+
+void LayerSurface::ask(int width, int height) {
+    asked_ = QSize(width, height);
+    set_size(uint32_t(width), uint32_t(height));
 }
 
 void LayerSurface::setWindowGeometry(const QRect&) {
@@ -117,9 +121,15 @@ bool LayerSurface::eventFilter(QObject* watched, QEvent* event) {
 void LayerSurface::zwlr_layer_surface_v1_configure(uint32_t serial, uint32_t width,
                                                    uint32_t height) {
     pendingSerial_ = serial;
+    // A size Ovelin sets is its own. Qt does not pass on a resize made before the surface is
+    // exposed (a bar that grew while its first configure was on its way), so the configure can
+    // answer an older size: keep the window's and ask for it again (the next commit carries it).
     const QSize current = window_->windowGeometry().size();
-    pendingSize_ =
-        QSize(width ? int(width) : current.width(), height ? int(height) : current.height());
+    pendingSize_ = QSize(width && asked_.width() == 0 ? int(width) : current.width(),
+                         height && asked_.height() == 0 ? int(height) : current.height());
+    if ((asked_.width() != 0 && asked_.width() != current.width()) ||
+        (asked_.height() != 0 && asked_.height() != current.height()))
+        place();
     if (!configured_) {
         applyConfigure();
         configured_ = true;

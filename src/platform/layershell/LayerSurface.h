@@ -29,6 +29,7 @@ protected:
 
 private:
     void place();
+    void ask(int width, int height);
 
     QtWaylandClient::QWaylandWindow* window_;
     QString role_;
@@ -37,6 +38,8 @@ private:
     bool configured_ = false;
     uint32_t pendingSerial_ = 0;
     QSize pendingSize_;
+    // What set_size last asked for; 0 leaves that dimension to the compositor.
+    QSize asked_;
 };
 
 } // namespace ovelin
