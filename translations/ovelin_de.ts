@@ -259,13 +259,13 @@ Grund. Ohne Optionen öffnet ein laufendes Ovelin sein Einstellungsfenster.</tra
     </message>
     <message>
         <location filename="../src/app/Doctor.cpp" line="133"/>
-        <source>no place to show the weather for; type a city in Ovelin&apos;s settings (Widgets), or allow location in the desktop&apos;s privacy settings</source>
-        <translation>kein Ort, für den das Wetter angezeigt werden kann; geben Sie in den Einstellungen von Ovelin (Widgets) eine Stadt ein oder erlauben Sie den Standort in den Datenschutzeinstellungen der Arbeitsumgebung</translation>
+        <source>no place to show the weather for; type a city in Ovelin&apos;s settings (Appearance), or allow location in the desktop&apos;s privacy settings</source>
+        <translation>kein Ort, für den das Wetter angezeigt werden kann; geben Sie in den Einstellungen von Ovelin (Darstellung) eine Stadt ein oder erlauben Sie den Standort in den Datenschutzeinstellungen der Arbeitsumgebung</translation>
     </message>
     <message>
         <location filename="../src/app/Doctor.cpp" line="138"/>
-        <source>Open-Meteo knows no place by the city set in Ovelin&apos;s settings (Widgets); check its spelling, or try a larger town nearby</source>
-        <translation>Open-Meteo kennt keinen Ort mit dem Namen der in den Einstellungen von Ovelin (Widgets) festgelegten Stadt; prüfen Sie die Schreibweise oder versuchen Sie eine größere Stadt in der Nähe</translation>
+        <source>Open-Meteo knows no place by the city set in Ovelin&apos;s settings (Appearance); check its spelling, or try a larger town nearby</source>
+        <translation>Open-Meteo kennt keinen Ort mit dem Namen der in den Einstellungen von Ovelin (Darstellung) festgelegten Stadt; prüfen Sie die Schreibweise oder versuchen Sie eine größere Stadt in der Nähe</translation>
     </message>
     <message>
         <location filename="../src/app/Doctor.cpp" line="143"/>

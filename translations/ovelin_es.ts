@@ -259,13 +259,13 @@ el Ovelin en ejecución abre su ventana de configuración.</translation>
     </message>
     <message>
         <location filename="../src/app/Doctor.cpp" line="133"/>
-        <source>no place to show the weather for; type a city in Ovelin&apos;s settings (Widgets), or allow location in the desktop&apos;s privacy settings</source>
-        <translation>ningún lugar del que mostrar el tiempo; escriba una ciudad en la configuración de Ovelin (Widgets) o permita la ubicación en la configuración de privacidad del escritorio</translation>
+        <source>no place to show the weather for; type a city in Ovelin&apos;s settings (Appearance), or allow location in the desktop&apos;s privacy settings</source>
+        <translation>ningún lugar del que mostrar el tiempo; escriba una ciudad en la configuración de Ovelin (Apariencia) o permita la ubicación en la configuración de privacidad del escritorio</translation>
     </message>
     <message>
         <location filename="../src/app/Doctor.cpp" line="138"/>
-        <source>Open-Meteo knows no place by the city set in Ovelin&apos;s settings (Widgets); check its spelling, or try a larger town nearby</source>
-        <translation>Open-Meteo no conoce ningún lugar con el nombre de la ciudad establecida en la configuración de Ovelin (Widgets); compruebe cómo está escrita o pruebe con una población mayor cercana</translation>
+        <source>Open-Meteo knows no place by the city set in Ovelin&apos;s settings (Appearance); check its spelling, or try a larger town nearby</source>
+        <translation>Open-Meteo no conoce ningún lugar con el nombre de la ciudad establecida en la configuración de Ovelin (Apariencia); compruebe cómo está escrita o pruebe con una población mayor cercana</translation>
     </message>
     <message>
         <location filename="../src/app/Doctor.cpp" line="143"/>

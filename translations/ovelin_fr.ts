@@ -259,13 +259,13 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
     </message>
     <message>
         <location filename="../src/app/Doctor.cpp" line="133"/>
-        <source>no place to show the weather for; type a city in Ovelin&apos;s settings (Widgets), or allow location in the desktop&apos;s privacy settings</source>
-        <translation>aucun lieu pour lequel afficher la météo&#x202f;; saisissez une ville dans les paramètres d’Ovelin (Widgets), ou autorisez la localisation dans les paramètres de confidentialité du bureau</translation>
+        <source>no place to show the weather for; type a city in Ovelin&apos;s settings (Appearance), or allow location in the desktop&apos;s privacy settings</source>
+        <translation>aucun lieu pour lequel afficher la météo&#x202f;; saisissez une ville dans les paramètres d’Ovelin (Apparence), ou autorisez la localisation dans les paramètres de confidentialité du bureau</translation>
     </message>
     <message>
         <location filename="../src/app/Doctor.cpp" line="138"/>
-        <source>Open-Meteo knows no place by the city set in Ovelin&apos;s settings (Widgets); check its spelling, or try a larger town nearby</source>
-        <translation>Open-Meteo ne connaît aucun lieu du nom de la ville définie dans les paramètres d’Ovelin (Widgets)&#x202f;; vérifiez son orthographe ou essayez une ville plus grande à proximité</translation>
+        <source>Open-Meteo knows no place by the city set in Ovelin&apos;s settings (Appearance); check its spelling, or try a larger town nearby</source>
+        <translation>Open-Meteo ne connaît aucun lieu du nom de la ville définie dans les paramètres d’Ovelin (Apparence)&#x202f;; vérifiez son orthographe ou essayez une ville plus grande à proximité</translation>
     </message>
     <message>
         <location filename="../src/app/Doctor.cpp" line="143"/>

@@ -259,13 +259,13 @@ o Ovelin em execução abre sua janela de configurações.</translation>
     </message>
     <message>
         <location filename="../src/app/Doctor.cpp" line="133"/>
-        <source>no place to show the weather for; type a city in Ovelin&apos;s settings (Widgets), or allow location in the desktop&apos;s privacy settings</source>
-        <translation>nenhum lugar para mostrar o clima; digite uma cidade nas configurações do Ovelin (Widgets) ou permita a localização nas configurações de privacidade da área de trabalho</translation>
+        <source>no place to show the weather for; type a city in Ovelin&apos;s settings (Appearance), or allow location in the desktop&apos;s privacy settings</source>
+        <translation>nenhum lugar para mostrar o clima; digite uma cidade nas configurações do Ovelin (Aparência) ou permita a localização nas configurações de privacidade da área de trabalho</translation>
     </message>
     <message>
         <location filename="../src/app/Doctor.cpp" line="138"/>
-        <source>Open-Meteo knows no place by the city set in Ovelin&apos;s settings (Widgets); check its spelling, or try a larger town nearby</source>
-        <translation>o Open-Meteo não conhece nenhum lugar com o nome da cidade definida nas configurações do Ovelin (Widgets); verifique a grafia ou tente uma cidade maior próxima</translation>
+        <source>Open-Meteo knows no place by the city set in Ovelin&apos;s settings (Appearance); check its spelling, or try a larger town nearby</source>
+        <translation>o Open-Meteo não conhece nenhum lugar com o nome da cidade definida nas configurações do Ovelin (Aparência); verifique a grafia ou tente uma cidade maior próxima</translation>
     </message>
     <message>
         <location filename="../src/app/Doctor.cpp" line="143"/>

@@ -259,13 +259,13 @@ Ovelin opens its settings window.</source>
     </message>
     <message>
         <location filename="../src/app/Doctor.cpp" line="133"/>
-        <source>no place to show the weather for; type a city in Ovelin&apos;s settings (Widgets), or allow location in the desktop&apos;s privacy settings</source>
-        <translation>没有可显示天气的地点；请在 Ovelin 设置的“小部件”中输入城市，或在桌面的隐私设置中允许定位</translation>
+        <source>no place to show the weather for; type a city in Ovelin&apos;s settings (Appearance), or allow location in the desktop&apos;s privacy settings</source>
+        <translation>没有可显示天气的地点；请在 Ovelin 设置的“外观”中输入城市，或在桌面的隐私设置中允许定位</translation>
     </message>
     <message>
         <location filename="../src/app/Doctor.cpp" line="138"/>
-        <source>Open-Meteo knows no place by the city set in Ovelin&apos;s settings (Widgets); check its spelling, or try a larger town nearby</source>
-        <translation>Open-Meteo 找不到 Ovelin 设置（“小部件”）中所填的城市；请检查拼写，或改用附近较大的城镇</translation>
+        <source>Open-Meteo knows no place by the city set in Ovelin&apos;s settings (Appearance); check its spelling, or try a larger town nearby</source>
+        <translation>Open-Meteo 找不到 Ovelin 设置（“外观”）中所填的城市；请检查拼写，或改用附近较大的城镇</translation>
     </message>
     <message>
         <location filename="../src/app/Doctor.cpp" line="143"/>

@@ -80,7 +80,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     describe(parser);
     CommandLine result;
     auto fail = [&result](QString text) {
-        if (!text.endsWith(u'.'))
+        // Qt's own translated errors end in their language's stop ("。"): add none after it.
+        if (!text.isEmpty() && !text.back().isPunct())
             text += u'.';
         result.mode = Mode::error;
         result.command.reset();

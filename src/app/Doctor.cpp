@@ -132,12 +132,12 @@ QStringList DoctorReport::weatherLines(WeatherStatus status, bool systemBus) {
     case WeatherStatus::locationUnavailable:
         what = QCoreApplication::translate(
             "Doctor", "no place to show the weather for; type a city in Ovelin's settings "
-                      "(Widgets), or allow location in the desktop's privacy settings");
+                      "(Appearance), or allow location in the desktop's privacy settings");
         break;
     case WeatherStatus::cityNotFound:
         what = QCoreApplication::translate(
             "Doctor", "Open-Meteo knows no place by the city set in Ovelin's settings "
-                      "(Widgets); check its spelling, or try a larger town nearby");
+                      "(Appearance); check its spelling, or try a larger town nearby");
         break;
     case WeatherStatus::offline:
         what = QCoreApplication::translate(
