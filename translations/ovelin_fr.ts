@@ -81,27 +81,27 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
         <translation>Indiquer ce qu’Ovelin trouve sur ce bureau et ce qui manque.</translation>
     </message>
     <message>
-        <location filename="../src/app/CommandLine.cpp" line="88"/>
+        <location filename="../src/app/CommandLine.cpp" line="89"/>
         <source>ovelin: %1 Try ovelin --help.</source>
         <translation>ovelin&#xa0;: %1 Essayez ovelin --help.</translation>
     </message>
     <message>
-        <location filename="../src/app/CommandLine.cpp" line="94"/>
+        <location filename="../src/app/CommandLine.cpp" line="95"/>
         <source>Unexpected argument &apos;%1&apos;</source>
         <translation>Argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../src/app/CommandLine.cpp" line="115"/>
+        <location filename="../src/app/CommandLine.cpp" line="116"/>
         <source>--doctor takes no other option</source>
         <translation>--doctor n’accepte aucune autre option</translation>
     </message>
     <message>
-        <location filename="../src/app/CommandLine.cpp" line="120"/>
+        <location filename="../src/app/CommandLine.cpp" line="121"/>
         <source>One command at a time, not %1</source>
         <translation>Une seule commande à la fois, pas %1</translation>
     </message>
     <message>
-        <location filename="../src/app/CommandLine.cpp" line="130"/>
+        <location filename="../src/app/CommandLine.cpp" line="131"/>
         <source>ovelin: no X11 display; start it inside a desktop session</source>
         <translation>ovelin&#xa0;: aucun affichage X11&#x202f;; lancez-le dans une session de bureau</translation>
     </message>
@@ -1146,117 +1146,118 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
         <translation>Non configuré</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="195"/>
+        <location filename="../src/bar/TileText.cpp" line="196"/>
         <source>No upcoming events</source>
         <extracomment>Calendar tile&apos;s first line, at most about 18 characters (it may take two lines)</extracomment>
         <translation>Aucun événement</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="197"/>
+        <location filename="../src/bar/TileText.cpp" line="199"/>
         <source>No reminders</source>
+        <extracomment>Reminders tile&apos;s first line, at most about 18 characters</extracomment>
         <translation>Aucun rappel</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="201"/>
+        <location filename="../src/bar/TileText.cpp" line="204"/>
         <source>Event</source>
         <extracomment>The title of an event that has none</extracomment>
         <translation>Événement</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="212"/>
+        <location filename="../src/bar/TileText.cpp" line="215"/>
         <source>Click for help</source>
         <extracomment>Agenda tile&apos;s second line, at most about 16 characters</extracomment>
         <translation>Voir l’aide</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="215"/>
+        <location filename="../src/bar/TileText.cpp" line="218"/>
         <source>Allow calendar access</source>
         <extracomment>Agenda tile&apos;s second line, at most about 22 characters</extracomment>
         <translation>Autoriser l’accès</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="216"/>
+        <location filename="../src/bar/TileText.cpp" line="219"/>
         <source>Allow reminders access</source>
         <translation>Autoriser l’accès</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="221"/>
+        <location filename="../src/bar/TileText.cpp" line="224"/>
         <source>Calendar</source>
         <extracomment>Agenda tile&apos;s second line under its first, at most about 12 characters</extracomment>
         <translation>Calendrier</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="221"/>
+        <location filename="../src/bar/TileText.cpp" line="224"/>
         <source>Reminders</source>
         <translation>Rappels</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="230"/>
+        <location filename="../src/bar/TileText.cpp" line="233"/>
         <source>%1 %2%</source>
         <extracomment>A meter on the activity tile: &quot;CPU 12%&quot;; at most about 8 characters</extracomment>
         <translation>%1 %2&#x202f;%</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="237"/>
+        <location filename="../src/bar/TileText.cpp" line="240"/>
         <source>%1 KB/s</source>
         <extracomment>Network rate on the activity tile, at most about 10 characters</extracomment>
         <translation>%1&#xa0;Ko/s</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="239"/>
+        <location filename="../src/bar/TileText.cpp" line="242"/>
         <source>%1 MB/s</source>
         <extracomment>Network rate on the activity tile, one decimal, at most about 10 characters</extracomment>
         <translation>%1&#xa0;Mo/s</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="251"/>
+        <location filename="../src/bar/TileText.cpp" line="254"/>
         <source>CPU</source>
         <extracomment>The activity tooltip&apos;s processor figure</extracomment>
         <translation>Processeur</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="255"/>
+        <location filename="../src/bar/TileText.cpp" line="258"/>
         <source>%1 (average since %2)</source>
         <extracomment>%1 the CPU figure, %2 a clock time</extracomment>
         <translation>%1 (moyenne depuis %2)</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="259"/>
+        <location filename="../src/bar/TileText.cpp" line="262"/>
         <source>Activity: %1, %2, %3</source>
         <extracomment>The activity tooltip: %1 the CPU figure, %2 the memory figure, %3 the network rate</extracomment>
         <translation>Activité&#xa0;: %1, %2, %3</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="260"/>
+        <location filename="../src/bar/TileText.cpp" line="263"/>
         <source>RAM</source>
         <translation>Mémoire</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="268"/>
+        <location filename="../src/bar/TileText.cpp" line="271"/>
         <source>%1+</source>
         <extracomment>An application&apos;s badge past 99 items; at most 3 characters</extracomment>
         <translation>%1+</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="287"/>
-        <location filename="../src/bar/TileText.cpp" line="312"/>
+        <location filename="../src/bar/TileText.cpp" line="290"/>
+        <location filename="../src/bar/TileText.cpp" line="315"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="295"/>
+        <location filename="../src/bar/TileText.cpp" line="298"/>
         <source>%1, running</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>%1, en cours d’exécution</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="297"/>
+        <location filename="../src/bar/TileText.cpp" line="300"/>
         <source>%1, running, 1 window</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>%1, en cours d’exécution, 1 fenêtre</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/bar/TileText.cpp" line="299"/>
+        <location filename="../src/bar/TileText.cpp" line="302"/>
         <source>%1, running, %n windows</source>
         <extracomment>Read aloud for an application tile</extracomment>
         <translation>
@@ -1265,84 +1266,84 @@ Sans option, un Ovelin lancé ouvre sa fenêtre des paramètres.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="306"/>
+        <location filename="../src/bar/TileText.cpp" line="309"/>
         <source>%1 new</source>
         <extracomment>Read aloud for an application&apos;s badge, %1 its count (&quot;3&quot;, &quot;99+&quot;)</extracomment>
         <translation>nouveautés&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="309"/>
+        <location filename="../src/bar/TileText.cpp" line="312"/>
         <source>%1 % done</source>
         <extracomment>Read aloud for an application&apos;s progress, %1 percent</extracomment>
         <translation>terminé à %1&#xa0;%</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="311"/>
+        <location filename="../src/bar/TileText.cpp" line="314"/>
         <source>needs attention</source>
         <translation>demande votre attention</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="318"/>
-        <location filename="../src/bar/TileText.cpp" line="335"/>
+        <location filename="../src/bar/TileText.cpp" line="321"/>
+        <location filename="../src/bar/TileText.cpp" line="338"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="320"/>
+        <location filename="../src/bar/TileText.cpp" line="323"/>
         <source>Weather: %1, %2</source>
         <extracomment>Read aloud for the weather tile: &quot;Weather: -4°, Snow&quot;</extracomment>
         <translation>Météo&#xa0;: %1, %2</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="326"/>
+        <location filename="../src/bar/TileText.cpp" line="329"/>
         <source>Calendar: %1</source>
         <extracomment>Read aloud for an agenda tile without an item: &quot;Calendar: No upcoming events&quot;</extracomment>
         <translation>Calendrier&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="327"/>
+        <location filename="../src/bar/TileText.cpp" line="330"/>
         <source>Reminders: %1</source>
         <translation>Rappels&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="328"/>
+        <location filename="../src/bar/TileText.cpp" line="331"/>
         <source>Next event: %1</source>
         <translation>Prochain événement&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="329"/>
+        <location filename="../src/bar/TileText.cpp" line="332"/>
         <source>Next reminder: %1</source>
         <translation>Prochain rappel&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="337"/>
+        <location filename="../src/bar/TileText.cpp" line="340"/>
         <source>%1: %2 by %3, playing</source>
         <extracomment>Read aloud for a music tile: &quot;Spotify: Polar Night by Ice Choir, playing&quot;</extracomment>
         <translation>%1&#xa0;: %2 par %3, en lecture</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="338"/>
+        <location filename="../src/bar/TileText.cpp" line="341"/>
         <source>%1: %2 by %3, paused</source>
         <translation>%1&#xa0;: %2 par %3, en pause</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="345"/>
+        <location filename="../src/bar/TileText.cpp" line="348"/>
         <source>%1 timer %2, running</source>
         <extracomment>Read aloud for the pomodoro tile: &quot;Focus timer 25:00, running&quot;</extracomment>
         <translation>%1&#xa0;: minuteur %2, en marche</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="347"/>
+        <location filename="../src/bar/TileText.cpp" line="350"/>
         <source>%1 timer %2, paused</source>
         <translation>%1&#xa0;: minuteur %2, en pause</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="348"/>
+        <location filename="../src/bar/TileText.cpp" line="351"/>
         <source>%1 timer %2, stopped</source>
         <translation>%1&#xa0;: minuteur %2, arrêté</translation>
     </message>
     <message>
-        <location filename="../src/bar/TileText.cpp" line="353"/>
+        <location filename="../src/bar/TileText.cpp" line="356"/>
         <source>CPU %1 %, memory %2 %</source>
         <extracomment>Read aloud for the activity tile: &quot;CPU 12 %, memory 48 %&quot;</extracomment>
         <translation>Processeur %1&#xa0;%, mémoire %2&#xa0;%</translation>

@@ -191,10 +191,13 @@ AgendaTexts agendaTexts(DockWidget widget, const EventSummary& s, const QLocale&
         t.line = TileText::tr("Not set up");
         break;
     case AgendaState::empty:
-        //: Calendar tile's first line, at most about 18 characters (it may take two lines)
-        t.toolTip = t.line = calendar ? TileText::tr("No upcoming events")
-                                      //: Reminders tile's first line, at most about 18 characters
-                                      : TileText::tr("No reminders");
+        if (calendar)
+            //: Calendar tile's first line, at most about 18 characters (it may take two lines)
+            t.line = TileText::tr("No upcoming events");
+        else
+            //: Reminders tile's first line, at most about 18 characters
+            t.line = TileText::tr("No reminders");
+        t.toolTip = t.line;
         break;
     case AgendaState::next:
         //: The title of an event that has none
